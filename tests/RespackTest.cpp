@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AES.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -64,18 +65,12 @@ protected:
     {
         if (!fs::exists(ToolPath()))
             GTEST_SKIP() << "respack not built";
-        m_dir = fs::temp_directory_path() / ("respack_test_" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
         ASSERT_TRUE(m_aes.SetKeyIv(kVectorKey, kVectorIv));
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
+        m_dir = m_temp.path();
     }
     std::string KeyArgs() const { return std::string("--key ") + kVectorKey + " --iv " + kVectorIv; }
 
+    testsupport::TempDir m_temp;
     fs::path m_dir;
     AES m_aes;
 };
