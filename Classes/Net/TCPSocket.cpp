@@ -1,5 +1,7 @@
 #include "TCPSocket.h"
 
+#include "Log.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -18,15 +20,20 @@ namespace
 const int kConnectAttempts = 3;
 const unsigned char kTailByte = 0xFF;
 
-// Connection messages of the network thread go to the debug log.
+void SocketLog(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
+
+// Connection messages of the network thread go to the running debug log.
 void SocketLog(const char* szFormat, ...)
 {
+    Log* pLog = Log::Current();
+    if (!pLog)
+        return;
     char szLine[512];
     va_list args;
     va_start(args, szFormat);
     std::vsnprintf(szLine, sizeof(szLine), szFormat, args);
     va_end(args);
-    std::fprintf(stdout, "%s\n", szLine);
+    pLog->WriteDebugLog(std::string(szLine));
 }
 
 enum EWait
