@@ -4,17 +4,8 @@
 
 CSynchronizateLogic* CSynchronizateLogic::GetInstance()
 {
-    static CSynchronizateLogic s_instance;
-    return &s_instance;
-}
-
-CSynchronizateLogic::CSynchronizateLogic()
-{
-}
-
-CSynchronizateLogic::~CSynchronizateLogic()
-{
-    Clear();
+    static CSynchronizateLogic* const s_pInstance = new CSynchronizateLogic();
+    return s_pInstance;
 }
 
 void CSynchronizateLogic::PushSynchronizate(CSynchronizate* pItem)

@@ -22,11 +22,10 @@ public:
 class CSynchronizateLogic
 {
 public:
-    // One instance for the whole process.
+    // One instance for the whole process, never destroyed: other threads may still post
+    // while the process exits.
     static CSynchronizateLogic* GetInstance();
 
-    CSynchronizateLogic();
-    ~CSynchronizateLogic();   // deletes every item still held
     CSynchronizateLogic(const CSynchronizateLogic&) = delete;
     CSynchronizateLogic& operator=(const CSynchronizateLogic&) = delete;
 
@@ -41,6 +40,7 @@ public:
     void Clear();
 
 private:
+    CSynchronizateLogic() {}
     bool PopFront(CSynchronizate*& pItem);
 
     std::deque<CSynchronizate*> m_listIncoming;
