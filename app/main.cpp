@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -154,7 +155,9 @@ bool setUpFolders(const Options& options) {
         std::fprintf(stderr, "client: cannot create data folder '%s'\n", options.strData.c_str());
         return false;
     }
-    // File access takes these folders once it exists in the engine.
+    engine::FileUtils* pFiles = engine::FileUtils::getInstance();
+    pFiles->setResourceRoot(options.strResources);
+    pFiles->setDataRoot(options.strData);
     return true;
 }
 
@@ -169,7 +172,8 @@ int main(int argc, char** argv) {
     if (!setUpFolders(options)) {
         return 1;
     }
-    std::printf("client: resources '%s', data '%s'\n", options.strResources.c_str(), options.strData.c_str());
+    std::printf("client: resources '%s', data '%s'\n", engine::FileUtils::getInstance()->getResourceRoot().c_str(),
+                engine::FileUtils::getInstance()->getDataRoot().c_str());
 
     HeadlessApp app;
     auto beforeFrame = [&options, &app](unsigned long nFrame) {

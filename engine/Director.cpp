@@ -21,6 +21,8 @@ Director* Director::getInstance() {
     return s_pDirector;
 }
 
+Director* Director::peekInstance() { return s_pDirector; }
+
 Director::Director() = default;
 
 void Director::init() {

@@ -19,6 +19,8 @@ public:
     // Ends the scene, drops every action, schedule and listener, drains the
     // autorelease pool and deletes the director; the next getInstance() starts afresh.
     static void destroyInstance();
+    // The director if one exists, without making one.
+    static Director* peekInstance();
 
     GLView* getOpenGLView() const { return m_pOpenGLView; }
     void setOpenGLView(GLView* pView);

@@ -43,8 +43,13 @@ Node::~Node() {
         pChild->release();
     }
     m_vecChildren.clear();
-    m_pEventDispatcher->removeEventListenersForTarget(this);
-    m_pScheduler->unscheduleAllForTarget(this);
+    // A node kept alive past Director::destroyInstance() must not reach into the
+    // services it was made with, which are gone.
+    Director* pDirector = Director::peekInstance();
+    if (pDirector && pDirector->getScheduler() == m_pScheduler) {
+        m_pEventDispatcher->removeEventListenersForTarget(this);
+        m_pScheduler->unscheduleAllForTarget(this);
+    }
 }
 
 Node* Node::create() {

@@ -111,7 +111,12 @@ TEST_F(DirectorTest, DestroyInstanceStartsAfreshWithDefaults) {
     pDirector->getScheduler()->setTimeScale(3.0f);
     EXPECT_FLOAT_EQ(pDirector->getWidgetClickGuard(), 0.5f);
     EXPECT_EQ(pDirector->getWinSize(), Size(640, 960));
+    // A node someone still holds outlives the director and is released afterwards.
+    Node* pHeld = Node::create();
+    pHeld->retain();
+    pHeld->schedule([](float) {}, 0.0f, "tick");
     Director::destroyInstance();
+    pHeld->release();
 
     pDirector = Director::getInstance();
     EXPECT_FALSE(pDirector->isDisplayStats());
