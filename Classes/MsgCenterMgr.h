@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Ref.h"
+
 // The parameter of one post. A field that was never set reads 0, 0.0, null, "" or false.
 class CMsgParam
 {
@@ -80,7 +82,7 @@ private:
     std::vector<SubscriptionPtr> m_vecSubscriptions;
 };
 
-// The in-process message bus: a receiver subscribes one of its member functions
+// The in-process message bus: a receiver (an engine object) subscribes one of its member functions
 // (void (T::*)(CMsgParam&)) to a text key; a post calls every subscriber of the key at once,
 // in ascending order of the receivers' addresses, before it returns. Main thread only; other
 // threads go through the hand-over queue.
@@ -169,11 +171,15 @@ private:
         void (TClass::*m_pFunc)(CMsgParam&);
     };
 
-    // One address per object whichever base pointer it is given by: the complete object's.
+    // One address per object whichever pointer it is given by. Subscribers are engine objects:
+    // their reference-counted base is the same subobject from any class of the object, also
+    // inside a base class's destructor. Other classes use the complete object's address.
     template <class TReceiver>
     static const void* ReceiverAddress(TReceiver* pReceiver)
     {
-        if constexpr (std::is_polymorphic<TReceiver>::value)
+        if constexpr (std::is_base_of<engine::Ref, TReceiver>::value)
+            return static_cast<const engine::Ref*>(pReceiver);
+        else if constexpr (std::is_polymorphic<TReceiver>::value)
             return dynamic_cast<const void*>(pReceiver);
         else
             return static_cast<const void*>(pReceiver);

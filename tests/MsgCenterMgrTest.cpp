@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "MsgCenterMgr.h"
+#include "engine/Ref.h"
 
 namespace
 {
 
 std::vector<std::string> g_vecCalls;
 
-class CReceiver
+class CReceiver : public engine::Ref
 {
 public:
     virtual ~CReceiver()
@@ -186,7 +187,8 @@ TEST_F(MsgCenterMgrTest, AReceiverDestroyedDuringADispatchIsNotCalled)
     EXPECT_EQ(nullptr, pVictim);
 }
 
-// The receiver's subscriptions are found again through any of its base pointers.
+// A receiver whose engine base is not its first base: a base class's destructor that
+// unsubscribes still finds what the derived class subscribed.
 class CSideBase
 {
 public:
@@ -195,15 +197,21 @@ public:
 };
 class CMixedReceiver : public CSideBase, public CReceiver
 {
+public:
+    void OnMixed(CMsgParam&) { g_vecCalls.push_back("mixed"); }
 };
 
 TEST_F(MsgCenterMgrTest, RemovalThroughABasePointerFindsTheSubscription)
 {
-    CMixedReceiver mixed;
-    mixed.m_strName = "m";
-    EXPECT_TRUE(m_bus.RegisterMsg("Key", &mixed, &CReceiver::OnA));
-    EXPECT_FALSE(m_bus.RegisterMsg("Key", static_cast<CReceiver*>(&mixed), &CReceiver::OnA));
-    m_bus.RemoveRegister(static_cast<CReceiver*>(&mixed));
+    CMixedReceiver* pMixed = new CMixedReceiver;
+    pMixed->m_pBus = &m_bus;   // ~CReceiver unsubscribes through its own pointer
+    EXPECT_TRUE(m_bus.RegisterMsg("Key", pMixed, &CMixedReceiver::OnMixed));
+    EXPECT_TRUE(m_bus.RegisterMsg("Key", pMixed, &CReceiver::OnB));
+    EXPECT_FALSE(m_bus.RegisterMsg("Key", static_cast<CReceiver*>(pMixed), &CReceiver::OnB));
+    m_bus.DispatchMsg("Key");
+    EXPECT_EQ(std::vector<std::string>({ "mixed", ".B" }), g_vecCalls);
+    delete pMixed;
+    g_vecCalls.clear();
     m_bus.DispatchMsg("Key");
     EXPECT_TRUE(g_vecCalls.empty());
 }
