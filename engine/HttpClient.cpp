@@ -6,6 +6,9 @@
 
 #include <cctype>
 
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
 namespace engine {
 
 const std::size_t HttpClient::kDefaultMaxBodySize = 16u * 1024u * 1024u;
@@ -53,6 +56,34 @@ size_t writeHeader(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
+// One drain of the built-in queue, posted to the director's main-thread queue. When the
+// director is destroyed with the pump still queued, the pump's destruction marks it gone
+// so that the next send arms a new one.
+class HttpClient::Pump {
+ public:
+  Pump(HttpClient* client, std::weak_ptr<Token> alive, unsigned generation)
+      : m_pClient(client), m_alive(std::move(alive)), m_nGeneration(generation) {}
+  ~Pump() { disarm(); }
+
+  void run() {
+    if (m_alive.expired()) return;
+    disarm();
+    m_pClient->runPendingCallbacks();
+    // A callback may have destroyed the client.
+    if (m_alive.expired()) return;
+    if (m_pClient->m_nOutstanding > 0) m_pClient->armPump();
+  }
+
+ private:
+  void disarm() {
+    if (!m_alive.expired() && m_pClient->m_nPumpGeneration == m_nGeneration) m_pClient->m_bPumpArmed = false;
+  }
+
+  HttpClient* m_pClient;
+  std::weak_ptr<Token> m_alive;
+  unsigned m_nGeneration;
+};
+
 HttpClient* HttpClient::getInstance() {
   if (g_pHttpClient == nullptr) g_pHttpClient = new HttpClient();
   return g_pHttpClient;
@@ -90,10 +121,28 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(const HttpRequest& request) {
   if (m_bStopping) return;
-  std::lock_guard<std::mutex> lock(m_requestMutex);
-  m_queRequests.push_back(request);
-  if (!m_worker.joinable()) m_worker = std::thread(&HttpClient::workerLoop, this);
+  ++m_nOutstanding;
+  {
+    std::lock_guard<std::mutex> lock(m_requestMutex);
+    m_queRequests.push_back(request);
+    if (!m_worker.joinable()) m_worker = std::thread(&HttpClient::workerLoop, this);
+  }
   m_requestCv.notify_one();
+  armPump();
+}
+
+bool HttpClient::hasPoster() {
+  std::lock_guard<std::mutex> lock(m_posterMutex);
+  return static_cast<bool>(m_poster);
+}
+
+void HttpClient::armPump() {
+  if (m_bPumpArmed || hasPoster()) return;
+  Director* director = Director::peekInstance();
+  if (director == nullptr || director->getScheduler() == nullptr) return;
+  auto pump = std::make_shared<Pump>(this, m_pAlive, ++m_nPumpGeneration);
+  m_bPumpArmed = true;
+  director->getScheduler()->performFunctionInMainThread([pump] { pump->run(); });
 }
 
 void HttpClient::setPoster(Poster poster) {
@@ -149,6 +198,7 @@ void HttpClient::deliver(std::unique_ptr<HttpResponse> response) {
   postToMain([alive, client, shared] {
     // The client is destroyed on the main thread too, so this check cannot race it.
     if (alive.expired()) return;
+    --client->m_nOutstanding;
     const HttpRequest::Callback& callback = shared->getHttpRequest().getResponseCallback();
     if (callback) callback(client, shared.get());
   });

@@ -80,8 +80,13 @@ class HttpResponse {
 };
 
 // Asynchronous HTTP on libcurl. Requests run one after another on a worker thread that
-// starts with the first request; each response is handed to the main thread through the
-// poster and its callback runs there.
+// starts with the first request; each response is handed to the main thread and its
+// callback runs there. By default responses wait in the client's own queue, which is
+// drained from the director's main-thread function queue (once per frame while requests
+// are outstanding; only the main thread ever touches the director), or by
+// runPendingCallbacks() where no director runs. A poster set with setPoster() replaces
+// both. Requests sent under a director that is destroyed before they complete are
+// delivered by the next director once another request is sent.
 //
 // Only http and https are spoken, also across redirects (at most 5); certificates and host
 // names are verified; proxies from the environment are not used. A body larger than the
@@ -95,6 +100,7 @@ class HttpClient {
   static HttpClient* getInstance();
   static void destroyInstance();
 
+  // Main thread.
   void send(const HttpRequest& request);
 
   // Seconds, as the callers' configuration gives them; the millisecond forms are for tests.
@@ -110,7 +116,7 @@ class HttpClient {
   std::size_t getMaxBodySize() const { return m_nMaxBodySize.load(); }
 
   // Replaces how responses reach the main thread; an empty function restores the
-  // built-in queue, which runPendingCallbacks() drains.
+  // built-in queue.
   void setPoster(Poster poster);
   // Runs the callbacks queued in the built-in queue; returns how many ran. Main thread.
   std::size_t runPendingCallbacks();
@@ -124,11 +130,15 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   struct Token {};
+  class Pump;
 
   void workerLoop();
   void perform(HttpResponse& response);
   void deliver(std::unique_ptr<HttpResponse> response);
   void postToMain(std::function<void()> fn);
+  bool hasPoster();
+  // Main thread: asks the director to drain the built-in queue in its next frame.
+  void armPump();
 
   std::atomic<long> m_nConnectTimeoutMs;
   std::atomic<long> m_nTotalTimeoutMs;
@@ -145,6 +155,11 @@ class HttpClient {
 
   std::mutex m_mainMutex;
   std::deque<std::function<void()>> m_queMain;
+  // Requests sent whose callbacks have not run yet.
+  std::atomic<int> m_nOutstanding{0};
+  // Main thread only: whether a pump waits in the director's queue, and which one.
+  bool m_bPumpArmed = false;
+  unsigned m_nPumpGeneration = 0;
 
   void* m_pMulti = nullptr;  // the worker's curl multi handle (kept out of this header)
 

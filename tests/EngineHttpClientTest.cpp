@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -141,6 +142,37 @@ TEST_F(EngineHttpClientTest, GetAndPostRoundTripOnTheMainThread) {
   EXPECT_EQ(seen[1].strBody, "test");
   EXPECT_EQ(seen[1].mapHeaders["content-length"], "4");
   EXPECT_EQ(seen[1].mapHeaders.count("expect"), 0u);
+}
+
+TEST_F(EngineHttpClientTest, ResponsesArriveInTheDirectorsFrames) {
+  auto stepUntil = [](const std::vector<std::shared_ptr<Outcome>>& outcomes) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      engine::Director::getInstance()->step(1.0f / 60.0f);
+      bool all = true;
+      for (const auto& o : outcomes) all = all && o->bDone;
+      if (all) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  engine::Director::destroyInstance();
+  engine::Director::getInstance();
+  auto first = get(m_server->url("/list"));
+  ASSERT_TRUE(stepUntil({first}));
+  EXPECT_EQ(first->strBody, "num = 1\r\n");
+  EXPECT_EQ(first->threadId, std::this_thread::get_id());
+
+  // Outstanding when its director goes: the next director delivers it with the next request.
+  auto orphan = get(m_server->url("/bytes/3"));
+  engine::Director::destroyInstance();
+  engine::Director::getInstance();
+  auto next = get(m_server->url("/list"));
+  ASSERT_TRUE(stepUntil({orphan, next}));
+  EXPECT_EQ(orphan->strBody, "bbb");
+  EXPECT_EQ(m_pClient->runPendingCallbacks(), 0u);  // nothing was left in the built-in queue
+  HttpClient::destroyInstance();
+  engine::Director::destroyInstance();
 }
 
 TEST_F(EngineHttpClientTest, SlowServerTimesOut) {
