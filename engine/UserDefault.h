@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+// Persistent key-value store in the data folder, file "UserDefault.txt".
+//
+// File format (UTF-8 text, lines end with "\n"):
+//   line 1:  "engine-userdefault 1 <count>"   (format version 1, number of entries)
+//   then exactly <count> lines "<key>\t<value>"
+// Keys and values are stored as text; "\\", tab, line feed and carriage return inside them
+// are written as "\\\\", "\\t", "\\n" and "\\r". Ints, floats and bools are stored as their
+// decimal text ("true"/"false" for bools), so any getter can read any setter's value.
+// A file that breaks these rules is corrupt: it is renamed to "UserDefault.txt.corrupt",
+// one line goes to standard error and the store starts empty.
+//
+// Every change rewrites the whole file through a temporary file renamed into place, so a
+// crash mid-write leaves the previous file intact. All operations are thread-safe.
+class UserDefault {
+ public:
+  static UserDefault* getInstance();
+  // Drops the instance; the next getInstance() reopens the file of the data folder then set.
+  static void destroyInstance();
+
+  std::string getStringForKey(const std::string& key, const std::string& def = "");
+  void setStringForKey(const std::string& key, const std::string& value);
+  // A stored text that is not a whole number (or out of range) reads as the default.
+  int getIntegerForKey(const std::string& key, int def = 0);
+  void setIntegerForKey(const std::string& key, int value);
+  // "true"/"1" and "false"/"0"; anything else reads as the default.
+  bool getBoolForKey(const std::string& key, bool def = false);
+  void setBoolForKey(const std::string& key, bool value);
+  float getFloatForKey(const std::string& key, float def = 0.0f);
+  void setFloatForKey(const std::string& key, float value);
+  bool isKeyPresent(const std::string& key);
+  void deleteValueForKey(const std::string& key);
+  // Writes the file now (every change already does); false when it could not be written.
+  bool flush();
+
+  // The file this instance reads and writes.
+  const std::string& getFilePath() const { return m_strFilePath; }
+
+  static const char* const kFileName;
+
+ private:
+  UserDefault();
+  void load();
+  bool writeLocked();
+  bool lookup(const std::string& key, std::string& value);
+  void store(const std::string& key, std::string value);
+
+  std::mutex m_mutex;
+  std::string m_strFilePath;
+  std::map<std::string, std::string> m_mapValues;
+};
+
+}  // namespace engine
