@@ -6,6 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
+#include "engine/LuaEngine.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 
@@ -231,7 +232,11 @@ std::string HelloWorld::GetUpdateFolder()
 void HelloWorld::DeleteUpdateFolder(const std::string& strFolder)
 {
     engine::FileUtils* pFiles = engine::FileUtils::getInstance();
-    if (strFolder.empty() || strFolder == "/" || !pFiles->isOwnedPath(strFolder))
+    std::string strAbsolute = pFiles->mapDevicePath(strFolder);
+    if (!strAbsolute.empty() && strAbsolute[0] != '/')
+        strAbsolute = pFiles->getWritablePath() + strAbsolute;
+    bool bDataFolder = engine::FileUtils::normalizePath(strAbsolute) == pFiles->getDataRoot();
+    if (strFolder.empty() || strFolder == "/" || bDataFolder || !pFiles->isOwnedPath(strFolder))
     {
         if (Log* pLog = DebugLog())
             pLog->WriteDebugLog("update folder not deleted: \"%s\"", strFolder.c_str());
@@ -259,6 +264,8 @@ void HelloWorld::addLuaScript()
     engine::FileUtils* pFiles = engine::FileUtils::getInstance();
     pFiles->addSearchPath("../Resources/Script");
     pFiles->addSearchPath("Script");
+    // A missing or failing script is reported by the interpreter and the start-up goes on.
+    engine::LuaEngine::getInstance()->executeScriptFile("Script/Main.lua");
 }
 
 engine::Node* HelloWorld::CreateUIBack()

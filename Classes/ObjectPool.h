@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <vector>
 
@@ -50,8 +51,8 @@ public:
         }
     }
 
-    size_t GetOwnerCount() const { return m_vecOwner.size(); }
-    size_t GetFreeCount() const { return m_listFree.size(); }
+    std::size_t GetOwnerCount() const { return m_vecOwner.size(); }
+    std::size_t GetFreeCount() const { return m_listFree.size(); }
 
 private:
     std::vector<T*> m_vecOwner;
