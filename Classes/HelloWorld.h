@@ -57,7 +57,7 @@ protected:
     // "/data/data/<package>/files/Resources" when the platform names a package, else
     // game-configuration string 32.
     std::string GetUpdateFolder();
-    // Deletes the hot-update folder with everything in it, but never an empty path, "/"
-    // or a folder outside the program's data folder.
+    // Deletes the hot-update folder with everything in it, but never an empty path, "/",
+    // the program's data folder itself or anything outside it.
     void DeleteUpdateFolder(const std::string& strFolder);
 };
