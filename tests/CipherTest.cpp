@@ -12,7 +12,9 @@
 
 #include "AES.h"
 #include "Rijndael.h"
+#include "engine/FileUtils.h"
 #include "fastlz.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -493,4 +495,27 @@ TEST(CipherTest, HostileMarkedFilesFailWithoutOverruns)
     Bytes fits = {0x00, 'a', 0xe0, 0x28, 0x00};  // 1 + 49 = 50 bytes from 5
     p.reset(aes.Decompress(C(fits), 5, n));
     EXPECT_EQ(50, n);
+}
+
+// The engine's whole-file read with the resource decode installed, as the
+// application installs it at launch.
+TEST(CipherTest, FileAccessDecodesMarkedFilesThroughTheHook)
+{
+    testsupport::TempDir dir;
+    const std::string strContent = "id\tname\r\n1\tone\r\n";
+    Bytes marked(strContent.begin(), strContent.end());
+    ASSERT_TRUE(AES().EncodeData(marked));
+    Bytes broken = Mark({0x00, 'a', 0x20, 0x05});
+    dir.writeFile("res/Data/Text.tab", std::string(marked.begin(), marked.end()));
+    dir.writeFile("res/Data/Plain.tab", strContent);
+    dir.writeFile("res/Data/Broken.tab", std::string(broken.begin(), broken.end()));
+
+    engine::FileUtils::destroyInstance();
+    engine::FileUtils* pFiles = engine::FileUtils::getInstance();
+    pFiles->setResourceRoot(dir.sub("res"));
+    pFiles->setDecodeHook(&AES::DecodeResource);
+    EXPECT_EQ(strContent, pFiles->getStringFromFile("Data/Text.tab"));
+    EXPECT_EQ(strContent, pFiles->getStringFromFile("Data/Plain.tab"));
+    EXPECT_TRUE(pFiles->getDataFromFile("Data/Broken.tab").isNull());
+    engine::FileUtils::destroyInstance();
 }

@@ -47,17 +47,14 @@ bool _SDynamicNetPackage::CanAppend(unsigned nBytes, unsigned nLimit)
 
 void _SDynamicNetPackage::AppendLittleEndian(unsigned long long nValue, unsigned nBytes)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The host order is the wire order: the low bytes of the value are the bytes to send.
+    std::memcpy(m_pBytes + m_nLength, &nValue, nBytes);
+#else
     for (unsigned i = 0; i < nBytes; ++i)
         m_pBytes[m_nLength + i] = static_cast<unsigned char>(nValue >> (8 * i));
+#endif
     m_nLength = static_cast<unsigned short>(m_nLength + nBytes);
-}
-
-unsigned long long _SDynamicNetPackage::ReadLittleEndian(unsigned nBytes) const
-{
-    unsigned long long nValue = 0;
-    for (unsigned i = 0; i < nBytes; ++i)
-        nValue |= static_cast<unsigned long long>(m_pBytes[m_nPos + i]) << (8 * i);
-    return nValue;
 }
 
 _SDynamicNetPackage& _SDynamicNetPackage::operator<<(unsigned char byValue)

@@ -108,7 +108,14 @@ private:
     void MarkOverflowed();
     bool CanAppend(unsigned nBytes, unsigned nLimit);
     void AppendLittleEndian(unsigned long long nValue, unsigned nBytes);
-    unsigned long long ReadLittleEndian(unsigned nBytes) const;
+    // Inline so that a read of a fixed size compiles to one load.
+    unsigned long long ReadLittleEndian(unsigned nBytes) const
+    {
+        unsigned long long nValue = 0;
+        for (unsigned i = 0; i < nBytes; ++i)
+            nValue |= static_cast<unsigned long long>(m_pBytes[m_nPos + i]) << (8 * i);
+        return nValue;
+    }
     void PushCounted(const unsigned char* pBytes, unsigned short nCount, ECounted eKind);
     bool PopCounted(unsigned char* pDst, unsigned short nCapacity, ECounted eKind);
 

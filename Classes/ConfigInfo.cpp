@@ -1,0 +1,13 @@
+#include "ConfigInfo.h"
+
+#include "Utility.h"
+
+int CConfigInfo::GetInt() const
+{
+    return StringToInt(m_strText);
+}
+
+float CConfigInfo::GetFloat() const
+{
+    return StringToFloat(m_strText);
+}

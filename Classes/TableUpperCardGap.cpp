@@ -1,0 +1,14 @@
+#include "TableUpperCardGap.h"
+
+#include "UpperCardData.h"
+
+CTableBaseInfo* CTableUpperCardGap::ReadRow()
+{
+    int nId = GetInt("id");
+    if (nId <= 0)
+        return nullptr;
+    CUpperCardData* pInfo = new CUpperCardData();
+    pInfo->SetId(nId);
+    pInfo->SetGap(GetFloat("gap"));
+    return pInfo;
+}
