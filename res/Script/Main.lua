@@ -1,2 +1,2 @@
--- Runs once at start-up, after the tutorial interface is registered. The tutorial
--- scripts define their hook functions in the files they load from here.
+-- Runs once at start-up. The tutorial scripts define their hook functions in the files
+-- they load from here.
