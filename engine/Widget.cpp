@@ -241,19 +241,34 @@ void Widget::onTouchCancelled(Touch* pTouch, Event*) {
     release();
 }
 
-void Widget::interceptTouchEvent(TouchEventType eType, Widget*, Touch* pTouch) {
-    propagateTouchEvent(eType, pTouch);
+namespace {
+
+Widget* widgetAncestor(const Node* pNode) {
+    for (Node* pParent = pNode->getParent(); pParent != nullptr; pParent = pParent->getParent()) {
+        if (Widget* pWidget = dynamic_cast<Widget*>(pParent)) {
+            return pWidget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Widget::interceptTouchEvent(TouchEventType eType, Widget* pSender, Touch* pTouch) {
+    if (!m_bPropagateTouchEvents) {
+        return;
+    }
+    if (Widget* pAncestor = widgetAncestor(this)) {
+        pAncestor->interceptTouchEvent(eType, pSender, pTouch);
+    }
 }
 
 void Widget::propagateTouchEvent(TouchEventType eType, Touch* pTouch) {
     if (!m_bPropagateTouchEvents) {
         return;
     }
-    for (Node* pNode = getParent(); pNode != nullptr; pNode = pNode->getParent()) {
-        if (Widget* pWidget = dynamic_cast<Widget*>(pNode)) {
-            pWidget->interceptTouchEvent(eType, this, pTouch);
-            return;
-        }
+    if (Widget* pAncestor = widgetAncestor(this)) {
+        pAncestor->interceptTouchEvent(eType, this, pTouch);
     }
 }
 
@@ -426,7 +441,7 @@ void Widget::copyProperties(Widget* pModel) {
 }
 
 Widget* Widget::getWidgetChildByTag(int nTag) const {
-    for (Node* pChild : getChildren()) {
+    for (Node* pChild : getWidgetChildren()) {
         if (pChild->getTag() == nTag && !isRenderer(pChild)) {
             if (Widget* pWidget = dynamic_cast<Widget*>(pChild)) {
                 return pWidget;
@@ -437,7 +452,7 @@ Widget* Widget::getWidgetChildByTag(int nTag) const {
 }
 
 Widget* Widget::getWidgetChildByName(const std::string& strName) const {
-    for (Node* pChild : getChildren()) {
+    for (Node* pChild : getWidgetChildren()) {
         if (pChild->getName() == strName && !isRenderer(pChild)) {
             if (Widget* pWidget = dynamic_cast<Widget*>(pChild)) {
                 return pWidget;
@@ -457,7 +472,7 @@ Widget* seek(Widget* pRoot, Match match) {
     if (match(pRoot)) {
         return pRoot;
     }
-    for (Node* pChild : pRoot->getChildren()) {
+    for (Node* pChild : pRoot->getWidgetChildren()) {
         Widget* pWidget = dynamic_cast<Widget*>(pChild);
         if (pWidget == nullptr || pRoot->isRenderer(pChild)) {
             continue;

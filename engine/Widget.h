@@ -122,6 +122,9 @@ public:
     static Widget* seekWidgetByTag(Widget* pRoot, int nTag);
     static Widget* seekWidgetByName(Widget* pRoot, const std::string& strName);
     bool isRenderer(const Node* pChild) const { return m_setRenderers.count(pChild) != 0; }
+    // The nodes that hold this widget's items: its children, or a scroll view's inner
+    // container's children.
+    virtual const std::vector<Node*>& getWidgetChildren() const { return getChildren(); }
     // Removes the widget children, keeping the renderers.
     void removeAllChildren() override;
     void removeAllChildrenWithCleanup(bool bCleanup) override;
@@ -131,7 +134,8 @@ public:
     virtual void onTouchMoved(Touch* pTouch, Event* pEvent);
     virtual void onTouchEnded(Touch* pTouch, Event* pEvent);
     virtual void onTouchCancelled(Touch* pTouch, Event* pEvent);
-    // A descendant's touch shown to this widget (see setPropagateTouchEvents).
+    // A descendant's touch shown to this widget (see setPropagateTouchEvents); the
+    // default passes it on to the next widget ancestor.
     virtual void interceptTouchEvent(TouchEventType eType, Widget* pSender, Touch* pTouch);
 
 protected:
