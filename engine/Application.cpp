@@ -1,0 +1,61 @@
+#include "engine/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Director.h"
+
+namespace engine {
+
+namespace {
+Application* s_pApplication = nullptr;
+}
+
+Application::Application() { s_pApplication = this; }
+
+Application::~Application() {
+    if (s_pApplication == this) {
+        s_pApplication = nullptr;
+    }
+}
+
+Application* Application::getInstance() { return s_pApplication; }
+
+int Application::run(unsigned long nFrames, bool bRealTime, const std::function<void(unsigned long)>& beforeFrame) {
+    m_nFramesRun = 0;
+    m_nFramesStepped = 0;
+    m_dSimulatedSeconds = 0.0;
+    if (!applicationDidFinishLaunching()) {
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next = Clock::now();
+    while (nFrames == 0 || m_nFramesRun < nFrames) {
+        Director* pDirector = Director::getInstance();
+        if (pDirector->isEnded()) {
+            break;
+        }
+        ++m_nFramesRun;
+        if (beforeFrame) {
+            beforeFrame(m_nFramesRun);
+        }
+        double dInterval = pDirector->getAnimationInterval();
+        if (pDirector->isAnimating()) {
+            ++m_nFramesStepped;
+            m_dSimulatedSeconds += dInterval;
+        }
+        pDirector->step(static_cast<float>(dInterval));
+        if (bRealTime) {
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dInterval));
+            Clock::time_point now = Clock::now();
+            if (next > now) {
+                std::this_thread::sleep_until(next);
+            } else {
+                next = now; // fell behind: do not try to catch up with a burst of frames
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace engine

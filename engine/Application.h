@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// The platform's application object. One instance at a time; the platform entry makes
+// it and calls run().
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* getInstance();
+
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // Launches, then drives Director::step with the animation interval once per
+    // frame: paced in real time, or as fast as possible. nFrames 0 runs until the
+    // director is ended. beforeFrame(n) is called before frame n (counted from 1).
+    // Returns 0, or 1 when the launch fails.
+    int run(unsigned long nFrames, bool bRealTime,
+            const std::function<void(unsigned long)>& beforeFrame = nullptr);
+
+    // Loop iterations made by run(), and the game time those frames advanced (frames
+    // in which the director was stopped advance nothing).
+    unsigned long getFramesRun() const { return m_nFramesRun; }
+    unsigned long getFramesStepped() const { return m_nFramesStepped; }
+    double getSimulatedSeconds() const { return m_dSimulatedSeconds; }
+
+private:
+    unsigned long m_nFramesRun = 0;
+    unsigned long m_nFramesStepped = 0;
+    double m_dSimulatedSeconds = 0.0;
+};
+
+} // namespace engine

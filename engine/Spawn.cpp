@@ -1,0 +1,104 @@
+#include "engine/Spawn.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
+    Spawn* pRet = new Spawn();
+    if (!pRet->initWithVector(vecActions)) {
+        delete pRet;
+        return nullptr;
+    }
+    pRet->autorelease();
+    return pRet;
+}
+
+bool Spawn::initWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
+    float fLongest = 0.0f;
+    for (FiniteTimeAction* pAction : vecActions) {
+        if (!pAction) {
+            return false;
+        }
+    }
+    for (FiniteTimeAction* pAction : vecActions) {
+        pAction->retain();
+        m_vecActions.push_back(pAction);
+        fLongest = std::max(fLongest, pAction->getDuration());
+    }
+    m_vecFinished.assign(m_vecActions.size(), true);
+    return initWithDuration(fLongest);
+}
+
+Spawn::~Spawn() {
+    for (FiniteTimeAction* pAction : m_vecActions) {
+        pAction->release();
+    }
+}
+
+void Spawn::startWithTarget(Node* pTarget) {
+    ActionInterval::startWithTarget(pTarget);
+    m_vecFinished.assign(m_vecActions.size(), false);
+    for (FiniteTimeAction* pAction : m_vecActions) {
+        pAction->startWithTarget(pTarget);
+    }
+}
+
+void Spawn::stop() {
+    for (size_t i = 0; i < m_vecActions.size(); ++i) {
+        if (!m_vecFinished[i]) {
+            m_vecFinished[i] = true;
+            m_vecActions[i]->stop();
+        }
+    }
+    ActionInterval::stop();
+}
+
+void Spawn::update(float t) {
+    float fNow = t * m_fDuration;
+    for (size_t i = 0; i < m_vecActions.size() && m_pTarget; ++i) {
+        if (m_vecFinished[i]) {
+            continue;
+        }
+        FiniteTimeAction* pAction = m_vecActions[i];
+        float fDuration = pAction->getDuration();
+        if (t >= 1.0f || fDuration <= 0.0f || fNow >= fDuration) {
+            pAction->update(1.0f);
+            if (!m_pTarget) {
+                return;
+            }
+            m_vecFinished[i] = true;
+            pAction->stop();
+        } else {
+            pAction->update(fNow / fDuration);
+        }
+    }
+}
+
+Spawn* Spawn::clone() const {
+    std::vector<FiniteTimeAction*> vecCopies;
+    for (FiniteTimeAction* pAction : m_vecActions) {
+        FiniteTimeAction* pCopy = pAction->clone();
+        if (!pCopy) {
+            return nullptr;
+        }
+        vecCopies.push_back(pCopy);
+    }
+    Spawn* pRet = createWithVector(vecCopies);
+    pRet->setTag(m_nTag);
+    return pRet;
+}
+
+Spawn* Spawn::reverse() const {
+    std::vector<FiniteTimeAction*> vecReversed;
+    for (FiniteTimeAction* pAction : m_vecActions) {
+        FiniteTimeAction* pReverse = pAction->reverse();
+        if (!pReverse) {
+            return nullptr;
+        }
+        vecReversed.push_back(pReverse);
+    }
+    return createWithVector(vecReversed);
+}
+
+} // namespace engine
