@@ -9,8 +9,8 @@
 class EquipPropAddParam
 {
 public:
-    static const int BAND_COUNT = 10;
-    static const int MAX_LEVEL = 100;
+    static constexpr int BAND_COUNT = 10;
+    static constexpr int MAX_LEVEL = 100;
 
     EquipPropAddParam();
     virtual ~EquipPropAddParam() {}
@@ -29,7 +29,7 @@ private:
 class CEquipAdvance : public CTableBaseInfo
 {
 public:
-    static const int PROP_COUNT = 18;
+    static constexpr int PROP_COUNT = 18;
 
     // values[i] goes to band i; values beyond the tenth are dropped.
     // Another index is ignored.

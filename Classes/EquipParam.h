@@ -10,8 +10,8 @@
 class CEquipParam : public CTableBaseInfo
 {
 public:
-    static const int PROP_COUNT = 18;
-    static const int DATA_COLUMN_COUNT = 16;
+    static constexpr int PROP_COUNT = 18;
+    static constexpr int DATA_COLUMN_COUNT = 16;
 
     // The property index that column "data" + n fills (n = 1 to 16), in equip.tab and in
     // equipqianghua.tab; -1 outside. Indices 15 and 16 have no column.

@@ -8,8 +8,8 @@
 class CTableAttributeName : public CSerialTable
 {
 public:
-    static const int WHITE = 0xFFFFFF;
-    static const int DEFAULT_FONT_SIZE = 20;
+    static constexpr int WHITE = 0xFFFFFF;
+    static constexpr int DEFAULT_FONT_SIZE = 20;
 
     CTableBaseInfo* ReadRow() override;
 

@@ -6,7 +6,7 @@
 class CTableNameQuality : public CSerialTable
 {
 public:
-    static const int WHITE = 0xFFFFFF;
+    static constexpr int WHITE = 0xFFFFFF;
 
     CTableBaseInfo* ReadRow() override;
 
