@@ -4,7 +4,7 @@
 
 int CEquipParam::GetDataColumnProp(int n)
 {
-    static const int s_nProp[DATA_COLUMN_COUNT] = {0, 1, 8, 9, 10, 11, 12, 13, 2, 3, 4, 5, 6, 7, 14, 17};
+    static constexpr int s_nProp[DATA_COLUMN_COUNT] = {0, 1, 8, 9, 10, 11, 12, 13, 2, 3, 4, 5, 6, 7, 14, 17};
     if (n < 1 || n > DATA_COLUMN_COUNT)
         return -1;
     return s_nProp[n - 1];
