@@ -1,6 +1,7 @@
 #include "TableDataMgr.h"
 
 #include "ChannelConfig.h"
+#include "ItemParam.h"
 #include "Log.h"
 #include "SerialTable.h"
 #include "TableArticleData.h"
@@ -154,6 +155,12 @@ std::string CTableDataMgr::GetConfigText(int nTextId) const
 {
     CTextConfig* pText = GetData<CTextConfig>(TABLE_TEXT_CONFIG, nTextId);
     return pText != nullptr ? pText->GetText() : std::string();
+}
+
+std::string CTableDataMgr::GetItemText(int nItemId) const
+{
+    CItemParam* pItem = GetData<CItemParam>(TABLE_ITEM, nItemId);
+    return pItem != nullptr ? pItem->GetOriginText() : std::string();
 }
 
 std::string CTableDataMgr::GetUIFileName(int nUIType) const

@@ -51,6 +51,8 @@ public:
 
     // The UI text of an ETextConfig id.
     std::string GetConfigText(int nTextId) const;
+    // The free source text ("origin_text") of an item id.
+    std::string GetItemText(int nItemId) const;
     // "UI/" + the layout name + ".ExportJson" of a screen type; "" without a row.
     std::string GetUIFileName(int nUIType) const;
     // The layer of a screen type; 1 without a row.

@@ -7,6 +7,7 @@
 #include "FuBenType.h"
 #include "Fuben.h"
 #include "FubenBase.h"
+#include "ItemParam.h"
 #include "SerialTable.h"
 #include "SkillParam.h"
 #include "TableConfig.h"
@@ -201,6 +202,15 @@ TEST_F(TableDataMgrTest, TextAndScreenLookUps)
     EXPECT_EQ(tables.GetUIFileOrder(4), 3);
     EXPECT_EQ(tables.GetUIFileName(5), "");
     EXPECT_EQ(tables.GetUIFileOrder(5), 1);
+
+    EXPECT_EQ(tables.GetItemText(3001), "");
+    tables.CreateTable(TABLE_ITEM, new CSerialTable());
+    CItemParam* pItem = new CItemParam();
+    pItem->SetId(3001);
+    pItem->SetOriginText("Dropped in the forest");
+    tables.GetTable(TABLE_ITEM)->PushInfo(pItem);
+    EXPECT_EQ(tables.GetItemText(3001), "Dropped in the forest");
+    EXPECT_EQ(tables.GetItemText(3002), "");
 }
 
 TEST_F(TableDataMgrTest, AnEmptyResourceFolderLoadsNothingAndFailsNothing)
