@@ -10,7 +10,9 @@
 #include <system_error>
 #include <vector>
 
-#include "HeadlessApp.h"
+#include "AppDelegate.h"
+#include "ClientStateMgr.h"
+#include "GameLogicMgr.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
     std::printf("client: resources '%s', data '%s'\n", engine::FileUtils::getInstance()->getResourceRoot().c_str(),
                 engine::FileUtils::getInstance()->getDataRoot().c_str());
 
-    HeadlessApp app;
+    AppDelegate app;
     auto beforeFrame = [&options, &app](unsigned long nFrame) {
         if (contains(options.vecBackgroundAt, nFrame)) {
             std::printf("frame %lu: enter background\n", nFrame);
@@ -216,6 +218,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: the application failed to launch\n");
         engine::Director::destroyInstance();
         return 1;
+    }
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr) {
+        std::printf("client: client state %d\n", static_cast<int>(pLogic->GetClientStateMgr()->GetCurState()));
     }
     std::printf("client: ran %lu frames (%lu stepped), %.3f simulated seconds, %s\n", app.getFramesRun(),
                 app.getFramesStepped(), app.getSimulatedSeconds(), options.bRealTime ? "real time" : "unpaced");

@@ -1,0 +1,6 @@
+#include "AnswerRandMgr.h"
+
+bool CAnswerRandMgr::InitMgr()
+{
+    return true;
+}

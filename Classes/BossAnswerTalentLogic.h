@@ -1,0 +1,8 @@
+#pragma once
+
+// Answer talents of the bosses.
+class CBossAnswerTalentLogic
+{
+public:
+    CBossAnswerTalentLogic() = default;
+};

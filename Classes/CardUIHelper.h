@@ -1,0 +1,12 @@
+#pragma once
+
+// Card lists of the card screens and pickers, with the shared card-list rows they reuse.
+class CCardUIHelper
+{
+public:
+    CCardUIHelper() = default;
+
+    // Every frame, from the game-logic root: while the shared rows are being released,
+    // frees them one by one.
+    void OnFrameMove(float dt);
+};

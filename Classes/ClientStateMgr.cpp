@@ -1,0 +1,6 @@
+#include "ClientStateMgr.h"
+
+void CClientStateMgr::EnterState(EClientState eState)
+{
+    m_eCurState = eState;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Buffs of consecutive right answers.
+class CConAnswerBuffMgr
+{
+public:
+    CConAnswerBuffMgr() = default;
+};

@@ -1,0 +1,6 @@
+#include "LuaLogic.h"
+
+bool CLuaLogic::Init()
+{
+    return true;
+}

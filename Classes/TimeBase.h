@@ -1,0 +1,9 @@
+#pragma once
+
+// Base of the request timing log.
+class CTimeBase
+{
+public:
+    CTimeBase() = default;
+    virtual ~CTimeBase() = default;
+};

@@ -1,0 +1,2 @@
+-- Runs once at start-up. The tutorial scripts define their hook functions in the files
+-- they load from here.
