@@ -1,0 +1,88 @@
+// The tab reader over a generated 50 MB table beside a plain memchr scan of the same
+// bytes (both count the 50 MB per iteration, so their MB/s compare directly).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CSV.h"
+#include "KeyLoader.h"
+
+namespace {
+
+const size_t kTableSize = 50u * 1024 * 1024;
+
+// A card-table-like file: line 0, the names, then rows of ids, texts, numbers and lists.
+const std::string& BigTable()
+{
+    static const std::string s_strText = [] {
+        std::string strText = "#\t#\t#\t#\t#\t#\t#\t#\r\nID\tname\tattr\tdata1\tdata2\torigin\tFile\texplain\r\n";
+        strText.reserve(kTableSize + 256);
+        char row[256];
+        for (unsigned n = 1; strText.size() < kTableSize; ++n) {
+            int len = std::snprintf(row, sizeof(row), "%u\tcard_%u\t%u\t%u.%u\t%u\t%u|%u|%u\tArmature/c%u.ExportJson\t"
+                                    "a card of the %u line\r\n", n, n, n % 3 + 1, n * 37 % 9973, n % 100, n * 11 % 5000,
+                                    1000 + n % 50, 1050 + n % 30, 1100 + n % 7, n % 400, n % 12);
+            strText.append(row, len);
+        }
+        return strText;
+    }();
+    return s_strText;
+}
+
+void BM_TabReaderParse(benchmark::State& state)
+{
+    const std::string& strText = BigTable();
+    for (auto _ : state) {
+        CSV csv;
+        csv.Parse(strText.data(), strText.size());
+        benchmark::DoNotOptimize(csv.GetRowCount());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * strText.size());
+}
+BENCHMARK(BM_TabReaderParse)->Unit(benchmark::kMillisecond);
+
+// Rows, cells and names, then every cell of every row read once by name, as a table does.
+void BM_TabReaderReadByName(benchmark::State& state)
+{
+    const std::string& strText = BigTable();
+    const char* szNames[] = {"ID", "name", "attr", "data1", "data2", "origin", "File", "explain"};
+    for (auto _ : state) {
+        CKeyLoader loader;
+        loader.InitFromText(strText.data(), strText.size(), 1, '\t');
+        long long nSum = 0;
+        for (int nRow = 2; nRow < loader.GetRowCount(); ++nRow) {
+            nSum += loader.GetInt(nRow, szNames[0]) + loader.GetInt(nRow, szNames[2]);
+            nSum += static_cast<long long>(loader.GetFloat(nRow, szNames[3]) + loader.GetFloat(nRow, szNames[4]));
+            for (const char* szName : {szNames[1], szNames[5], szNames[6], szNames[7]})
+                nSum += static_cast<long long>(loader.GetString(nRow, szName).size());
+        }
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * strText.size());
+}
+BENCHMARK(BM_TabReaderReadByName)->Unit(benchmark::kMillisecond);
+
+// The floor: finding every line end and separator with memchr, building nothing.
+void BM_MemchrScan(benchmark::State& state)
+{
+    const std::string& strText = BigTable();
+    for (auto _ : state) {
+        size_t nHits = 0;
+        for (char c : {'\r', '\t'}) {
+            const char* p = strText.data();
+            const char* pEnd = p + strText.size();
+            while ((p = static_cast<const char*>(std::memchr(p, c, pEnd - p))) != nullptr) {
+                ++nHits;
+                ++p;
+            }
+        }
+        benchmark::DoNotOptimize(nHits);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * strText.size());
+}
+BENCHMARK(BM_MemchrScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
