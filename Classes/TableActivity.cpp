@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ActivityData.h"
+#include "FubenBase.h"
+#include "TableDataMgr.h"
 #include "Utility.h"
 
 CTableBaseInfo* CTableActivity::ReadRow()
@@ -38,6 +40,8 @@ CTableBaseInfo* CTableActivity::ReadRow()
     SplitString(GetString("image2"), vImages, '|');
     pInfo->SetLasting(GetFloat("lasting"));
 
+    // Only stages of the stage table belong to the activity; each takes the activity as owner.
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     for (size_t i = 0; i < vStages.size(); ++i)
     {
         int nStageId = StringToInt(vStages[i]);
@@ -45,6 +49,11 @@ CTableBaseInfo* CTableActivity::ReadRow()
             continue;
         if (i < vImages.size())
             pInfo->AddFubenImage(nStageId, vImages[i]);
+        CFubenBase* pStage = pTables != nullptr ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStageId) : nullptr;
+        if (pStage == nullptr)
+            continue;
+        pInfo->AddFubenId(nStageId);
+        pStage->SetOwnerId(nId);
     }
     return pInfo;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ArenaData.h"
+#include "ConfigMgr.h"
 #include "Utility.h"
 
 CTableBaseInfo* CTableArenaData::ReadRow()
@@ -47,8 +48,8 @@ void CTableArenaData::SetArenaLeagueTypeName(int nType, const std::string& strNa
 
 void CTableArenaData::SetArenaLeagueTypeIcon(int nType)
 {
-    if (!IsLeagueType(nType))
-        return;
+    if (IsLeagueType(nType))
+        m_league[nType - 1].strIcon = CConfigMgr().GetString(LEAGUE_ICON_CONFIG + nType - 1);
 }
 
 const std::vector<int>* CTableArenaData::GetArenaLeagueTypeDataByType(int nType) const

@@ -1,5 +1,7 @@
 #include "TableTask.h"
 
+#include "TableDataMgr.h"
+#include "TaskCountTypeData.h"
 #include "TaskData.h"
 
 CTableBaseInfo* CTableTask::ReadRow()
@@ -25,5 +27,10 @@ CTableBaseInfo* CTableTask::ReadRow()
     pInfo->SetOverTime(GetInt("overtime"));
     pInfo->SetForwardUI(GetInt("forwardui"));
     pInfo->SetForwardData(GetInt("forwarddata"));
+    if (CTableDataMgr* pTables = CTableDataMgr::m_pInstance)
+    {
+        if (CTaskCountTypeData* pCounter = pTables->GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, pInfo->GetCountId()))
+            pCounter->AddTask(nId);
+    }
     return pInfo;
 }
