@@ -7,7 +7,8 @@
 namespace
 {
 
-// The one place where the question table hands its questions to the quiz.
+// The one place where each question read is handed to the quiz's index by class and
+// difficulty. The quiz manager keeps no index yet, so nothing is filed here.
 void FileQuestion(CQuestion* /*pQuestion*/)
 {
 }
