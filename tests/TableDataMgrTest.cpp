@@ -13,6 +13,8 @@
 #include "TableConfig.h"
 #include "TableDataMgr.h"
 #include "TableHeroCard.h"
+#include "AES.h"
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "support/TabFixture.h"
 #include "support/TableRegistryTest.h"
@@ -256,4 +258,43 @@ TEST_F(TableDataMgrTest, TheSampleResourcesLoadWithoutErrors)
         ASSERT_NE(pSkill, nullptr) << pCard->GetId();
         EXPECT_NE(pSkill->GetSkillEffect(), nullptr) << pSkill->GetId();
     }
+}
+
+// The build marks some samples with its own key; through the installed decode hook they
+// read exactly as their plain sources and the tables load as from the plain folder.
+TEST_F(TableDataMgrTest, MarkedSampleResourcesDecodeThroughTheHook)
+{
+    engine::FileUtils* pFiles = engine::FileUtils::getInstance();
+    pFiles->setDecodeHook(&AES::DecodeResource);
+    UseResourceRoot(TEST_STAGED_RES_DIR);
+    const std::string strPlain = std::string(TEST_SOURCE_DIR) + "/res/Data/GameConfig.tab";
+    const std::string strMarked = std::string(TEST_STAGED_RES_DIR) + "/Data/GameConfig.tab";
+
+    std::vector<unsigned char> vRaw;
+    {
+        std::FILE* pFile = std::fopen(strMarked.c_str(), "rb");
+        ASSERT_NE(pFile, nullptr);
+        unsigned char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pFile)) > 0)
+            vRaw.insert(vRaw.end(), buf, buf + n);
+        std::fclose(pFile);
+    }
+    ASSERT_GT(vRaw.size(), 25u);
+    EXPECT_EQ(std::string(vRaw.begin(), vRaw.begin() + 21), "eqmdxb801898412oxlwii");
+
+    engine::Data plain = pFiles->getDataFromFile(strPlain);
+    engine::Data decoded = pFiles->getDataFromFile(strMarked);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(decoded.getBytes()), decoded.getSize()),
+              std::string(reinterpret_cast<const char*>(plain.getBytes()), plain.getSize()));
+
+    engine::MessageBoxRecord::clear();
+    CTableDataMgr& tables = Tables();
+    tables.ReadFirstGameConfig();
+    tables.ReadTextConfig();
+    EXPECT_EQ(engine::MessageBoxRecord::getCount(), 0u);
+    EXPECT_GT(tables.GetDataCount(TABLE_GAME_CONFIG), 0);
+    EXPECT_GT(tables.GetDataCount(TABLE_TEXT_CONFIG), 0);
+    pFiles->setDecodeHook(nullptr);
 }
