@@ -7,7 +7,7 @@ class CFightState;
 class CPlotFightState;
 
 // 1 login, 2 main screen, 3 fight, 4 plot fight; 0 before any state was entered.
-enum EClientState
+enum EClientState : int
 {
     EClientState_None = 0,
     EClientState_Login = 1,
