@@ -21,10 +21,6 @@ enum EClientState : int
 class CClientStateMgr
 {
 public:
-    // Configuration floats holding the scheduler's time scale outside and inside fights.
-    static const int CONFIG_NORMAL_TIME_SCALE = 17;
-    static const int CONFIG_FIGHT_TIME_SCALE = 18;
-
     CClientStateMgr();
     ~CClientStateMgr();
     CClientStateMgr(const CClientStateMgr&) = delete;

@@ -1,12 +1,10 @@
 #include "LuaLogic.h"
 
-#include <climits>
-#include <cmath>
-
 #include "engine/LuaEngine.h"
 
 #include "GameLogicMgr.h"
 #include "MsgCenterMgr.h"
+#include "Utility.h"
 
 CLuaLogic::~CLuaLogic()
 {
@@ -52,18 +50,6 @@ void CLuaLogic::ExeLuaFunction(const std::string& strName, int nFirst, int nSeco
     engine::LuaEngine::getInstance()->executeGlobalFunction(strName, nFirst, nSecond);
 }
 
-int CLuaLogic::TruncateToInt(float fValue)
-{
-    if (std::isnan(fValue))
-        return 0;
-    // -2^31 is exact as a float; 2^31 is the first float above the int range.
-    if (fValue >= 2147483648.0f)
-        return INT_MAX;
-    if (fValue <= -2147483648.0f)
-        return INT_MIN;
-    return static_cast<int>(fValue);
-}
-
 void CLuaLogic::OnOpenPanel(CMsgParam& param)
 {
     (void)param;
@@ -91,5 +77,5 @@ void CLuaLogic::OnExeLuaFunctionParam1(CMsgParam& param)
 
 void CLuaLogic::OnExeLuaFunctionParam2(CMsgParam& param)
 {
-    ExeLuaFunction(param.m_strText, param.m_nInt, TruncateToInt(param.m_fFloat));
+    ExeLuaFunction(param.m_strText, param.m_nInt, TruncToInt(param.m_fFloat));
 }

@@ -28,17 +28,14 @@ public:
     void ExeLuaFunction(const std::string& strName, int nFirst);
     void ExeLuaFunction(const std::string& strName, int nFirst, int nSecond);
 
-    // The float as an int, truncated toward zero; NaN gives 0 and values beyond the int
-    // range give its nearest end, where a plain conversion would be undefined.
-    static int TruncateToInt(float fValue);
-
 private:
     void RegisterAllMsg();
 
     void OnOpenPanel(CMsgParam& param);
     void OnPlayerLevelup(CMsgParam& param);
     void OnPassBattle(CMsgParam& param);
-    // Parameter text: the function's name; then the int, and the float cut to an int.
+    // Parameter text: the function's name; then the int, and the float cut toward zero to
+    // an int (clamped to the int range, NaN as 0, where a plain conversion is undefined).
     void OnExeLuaFunction(CMsgParam& param);
     void OnExeLuaFunctionParam1(CMsgParam& param);
     void OnExeLuaFunctionParam2(CMsgParam& param);
