@@ -29,3 +29,8 @@ void CPlatform::CreateWeb(float fLeft, float fTop, float fRight, float fBottom, 
 void CPlatform::LoginGame()
 {
 }
+
+void CPlatform::OpenWeb(const std::string& strUrl)
+{
+    (void)strUrl;
+}

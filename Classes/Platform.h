@@ -16,6 +16,8 @@ public:
     // The login-notice web view over the given area, in screen points.
     void CreateWeb(float fLeft, float fTop, float fRight, float fBottom, const std::string& strUrl);
     void LoginGame();
+    // Shows the web view made by CreateWeb again; the URL is not passed on.
+    void OpenWeb(const std::string& strUrl);
 
     // The publisher-SDK login strategy.
     int GetLoginStrategy() const { return 2; }

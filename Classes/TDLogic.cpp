@@ -32,3 +32,10 @@ void CTDLogic::SetAccount(const std::string& strAccountId, uint64_t uPlayerId, c
     if (!IsEnabled() || strText.empty() || uPlayerId == 0)
         return;
 }
+
+void CTDLogic::LevelUp(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nLevel)
+{
+    (void)strAccountId;
+    if (!IsEnabled() || strDate.empty() || uPlayerId == 0 || nLevel <= 0)
+        return;
+}

@@ -16,6 +16,8 @@ public:
     void Init(const std::string& strChannelId);
     // Sent only with a text and a player id.
     void SetAccount(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText, int nLevel);
+    // Sent only with a date, a player id and a level above 0.
+    void LevelUp(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nLevel);
 
 private:
     CTDLogic() = default;
