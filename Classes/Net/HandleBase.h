@@ -1,7 +1,16 @@
 #pragma once
 
-// Base of the feature reply handlers. A handler has no state; it registers its reply
-// functions in the reply-function table.
+#include "MsgHandleDataMgr.h"
+
+// Base of the feature reply handlers. A handler has no state; its RegistAllSysTemHandle
+// registers one free reply function per reply id, e.g.
+//
+//   void CShopHandle::RegistAllSysTemHandle()
+//   {
+//       RegistHandle(30098, &CShopHandle::Shop_ReplyGoods);
+//   }
+//
+// The network root calls it once at start-up, before any reply is dispatched.
 class CHandleBase
 {
 public:
@@ -9,4 +18,10 @@ public:
     virtual ~CHandleBase() = default;
 
     virtual void RegistAllSysTemHandle() {}
+
+protected:
+    // Registers a reply function in the network root's table. False when there is no
+    // network root, or the table refuses (an id outside 30001..35000 or one already taken:
+    // the first registration stays).
+    static bool RegistHandle(unsigned short uId, HandleFun pFun);
 };

@@ -19,6 +19,16 @@ void CUIManager::ShowPanel(EUIType eType)
     (void)eType;
 }
 
+void CUIManager::ShowPanelDirect(EUIType eType)
+{
+    (void)eType;
+}
+
+void CUIManager::HidePanelDirect(EUIType eType)
+{
+    (void)eType;
+}
+
 void CUIManager::FrameOnMovePerSecond(float dt)
 {
     (void)dt;

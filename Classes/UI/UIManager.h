@@ -15,6 +15,8 @@ class CUpdateResourcesUI;
 // Screen types 0 to 163; 163 also means that no screen is current.
 enum EUIType
 {
+    EUIType_LoadingUI = 59,
+    EUIType_LoadFailUI = 83,
     EUIType_None = 163,
 };
 
@@ -35,6 +37,11 @@ public:
 
     // Makes the type the current screen; nothing when it cannot be created.
     void ShowPanel(EUIType eType);
+    // Shows the type's screen as an overlay (the current screen stays); nothing when it
+    // cannot be created.
+    virtual void ShowPanelDirect(EUIType eType);
+    // Hides the type's screen; nothing when it has none or it is hidden already.
+    virtual void HidePanelDirect(EUIType eType);
     // Ticks every existing screen once a second.
     void FrameOnMovePerSecond(float dt);
 
