@@ -10,8 +10,8 @@ class CHandleMgr : public CHandleBaseMgr
 {
 public:
     // Handled reply ids.
-    static const unsigned int FIRST_REPLY_ID = 30001;
-    static const unsigned int LAST_REPLY_ID = 35000;
+    static constexpr unsigned int FIRST_REPLY_ID = 30001;
+    static constexpr unsigned int LAST_REPLY_ID = 35000;
 
     CHandleMgr();
     // Deletes the handlers it created.

@@ -12,8 +12,9 @@
 
 class TCPSocket;
 
-// How a queued request reaches the server.
-enum EConnectType
+// How a queued request reaches the server. Any other value behaves as 0 (the type is an int
+// so that such a value is well defined).
+enum EConnectType : int
 {
     EConnectType_None = 0,   // send on the current connection
     EConnectType_New = 1,    // close the current connection and open a fresh one first
@@ -60,14 +61,14 @@ class CNetLogic
 {
 public:
     // Frames sent are at most this long (header, body, trailer).
-    static const unsigned MAX_SEND_FRAME = 8192;
+    static constexpr unsigned MAX_SEND_FRAME = 8192;
     // Received frames are cut into a buffer of this size.
-    static const int RECV_FRAME_SIZE = 16384;
+    static constexpr int RECV_FRAME_SIZE = 16384;
 
     // Default settings: three connect waits of 3, 4 and 5 s, a poll every 10 ms.
-    static const int DEFAULT_CONNECT_WAIT_MS = 3000;
-    static const int DEFAULT_CONNECT_WAIT_STEP_MS = 1000;
-    static const int DEFAULT_POLL_INTERVAL_MS = 10;
+    static constexpr int DEFAULT_CONNECT_WAIT_MS = 3000;
+    static constexpr int DEFAULT_CONNECT_WAIT_STEP_MS = 1000;
+    static constexpr int DEFAULT_POLL_INTERVAL_MS = 10;
 
     CNetLogic();
     ~CNetLogic();

@@ -14,7 +14,7 @@ class CNetMessageCache
 {
 public:
     // The largest body the cache holds.
-    static const unsigned BODY_CAPACITY = 10240;
+    static constexpr unsigned BODY_CAPACITY = 10240;
 
     CNetMessageCache();
 
