@@ -2,9 +2,11 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 
+#include "AES.h"
 #include "Account.h"
 #include "GameConfigMgr.h"
 #include "GameLogicMgr.h"
@@ -23,6 +25,9 @@ const int GAME_CONFIG_ACCOUNT_TEXT = 11;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // Marked resource files are decoded on every whole-file read, from the first table on.
+    engine::FileUtils::getInstance()->setDecodeHook(&AES::DecodeResource);
+
     engine::Director* pDirector = engine::Director::getInstance();
     engine::GLView* pView = pDirector->getOpenGLView();
     if (pView == nullptr)

@@ -5,4 +5,7 @@ class CBossAnswerTalentLogic
 {
 public:
     CBossAnswerTalentLogic() = default;
+
+    // Releases the boss talent's display; none is shown before the talents are built.
+    void LeaveFight() {}
 };
