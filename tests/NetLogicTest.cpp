@@ -223,7 +223,7 @@ TEST_F(NetLogicTest, RefusesRequestsThatCannotGoOutWhole)
     EXPECT_FALSE(Net()->SendNetMessage(40, nullptr, 4, EConnectType_New, false, true));
     EXPECT_FALSE(Net()->SendNetMessage(40, body.data(), 0, EConnectType_New, false, true));
     // A body whose frame would be 8,193 bytes.
-    EXPECT_FALSE(Send(40, Bytes(8192 - 24 + 1, 0x22), EConnectType_New, false, true));
+    EXPECT_FALSE(Send(40, Bytes(8192 - 24 + 1, 0x22), EConnectType_New, true, true));
     // A body that lost a value in the shared buffer.
     _SDynamicNetPackage pack;
     pack << 1;
@@ -234,6 +234,7 @@ TEST_F(NetLogicTest, RefusesRequestsThatCannotGoOutWhole)
                                        true));
     EXPECT_EQ(0u, Net()->GetSendQueueSize());
     EXPECT_TRUE(m_pUI->m_vecCalls.empty());
+    EXPECT_FALSE(Cache()->HasCopy());
 
     // An 8,192-byte frame is the largest that goes out, and a fresh writer's body is whole again.
     const Bytes largest(8192 - 24, 0x33);
@@ -245,6 +246,14 @@ TEST_F(NetLogicTest, RefusesRequestsThatCannotGoOutWhole)
     ASSERT_TRUE(m_server.WaitForFrames(2, 3000));
     ExpectFrames({Frame(1, 41, ROLE_ID, largest), Frame(1, 42, ROLE_ID, Bytes{7, 0, 0, 0})}, m_server.GetFrames());
     EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
+
+    // Each of the two refusals that a sender could not see coming wrote one log line.
+    testsupport::GameRootsEnvironment::DestroyRoots();
+    const std::string strLog = testsupport::TempDir::readFile(m_env.data().sub("sdcard/corvanheim/clientLog.txt"));
+    size_t nLines = 0;
+    for (size_t nPos = strLog.find("refused"); nPos != std::string::npos; nPos = strLog.find("refused", nPos + 1))
+        ++nLines;
+    EXPECT_EQ(2u, nLines);
 }
 
 TEST_F(NetLogicTest, ConnectTypesOpenConnectionsAsAsked)

@@ -53,6 +53,15 @@ private:
 // send every queued request (connecting first as its connect type asks), read and cut whole
 // frames into the receive queue.
 //
+// A sender builds its body in the shared send buffer and hands it over right away:
+//
+//   CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+//   pNet->SendLoginLinkCheck(EConnectType_New);     // a fresh connection, link message first
+//   _SDynamicNetPackage pack;                        // a writer over g_NetPack, length 0
+//   pack << nShopId << nGoodsId;
+//   return pNet->SendNetMessage(104, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+//                               EConnectType_None, bKeep, bShowWait);
+//
 // Shared between the threads, and nothing else: the send queue and the receive queue (each
 // with its own mutex, held for one list operation only and never together), the server slot
 // (its own mutex), the stop flag and the settings (atomics). The socket is touched by the
