@@ -17,6 +17,11 @@ std::string CPlatform::GetPackageName()
     return strPackageName;
 }
 
+std::string CPlatform::GetUUID()
+{
+    return std::string();
+}
+
 void CPlatform::CreateWeb(float fLeft, float fTop, float fRight, float fBottom, const std::string& strUrl)
 {
     (void)fLeft;

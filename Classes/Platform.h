@@ -13,6 +13,8 @@ public:
     static CPlatform* GetInstance();
 
     std::string GetPackageName();
+    // The device UUID that the link messages carry; empty where the platform has none.
+    std::string GetUUID();
     // The login-notice web view over the given area, in screen points.
     void CreateWeb(float fLeft, float fTop, float fRight, float fBottom, const std::string& strUrl);
     void LoginGame();

@@ -30,6 +30,8 @@ class CUpdateResourcesUI;
 enum EUIType : int
 {
     EUIType_Min = 0,
+    EUIType_LoadingUI = 59,
+    EUIType_LoadFailUI = 83,
     EUIType_None = 163,
 };
 
