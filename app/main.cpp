@@ -17,6 +17,9 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/SceneTreePrinter.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ struct Options {
     std::vector<unsigned long> vecBackgroundAt;
     std::vector<unsigned long> vecForegroundAt;
     std::vector<unsigned long> vecBackKeyAt;
+    bool bPrintTree = false;
+    std::string strScreenshot;
 };
 
 void printUsage(FILE* pOut) {
@@ -40,6 +45,8 @@ void printUsage(FILE* pOut) {
                  "  --background-at N    send the app to the background before frame N\n"
                  "  --foreground-at N    bring the app back before frame N\n"
                  "  --back-key-at N      press the back key before frame N\n"
+                 "  --print-tree         print the scene tree at the end of the run\n"
+                 "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
                  "  --help               show this text\n"
                  "Without --frames or --seconds the client runs until it ends itself.\n");
 }
@@ -81,6 +88,10 @@ int parseOptions(int argc, char** argv, Options& options) {
             printUsage(stdout);
             return 2;
         }
+        if (strArg == "--print-tree") {
+            options.bPrintTree = true;
+            continue;
+        }
         const char* pValue = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!pValue) {
             std::fprintf(stderr, "client: %s needs a value\n", strArg.c_str());
@@ -94,6 +105,12 @@ int parseOptions(int argc, char** argv, Options& options) {
                 return 1;
             }
             (strArg == "--resources" ? options.strResources : options.strData) = pValue;
+        } else if (strArg == "--screenshot") {
+            if (!*pValue) {
+                std::fprintf(stderr, "client: --screenshot needs a file\n");
+                return 1;
+            }
+            options.strScreenshot = pValue;
         } else if (strArg == "--frames" || strArg == "--seconds") {
             if (bHaveLength) {
                 std::fprintf(stderr, "client: give only one of --frames and --seconds\n");
@@ -194,6 +211,8 @@ int main(int argc, char** argv) {
             pDispatcher->dispatchKeyEvent(engine::KEY_BACK, false);
         }
     };
+    // Every frame is drawn, as on a device (headless: the draw calls are recorded).
+    engine::Renderer::getInstance()->setRenderEveryFrame(true);
     int nResult = app.run(options.nFrames, options.bRealTime, beforeFrame);
     if (nResult != 0) {
         std::fprintf(stderr, "client: the application failed to launch\n");
@@ -206,6 +225,13 @@ int main(int argc, char** argv) {
     }
     std::printf("client: ran %lu frames (%lu stepped), %.3f simulated seconds, %s\n", app.getFramesRun(),
                 app.getFramesStepped(), app.getSimulatedSeconds(), options.bRealTime ? "real time" : "unpaced");
+    if (options.bPrintTree) {
+        std::printf("scene tree:\n%s", engine::SceneTreePrinter::describeRunningScene().c_str());
+    }
+    if (!options.strScreenshot.empty()) {
+        bool bSaved = engine::RenderTexture::saveRunningSceneToFile(options.strScreenshot);
+        std::printf("client: screenshot %s %s\n", options.strScreenshot.c_str(), bSaved ? "saved" : "not saved");
+    }
     engine::Director::destroyInstance();
     return 0;
 }

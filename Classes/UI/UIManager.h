@@ -27,7 +27,7 @@ class CUIImageMgr;
 class CUpdateResourcesUI;
 
 // Screen types 0 to 163; 163 also means that no screen is current.
-enum EUIType
+enum EUIType : int
 {
     EUIType_Min = 0,
     EUIType_None = 163,
