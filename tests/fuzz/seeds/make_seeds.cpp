@@ -135,6 +135,45 @@ void TabFiles()
     Add("tab_reader", Cat({{0xA6}, Text("x\xA6y\xA6z\r\n1\xA6\xA6\x33")}));
 }
 
+// The table readers: the table's name on the first line, then its data file.
+void TableRows()
+{
+    auto add = [](const std::string& strTable, const std::vector<std::string>& vNames,
+                  const std::vector<std::vector<std::string>>& vRows) {
+        std::string strText = strTable + "\n";
+        auto line = [&strText](const std::vector<std::string>& vCells) {
+            for (size_t i = 0; i < vCells.size(); ++i)
+                strText += (i ? "\t" : "") + vCells[i];
+            strText += "\r\n";
+        };
+        line(vNames);
+        line(vNames);
+        for (const std::vector<std::string>& vRow : vRows)
+            line(vRow);
+        Add("table_rows", Text(strText));
+    };
+    add("Buff", {"buff_id", "liferound", "effect", "effectpoint", "prop_id", "state", "prop_value"},
+        {{"1", "2", "3", "4", "1|2|3", "0", "10|20|30"}, {"2", "1", "0", "0", "5", "1", "0.5"}});
+    add("InbornSkillParam",
+        {"talent_id", "trigger", "effect", "effectpoint", "tips", "name", "prop_id", "select_attributes",
+         "prop_value1", "prop_value2", "passive_attributes"},
+        {{"7", "1", "2", "3", "tip", "talent", "1|2", "1", "1&2&3", "4&5", "10|20&3"}});
+    add("PerAnswerEffect",
+        {"ID", "EffectPrepare", "PreparePoint", "effect", "effectpoint", "effect1", "camp1", "target1", "num1",
+         "date1"},
+        {{"3", "1", "2", "3", "4", "5", "1", "1|2|3", "2", "100|200"}});
+    add("FubenBase",
+        {"sceneid", "name", "scenetype", "boss", "boss2", "boss3", "tili", "num", "map", "lv", "monster",
+         "carddrop", "drop", "odds", "answertype", "sweepdrop", "initialodds"},
+        {{"101", "stage", "1", "5", "6", "7", "6", "3", "2", "10", "1|2|3&4|5|6", "1|2&3|4", "7|8", "10|20|30",
+          "1|2", "1|2&3|4", "50|50"}});
+    add("UIConfig", {"Id", "Name", "Order", "Inside_plist"}, {{"1", "Main", "2", "a.plist|b.plist"}});
+    add("SkillEffect", {"Id", "Name", "EffectType1", "EffectSpaceNum1", "EffectSpaceTime1", "EffectType2",
+                        "EffectSpaceNum2", "EffectSpaceTime2"},
+        {{"11", "slash", "1", "3", "0.1|0.2", "2", "5", "0.1"}});
+    add("SoundData", {"sound_id", "sound_type", "sound_name"}, {{"1", "1", "a.mp3"}, {"5000000", "2", "b.mp3"}});
+}
+
 // The marked-file decoder: mode byte, then a file, a payload, ciphertext or content.
 void MarkedFiles()
 {
@@ -295,6 +334,7 @@ int main(int argc, char** argv)
     DataPackets();
     NetBodies();
     TabFiles();
+    TableRows();
     MarkedFiles();
     FastLZBlocks();
     UserDefaultFiles(name.data());
