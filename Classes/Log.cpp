@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include "TextFormat.h"
+#include "engine/FileUtils.h"
 
 std::atomic<Log*> Log::s_pCurrent(nullptr);
 
@@ -31,10 +32,10 @@ long long NowMs()
         .count();
 }
 
-// The path the log file really has: device paths are placed by the engine's file access.
+// The path the log file really has: device paths ("/sdcard/...") lie in the data folder.
 std::string MapDevicePath(const char* szPath)
 {
-    return szPath;
+    return engine::FileUtils::getInstance()->mapDevicePath(szPath);
 }
 
 // Creates every missing folder of strDir with mode 0775.

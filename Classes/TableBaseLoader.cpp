@@ -68,6 +68,11 @@ float CTableBaseLoader::GetFloat(const std::string& strName) const
     return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, strName) : 0.0f;
 }
 
+bool CTableBaseLoader::HasColumn(const std::string& strName) const
+{
+    return m_pKeyLoader != nullptr && m_pKeyLoader->GetCol(strName) >= 0;
+}
+
 bool CTableBaseLoader::GetBool(int nCol) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, nCol) : false;

@@ -34,6 +34,9 @@ public:
 
     int GetRowCount() const;
     int GetColCount() const;
+    // Whether the file names the column: a count read from a row stops at the first
+    // numbered column the file lacks.
+    bool HasColumn(const std::string& strName) const;
 
     // Frees the file's text; records already built stay with their table.
     void ClearData();

@@ -138,6 +138,7 @@ void Director::step(float dt) {
         return;
     }
     m_fDeltaTime = dt;
+    m_dTotalTime += dt;
     m_pScheduler->update(dt);
     if (m_pNextScene && !m_bEnded) {
         setNextScene();

@@ -57,6 +57,8 @@ public:
     void step(float dt);
     unsigned long getTotalFrames() const { return m_nTotalFrames; }
     float getDeltaTime() const { return m_fDeltaTime; }
+    // Sum of the frame times given to step (unscaled): the widgets' clock.
+    double getTotalTime() const { return m_dTotalTime; }
 
     // Ends the running scene (onExit, cleanup; freed when the pool drains). The run
     // loop stops once the director is ended; running a scene again clears the flag.
@@ -89,6 +91,7 @@ private:
     bool m_bEnded = false;
     unsigned long m_nTotalFrames = 0;
     float m_fDeltaTime = 0.0f;
+    double m_dTotalTime = 0.0;
     float m_fWidgetClickGuard = 0.0f;
 };
 

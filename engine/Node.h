@@ -45,8 +45,10 @@ public:
     virtual void removeAllChildrenWithCleanup(bool bCleanup);
     void removeFromParent();
     void removeFromParentAndCleanup(bool bCleanup);
-    Node* getChildByTag(int nTag) const;
-    Node* getChildByName(const std::string& strName) const;
+    // Virtual so that a container which keeps its items in an inner node (a scroll
+    // view) can look there.
+    virtual Node* getChildByTag(int nTag) const;
+    virtual Node* getChildByName(const std::string& strName) const;
     const std::vector<Node*>& getChildren() const { return m_vecChildren; }
     size_t getChildrenCount() const { return m_vecChildren.size(); }
     Node* getParent() const { return m_pParent; }

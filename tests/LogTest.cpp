@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "Log.h"
+#include "engine/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace
 {
@@ -19,16 +20,12 @@ class LogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char szDir[] = "/tmp/logtest_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(szDir));
-        m_strDir = szDir;
-        m_strPath = m_strDir + "/sdcard/corvanheim/clientLog.txt";
+        engine::FileUtils::destroyInstance();
+        engine::FileUtils::getInstance()->setDataRoot(m_dir.sub("data"));
+        m_strDir = m_dir.path();
+        m_strPath = m_strDir + "/logs/client/clientLog.txt";
     }
-    void TearDown() override
-    {
-        std::string strCommand = "rm -rf '" + m_strDir + "'";
-        EXPECT_EQ(0, system(strCommand.c_str()));
-    }
+    void TearDown() override { engine::FileUtils::destroyInstance(); }
 
     std::vector<std::string> ReadLines() const
     {
@@ -46,9 +43,22 @@ protected:
         return stat(m_strPath.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
     }
 
+    testsupport::TempDir m_dir;
     std::string m_strDir;
     std::string m_strPath;
 };
+
+TEST_F(LogTest, TheDevicePathLandsInTheDataFolder)
+{
+    Log log;
+    log.Init("/sdcard/corvanheim/clientLog.txt");
+    m_strPath = m_dir.sub("data/sdcard/corvanheim/clientLog.txt");
+    EXPECT_EQ(m_strPath, log.GetPath());
+    log.StartLog();
+    log.WriteDebugLog("mapped");
+    log.StopLog();
+    ASSERT_EQ(1u, ReadLines().size());
+}
 
 TEST_F(LogTest, WritesTaggedTimestampedLinesWithTheTextUnchanged)
 {

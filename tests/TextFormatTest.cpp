@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "Log.h"
 #include "TextFormat.h"
+#include "support/TempDir.h"
 
 namespace
 {
@@ -83,9 +81,8 @@ TEST(TextFormat, RefusesRowsThatDisagreeWithTheirArguments)
 
 TEST(TextFormat, ARefusalWritesOneLogLine)
 {
-    char szDir[] = "/tmp/textformat_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(szDir));
-    const std::string strPath = std::string(szDir) + "/log.txt";
+    testsupport::TempDir dir;
+    const std::string strPath = dir.sub("log.txt");
     {
         Log log;
         log.Init(strPath.c_str());
@@ -104,8 +101,6 @@ TEST(TextFormat, ARefusalWritesOneLogLine)
         EXPECT_NE(std::string::npos, strLine.find("Gold %d of %s")) << strLine;
     }
     EXPECT_EQ(1, nLines);
-    unlink(strPath.c_str());
-    rmdir(szDir);
 }
 
 TEST(TextFormat, CutsAtAUtf8CharacterBoundary)

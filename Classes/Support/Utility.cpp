@@ -110,6 +110,17 @@ long long StringToInt64(const std::string& str)
     return strtoll(str.c_str(), nullptr, 10);
 }
 
+int TruncToInt(double dValue)
+{
+    if (dValue != dValue)
+        return 0;
+    if (dValue >= 2147483647.0)
+        return INT_MAX;
+    if (dValue <= -2147483648.0)
+        return INT_MIN;
+    return static_cast<int>(dValue);
+}
+
 int xStrToInt(const char* sz)
 {
     if (sz == nullptr || sz[0] == '\0')

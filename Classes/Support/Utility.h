@@ -26,6 +26,10 @@ float StringToFloat(const std::string& str);
 float StringToFloat(const char* sz);
 long long StringToInt64(const std::string& str);
 
+// Toward zero, clamped to the int range (NaN gives 0): a float read from a data file may lie
+// beyond what an int holds.
+int TruncToInt(double dValue);
+
 int xStrToInt(const char* sz);     // -1 for a null or empty text
 int xStrToInt(char* sz);
 float xStrToFloat(const char* sz); // 0 for a null or empty text

@@ -1,0 +1,8 @@
+#pragma once
+
+// Skills of the answer talents.
+class CATSkillUseHelper
+{
+public:
+    CATSkillUseHelper() = default;
+};

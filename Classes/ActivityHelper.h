@@ -1,0 +1,10 @@
+#pragma once
+
+#include "BaseMgr.h"
+
+// Activity entries, best results and the last activity ranking.
+class CActivityHelper : public CBaseMgr
+{
+public:
+    CActivityHelper() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The activity tiles.
+class CActivityHelperEx
+{
+public:
+    CActivityHelperEx() = default;
+};

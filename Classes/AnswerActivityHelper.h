@@ -1,0 +1,8 @@
+#pragma once
+
+// State of the quiz activity.
+class CAnswerActivityHelper
+{
+public:
+    CAnswerActivityHelper() = default;
+};

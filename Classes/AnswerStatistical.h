@@ -1,0 +1,8 @@
+#pragma once
+
+// Right and total answers per question of the current fight.
+class CAnswerStatistical
+{
+public:
+    CAnswerStatistical() = default;
+};

@@ -1,0 +1,5 @@
+#include "CalculateHelper.h"
+
+void CCalculateHelper::RegisterFormulas()
+{
+}

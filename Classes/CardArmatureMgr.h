@@ -1,0 +1,8 @@
+#pragma once
+
+// Card armatures attached to widgets.
+class CCardArmatureMgr
+{
+public:
+    CCardArmatureMgr() = default;
+};

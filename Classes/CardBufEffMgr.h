@@ -1,0 +1,8 @@
+#pragma once
+
+// Buff icons on the battle cards.
+class CCardBufEffMgr
+{
+public:
+    CCardBufEffMgr() = default;
+};

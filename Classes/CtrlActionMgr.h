@@ -1,0 +1,8 @@
+#pragma once
+
+// Actions on UI widgets.
+class CCtrlActionMgr
+{
+public:
+    CCtrlActionMgr() = default;
+};

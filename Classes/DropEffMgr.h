@@ -1,0 +1,8 @@
+#pragma once
+
+// Drop animations of a fight.
+class CDropEffMgr
+{
+public:
+    CDropEffMgr() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Equipment icons, names and sources.
+class CEquipHelper
+{
+public:
+    CEquipHelper() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The friend store: friends, applications and fight helpers.
+class CFriendHelper
+{
+public:
+    CFriendHelper() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Sender of the GM commands. Keeps no state.
+class CGmCommandSend
+{
+public:
+    CGmCommandSend() = default;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Layer.h"
+
+namespace engine
+{
+class Node;
+class Scene;
+}
+
+// The boot scene's layer: creates the root objects, runs the start-up sequence and drives
+// every frame of the game through its two scheduled functions.
+class HelloWorld : public engine::Layer
+{
+public:
+    // The boot layer once the scene exists; the resource hot update reaches it here.
+    static HelloWorld* m_pHelloWorld;
+
+    static engine::Scene* createScene();
+    static HelloWorld* create();
+
+    HelloWorld() = default;
+    ~HelloWorld() override;
+
+    bool init() override;
+    void onExit() override;
+
+    // Shows the logo and either starts the resource update or goes on with InitIosGame.
+    void InitGame();
+    // Reads the remaining tables and schedules the delayed initialisation.
+    void InitIosGame();
+    // Initialises the root managers, enters the login state and starts the frame ticks.
+    void DelayInit(float dt);
+    void FrameOnMove(float dt);
+    void FrameOnMovePerSecond(float dt);
+
+    // The background layout of the boot scene, added to it; null when it cannot be built.
+    virtual engine::Node* CreateUIBack();
+
+    // Called by the publisher SDK when the player confirms leaving.
+    static void ExitCallBack();
+
+    static const char* const DELAY_INIT_KEY;
+    static const char* const FRAME_KEY;
+    static const char* const SECOND_KEY;
+
+protected:
+    void BackButtonCallBack();
+    void CreateRootObjects();
+    void SetBeginVersion();
+    void ResetSearchPath();
+    void addLuaScript();
+    bool UpdateResources();
+
+    // "/data/data/<package>/files/Resources" when the platform names a package, else
+    // game-configuration string 32.
+    std::string GetUpdateFolder();
+    // Deletes the hot-update folder with everything in it, but never an empty path, "/",
+    // the program's data folder itself or anything outside it.
+    void DeleteUpdateFolder(const std::string& strFolder);
+};

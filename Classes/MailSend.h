@@ -1,0 +1,8 @@
+#pragma once
+
+// Sender of the mail requests. Keeps no state.
+class CMailSend
+{
+public:
+    CMailSend() = default;
+};

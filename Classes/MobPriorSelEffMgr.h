@@ -1,0 +1,8 @@
+#pragma once
+
+// The priority-target marker on a monster.
+class CMobPriorSelEffMgr
+{
+public:
+    CMobPriorSelEffMgr() = default;
+};

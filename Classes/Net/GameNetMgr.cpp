@@ -1,0 +1,91 @@
+#include "GameNetMgr.h"
+
+#include "ActivitySend.h"
+#include "ArenaSend.h"
+#include "BattleSend.h"
+#include "CrusadeSend.h"
+#include "FriendSend.h"
+#include "GmCommandSend.h"
+#include "HandleMgr.h"
+#include "LoginSend.h"
+#include "MailSend.h"
+#include "MsgHandleDataMgr.h"
+#include "NetLogic.h"
+#include "PvpSend.h"
+#include "QuestionSend.h"
+
+namespace
+{
+const unsigned short FIRST_REPLY_ID = 30001;
+const unsigned short LAST_REPLY_ID = 35000;
+}
+
+CGameNetMgr::CGameNetMgr()
+{
+    m_pMsgHandleDataMgr = new CMsgHandleDataMgr(FIRST_REPLY_ID, LAST_REPLY_ID);
+    m_pHandleMgr = new CHandleMgr();
+    m_pLoginSend = new CLoginSend();
+    m_pBattleSend = new CBattleSend();
+    m_pGmCommandSend = new CGmCommandSend();
+    m_pFriendSend = new CFriendSend();
+    m_pNetLogic = new CNetLogic();
+    m_pMailSend = new CMailSend();
+    m_pArenaSend = new CArenaSend();
+    m_pActivitySend = new CActivitySend();
+    m_pQuestionSend = new CQuestionSend();
+    m_pPvpSend = new CPvpSend();
+    m_pCrusadeSend = new CCrusadeSend();
+}
+
+CGameNetMgr::~CGameNetMgr()
+{
+    // Stop first: it reaches the network logic, which must still exist.
+    Stop();
+    delete m_pCrusadeSend;
+    delete m_pPvpSend;
+    delete m_pQuestionSend;
+    delete m_pActivitySend;
+    delete m_pArenaSend;
+    delete m_pMailSend;
+    delete m_pNetLogic;
+    delete m_pFriendSend;
+    delete m_pGmCommandSend;
+    delete m_pBattleSend;
+    delete m_pLoginSend;
+    delete m_pHandleMgr;
+    delete m_pMsgHandleDataMgr;
+    m_pCrusadeSend = nullptr;
+    m_pPvpSend = nullptr;
+    m_pQuestionSend = nullptr;
+    m_pActivitySend = nullptr;
+    m_pArenaSend = nullptr;
+    m_pMailSend = nullptr;
+    m_pNetLogic = nullptr;
+    m_pFriendSend = nullptr;
+    m_pGmCommandSend = nullptr;
+    m_pBattleSend = nullptr;
+    m_pLoginSend = nullptr;
+    m_pHandleMgr = nullptr;
+    m_pMsgHandleDataMgr = nullptr;
+}
+
+bool CGameNetMgr::Init()
+{
+    m_pHandleMgr->RegistAllSysTemHandle();
+    m_pNetLogic->Init();
+    CSingleMgr::Init();
+    return true;
+}
+
+void CGameNetMgr::Stop()
+{
+    if (m_pNetLogic != nullptr)
+        m_pNetLogic->Stop();
+    CSingleMgr::Stop();
+}
+
+void CGameNetMgr::FrameOnMove(float dt)
+{
+    m_pNetLogic->MainThread();
+    CSingleMgr::FrameOnMove(dt);
+}

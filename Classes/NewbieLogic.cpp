@@ -1,0 +1,6 @@
+#include "NewbieLogic.h"
+
+bool CNewbieLogic::Init()
+{
+    return true;
+}

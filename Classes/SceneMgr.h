@@ -1,0 +1,14 @@
+#pragma once
+
+#include "BaseSingleTon.h"
+#include "SingleMgr.h"
+
+// Builds the scrolling fight background of a scene-configuration row.
+class CSceneMgr : public CBaseSingleTon<CSceneMgr>, public CSingleMgr
+{
+public:
+    CSceneMgr() = default;
+
+    // Removes the fight background's layers; no background is built yet.
+    void ClearSprite() {}
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+// Background music and sound effects by sound id, with the two on/off switches that the
+// user-default store keeps as "MusicState" and "EffectState".
+class CSoundHelper : public engine::Ref
+{
+public:
+    CSoundHelper() = default;
+    ~CSoundHelper() override = default;
+
+    // Remembers the id as the current music and plays it looping while music is on; an id
+    // without a sound file changes nothing.
+    void PlayBackGroundSound(int nId);
+    void SetPlayMusicState(bool bOn);
+    void SetPlayEffectState(bool bOn);
+
+    bool IsMusicOn() const { return m_bMusicOn; }
+    bool IsEffectOn() const { return m_bEffectOn; }
+    int GetCurMusicId() const { return m_nCurMusicId; }
+
+private:
+    // The file that the sound table names for the id; "" when the id has no record.
+    std::string GetSoundFile(int nId) const;
+
+    bool m_bMusicOn = true;
+    bool m_bEffectOn = true;
+    int m_nCurMusicId = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "SerialTable.h"
+
+// bezier.tab: the bezier flight paths of effects.
+class CTableBezier : public CSerialTable
+{
+public:
+    CTableBaseInfo* ReadRow() override;
+};

@@ -1,0 +1,22 @@
+#include "TableShopField.h"
+
+#include <string>
+#include <vector>
+
+#include "ShopField.h"
+#include "Utility.h"
+
+CTableBaseInfo* CTableShopField::ReadRow()
+{
+    int nId = GetInt("columnid");
+    if (nId < 1)
+        return nullptr;
+    CShopField* pInfo = new CShopField();
+    pInfo->SetId(nId);
+    pInfo->SetName(GetString("name"));
+    std::vector<std::string> vPieces;
+    SplitString(GetString("item"), vPieces, '|');
+    for (const std::string& strPiece : vPieces)
+        pInfo->AddFieldId(StringToInt(strPiece));
+    return pInfo;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Stamina regeneration: one point at a time up to the level's cap.
+class CThewHelper
+{
+public:
+    CThewHelper() = default;
+
+    // Notes that the application went to the background.
+    void EnterBackground();
+    bool IsBackground() const { return m_bBackground; }
+
+private:
+    bool m_bBackground = false;
+};

@@ -1,0 +1,57 @@
+#include "support/GameRoots.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LuaEngine.h"
+#include "engine/UserDefault.h"
+
+#include "Account.h"
+#include "DialogLogicDataMgr.h"
+#include "GameLogicMgr.h"
+#include "GameNetMgr.h"
+#include "GameSdk.h"
+#include "ObjectPoolMgr.h"
+#include "Player.h"
+#include "SceneMgr.h"
+#include "SynchronizateLogic.h"
+#include "TableDataMgr.h"
+#include "TimeLog.h"
+#include "UIManager.h"
+
+namespace testsupport {
+
+GameRootsEnvironment::GameRootsEnvironment() {
+  engine::FileUtils* pFiles = engine::FileUtils::getInstance();
+  pFiles->setResourceRoot(m_resources.path());
+  pFiles->setDataRoot(m_data.path());
+  engine::UserDefault::destroyInstance();
+  CSynchronizateLogic::GetInstance()->Clear();
+}
+
+GameRootsEnvironment::~GameRootsEnvironment() {
+  // The scene goes first: its exit reaches the network root.
+  engine::Director::destroyInstance();
+  DestroyRoots();
+  CSynchronizateLogic::GetInstance()->Clear();
+  GameSdk::SetInstance(nullptr);
+  engine::LuaEngine::destroyInstance();
+  engine::AudioEngine::destroyInstance();
+  engine::UserDefault::destroyInstance();
+  engine::FileUtils::destroyInstance();
+}
+
+void GameRootsEnvironment::DestroyRoots() {
+  CDialogLogicDataMgr::DestroyInstance();
+  CTimeLog::DestroyInstance();
+  CObjectPoolMgr::DestroyInstance();
+  CSceneMgr::DestroyInstance();
+  CUIManager::DestroyInstance();
+  CPlayer::DestroyInstance();
+  CGameNetMgr::DestroyInstance();
+  CTableDataMgr::DestroyInstance();
+  CGameLogicMgr::DestroyInstance();
+  CAccount::DestroyInstance();
+}
+
+}  // namespace testsupport
