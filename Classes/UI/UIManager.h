@@ -10,11 +10,15 @@ class Node;
 
 class CLoginLogoUI;
 class CLoginNoticeUI;
+class CMsgBoxYesNo;
+class CUIBase;
 class CUpdateResourcesUI;
 
 // Screen types 0 to 163; 163 also means that no screen is current.
 enum EUIType
 {
+    EUIType_MsgBoxYesNo = 8,
+    EUIType_UpdateResourcesUI = 48,
     EUIType_None = 163,
 };
 
@@ -33,6 +37,9 @@ public:
     // the type has no layout file or it cannot be read.
     engine::Node* CreateWidget(EUIType eType);
 
+    // The screen of the type; null for a type above 163 or without a screen.
+    virtual CUIBase* GetUI(EUIType eType);
+
     // Makes the type the current screen; nothing when it cannot be created.
     void ShowPanel(EUIType eType);
     // Ticks every existing screen once a second.
@@ -41,7 +48,9 @@ public:
     // The screens that always exist.
     bool CreateInitAllUI();
     CLoginLogoUI* CreateLoginLogoUI();
-    CUpdateResourcesUI* CreateUpdateResourcesUI();
+    virtual CUpdateResourcesUI* CreateUpdateResourcesUI();
+    // The message box (type 8), created when missing and hidden.
+    virtual CMsgBoxYesNo* CreateYesNoMsgBox();
     CLoginNoticeUI* CreateLoginNoticeUI();
 
     // Set by the exit callback of the publisher SDK: the next frame starts the platform
