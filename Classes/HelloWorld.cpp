@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EngineLog.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
@@ -26,6 +27,7 @@
 #include "LoginNoticeUI.h"
 #include "MemShow.h"
 #include "NetLogic.h"
+#include "NewbieInterface.h"
 #include "ObjectPoolMgr.h"
 #include "Platform.h"
 #include "Player.h"
@@ -266,8 +268,17 @@ void HelloWorld::addLuaScript()
     engine::FileUtils* pFiles = engine::FileUtils::getInstance();
     pFiles->addSearchPath("../Resources/Script");
     pFiles->addSearchPath("Script");
-    // A missing or failing script is reported by the interpreter and the start-up goes on.
-    engine::LuaEngine::getInstance()->executeScriptFile("Script/Main.lua");
+    engine::LuaEngine* pLua = engine::LuaEngine::getInstance();
+    // Script errors, with the script's message, go to the debug log and never stop the game.
+    pLua->setErrorSink([](const std::string& strMessage) {
+        if (Log* pLog = DebugLog())
+            pLog->WriteErrorLog(strMessage);
+        else
+            engine::engineLog(strMessage);
+    });
+    register_all_Client(pLua);
+    // A missing or failing script is reported and the start-up goes on.
+    pLua->executeScriptFile("Script/Main.lua");
 }
 
 engine::Node* HelloWorld::CreateUIBack()

@@ -310,3 +310,4 @@ void CTDLogic::ShopRefresh(const std::string& strAccountId, const std::string& s
     if (engine::ITdLogic* pLogic = FindMethod("ShopRefresh", SIG_S_S_J_I))
         pLogic->ShopRefresh(strAccountId, strDate, JavaLong(uPlayerId), nValue);
 }
+
