@@ -191,6 +191,11 @@ TEST_F(PlatformTest, MissingMethodsGiveEmptyResultsAndCallNothing)
     EXPECT_NE(std::string::npos, strOut.find("CPlatform::GetPackageName:strPackageName = \n"));
     EXPECT_NE(std::string::npos, strOut.find("Can not fint GetMem Func\nGetMemSize ret:0\n"));
     EXPECT_NE(std::string::npos, strOut.find("Can not fint IsNetActive Func\n"));
+
+    // A program that chose no platform class at all answers the same.
+    engine::IAppPlatform::setInstance(nullptr);
+    EXPECT_EQ("", pPlatform->GetUUID());
+    EXPECT_FALSE(pPlatform->IsNetActive());
 }
 
 }  // namespace
