@@ -224,6 +224,19 @@ TEST_F(PlayerRecordTest, ReturnToLoginKeepsThePvpArenaAndCrusadeStates)
     EXPECT_EQ(nullptr, Player().GetTrialCom()->GetMyCardInfoByCardId(7));
 }
 
+TEST_F(PlayerRecordTest, LoginEndShowsTheMainScreen)
+{
+    CRecordingUIManager* pUI = new CRecordingUIManager();
+    CUIManager::m_pInstance = pUI;
+    Listen("Main_CheckCardState");
+    Player().LoadOver();
+    EXPECT_EQ(EClientState_Main, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    EXPECT_EQ(1, PostCount("Main_CheckCardState"));
+    ASSERT_GE(pUI->m_vCalls.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{"show 4", "show 27"}),
+              std::vector<std::string>(pUI->m_vCalls.end() - 2, pUI->m_vCalls.end()));
+}
+
 class FightEntryTest : public PlayerRecordTest
 {
 protected:
