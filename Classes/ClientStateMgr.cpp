@@ -92,7 +92,7 @@ bool CClientStateMgr::IsUsableTimeScale(float fScale)
 
 float CClientStateMgr::GetTimeScale(bool bFight)
 {
-    int nId = bFight ? CONFIG_FIGHT_TIME_SCALE : CONFIG_NORMAL_TIME_SCALE;
+    int nId = bFight ? EConfig_EnterFightTimeScale : EConfig_LeaveFightTimeScale;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     CConfigMgr* pConfig = pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
     // A missing row reads as 0 like a row that holds 0.

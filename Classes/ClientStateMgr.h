@@ -7,7 +7,7 @@ class CFightState;
 class CPlotFightState;
 
 // 1 login, 2 main screen, 3 fight, 4 plot fight; 0 before any state was entered.
-enum EClientState
+enum EClientState : int
 {
     EClientState_None = 0,
     EClientState_Login = 1,
@@ -21,10 +21,6 @@ enum EClientState
 class CClientStateMgr
 {
 public:
-    // Configuration floats holding the scheduler's time scale outside and inside fights.
-    static const int CONFIG_NORMAL_TIME_SCALE = 17;
-    static const int CONFIG_FIGHT_TIME_SCALE = 18;
-
     CClientStateMgr();
     ~CClientStateMgr();
     CClientStateMgr(const CClientStateMgr&) = delete;

@@ -1,5 +1,7 @@
 #include "TableQuestion.h"
 
+#include "AnswerRandMgr.h"
+#include "GameLogicMgr.h"
 #include "Question.h"
 #include "TableBaseLoader.h"
 #include "Utility.h"
@@ -7,10 +9,12 @@
 namespace
 {
 
-// The one place where each question read is handed to the quiz's index by class and
-// difficulty. The quiz manager keeps no index yet, so nothing is filed here.
-void FileQuestion(CQuestion* /*pQuestion*/)
+// Each question read is filed in the quiz's index by class and difficulty.
+void FileQuestion(CQuestion* pQuestion)
 {
+    if (CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance)
+        if (CAnswerRandMgr* pRand = pLogic->GetAnswerRandMgr())
+            pRand->QuestionClassify(pQuestion);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "engine/Scheduler.h"
 
 #include "support/GameRoots.h"
+#include "support/TabFixture.h"
 #include "support/TempDir.h"
 
 #include "ClientStateMgr.h"
 #include "GameLogicMgr.h"
 #include "Log.h"
 #include "SceneMgr.h"
+#include "TableDataMgr.h"
 #include "UIManager.h"
 
 namespace {
@@ -282,6 +285,61 @@ TEST_F(ClientStateMgrTest, FightsSetTheSchedulerTimeScaleAndABadValueRunsAtOne)
     EXPECT_EQ(2, CountContaining(vecLines, "[ WARN  ]:"));
     EXPECT_EQ(1, CountContaining(vecLines, "configuration float 18"));
     EXPECT_EQ(1, CountContaining(vecLines, "configuration float 17"));
+}
+
+TEST_F(ClientStateMgrTest, TimeScalesComeFromTheConfigurationAndUnusableOnesRunAtOne)
+{
+    struct SCase
+    {
+        const char* szNormal;   // configuration float 17; null: no row
+        const char* szFight;    // configuration float 18
+        float fNormal;
+        float fFight;
+        int nWarnings;
+    };
+    const SCase vecCases[] = {
+        {"0.75", "2.5", 0.75f, 2.5f, 0},
+        {"0", "-1", 1.0f, 1.0f, 2},
+        {"nan", nullptr, 1.0f, 1.0f, 2},
+        {nullptr, "0.001", 1.0f, 0.001f, 1},
+    };
+    for (const SCase& test : vecCases)
+    {
+        SCOPED_TRACE(std::string(test.szNormal ? test.szNormal : "-") + " " + (test.szFight ? test.szFight : "-"));
+        // A fresh game-logic root and log, over a configuration table with these rows.
+        std::string strLogPath = CGameLogicMgr::m_pInstance->GetLog()->GetPath();
+        CGameLogicMgr::DestroyInstance();
+        std::remove(strLogPath.c_str());
+        testsupport::TabRows vecRows = {{"ID", "Text"}};
+        if (test.szNormal != nullptr)
+            vecRows.push_back({"17", test.szNormal});
+        if (test.szFight != nullptr)
+            vecRows.push_back({"18", test.szFight});
+        m_env.resources().writeFile("Data/Config.tab", testsupport::TabText(vecRows));
+        CTableDataMgr::DestroyInstance();
+        CTableDataMgr::m_pInstance = new CTableDataMgr();
+        CTableDataMgr::m_pInstance->ReadAllTable();
+        CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+        m_pStates = CGameLogicMgr::m_pInstance->GetClientStateMgr();
+
+        const struct
+        {
+            EClientState eState;
+            float fScale;
+        } vecSteps[] = {{EClientState_Fight, test.fFight},
+                        {EClientState_Main, test.fNormal},
+                        {EClientState_PlotFight, test.fFight},
+                        {EClientState_Login, test.fNormal}};
+        for (const auto& step : vecSteps)
+        {
+            Scheduler()->setTimeScale(-3.0f);
+            m_pStates->EnterState(step.eState);
+            EXPECT_FLOAT_EQ(step.fScale, Scheduler()->getTimeScale()) << step.eState;
+        }
+        EXPECT_FLOAT_EQ(test.fFight, m_pStates->GetTimeScale(true));
+        EXPECT_FLOAT_EQ(test.fNormal, m_pStates->GetTimeScale(false));
+        EXPECT_EQ(test.nWarnings, CountContaining(LogLines(), "[ WARN  ]:"));
+    }
 }
 
 TEST(ClientStateTimeScaleTest, OnlyFiniteValuesAboveZeroAreUsable)
