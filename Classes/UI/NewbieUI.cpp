@@ -1,0 +1,11 @@
+#include "NewbieUI.h"
+
+#include "engine/Director.h"
+#include "engine/Layout.h"
+
+bool CNewbieUI::Init()
+{
+    engine::Layout* pPanel = engine::Layout::create();
+    pPanel->setContentSize(engine::Director::getInstance()->getWinSize());
+    return InitUI(pPanel);
+}
