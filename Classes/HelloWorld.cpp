@@ -6,6 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/LuaEngine.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
@@ -380,5 +381,7 @@ void HelloWorld::onExit()
 {
     if (CGameNetMgr::m_pInstance != nullptr && CGameNetMgr::m_pInstance->GetNetLogic() != nullptr)
         CGameNetMgr::m_pInstance->GetNetLogic()->Stop();
+    // A download still running is abandoned; its answer never arrives.
+    engine::HttpClient::destroyInstance();
     engine::Layer::onExit();
 }
