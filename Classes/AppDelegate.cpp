@@ -2,9 +2,11 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 
+#include "AES.h"
 #include "Account.h"
 #include "GameConfigMgr.h"
 #include "GameLogicMgr.h"
@@ -23,6 +25,9 @@ const int GAME_CONFIG_ACCOUNT_TEXT = 11;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // Marked resource files are decoded on every whole-file read, from the first table on.
+    engine::FileUtils::getInstance()->setDecodeHook(&AES::DecodeResource);
+
     engine::Director* pDirector = engine::Director::getInstance();
     engine::GLView* pView = pDirector->getOpenGLView();
     if (pView == nullptr)
@@ -67,5 +72,5 @@ void AppDelegate::applicationWillEnterForeground()
     if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetGameConfigMgr() != nullptr)
         strText = CGameLogicMgr::m_pInstance->GetGameConfigMgr()->GetString(GAME_CONFIG_ACCOUNT_TEXT);
     CTDLogic::GetInstance()->SetAccount(strAccountId, pPlayer->GetPlayerId(), strText,
-                                        pPlayer->GetDynamicData()->m_nLevel);
+                                        pPlayer->GetDynamicData()->GetCurLevel());
 }

@@ -46,6 +46,9 @@ void CSV::Parse(const char* pText, size_t nLen)
         const char* pCR = static_cast<const char*>(memchr(p, '\r', pEnd - p));
         const char* pLineEnd = pCR != nullptr ? pCR : pEnd;
         m_vRows.emplace_back();
+        // Rows are usually as wide as the first one.
+        if (m_vRows.size() > 1)
+            m_vRows.back().reserve(m_vRows.front().size());
         SpliteRange(p, pLineEnd, m_vRows.back());
         if (pCR == nullptr)
             break;

@@ -5,3 +5,13 @@ void CCardUIHelper::OnFrameMove(float dt)
     // No shared rows exist before the card screens create them, so nothing is pending.
     (void)dt;
 }
+
+void CCardUIHelper::CreateItemUI()
+{
+    // The rows are built from the card row layout, which no screen type can load yet.
+}
+
+void CCardUIHelper::ReleaseItemUI()
+{
+    // Nothing was created, so nothing is to be freed.
+}

@@ -2,14 +2,46 @@
 
 #include <string>
 
-// Typed reader of the configuration table. A missing row reads as 0, 0.0, false or "".
+// Row ids of the configuration table read by the core; other subsystems read further rows.
+enum EConfigType : int
+{
+    EConfig_FlyWordMax = 1,
+    EConfig_LeaveFightTimeScale = 17,
+    EConfig_EnterFightTimeScale = 18,
+    EConfig_DropMoveTime = 50,
+    EConfig_BlinkTime = 52,
+    EConfig_HeroAttackDelayStep = 53,
+    EConfig_SceneShadeFadeTime = 64,
+    EConfig_TimeLog = 71,
+    EConfig_RechargeTotalTime = 159,
+};
+
+// Typed reader of the configuration table (table 1), readable once ReadAllTable has run.
+// A missing row reads as 0, 0.0, false or "". Also keeps the three server switch values.
 class CConfigMgr
 {
 public:
+    static const int SERVER_SWITCH_COUNT = 3;
+
     CConfigMgr() = default;
 
     int GetInt(int nId) const;
+    int GetInt(EConfigType eId) const { return GetInt(static_cast<int>(eId)); }
     float GetFloat(int nId) const;
+    float GetFloat(EConfigType eId) const { return GetFloat(static_cast<int>(eId)); }
     bool GetBool(int nId) const;
+    bool GetBool(EConfigType eId) const { return GetBool(static_cast<int>(eId)); }
     std::string GetString(int nId) const;
+    std::string GetString(EConfigType eId) const { return GetString(static_cast<int>(eId)); }
+
+    // The client version: row 1 of the version table, "0.0.0.0" without it.
+    std::string GetVersion() const;
+
+    // The server sets all three at once.
+    void SetServerSwitch(int nFirst, int nSecond, int nThird);
+    // 0 outside 0 to 2.
+    int GetServerSwitch(int nIndex) const;
+
+private:
+    int m_nServerSwitch[SERVER_SWITCH_COUNT] = {0, 0, 0};
 };

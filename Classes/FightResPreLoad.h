@@ -5,4 +5,9 @@ class CFightResPreLoad
 {
 public:
     CFightResPreLoad() = default;
+
+    // The fight's skill effects are read from tables and effects not built yet, so there
+    // is nothing to preload and nothing to release.
+    void LoadRes() {}
+    void UnloadRes() {}
 };

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EngineLog.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
@@ -25,6 +27,7 @@
 #include "LoginNoticeUI.h"
 #include "MemShow.h"
 #include "NetLogic.h"
+#include "NewbieInterface.h"
 #include "ObjectPoolMgr.h"
 #include "Platform.h"
 #include "Player.h"
@@ -265,8 +268,17 @@ void HelloWorld::addLuaScript()
     engine::FileUtils* pFiles = engine::FileUtils::getInstance();
     pFiles->addSearchPath("../Resources/Script");
     pFiles->addSearchPath("Script");
-    // A missing or failing script is reported by the interpreter and the start-up goes on.
-    engine::LuaEngine::getInstance()->executeScriptFile("Script/Main.lua");
+    engine::LuaEngine* pLua = engine::LuaEngine::getInstance();
+    // Script errors, with the script's message, go to the debug log and never stop the game.
+    pLua->setErrorSink([](const std::string& strMessage) {
+        if (Log* pLog = DebugLog())
+            pLog->WriteErrorLog(strMessage);
+        else
+            engine::engineLog(strMessage);
+    });
+    register_all_Client(pLua);
+    // A missing or failing script is reported and the start-up goes on.
+    pLua->executeScriptFile("Script/Main.lua");
 }
 
 engine::Node* HelloWorld::CreateUIBack()
@@ -381,7 +393,21 @@ void HelloWorld::onExit()
 {
     if (CGameNetMgr::m_pInstance != nullptr && CGameNetMgr::m_pInstance->GetNetLogic() != nullptr)
         CGameNetMgr::m_pInstance->GetNetLogic()->Stop();
-    // A download still running is abandoned; its answer never arrives.
     engine::HttpClient::destroyInstance();
     engine::Layer::onExit();
+}
+
+void HelloWorld::ExitGame(int nStatus)
+{
+    // The network thread writes log lines, so it ends before the log does; the log then
+    // writes every line still queued. Nothing of the game runs on another thread after this.
+    if (CGameNetMgr::m_pInstance != nullptr)
+        CGameNetMgr::m_pInstance->Stop();
+    engine::HttpClient::destroyInstance();
+    if (Log* pLog = DebugLog())
+    {
+        pLog->WriteInfoLog("HelloWorld::ExitGame %d", nStatus);
+        pLog->StopLog();
+    }
+    engine::Application::exitProcess(nStatus);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 
 #include "CSV.h"
@@ -42,5 +42,5 @@ public:
 private:
     CSV m_csv;
     int m_nKeyRow;
-    std::map<std::string, int> m_mapColumns;
+    std::unordered_map<std::string, int> m_mapColumns;
 };

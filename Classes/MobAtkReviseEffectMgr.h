@@ -5,4 +5,7 @@ class CMobAtkReviseEffectMgr
 {
 public:
     CMobAtkReviseEffectMgr() = default;
+
+    // Stops every marker through the battle scene; no battle scene exists yet.
+    void StopEffect() {}
 };

@@ -5,4 +5,7 @@ class CMopUpUIHelper
 {
 public:
     CMopUpUIHelper() = default;
+
+    // Frees the sweep result rows it holds; none exist before the sweeps show results.
+    void ReleaseUI() {}
 };

@@ -8,4 +8,7 @@ class CSceneMgr : public CBaseSingleTon<CSceneMgr>, public CSingleMgr
 {
 public:
     CSceneMgr() = default;
+
+    // Removes the fight background's layers; no background is built yet.
+    void ClearSprite() {}
 };

@@ -1,5 +1,7 @@
 #include "TableQuestion.h"
 
+#include "AnswerRandMgr.h"
+#include "GameLogicMgr.h"
 #include "Question.h"
 #include "TableBaseLoader.h"
 #include "Utility.h"
@@ -7,9 +9,12 @@
 namespace
 {
 
-// The one place where the question table hands its questions to the quiz.
-void FileQuestion(CQuestion* /*pQuestion*/)
+// Each question read is filed in the quiz's index by class and difficulty.
+void FileQuestion(CQuestion* pQuestion)
 {
+    if (CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance)
+        if (CAnswerRandMgr* pRand = pLogic->GetAnswerRandMgr())
+            pRand->QuestionClassify(pQuestion);
 }
 
 } // namespace

@@ -1,18 +1,55 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "BaseSingleTon.h"
 #include "TimeBase.h"
 
+class CTimeLogData;
+
+// A timing slot, 0 to 300; each timed request has its own.
+enum ETimeLogType : int
+{
+    ETimeLogType_Min = 0,
+    ETimeLogType_FightVictory = 153,
+    ETimeLogType_SellItem = 168,
+    ETimeLogType_Max = 300,
+};
+
 // Times requests from send to handled reply and writes the results to the debug log while
-// switched on. A root object that is not ticked.
+// switched on (configuration integer 71). A slot keeps only its last start and end. Every
+// operation refuses a slot outside 0 to 300. A root object that is not ticked; main thread only.
 class CTimeLog : public CBaseSingleTon<CTimeLog>, public CTimeBase
 {
 public:
-    CTimeLog() = default;
+    static const int SLOT_COUNT = ETimeLogType_Max + 1;
+
+    // Every slot exists, with times 0 and no labels.
+    CTimeLog();
+    ~CTimeLog() override;
+    CTimeLog(const CTimeLog&) = delete;
+    CTimeLog& operator=(const CTimeLog&) = delete;
 
     void SetLogSwitch(bool bOn) { m_bLogSwitch = bOn; }
     bool GetLogSwitch() const { return m_bLogSwitch; }
 
+    // Senders call it just before sending, with their own file, function and line.
+    bool StartTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction, int nLine);
+    // Reply functions call it once the reply is applied; logs the slot while switched on.
+    bool EndTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction, int nLine);
+    void LogTimeLog(ETimeLogType eType);
+    CTimeLogData* GetTimeLogData(ETimeLogType eType) const;
+    // Replaces the slot with a fresh one.
+    bool RegistTimeLog(ETimeLogType eType);
+
+    static bool IsValidType(ETimeLogType eType) { return eType >= ETimeLogType_Min && eType <= ETimeLogType_Max; }
+
 private:
+    // function + " " + file + " " + line + " "
+    static std::string MakeLabel(const std::string& strFile, const std::string& strFunction, int nLine);
+    static unsigned int Now();
+
+    std::unique_ptr<CTimeLogData> m_arrData[SLOT_COUNT];
     bool m_bLogSwitch = false;
 };

@@ -13,10 +13,15 @@
 #include "AppDelegate.h"
 #include "ClientStateMgr.h"
 #include "GameLogicMgr.h"
+#include "HelloWorld.h"
+#include "engine/DesktopAppPlatform.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/SceneTreePrinter.h"
 
 namespace {
 
@@ -28,6 +33,9 @@ struct Options {
     std::vector<unsigned long> vecBackgroundAt;
     std::vector<unsigned long> vecForegroundAt;
     std::vector<unsigned long> vecBackKeyAt;
+    bool bPrintTree = false;
+    bool bOffline = false;
+    std::string strScreenshot;
 };
 
 void printUsage(FILE* pOut) {
@@ -40,6 +48,9 @@ void printUsage(FILE* pOut) {
                  "  --background-at N    send the app to the background before frame N\n"
                  "  --foreground-at N    bring the app back before frame N\n"
                  "  --back-key-at N      press the back key before frame N\n"
+                 "  --print-tree         print the scene tree at the end of the run\n"
+                 "  --offline            the platform reports no active network\n"
+                 "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
                  "  --help               show this text\n"
                  "Without --frames or --seconds the client runs until it ends itself.\n");
 }
@@ -81,6 +92,14 @@ int parseOptions(int argc, char** argv, Options& options) {
             printUsage(stdout);
             return 2;
         }
+        if (strArg == "--print-tree") {
+            options.bPrintTree = true;
+            continue;
+        }
+        if (strArg == "--offline") {
+            options.bOffline = true;
+            continue;
+        }
         const char* pValue = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!pValue) {
             std::fprintf(stderr, "client: %s needs a value\n", strArg.c_str());
@@ -94,6 +113,12 @@ int parseOptions(int argc, char** argv, Options& options) {
                 return 1;
             }
             (strArg == "--resources" ? options.strResources : options.strData) = pValue;
+        } else if (strArg == "--screenshot") {
+            if (!*pValue) {
+                std::fprintf(stderr, "client: --screenshot needs a file\n");
+                return 1;
+            }
+            options.strScreenshot = pValue;
         } else if (strArg == "--frames" || strArg == "--seconds") {
             if (bHaveLength) {
                 std::fprintf(stderr, "client: give only one of --frames and --seconds\n");
@@ -177,6 +202,12 @@ int main(int argc, char** argv) {
     std::printf("client: resources '%s', data '%s'\n", engine::FileUtils::getInstance()->getResourceRoot().c_str(),
                 engine::FileUtils::getInstance()->getDataRoot().c_str());
 
+    // The platform class of the desktop; it stays in place to the end of the process.
+    engine::DesktopAppPlatform::Settings platformSettings;
+    platformSettings.bNetActive = !options.bOffline;
+    static engine::DesktopAppPlatform s_platform(platformSettings);
+    engine::IAppPlatform::setInstance(&s_platform);
+
     AppDelegate app;
     auto beforeFrame = [&options, &app](unsigned long nFrame) {
         if (contains(options.vecBackgroundAt, nFrame)) {
@@ -194,10 +225,13 @@ int main(int argc, char** argv) {
             pDispatcher->dispatchKeyEvent(engine::KEY_BACK, false);
         }
     };
+    // Every frame is drawn, as on a device (headless: the draw calls are recorded).
+    engine::Renderer::getInstance()->setRenderEveryFrame(true);
     int nResult = app.run(options.nFrames, options.bRealTime, beforeFrame);
     if (nResult != 0) {
         std::fprintf(stderr, "client: the application failed to launch\n");
         engine::Director::destroyInstance();
+        HelloWorld::ExitGame(1);
         return 1;
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
@@ -206,6 +240,15 @@ int main(int argc, char** argv) {
     }
     std::printf("client: ran %lu frames (%lu stepped), %.3f simulated seconds, %s\n", app.getFramesRun(),
                 app.getFramesStepped(), app.getSimulatedSeconds(), options.bRealTime ? "real time" : "unpaced");
+    if (options.bPrintTree) {
+        std::printf("scene tree:\n%s", engine::SceneTreePrinter::describeRunningScene().c_str());
+    }
+    if (!options.strScreenshot.empty()) {
+        bool bSaved = engine::RenderTexture::saveRunningSceneToFile(options.strScreenshot);
+        std::printf("client: screenshot %s %s\n", options.strScreenshot.c_str(), bSaved ? "saved" : "not saved");
+    }
+    // Ending the director runs the boot scene's exit; the game's threads end before the process.
     engine::Director::destroyInstance();
+    HelloWorld::ExitGame(0);
     return 0;
 }

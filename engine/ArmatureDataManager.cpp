@@ -140,7 +140,7 @@ bool ArmatureDataManager::parse(const std::string& strText, const std::string& s
                                 std::vector<std::shared_ptr<ArmatureData>>& vecOut,
                                 std::vector<std::string>& vecSheets) {
     rapidjson::Document doc;
-    doc.Parse(strText.c_str(), strText.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(strText.c_str(), strText.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         return false;
     }

@@ -33,7 +33,11 @@ public:
     // The display shown, or null.
     Node* getDisplayRenderNode() const;
 
-    void setIgnoreMovementBoneData(bool bIgnore) { m_bIgnoreMovementData = bIgnore; }
+    // Ignoring puts the bone back in its rest pose at once.
+    void setIgnoreMovementBoneData(bool bIgnore) {
+        m_bIgnoreMovementData = bIgnore;
+        applyPose();
+    }
     bool getIgnoreMovementBoneData() const { return m_bIgnoreMovementData; }
 
     void setScale(float fScale) override;

@@ -92,6 +92,8 @@ void GL::enableVertexAttribs(uint32_t nFlags) {
     state().nAttribs = nFlags;
 }
 
+void GL::vertexAttribPointer(GLuint, GLint, GLenum, bool, GLsizei, const void*) {}
+
 void GL::useProgram(GLProgram* pProgram) {
     state().strProgram = pProgram != nullptr ? pProgram->getName() : std::string();
     state().mapUniforms.clear();

@@ -57,6 +57,13 @@ struct BlendFunc {
 inline const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 inline const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 
+// Vertex attribute indices for GL::vertexAttribPointer.
+enum : GLuint {
+    VERTEX_ATTRIB_POSITION = 0,
+    VERTEX_ATTRIB_COLOR = 1,
+    VERTEX_ATTRIB_TEX_COORD = 2,
+};
+
 // Vertex attribute flags for GL::enableVertexAttribs.
 enum : uint32_t {
     VERTEX_ATTRIB_FLAG_POSITION = 1u << 0,
@@ -78,6 +85,9 @@ public:
     static void disable(GLenum eCap);
     static bool isEnabled(GLenum eCap);
     static void enableVertexAttribs(uint32_t nFlags);
+    // Where an attribute's values lie; headless, only accepted.
+    static void vertexAttribPointer(GLuint nIndex, GLint nSize, GLenum eType, bool bNormalized, GLsizei nStride,
+                                    const void* pData);
     // The program the next draw uses, without uniform values (GLProgram::use).
     static void useProgram(GLProgram* pProgram);
     // The program and uniform values the next draw uses (GLProgramState::apply).

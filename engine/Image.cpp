@@ -249,6 +249,35 @@ std::size_t Image::getDataLen() {
     return decode() ? m_vecPixels.size() : 0;
 }
 
+Image* Image::joinSideBySide(const std::vector<Image*>& vecParts, int nMaxWidth) {
+    if (vecParts.empty()) {
+        return nullptr;
+    }
+    long long nWidth = 0;
+    int nHeight = vecParts.front() != nullptr ? vecParts.front()->getHeight() : 0;
+    for (Image* pPart : vecParts) {
+        if (pPart == nullptr || pPart->getRenderFormat() != PixelFormat::RGBA8888 || pPart->getHeight() != nHeight ||
+            pPart->getData() == nullptr) {
+            return nullptr;
+        }
+        nWidth += pPart->getWidth();
+    }
+    if (nWidth > nMaxWidth || nWidth > MAX_SIDE) {
+        return nullptr;
+    }
+    std::vector<unsigned char> vecPixels;
+    vecPixels.reserve(static_cast<std::size_t>(nWidth) * nHeight * 4);
+    for (int nRow = 0; nRow < nHeight; ++nRow) {
+        for (Image* pPart : vecParts) {
+            const unsigned char* pRow = pPart->getData() + static_cast<std::size_t>(nRow) * pPart->getWidth() * 4;
+            vecPixels.insert(vecPixels.end(), pRow, pRow + static_cast<std::size_t>(pPart->getWidth()) * 4);
+        }
+    }
+    Image* pJoined = create();
+    pJoined->initWithRawData(vecPixels.data(), vecPixels.size(), static_cast<int>(nWidth), nHeight);
+    return pJoined;
+}
+
 std::vector<unsigned char> Image::encodePng(const unsigned char* pRgba, int nWidth, int nHeight) {
     std::vector<unsigned char> vecOut;
     if (pRgba == nullptr || nWidth <= 0 || nHeight <= 0 || !encodeRgba(pRgba, nWidth, nHeight, &vecOut)) {
@@ -259,11 +288,17 @@ std::vector<unsigned char> Image::encodePng(const unsigned char* pRgba, int nWid
 
 bool Image::saveToFile(const std::string& strPath) {
     const unsigned char* pPixels = getData();
-    if (pPixels == nullptr) {
+    return pPixels != nullptr && savePng(pPixels, m_nWidth, m_nHeight, strPath);
+}
+
+bool Image::savePng(const unsigned char* pRgba, int nWidth, int nHeight, const std::string& strPath) {
+    std::vector<unsigned char> vecPng = encodePng(pRgba, nWidth, nHeight);
+    if (vecPng.empty() || strPath.empty()) {
         return false;
     }
-    std::vector<unsigned char> vecPng = encodePng(pPixels, m_nWidth, m_nHeight);
-    if (vecPng.empty()) {
+    std::string::size_type nSlash = strPath.find_last_of('/');
+    if (nSlash != std::string::npos && nSlash > 0 &&
+        !FileUtils::getInstance()->createDirectory(strPath.substr(0, nSlash))) {
         return false;
     }
     return FileUtils::getInstance()->writeDataToFile(Data(std::move(vecPng)), strPath);

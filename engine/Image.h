@@ -42,8 +42,16 @@ public:
     std::size_t getDataLen();
     bool hasDecodedPixels() const { return !m_vecPixels.empty(); }
 
-    // Writes the pixels as an RGBA PNG (a full path or one FileUtils can write).
+    // Writes the pixels as an RGBA PNG; a relative path lands in the data folder. The
+    // file's folder is created when missing.
     bool saveToFile(const std::string& strPath);
+    // The same for given RGBA8888 rows.
+    static bool savePng(const unsigned char* pRgba, int nWidth, int nHeight, const std::string& strPath);
+
+    // The pictures side by side, left to right, as one RGBA8888 picture (autoreleased).
+    // Null when any is missing or not RGBA8888, their heights differ, or the joined
+    // width exceeds nMaxWidth (the device's largest texture side).
+    static Image* joinSideBySide(const std::vector<Image*>& vecParts, int nMaxWidth);
 
     // PNG encoding of RGBA8888 rows; empty on failure.
     static std::vector<unsigned char> encodePng(const unsigned char* pRgba, int nWidth, int nHeight);

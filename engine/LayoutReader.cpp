@@ -228,7 +228,7 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& strFile) {
 
 Widget* LayoutReader::widgetFromJsonText(const std::string& strText, const std::string& strSource) {
     rapidjson::Document doc;
-    doc.Parse(strText.c_str(), strText.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(strText.c_str(), strText.size());
     const rapidjson::Value* pRoot = doc.HasParseError() ? nullptr : json::getObject(doc, "root");
     if (pRoot == nullptr) {
         engineLog("LayoutReader: \"" + strSource + "\" is not a layout");

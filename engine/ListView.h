@@ -62,6 +62,7 @@ public:
     void addEventListener(std::function<void(Ref*, ListViewEventType)> callback) {
         m_listCallback = std::move(callback);
     }
+    using ScrollView::addEventListener; // the scroll events stay reachable
 
     // Items are added through the list: a child added directly becomes an item.
     void addChild(Node* pChild) override;

@@ -114,8 +114,7 @@ Image* RenderTexture::newImage() const {
 }
 
 bool RenderTexture::saveToFile(const std::string& strPath) const {
-    std::vector<unsigned char> vecPng = Image::encodePng(m_vecPixels.data(), m_nWidth, m_nHeight);
-    return !vecPng.empty() && FileUtils::getInstance()->writeDataToFile(Data(std::move(vecPng)), strPath);
+    return Image::savePng(m_vecPixels.data(), m_nWidth, m_nHeight, strPath);
 }
 
 bool RenderTexture::saveRunningSceneToFile(const std::string& strPath, float fScale) {

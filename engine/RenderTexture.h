@@ -37,7 +37,7 @@ public:
     Color4B getPixel(int nX, int nY) const; // nY counted from the top
     // A copy as a picture (autoreleased).
     Image* newImage() const;
-    // Saves as PNG; a relative path lands in the data folder.
+    // Saves as PNG; a relative path lands in the data folder (folders made as needed).
     bool saveToFile(const std::string& strPath) const;
 
     // Draws the running scene at the design size (times fScale) and saves it.

@@ -195,7 +195,7 @@ void Sprite::draw(Renderer* pRenderer, const AffineTransform& transform, uint32_
     if (m_pTexture == nullptr) {
         return;
     }
-    m_quadCommand.init(0.0f, transform, nFlags);
+    m_quadCommand.init(m_fGlobalZOrder, transform, nFlags);
     m_quadCommand.func = [this]() {
         static const uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
         if (m_pProgramState != nullptr) {

@@ -62,6 +62,10 @@ public:
     void setGLProgramState(GLProgramState* pState);
     GLProgramState* getGLProgramState() const { return m_pProgramState; }
 
+    // Commands run in global z-order (then in draw order).
+    void setGlobalZOrder(float fOrder) { m_fGlobalZOrder = fOrder; }
+    float getGlobalZOrder() const { return m_fGlobalZOrder; }
+
     // Queues one quad: 4 vertices, 6 indices.
     void draw(Renderer* pRenderer, const AffineTransform& transform, uint32_t nFlags) override;
 
@@ -79,6 +83,7 @@ protected:
     bool m_bFlippedY = false;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     GLProgramState* m_pProgramState = nullptr;
+    float m_fGlobalZOrder = 0.0f;
     CustomCommand m_quadCommand;
 };
 

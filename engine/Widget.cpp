@@ -5,12 +5,15 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Label.h"
 #include "engine/Touch.h"
 
 namespace engine {
 
 Widget::Widget() {
     m_anchorPoint = Vec2(0.5f, 0.5f);
+    // A faded container fades what it holds (a picture fading in after its load).
+    m_bCascadeOpacity = true;
 }
 
 Widget::~Widget() {
@@ -344,6 +347,9 @@ void Widget::addRenderer(Node* pRenderer, int nZOrder) {
         return;
     }
     m_setRenderers.insert(pRenderer);
+    // Pictures show the widget's opacity and tint; labels keep the colour they are given.
+    pRenderer->setCascadeOpacityEnabled(true);
+    pRenderer->setCascadeColorEnabled(dynamic_cast<Label*>(pRenderer) == nullptr);
     Node::addChild(pRenderer, nZOrder);
 }
 

@@ -130,7 +130,10 @@ TEST_F(WidgetTest, LayoutFileBuildsTheTreeWithTagsNamesPositionsAndTexts) {
 TEST_F(WidgetTest, UnreadableLayoutsGiveNullAndOneLogLine) {
     m_res.writeFile("UI/NotJson.ExportJson", "{ \"root\": ");
     m_res.writeFile("UI/NoRoot.ExportJson", "{ \"widgets\": [] }");
-    for (const char* pszFile : {"UI/Missing.ExportJson", "UI/NotJson.ExportJson", "UI/NoRoot.ExportJson"}) {
+    // Nesting this deep must not exhaust the stack.
+    m_res.writeFile("UI/Deep.ExportJson", "{\"root\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    for (const char* pszFile :
+         {"UI/Missing.ExportJson", "UI/NotJson.ExportJson", "UI/NoRoot.ExportJson", "UI/Deep.ExportJson"}) {
         m_vecLog.clear();
         EXPECT_EQ(LayoutReader::widgetFromJsonFile(pszFile), nullptr) << pszFile;
         ASSERT_EQ(m_vecLog.size(), 1u) << pszFile;

@@ -13,6 +13,7 @@
 #include "ReliveGold.h"
 #include "RestrainCoef.h"
 #include "SkillEffect.h"
+#include "SkillParam.h"
 #include "TableBuff.h"
 #include "TableConAnswerBuf.h"
 #include "TableInbornSkillParam.h"
@@ -21,6 +22,8 @@
 #include "TableReliveGold.h"
 #include "TableRestrainCoef.h"
 #include "TableSkillEffect.h"
+#include "TableSkillParam.h"
+#include "engine/MessageBox.h"
 #include "support/TabFixture.h"
 
 TEST(SkillTables, SkillEffectElementsAndHitSections)
@@ -215,4 +218,88 @@ TEST(SkillTables, ComboRestraintAndReviveRowsSkipIdZero)
     auto pRevive = testsupport::ReadTabRows<CTableReliveGold>({{"id", "gold"}, {"0", "1"}, {"1", "50"}, {"2", "100"}});
     EXPECT_EQ(pRevive->FindData(0), nullptr);
     EXPECT_EQ(dynamic_cast<CReliveGold*>(pRevive->FindData(2))->GetGold(), 100);
+}
+
+TEST(SkillTables, SkillElementsByFunctionType)
+{
+    engine::MessageBoxRecord::clear();
+    auto pTable = testsupport::ReadTabRows<CTableSkillParam>(
+        {{"ID", "level", "skilleffectid", "needanger", "name", "answerrelease", "DoubleHitNum", "DoubleHitTime",
+          "camp1", "num1", "effect1", "date1", "target1", "camp2", "num2", "effect2", "date2", "target2"},
+         // Property changes: two well-formed pairs and one piece without a bar; then "&" read as "|".
+         {"101", "2", "3", "100", "Blaze", "1", "0", "0.25", "2", "5", "7", "1|0.25&10|0.5&3", "1|2.9||4", "1", "1",
+          "3", "1&2|3", ""},
+         // Values separated by "&"; a plain function of type 0; no double hit count.
+         {"102", "", "", "", "Roar", "0", "-3", "", "", "", "5", "0.5&1|2", "", "", "", "0", "4|5", "6|"},
+         {"0", "", "", "", "skipped", "", "", "", "", "", "", "", "", "", "", "", "", ""}});
+    EXPECT_EQ(pTable->FindData(0), nullptr);
+
+    auto* pBlaze = dynamic_cast<CSkillParam*>(pTable->FindData(101));
+    ASSERT_NE(pBlaze, nullptr);
+    EXPECT_EQ(pBlaze->GetLevel(), 2);
+    EXPECT_EQ(pBlaze->GetSkillEffectId(), 3);
+    EXPECT_EQ(pBlaze->GetNeedAnger(), 100);
+    EXPECT_TRUE(pBlaze->IsAnswerRelease());
+    EXPECT_EQ(pBlaze->GetDoubleHitTimes(), 1);
+    EXPECT_FLOAT_EQ(pBlaze->GetDoubleHitTime(), 0.25f);
+    EXPECT_EQ(pBlaze->GetSelectCamp(0), 2);
+    EXPECT_EQ(pBlaze->GetSelectNum(0), 5);
+    std::vector<int> vRange;
+    ASSERT_TRUE(pBlaze->GetSelectRange(0, vRange));
+    EXPECT_EQ(vRange, (std::vector<int>{1, 2, 0, 4}));
+    EXPECT_EQ(pBlaze->GetFuncProp(0), nullptr);
+    const std::vector<SChangePropData>* pChanges = pBlaze->GetChangePropDataList(0);
+    ASSERT_NE(pChanges, nullptr);
+    ASSERT_EQ(pChanges->size(), 2u);
+    EXPECT_EQ((*pChanges)[0].nPropId, 1);
+    EXPECT_FLOAT_EQ((*pChanges)[0].fOdds, 25.0f);
+    EXPECT_EQ((*pChanges)[1].nPropId, 10);
+    EXPECT_FLOAT_EQ((*pChanges)[1].fOdds, 50.0f);
+    const SSkillFuncData* pFunc = pBlaze->GetFuncProp(1);
+    ASSERT_NE(pFunc, nullptr);
+    EXPECT_EQ(pFunc->nFuncType, 3);
+    EXPECT_EQ(pFunc->vValues, (std::vector<float>{1.0f, 2.0f, 3.0f}));
+    EXPECT_TRUE(pBlaze->GetSelectRange(1, vRange));
+    EXPECT_TRUE(vRange.empty());
+
+    auto* pRoar = dynamic_cast<CSkillParam*>(pTable->FindData(102));
+    ASSERT_NE(pRoar, nullptr);
+    EXPECT_EQ(pRoar->GetDoubleHitTimes(), 1);
+    ASSERT_NE(pRoar->GetFuncProp(0), nullptr);
+    EXPECT_EQ(pRoar->GetFuncProp(0)->nFuncType, 5);
+    EXPECT_EQ(pRoar->GetFuncProp(0)->vValues, (std::vector<float>{0.5f, 1.0f}));   // "1|2" reads as 1
+    ASSERT_NE(pRoar->GetFuncProp(1), nullptr);
+    EXPECT_EQ(pRoar->GetFuncProp(1)->nFuncType, 0);
+    EXPECT_EQ(pRoar->GetFuncProp(1)->vValues, (std::vector<float>{4.0f, 5.0f}));
+    EXPECT_TRUE(pRoar->GetSelectRange(1, vRange));
+    EXPECT_EQ(vRange, (std::vector<int>{6}));   // a bar at the end adds nothing
+    EXPECT_EQ(pRoar->GetChangePropDataList(0), nullptr);
+
+    // Elements outside 0 and 1 do not exist.
+    EXPECT_EQ(pRoar->GetSkillFunParam(2), nullptr);
+    EXPECT_EQ(pRoar->GetSelectCamp(2), 0);
+    EXPECT_FALSE(pRoar->GetSelectRange(-1, vRange));
+    EXPECT_EQ(engine::MessageBoxRecord::getCount(), 0u);
+}
+
+TEST(SkillTables, SkillSettersKeepTheFirstFunctionAndReportUnequalLists)
+{
+    engine::MessageBoxRecord::clear();
+    CSkillParam skill;
+    EXPECT_EQ(skill.GetSkillFunParam(0), nullptr);
+    EXPECT_EQ(skill.GetSelectNum(0), 0);
+    skill.AddFuncProp(0, 4, {1.0f});
+    skill.AddFuncProp(0, 9, {2.0f});
+    EXPECT_EQ(skill.GetFuncProp(0)->nFuncType, 4);
+    EXPECT_EQ(skill.GetSkillFunParam(0)->GetCamp(), -1);   // created by the setter, default camp
+    skill.AddChangePropData(1, {1, 2}, {10.0f});
+    EXPECT_EQ(skill.GetChangePropDataList(1), nullptr);
+    auto vBoxes = engine::MessageBoxRecord::getEntries();
+    ASSERT_EQ(vBoxes.size(), 1u);
+    EXPECT_EQ(vBoxes[0].strMessage, "SkillFuncParam::SetChangePropSkillData, vProp != vOdds");
+    EXPECT_EQ(vBoxes[0].strTitle, "Error");
+    engine::MessageBoxRecord::clear();
+    skill.SetDoubleHitTimes(0);
+    EXPECT_EQ(skill.GetDoubleHitTimes(), 1);
+    EXPECT_EQ(skill.GetSkillEffect(), nullptr);   // no registry
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "FontEffectInfo.h"
+#include "GameLogicMgr.h"
 #include "Notice.h"
+#include "PlistPngMgr.h"
 #include "Prompt.h"
 #include "RandomPlayerNameData.h"
 #include "SDKChannel.h"
 #include "ServerErrorText.h"
 #include "SoundParam.h"
+#include "TableDataMgr.h"
+#include "TableFontEffect.h"
 #include "TableNotice.h"
 #include "TablePrompt.h"
 #include "TableRandomPlayerName.h"
@@ -17,7 +22,9 @@
 #include "TableVersion.h"
 #include "TextConfig.h"
 #include "UIConfig.h"
+#include "UIData.h"
 #include "VersionData.h"
+#include "support/GameRoots.h"
 #include "support/TabFixture.h"
 
 TEST(UITables, ScreenSheetListsKeepEmptyPiecesAsMinusOne)
@@ -111,4 +118,52 @@ TEST(UITables, SmallTextTables)
 
     auto pErrors = testsupport::ReadTabRows<CTableServerErrorConfig>({{"ID", "Text"}, {"17", "Server busy"}});
     EXPECT_EQ(dynamic_cast<CServerErrorText*>(pErrors->FindData(17))->GetText(), "Server busy");
+}
+
+TEST(UITables, LabelEffectsAreOpaqueColoursAndSkipIdZero)
+{
+    auto pTable = testsupport::ReadTabRows<CTableFontEffect>(
+        {{"ID", "Rcolour", "Gcolour", "Bcolour", "textRcolour", "textGcolour", "textBcolour", "shadeRcolour",
+          "shadeGcolour", "shadeBcolour", "size", "shadesize"},
+         {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         {"1", "40", "20", "0", "255", "230", "120", "5", "6", "7", "2", "0"}});
+    EXPECT_EQ(pTable->FindData(0), nullptr);
+    auto* pEffect = dynamic_cast<CFontEffectInfo*>(pTable->FindData(1));
+    ASSERT_NE(pEffect, nullptr);
+    EXPECT_EQ(pEffect->GetOutlineColor(), engine::Color4B(40, 20, 0, 255));
+    EXPECT_EQ(pEffect->GetTextColor(), engine::Color4B(255, 230, 120, 255));
+    EXPECT_EQ(pEffect->GetShadowColor(), engine::Color4B(5, 6, 7, 255));
+    EXPECT_EQ(pEffect->GetOutlineSize(), 2);
+    EXPECT_EQ(pEffect->GetShadowSize(), 0);
+    CFontEffectInfo fresh;
+    EXPECT_EQ(fresh.GetOutlineColor(), engine::Color4B::BLACK);
+    EXPECT_EQ(fresh.GetOutlineSize(), 1);
+    EXPECT_EQ(fresh.GetShadowSize(), 3);
+}
+
+TEST(UITables, SheetRowsReachTheSpriteSheetIndex)
+{
+    testsupport::GameRootsEnvironment env;
+    env.resources().writeFile("UI/ui_image_kv/common.plist",
+                              "<?xml version=\"1.0\"?><plist><dict><key>frames</key><dict>"
+                              "<key>btn_ok.png</key><dict/><key>btn_no.png</key><dict/></dict></dict></plist>");
+    env.resources().writeFile("Data/UIImage.tab",
+                              testsupport::TabText({{"Id", "Info", "Path", "DefaultLoad"},
+                                                    {"0", "common", "common.plist", "1"},
+                                                    {"1", "missing", "missing.plist", "0"},
+                                                    {"2", "broken", "../Data/UIImage.tab", "0"}}));
+    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+    CTableDataMgr::m_pInstance = new CTableDataMgr();
+    CTableDataMgr::m_pInstance->ReadAhead();
+    // Rows whose sheet cannot be indexed still load.
+    EXPECT_EQ(CTableDataMgr::m_pInstance->GetDataCount(TABLE_UI_IMAGE), 3);
+    auto* pSheet = CTableDataMgr::m_pInstance->GetData<CUIData>(TABLE_UI_IMAGE, 1);
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetPath(), "missing.plist");
+    EXPECT_FALSE(pSheet->IsDefaultLoad());
+    CPlistPngMgr* pIndex = CGameLogicMgr::m_pInstance->GetPlistPngMgr();
+    EXPECT_EQ(pIndex->GetPlistID("btn_no.png"), 0);
+    EXPECT_EQ(pIndex->GetPlistID("frames"), -1);
+    EXPECT_EQ(pIndex->GetPlistID("nothing.png"), -1);
+    EXPECT_FALSE(pIndex->ParsePlist(nullptr));
 }

@@ -1,8 +1,23 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+
+class CUIData;
+
 // Index of the UI sprite sheets: which sheet holds a frame.
 class CPlistPngMgr
 {
 public:
     CPlistPngMgr() = default;
+
+    // Indexes the frame names of one sheet's property list under the sheet's id; an id
+    // already indexed keeps its first set. False when the list cannot be read or parsed.
+    bool ParsePlist(CUIData* pData);
+    // The lowest sheet id whose frames hold the name; -1 when none does.
+    int GetPlistID(const std::string& strFrame) const;
+
+private:
+    std::map<int, std::set<std::string>> m_mapFrames;
 };
