@@ -7,4 +7,7 @@ class CActivityHelper : public CBaseMgr
 {
 public:
     CActivityHelper() = default;
+
+    // Forgets the activity entries and results, which the activity replies fill.
+    void ClearActivityInfo() {}
 };

@@ -72,5 +72,5 @@ void AppDelegate::applicationWillEnterForeground()
     if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetGameConfigMgr() != nullptr)
         strText = CGameLogicMgr::m_pInstance->GetGameConfigMgr()->GetString(GAME_CONFIG_ACCOUNT_TEXT);
     CTDLogic::GetInstance()->SetAccount(strAccountId, pPlayer->GetPlayerId(), strText,
-                                        pPlayer->GetDynamicData()->m_nLevel);
+                                        pPlayer->GetDynamicData()->GetCurLevel());
 }

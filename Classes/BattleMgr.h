@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "BaseMgr.h"
@@ -13,9 +14,10 @@ struct SDelBufferInfo
     std::vector<int> vBuffIds;
 };
 
-// The fight flow: start, rounds, attack events, victory, failure and forced exit. It owns
-// the resolved skill uses of the current exchange until they are staged and the records of
-// buffs that ran out.
+// The fight flow: start, rounds, attack events, victory, failure and forced exit. It keeps
+// which cards are alive on the battle scene (heroes in slots 1 to 6, enemies in 7 to 11),
+// owns the resolved skill uses of the current exchange until they are staged and the
+// records of buffs that ran out.
 class CBattleMgr : public CBaseMgr
 {
 public:
@@ -23,6 +25,24 @@ public:
     ~CBattleMgr() override;
     CBattleMgr(const CBattleMgr&) = delete;
     CBattleMgr& operator=(const CBattleMgr&) = delete;
+
+    // The fight's cards are loaded: no anger skill is being staged.
+    void EnterScene();
+    bool IsAngerSkillRunning() const { return m_bAngerSkillRunning; }
+
+    // Inserting a slot already present changes nothing.
+    void AddPlayerLiveState(int nSlot);
+    void AddMobLiveState(int nSlot);
+    void DeletePlayerLiveState(int nSlot);
+    void DeleteMobLiveState(int nSlot);
+    void ClearPlayerLiveState() { m_mapLiveHeroes.clear(); }
+    void ClearMobLiveState() { m_mapLiveEnemies.clear(); }
+    bool IsPlayerLive(int nSlot) const;
+    bool IsMobLive(int nSlot) const;
+    // The enemy map for slots above 6, the hero map otherwise.
+    bool IsCardLive(int nSlot) const;
+    int GetPlayerLiveCount() const { return static_cast<int>(m_mapLiveHeroes.size()); }
+    int GetMobLiveCount() const { return static_cast<int>(m_mapLiveEnemies.size()); }
 
     // Resolved skill uses, in the order they were resolved.
     CBattleData* CreateBattleData(int nSkillId);
@@ -44,6 +64,9 @@ public:
     const std::vector<SDelBufferInfo*>& GetDelBufferInfoList() const { return m_vDelBuffer; }
 
 private:
+    std::map<int, bool> m_mapLiveEnemies;
+    std::map<int, bool> m_mapLiveHeroes;
     std::vector<CBattleData*> m_vBattleData;
     std::vector<SDelBufferInfo*> m_vDelBuffer;
+    bool m_bAngerSkillRunning = false;
 };

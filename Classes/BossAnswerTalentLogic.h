@@ -8,4 +8,7 @@ public:
 
     // Releases the boss talent's display; none is shown before the talents are built.
     void LeaveFight() {}
+    // Forgets the boss answer talents of the previous fight or round; the fight's bosses
+    // bring their own.
+    void Reset() {}
 };

@@ -75,7 +75,7 @@ CGameLogicMgr::CGameLogicMgr()
     m_pPosMgr = new CPosMgr();
     m_pPromptHelper = new CPromptHelper();
     m_pEventMgr = new CEventMgr();
-    m_pEffectMgr = new CEffectMgr();
+    m_pEffectMgr = new CEffectMgr(m_pEventMgr);
     m_pBattleMgr = new CBattleMgr();
     m_pCardActionMgr = new CCardActionMgr();
     m_pBattleCardMgr = new CBattleCardMgr();

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EngineLog.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/LuaEngine.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
@@ -391,5 +393,21 @@ void HelloWorld::onExit()
 {
     if (CGameNetMgr::m_pInstance != nullptr && CGameNetMgr::m_pInstance->GetNetLogic() != nullptr)
         CGameNetMgr::m_pInstance->GetNetLogic()->Stop();
+    engine::HttpClient::destroyInstance();
     engine::Layer::onExit();
+}
+
+void HelloWorld::ExitGame(int nStatus)
+{
+    // The network thread writes log lines, so it ends before the log does; the log then
+    // writes every line still queued. Nothing of the game runs on another thread after this.
+    if (CGameNetMgr::m_pInstance != nullptr)
+        CGameNetMgr::m_pInstance->Stop();
+    engine::HttpClient::destroyInstance();
+    if (Log* pLog = DebugLog())
+    {
+        pLog->WriteInfoLog("HelloWorld::ExitGame %d", nStatus);
+        pLog->StopLog();
+    }
+    engine::Application::exitProcess(nStatus);
 }

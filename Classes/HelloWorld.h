@@ -42,6 +42,12 @@ public:
     // Called by the publisher SDK when the player confirms leaving.
     static void ExitCallBack();
 
+    // Every end of the process goes through here: stops the network thread, the engine's
+    // HTTP transfers and the log writer (after it has written every queued line), then ends
+    // the process with the status through the application's exit function. Returns only
+    // when that function was replaced (tests).
+    static void ExitGame(int nStatus);
+
     static const char* const DELAY_INIT_KEY;
     static const char* const FRAME_KEY;
     static const char* const SECOND_KEY;

@@ -61,7 +61,7 @@ int CNewbieInterface::GetClientState() const
 int CNewbieInterface::PlayerLevel() const
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
-    return pPlayer != nullptr ? pPlayer->GetDynamicData()->m_nLevel : 0;
+    return pPlayer != nullptr ? pPlayer->GetDynamicData()->GetCurLevel() : 0;
 }
 
 void CNewbieInterface::EnterNewbie(int nStep)

@@ -28,7 +28,7 @@ public:
     // The tables screens need before all others: UI pictures, UI configuration, text colours.
     void ReadAhead();
     // The text table.
-    void ReadTextConfig();
+    virtual void ReadTextConfig();
     // Every other table, in the order their readers rely on.
     void ReadAllTable();
 

@@ -10,6 +10,11 @@ public:
     void EnterBackground();
     bool IsBackground() const { return m_bBackground; }
 
+    // Stops the regeneration countdown.
+    void ClearThewParam();
+    // The per-frame step of the countdown; the player record calls it every frame.
+    void OnFrameMove(float dt);
+
 private:
     bool m_bBackground = false;
 };

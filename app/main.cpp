@@ -13,6 +13,8 @@
 #include "AppDelegate.h"
 #include "ClientStateMgr.h"
 #include "GameLogicMgr.h"
+#include "HelloWorld.h"
+#include "engine/DesktopAppPlatform.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
@@ -32,6 +34,7 @@ struct Options {
     std::vector<unsigned long> vecForegroundAt;
     std::vector<unsigned long> vecBackKeyAt;
     bool bPrintTree = false;
+    bool bOffline = false;
     std::string strScreenshot;
 };
 
@@ -46,6 +49,7 @@ void printUsage(FILE* pOut) {
                  "  --foreground-at N    bring the app back before frame N\n"
                  "  --back-key-at N      press the back key before frame N\n"
                  "  --print-tree         print the scene tree at the end of the run\n"
+                 "  --offline            the platform reports no active network\n"
                  "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
                  "  --help               show this text\n"
                  "Without --frames or --seconds the client runs until it ends itself.\n");
@@ -90,6 +94,10 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
         if (strArg == "--print-tree") {
             options.bPrintTree = true;
+            continue;
+        }
+        if (strArg == "--offline") {
+            options.bOffline = true;
             continue;
         }
         const char* pValue = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -194,6 +202,12 @@ int main(int argc, char** argv) {
     std::printf("client: resources '%s', data '%s'\n", engine::FileUtils::getInstance()->getResourceRoot().c_str(),
                 engine::FileUtils::getInstance()->getDataRoot().c_str());
 
+    // The platform class of the desktop; it stays in place to the end of the process.
+    engine::DesktopAppPlatform::Settings platformSettings;
+    platformSettings.bNetActive = !options.bOffline;
+    static engine::DesktopAppPlatform s_platform(platformSettings);
+    engine::IAppPlatform::setInstance(&s_platform);
+
     AppDelegate app;
     auto beforeFrame = [&options, &app](unsigned long nFrame) {
         if (contains(options.vecBackgroundAt, nFrame)) {
@@ -217,6 +231,7 @@ int main(int argc, char** argv) {
     if (nResult != 0) {
         std::fprintf(stderr, "client: the application failed to launch\n");
         engine::Director::destroyInstance();
+        HelloWorld::ExitGame(1);
         return 1;
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
@@ -232,6 +247,8 @@ int main(int argc, char** argv) {
         bool bSaved = engine::RenderTexture::saveRunningSceneToFile(options.strScreenshot);
         std::printf("client: screenshot %s %s\n", options.strScreenshot.c_str(), bSaved ? "saved" : "not saved");
     }
+    // Ending the director runs the boot scene's exit; the game's threads end before the process.
     engine::Director::destroyInstance();
+    HelloWorld::ExitGame(0);
     return 0;
 }

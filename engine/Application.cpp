@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <utility>
 #include <thread>
 
 #include "engine/Director.h"
@@ -9,6 +11,11 @@ namespace engine {
 
 namespace {
 Application* s_pApplication = nullptr;
+
+std::function<void(int)>& exitFunction() {
+    static std::function<void(int)> s_fnExit;
+    return s_fnExit;
+}
 }
 
 Application::Application() { s_pApplication = this; }
@@ -20,6 +27,21 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return s_pApplication; }
+
+void Application::exitProcess(int nStatus) {
+    std::function<void(int)> fnExit = exitFunction();
+    if (fnExit) {
+        fnExit(nStatus);
+        return;
+    }
+    std::exit(nStatus);
+}
+
+std::function<void(int)> Application::setExitFunction(std::function<void(int)> fnExit) {
+    std::function<void(int)> fnPrevious = std::move(exitFunction());
+    exitFunction() = std::move(fnExit);
+    return fnPrevious;
+}
 
 int Application::run(unsigned long nFrames, bool bRealTime, const std::function<void(unsigned long)>& beforeFrame) {
     m_nFramesRun = 0;

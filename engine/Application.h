@@ -32,6 +32,14 @@ public:
     unsigned long getFramesStepped() const { return m_nFramesStepped; }
     double getSimulatedSeconds() const { return m_dSimulatedSeconds; }
 
+    // Ends the process with the status through the exit function, std::exit unless one
+    // was set. Whatever must finish first (threads, files) is finished by the caller.
+    // Returns only when a replaced exit function returns.
+    static void exitProcess(int nStatus);
+    // Replaces the exit function (tests record the call instead of ending); an empty one
+    // restores std::exit. Returns the previous one.
+    static std::function<void(int)> setExitFunction(std::function<void(int)> fnExit);
+
 private:
     unsigned long m_nFramesRun = 0;
     unsigned long m_nFramesStepped = 0;

@@ -105,7 +105,7 @@ TEST_F(LogTest, IgnoresWritesWhileStoppedOrEmpty)
     log.StartLog();
     log.WriteDebugLog("%s", "");   // an empty text is still a line: only an empty format is ignored
     const char* szEmptyFormat = "";
-    log.WriteDebugLog(szEmptyFormat);
+    log.WriteDebugLog(szEmptyFormat, 0);   // an argument, so no compiler flags the bare format
     log.WriteDebugLog(std::string());
     log.WriteDebugLog(static_cast<const char*>(nullptr));
     log.StopLog();

@@ -14,15 +14,9 @@
 #include "PvpSend.h"
 #include "QuestionSend.h"
 
-namespace
-{
-const unsigned short FIRST_REPLY_ID = 30001;
-const unsigned short LAST_REPLY_ID = 35000;
-}
-
 CGameNetMgr::CGameNetMgr()
 {
-    m_pMsgHandleDataMgr = new CMsgHandleDataMgr(FIRST_REPLY_ID, LAST_REPLY_ID);
+    m_pMsgHandleDataMgr = new CMsgHandleDataMgr(CHandleMgr::FIRST_REPLY_ID, CHandleMgr::LAST_REPLY_ID);
     m_pHandleMgr = new CHandleMgr();
     m_pLoginSend = new CLoginSend();
     m_pBattleSend = new CBattleSend();

@@ -2,17 +2,30 @@
 
 #include <vector>
 
-class CHandleBase;
+#include "MsgHandleDataMgr.h"
 
-// A list of reply handlers. It does not own them.
+class CHandleBase;
+class DataPacket;
+
+// A list of reply handlers and the call of one reply function per packet. It does not own
+// the handlers.
 class CHandleBaseMgr
 {
 public:
     CHandleBaseMgr() = default;
     virtual ~CHandleBaseMgr();
 
+    virtual bool ReceiveMessage() { return true; }
     // Lets every listed handler register its reply functions, in list order.
     virtual void RegistAllSysTemHandle();
+    // The reply function of an id; the base has none.
+    virtual HandleFun GetSystemHandle(unsigned short uId);
+    virtual int GetFps() { return 10; }
+    // Calls the reply function of the packet's id with its header words and body. False,
+    // after a line on standard output, when the id has no function; false for null.
+    virtual bool ProcessMessage(DataPacket* pPacket);
+    // After a reply function ran; the base does nothing.
+    virtual void OnProcessMessageDone(unsigned short uId, unsigned int uWord0);
 
     // False for null.
     bool RegistHandleBase(CHandleBase* pHandle);

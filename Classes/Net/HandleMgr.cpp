@@ -6,10 +6,14 @@
 #include "CardHandle.h"
 #include "CommondHandle.h"
 #include "CrusadeHandle.h"
+#include "DataPacket.h"
 #include "FriendHandle.h"
+#include "GameLogicMgr.h"
+#include "GameNetMgr.h"
 #include "GmCommandHandle.h"
 #include "LoginHandle.h"
 #include "MailHandle.h"
+#include "MsgCenterMgr.h"
 #include "NewbieHandle.h"
 #include "PvpHandle.h"
 #include "QuestionHandle.h"
@@ -17,6 +21,7 @@
 #include "ShopHandle.h"
 #include "SignInHandle.h"
 #include "TreasureBoxHandle.h"
+#include "UIManager.h"
 
 CHandleMgr::CHandleMgr()
 {
@@ -43,4 +48,43 @@ CHandleMgr::~CHandleMgr()
 {
     for (CHandleBase* pHandle : GetHandleList())
         delete pHandle;
+}
+
+HandleFun CHandleMgr::GetSystemHandle(unsigned short uId)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet == nullptr || pNet->GetMsgHandleDataMgr() == nullptr)
+        return nullptr;
+    return pNet->GetMsgHandleDataMgr()->GetSystemHandle(uId);
+}
+
+bool CHandleMgr::KeepsPanels(unsigned short uId)
+{
+    // Server pushes and answers to requests sent without the wait panel.
+    return uId == 30119 || uId == 30124 || uId == 30147 || uId == 30167;
+}
+
+void CHandleMgr::OnProcessMessageDone(unsigned short uId, unsigned int uWord0)
+{
+    (void)uWord0;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg("Msg_CallBack", static_cast<int>(uId));
+    if (KeepsPanels(uId))
+        return;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (pUI == nullptr)
+        return;
+    pUI->HidePanelDirect(EUIType_LoadingUI);
+    pUI->HidePanelDirect(EUIType_LoadFailUI);
+}
+
+void CHandleMgr::HandleMsg(DataPacket& packet)
+{
+    // All 32 bits: an id such as 95537 shares its low half with 30001 and is not a reply.
+    if (packet.m_nMsgId < FIRST_REPLY_ID || packet.m_nMsgId > LAST_REPLY_ID)
+        return;
+    if (!ProcessMessage(&packet))
+        return;
+    OnProcessMessageDone(static_cast<unsigned short>(packet.m_nMsgId), packet.m_nWord0);
 }

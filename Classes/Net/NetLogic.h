@@ -1,27 +1,185 @@
 #pragma once
 
 #include <atomic>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
 
-// Connects the game logic on the main thread with the server connection: requests are
-// queued for the network thread, replies are dispatched on the main thread once a frame.
+#include "DataBuffer.h"
+#include "DataPacket.h"
+#include "SynchronizateLogic.h"
+
+class TCPSocket;
+
+// How a queued request reaches the server. Any other value behaves as 0 (the type is an int
+// so that such a value is well defined).
+enum EConnectType : int
+{
+    EConnectType_None = 0,   // send on the current connection
+    EConnectType_New = 1,    // close the current connection and open a fresh one first
+    EConnectType_Check = 2,  // open a fresh connection only when the current one is not alive
+};
+
+// One queued request: the packet and how to connect for it.
+struct SSendMsg
+{
+    DataPacket m_Packet;
+    EConnectType m_eConnectType = EConnectType_None;
+};
+
+// Handed to the main thread when a request found no connection and was dropped. Running it
+// does nothing: the request's wait panel, if any, turns into the load-fail panel by itself.
+class CSocketError : public CSynchronizate
+{
+public:
+    explicit CSocketError(unsigned int uMsgId = 0) : m_uMsgId(uMsgId) {}
+
+    void SetMsgId(unsigned int uMsgId) { m_uMsgId = uMsgId; }
+    unsigned int GetMsgId() const { return m_uMsgId; }
+
+    void DoSynchronizate() override {}
+
+private:
+    unsigned int m_uMsgId;
+};
+
+// Connects the game logic on the main thread with the server connection, which a thread of
+// its own owns.
+//
+// Main thread: SendNetMessage / SendPacket queue requests, SetServerAddress publishes the
+// server to connect to, MainThread (once per frame) hands the replies received so far to the
+// reply-function table. Network thread, every poll interval (10 ms): drop a dead connection,
+// send every queued request (connecting first as its connect type asks), read and cut whole
+// frames into the receive queue.
+//
+// A sender builds its body in the shared send buffer and hands it over right away:
+//
+//   CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+//   pNet->SendLoginLinkCheck(EConnectType_New);     // a fresh connection, link message first
+//   _SDynamicNetPackage pack;                        // a writer over g_NetPack, length 0
+//   pack << nShopId << nGoodsId;
+//   return pNet->SendNetMessage(104, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+//                               EConnectType_None, bKeep, bShowWait);
+//
+// Shared between the threads, and nothing else: the send queue and the receive queue (each
+// with its own mutex, held for one list operation only and never together), the server slot
+// (its own mutex), the stop flag and the settings (atomics). The socket is touched by the
+// network thread only, and by Stop after that thread has ended.
 class CNetLogic
 {
 public:
-    CNetLogic() = default;
-    ~CNetLogic() = default;
+    // Frames sent are at most this long (header, body, trailer).
+    static constexpr unsigned MAX_SEND_FRAME = 8192;
+    // Received frames are cut into a buffer of this size.
+    static constexpr int RECV_FRAME_SIZE = 16384;
 
-    // Reads the connect time-out; true.
+    // Default settings: three connect waits of 3, 4 and 5 s, a poll every 10 ms.
+    static constexpr int DEFAULT_CONNECT_WAIT_MS = 3000;
+    static constexpr int DEFAULT_CONNECT_WAIT_STEP_MS = 1000;
+    static constexpr int DEFAULT_POLL_INTERVAL_MS = 10;
+
+    CNetLogic();
+    ~CNetLogic();
+    CNetLogic(const CNetLogic&) = delete;
+    CNetLogic& operator=(const CNetLogic&) = delete;
+
+    // Starts the network thread (once). When no server has been published yet, publishes
+    // the one the user-default store remembers ("ServerIp1", "ServerPort1"). True.
     bool Init();
-    // Sets the stop flag.
+    // Sets the stop flag, which the thread checks between requests and within connect
+    // waits, waits for the thread to end, drops the connection and deletes the socket.
+    // Requests still queued are not sent. Safe to call again.
     void Stop();
-    // Once per frame on the main thread: dispatches the replies received so far.
+    bool IsStopped() const { return m_bStop.load(); }
+    bool IsRunning() const { return m_thread.joinable(); }
+
+    // Queues one request; main thread. Refused (false, nothing queued, nothing shown) when
+    // the id, the body or the length is 0, and with one log line when its frame would
+    // exceed MAX_SEND_FRAME or the body is the shared send buffer and a value was left out
+    // of it. Word0 is the player's role id for ids 32 to 3000 and the world id otherwise.
+    // bKeep keeps a copy for the load-fail panel's resend; the resend flag is set to whether
+    // this request was kept, so only the last request sent can be resent. bShowWait shows
+    // the wait panel.
+    bool SendNetMessage(unsigned short uMsgId, void* pBody, unsigned short uLength, EConnectType eType,
+                        bool bKeep, bool bShowWait);
+    // Queues a copy of a packet (message id, word0, word A, body) as it is; the resend
+    // cache uses it. False for null or a frame above MAX_SEND_FRAME.
+    bool SendPacket(DataPacket* pPacket, EConnectType eType);
+    // The link message of the game server (38) or of the world server (5002), which opens
+    // a fresh connection for the request that follows it with connect type 0.
+    bool SendLoginLinkCheck(EConnectType eType);
+    bool SendWorldLoginLinkCheck(EConnectType eType);
+
+    // Once per frame on the main thread: dispatches the replies queued so far.
     void MainThread();
 
-    bool IsStopped() const { return m_bStop.load(); }
+    // Publishes the server to connect to (a host name or a dotted address, and a port);
+    // main thread, whenever the player's choice changes. The network thread reads only this.
+    void SetServerAddress(const std::string& strHost, int nPort);
+    // The published server's address resolved to dotted text ("" when it does not
+    // resolve), and its port. The argument is not used.
+    std::string GetServerIp(unsigned int uIndex);
+    int GetServerPort(unsigned int uIndex);
+    // "http://" + GetServerIp(0) + "/test.api", for the server-open check.
+    std::string GetCheckServerOpenUrl();
+
+    // Settings. Connect attempt i waits nFirstMs + i * nStepMs (3, 4 and 5 s by default);
+    // the thread polls every nMs. Any thread, any time; tests shorten them.
+    void SetConnectWaits(int nFirstMs, int nStepMs);
+    void SetPollInterval(int nMs);
+    int GetConnectWaitMs() const { return m_nConnectWaitMs.load(); }
+    int GetConnectWaitStepMs() const { return m_nConnectWaitStepMs.load(); }
+    int GetPollInterval() const { return m_nPollIntervalMs.load(); }
+
+    // Requests waiting for the network thread, and replies waiting for the main thread.
+    size_t GetSendQueueSize();
+    size_t GetRecvQueueSize();
+
+    // The dotted text of the first IPv4 address of a host name; "" when it does not resolve.
+    static std::string DNS(const std::string& strHost);
+    // Wall-clock milliseconds in a 32-bit int.
+    static int GetCurTime();
 
 private:
+    // Network thread.
+    void SendThread();
+    void HandleClose();
+    void HandlSendFun();
+    void HandleReceive();
+    void Connect();
+    void SleepPollInterval();
+
+    // Main thread.
     void DispatchMsg();
 
-    std::atomic<bool> m_bStop{false};
-    int m_nConnectTimeOut = 0;
+    bool PushSend(SSendMsg* pMsg);
+    SSendMsg* PopSend();
+    void PushRecv(DataPacket* pPacket);
+    DataPacket* PopRecv();
+    void ClearQueues();
+
+    std::list<SSendMsg*> m_listSend;
+    std::mutex m_sendMutex;
+    std::list<DataPacket*> m_listRecv;
+    std::mutex m_recvMutex;
+    std::atomic<bool> m_bStop;
+    TCPSocket* m_pSocket;
+    std::thread m_thread;
+    // Queued requests with a connect type other than 0; guarded by the send mutex.
+    int m_nConnectTypeCount;
+    // Network thread only.
+    int m_nLastConnectTime;
+    DataBuffer m_FrameBuffer;
+    unsigned char* m_pRecvFrame;
+
+    // The server slot: published by the main thread, read by the network thread.
+    std::mutex m_serverMutex;
+    std::string m_strServerHost;
+    std::string m_strServerIp;
+    int m_nServerPort;
+
+    std::atomic<int> m_nConnectWaitMs;
+    std::atomic<int> m_nConnectWaitStepMs;
+    std::atomic<int> m_nPollIntervalMs;
 };

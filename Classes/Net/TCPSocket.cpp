@@ -352,53 +352,71 @@ bool TCPSocket::recvFromSock()
     return true;
 }
 
-unsigned char TCPSocket::RingByte(int nOffset) const
+TCPSocket::ECut TCPSocket::CutFrame(const unsigned char* pRing, int nStart, int nHeld, unsigned char* pDst,
+                                    int nCapacity, unsigned int& nLength)
 {
-    return m_bufInput[(m_nInbufStart + nOffset) % RECV_RING_SIZE];
+    const auto ringByte = [pRing, nStart](int nOffset) { return pRing[(nStart + nOffset) % RECV_RING_SIZE]; };
+    if (nHeld < 4)
+        return CUT_NEED_HEADER;
+    nLength = (static_cast<unsigned int>(ringByte(0)) << 24) | (static_cast<unsigned int>(ringByte(1)) << 16) |
+              (static_cast<unsigned int>(ringByte(2)) << 8) | static_cast<unsigned int>(ringByte(3));
+    if (nLength < static_cast<unsigned int>(MIN_FRAME) || nLength > static_cast<unsigned int>(MAX_FRAME))
+        return CUT_BAD_LENGTH;
+    const int nFrame = static_cast<int>(nLength);
+    if (nFrame > nCapacity)
+        return CUT_NO_ROOM;
+    if (nHeld < nFrame)
+        return CUT_NEED_BODY;
+    for (int i = nFrame - 4; i < nFrame; ++i)
+    {
+        if (ringByte(i) != kTailByte)
+            return CUT_BAD_TAIL;
+    }
+    const int nFirst = nFrame < RECV_RING_SIZE - nStart ? nFrame : RECV_RING_SIZE - nStart;
+    std::memcpy(pDst, pRing + nStart, static_cast<size_t>(nFirst));
+    if (nFirst < nFrame)
+        std::memcpy(pDst + nFirst, pRing, static_cast<size_t>(nFrame - nFirst));
+    return CUT_FRAME;
 }
 
 bool TCPSocket::ReceiveMsg(void* pBuf, int& nSize)
 {
     if (!pBuf || nSize <= 0 || m_sockClient < 0)
         return false;
-    if (m_nInbufLen < 4)
+    unsigned char* pDst = static_cast<unsigned char*>(pBuf);
+    unsigned int nLength = 0;
+    ECut eCut = CutFrame(m_bufInput, m_nInbufStart, m_nInbufLen, pDst, nSize, nLength);
+    // At most one read for the length and one for the rest of the frame.
+    if (eCut == CUT_NEED_HEADER)
     {
         recvFromSock();
-        if (m_sockClient < 0 || m_nInbufLen < 4)
+        if (m_sockClient < 0)
             return false;
+        eCut = CutFrame(m_bufInput, m_nInbufStart, m_nInbufLen, pDst, nSize, nLength);
     }
-    const unsigned int nLength = (static_cast<unsigned int>(RingByte(0)) << 24) |
-                                 (static_cast<unsigned int>(RingByte(1)) << 16) |
-                                 (static_cast<unsigned int>(RingByte(2)) << 8) | static_cast<unsigned int>(RingByte(3));
-    if (nLength < static_cast<unsigned int>(MIN_FRAME) || nLength > static_cast<unsigned int>(MAX_FRAME))
+    if (eCut == CUT_NEED_BODY)
     {
+        recvFromSock();
+        if (m_sockClient < 0)
+            return false;
+        eCut = CutFrame(m_bufInput, m_nInbufStart, m_nInbufLen, pDst, nSize, nLength);
+    }
+    switch (eCut)
+    {
+    case CUT_FRAME:
+        break;
+    case CUT_BAD_LENGTH:
         SocketLog("TCPSocket: bad frame length %u, connection dropped", nLength);
         Destroy();
         return false;
+    case CUT_BAD_TAIL:
+        SocketLog("TCPSocket: bad frame tail, length %u, connection dropped", nLength);
+        Destroy();
+        return false;
+    default:
+        return false;
     }
     const int nFrame = static_cast<int>(nLength);
-    if (nFrame > nSize)
-        return false;
-    if (m_nInbufLen < nFrame)
-    {
-        recvFromSock();
-        if (m_sockClient < 0 || m_nInbufLen < nFrame)
-            return false;
-    }
-    for (int i = nFrame - 4; i < nFrame; ++i)
-    {
-        if (RingByte(i) != kTailByte)
-        {
-            SocketLog("TCPSocket: bad frame tail, length %d, connection dropped", nFrame);
-            Destroy();
-            return false;
-        }
-    }
-    unsigned char* pDst = static_cast<unsigned char*>(pBuf);
-    const int nFirst = nFrame < RECV_RING_SIZE - m_nInbufStart ? nFrame : RECV_RING_SIZE - m_nInbufStart;
-    std::memcpy(pDst, m_bufInput + m_nInbufStart, static_cast<size_t>(nFirst));
-    if (nFirst < nFrame)
-        std::memcpy(pDst + nFirst, m_bufInput, static_cast<size_t>(nFrame - nFirst));
     nSize = nFrame;
     m_nInbufStart = (m_nInbufStart + nFrame) % RECV_RING_SIZE;
     m_nInbufLen -= nFrame;

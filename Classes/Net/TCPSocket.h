@@ -93,6 +93,24 @@ public:
     // True when errno is neither "in progress" nor "would block" (nor an
     // interrupted call).
     static bool hasError();
+
+    // Outcome of CutFrame.
+    enum ECut
+    {
+        CUT_FRAME,       // a whole frame was copied out
+        CUT_NEED_HEADER, // fewer than 4 bytes held
+        CUT_NEED_BODY,   // the frame has not fully arrived
+        CUT_NO_ROOM,     // the frame is longer than the caller's capacity
+        CUT_BAD_LENGTH,  // the length is outside MIN_FRAME..MAX_FRAME
+        CUT_BAD_TAIL,    // the trailer is not four 0xFF bytes
+    };
+    // Looks at the nHeld bytes of a RECV_RING_SIZE ring that start at offset
+    // nStart (wrapping at the ring's end) and, when they begin with a whole
+    // frame, copies it into pDst (nCapacity bytes). nLength gets the frame's
+    // length field whenever 4 bytes are held. The ring is not changed: the
+    // caller consumes nLength bytes on CUT_FRAME. ReceiveMsg cuts through it.
+    static ECut CutFrame(const unsigned char* pRing, int nStart, int nHeld, unsigned char* pDst, int nCapacity,
+                         unsigned int& nLength);
     // The dotted text of the first IPv4 address of a host name; "" when it
     // does not resolve.
     static std::string DNS(const std::string& strHost);
@@ -103,7 +121,6 @@ private:
     void closeSocket();
     // Reads what the descriptor has into the ring; true when the caller may go on.
     bool recvFromSock();
-    unsigned char RingByte(int nOffset) const;
 
     int m_sockClient;
     unsigned char* m_bufOutput;

@@ -7,3 +7,22 @@ CMsgHandleDataMgr::CMsgHandleDataMgr(unsigned short uFirstId, unsigned short uLa
       m_vecHandle(static_cast<unsigned short>(uLastId - uFirstId + 1), nullptr)
 {
 }
+
+HandleFun CMsgHandleDataMgr::GetSystemHandle(unsigned short uId) const
+{
+    if (uId < m_uFirstId || uId > m_uLastId)
+        return nullptr;
+    const unsigned nSlot = static_cast<unsigned>(uId - m_uFirstId);
+    return nSlot < m_vecHandle.size() ? m_vecHandle[nSlot] : nullptr;
+}
+
+bool CMsgHandleDataMgr::RegistSystemHandle(unsigned short uId, HandleFun pFun)
+{
+    if (pFun == nullptr || uId < m_uFirstId || uId > m_uLastId)
+        return false;
+    const unsigned nSlot = static_cast<unsigned>(uId - m_uFirstId);
+    if (nSlot >= m_vecHandle.size() || m_vecHandle[nSlot] != nullptr)
+        return false;
+    m_vecHandle[nSlot] = pFun;
+    return true;
+}

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-// A reply function: message id, word0, word A, word B, body, body length.
+// A reply function: message id, word0, word A, word B, body, body length. It checks that
+// the body is not null, that the length is not 0 and that the id is its own before it reads
+// anything, and returns false without any effect otherwise.
 typedef bool (*HandleFun)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
 
 // The reply-function table: one slot per reply id from the first to the last id.
@@ -13,6 +15,12 @@ public:
 
     unsigned short GetFirstId() const { return m_uFirstId; }
     unsigned short GetLastId() const { return m_uLastId; }
+
+    // The function registered for the id; null outside first..last or when it has none.
+    HandleFun GetSystemHandle(unsigned short uId) const;
+    // False for a null function, an id outside first..last or an id that already has a
+    // function: the first registration of an id stays.
+    bool RegistSystemHandle(unsigned short uId, HandleFun pFun);
 
 private:
     unsigned short m_uFirstId;

@@ -5,4 +5,7 @@ class CMainSecondaryHelper
 {
 public:
     CMainSecondaryHelper() = default;
+
+    // The free-draw red dot of the home panel, redrawn when the panel exists.
+    void FreeChoseCardRedPoint() {}
 };

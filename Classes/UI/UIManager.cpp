@@ -30,6 +30,12 @@ engine::Node* CUIManager::CreateWidget(EUIType eType)
     return nullptr;
 }
 
+CUIBase* CUIManager::GetUI(EUIType eType)
+{
+    (void)eType;
+    return nullptr;
+}
+
 void CUIManager::ShowPanel(EUIType eType)
 {
     (void)eType;
@@ -83,6 +89,11 @@ CLoginLogoUI* CUIManager::CreateLoginLogoUI()
 }
 
 CUpdateResourcesUI* CUIManager::CreateUpdateResourcesUI()
+{
+    return nullptr;
+}
+
+CMsgBoxYesNo* CUIManager::CreateYesNoMsgBox()
 {
     return nullptr;
 }

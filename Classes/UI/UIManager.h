@@ -22,7 +22,9 @@ class CLoginModifyPasswordUI;
 class CLoginNoticeUI;
 class CLoginRegisterUI;
 class CMainUI;
+class CMsgBoxYesNo;
 class CStandUI;
+class CUIBase;
 class CUIImageMgr;
 class CUpdateResourcesUI;
 
@@ -30,6 +32,10 @@ class CUpdateResourcesUI;
 enum EUIType : int
 {
     EUIType_Min = 0,
+    EUIType_MsgBoxYesNo = 8,
+    EUIType_UpdateResourcesUI = 48,
+    EUIType_LoadingUI = 59,
+    EUIType_LoadFailUI = 83,
     EUIType_None = 163,
 };
 
@@ -51,6 +57,9 @@ public:
     // A new widget tree read from the type's layout file, owned by the caller; null when
     // the type has no layout file or it cannot be read.
     engine::Node* CreateWidget(EUIType eType);
+
+    // The screen of the type; null for a type above 163 or without a screen.
+    virtual CUIBase* GetUI(EUIType eType);
 
     // Makes the type the current screen; nothing when it cannot be created.
     void ShowPanel(EUIType eType);
@@ -82,7 +91,9 @@ public:
     // The screens that always exist.
     bool CreateInitAllUI();
     CLoginLogoUI* CreateLoginLogoUI();
-    CUpdateResourcesUI* CreateUpdateResourcesUI();
+    virtual CUpdateResourcesUI* CreateUpdateResourcesUI();
+    // The message box (type 8), created when missing and hidden.
+    virtual CMsgBoxYesNo* CreateYesNoMsgBox();
     CLoginNoticeUI* CreateLoginNoticeUI();
     // Each makes sure the screen of its type exists and returns it hidden, null when it
     // cannot be created.

@@ -3,6 +3,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/LuaEngine.h"
 #include "engine/UserDefault.h"
 
@@ -18,6 +19,7 @@
 #include "TableDataMgr.h"
 #include "TimeLog.h"
 #include "UIManager.h"
+#include "UpdateResources.h"
 
 namespace testsupport {
 
@@ -35,6 +37,8 @@ GameRootsEnvironment::~GameRootsEnvironment() {
   DestroyRoots();
   CSynchronizateLogic::GetInstance()->Clear();
   GameSdk::SetInstance(nullptr);
+  CUpdateResources::DestroyInstance();
+  engine::HttpClient::destroyInstance();
   engine::LuaEngine::destroyInstance();
   engine::AudioEngine::destroyInstance();
   engine::UserDefault::destroyInstance();

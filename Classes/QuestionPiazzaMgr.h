@@ -1,0 +1,8 @@
+#pragma once
+
+// The question plaza: the questions players submitted and liked. The plaza replies fill it.
+class CQuestionPiazzaMgr
+{
+public:
+    CQuestionPiazzaMgr() = default;
+};

@@ -1,0 +1,37 @@
+#include "TrialCom.h"
+
+void CTrialCom::Reset()
+{
+    m_mapMyCards.clear();
+    m_mapCheckPointCards.clear();
+}
+
+void CTrialCom::SetMyCardInfo(const STrialCardInfo& info)
+{
+    if (info.nCardId > 0)
+        m_mapMyCards[info.nCardId] = info;
+}
+
+void CTrialCom::SetCheckPointCardInfo(const STrialCardInfo& info)
+{
+    if (info.nCardId > 0)
+        m_mapCheckPointCards[info.nCardId] = info;
+}
+
+const STrialCardInfo* CTrialCom::Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId)
+{
+    if (nCardId <= 0)
+        return nullptr;
+    auto it = mapCards.find(nCardId);
+    return it != mapCards.end() ? &it->second : nullptr;
+}
+
+const STrialCardInfo* CTrialCom::GetMyCardInfoByCardId(int nCardId) const
+{
+    return Find(m_mapMyCards, nCardId);
+}
+
+const STrialCardInfo* CTrialCom::GetCheckPointCardInfoByCardItemId(int nCardId) const
+{
+    return Find(m_mapCheckPointCards, nCardId);
+}

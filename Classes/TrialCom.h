@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+// The saved crusade state of one card.
+struct STrialCardInfo
+{
+    int nCardId = 0;
+    int nHp = 0;
+    int nAnger = 0;
+};
+
+// The crusade state: restarts used today and the saved health and anger of the player's
+// cards and of the current check point's enemy cards.
+class CTrialCom
+{
+public:
+    CTrialCom() = default;
+
+    void SetResetCount(int nCount) { m_nResetCount = nCount; }
+    int GetResetCount() const { return m_nResetCount; }
+    // Forgets the crusade progress.
+    void Reset();
+
+    // Card ids of 0 or less are not kept.
+    void SetMyCardInfo(const STrialCardInfo& info);
+    void SetCheckPointCardInfo(const STrialCardInfo& info);
+    // Null for card ids of 0 or less and for cards not saved.
+    const STrialCardInfo* GetMyCardInfoByCardId(int nCardId) const;
+    const STrialCardInfo* GetCheckPointCardInfoByCardItemId(int nCardId) const;
+
+private:
+    static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);
+
+    int m_nResetCount = 0;
+    std::map<int, STrialCardInfo> m_mapMyCards;
+    std::map<int, STrialCardInfo> m_mapCheckPointCards;
+};

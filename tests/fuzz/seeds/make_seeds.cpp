@@ -1,0 +1,345 @@
+// Writes the seed corpus of every fuzz target: valid inputs (and a few refused
+// ones) made with the project's own writers, laid out the way each target reads
+// its input. Usage: fuzz_seeds FOLDER (one sub-folder per target, rewritten).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AES.h"
+#include "DataPacket.h"
+#include "DynamicNetPackage.h"
+#include "TCPSocket.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "fastlz.h"
+#include "support/LoopbackGameServer.h"
+
+namespace
+{
+typedef std::vector<unsigned char> Bytes;
+typedef CLoopbackGameServer Server;
+
+std::map<std::string, std::vector<Bytes>> g_seeds;
+
+Bytes Text(const std::string& str)
+{
+    return Bytes(str.begin(), str.end());
+}
+
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
+    return Server::Join(std::vector<Bytes>(parts));
+}
+
+void Add(const std::string& strTarget, const Bytes& seed)
+{
+    g_seeds[strTarget].push_back(seed);
+}
+
+// The socket's frame cutter: start offset, capacity (both big-endian, capacity 0
+// for the largest frame), then the bytes held.
+void TcpFrames()
+{
+    const Bytes a = Server::MakeFrame(30001, {1, 2, 3}, 9, 8, 7);
+    const Bytes b = Server::MakeFrameOfLength(30002, 300);
+    auto add = [](unsigned nStart, unsigned nCapacity, const Bytes& held) {
+        Add("tcp_frames", Cat({{static_cast<unsigned char>(nStart >> 8), static_cast<unsigned char>(nStart),
+                                static_cast<unsigned char>(nCapacity >> 8), static_cast<unsigned char>(nCapacity)},
+                               held}));
+    };
+    add(0, 0, Cat({a, b}));
+    add(0x8000 | 10, 0, Cat({b, a}));      // the body straddles the ring's end
+    add(0x8000 | 1, 0, Cat({a, a}));       // the length field straddles it
+    add(0, 0, Cat({a, Server::MakeRawFrame(24, 30001, {}, {0xFF, 0xFF, 0xFF, 0xFE})}));
+    add(0, 0, Cat({a, Server::MakeRawFrame(0x00010018, 30001, {})}));
+    add(0, 0, Bytes(b.begin(), b.begin() + 100)); // not yet whole
+    add(0, 100, b);                                // larger than the caller's buffer
+    add(1234, 0, Server::MakeFrameOfLength(30003, TCPSocket::MAX_FRAME));
+}
+
+// The packet parser: a stream of frames.
+void DataPackets()
+{
+    DataPacket packet;
+    packet.m_nMsgId = 30022;
+    packet.m_nWord0 = 77;
+    const unsigned char body[] = {0x01, 0x00, 0x00, 0x00, 0x04, 0x00, 'a', 'b', 'c', 0};
+    packet.m_Body.write(body, sizeof(body));
+    DataBuffer built;
+    packet.buildInto(built);
+    const Bytes frame(built.getData(), built.getData() + built.getLength());
+    Add("data_packet", frame);
+    Add("data_packet", Cat({frame, Server::MakeFrame(30001, {}), Server::MakeFrameOfLength(30005, 64)}));
+    Add("data_packet", Cat({frame, Bytes(frame.begin(), frame.begin() + 10)}));
+    Add("data_packet", Server::MakeRawFrame(24, 30001, {}, {0xFF, 0xFF, 0xFF, 0xFE}));
+    Add("data_packet", Server::MakeRawFrame(20, 30001, {}));
+}
+
+// The body codec: step count, steps, then a body written with the codec's writer.
+Bytes Body(const std::vector<unsigned char>& steps, _SDynamicNetPackage& writer)
+{
+    Bytes seed;
+    seed.push_back(static_cast<unsigned char>(steps.size()));
+    seed.insert(seed.end(), steps.begin(), steps.end());
+    seed.insert(seed.end(), writer.GetBytes(), writer.GetBytes() + writer.GetLength());
+    return seed;
+}
+
+void NetBodies()
+{
+    // Steps (low nibble kind, high nibble parameter): 2 int, 4 u64, 0 byte,
+    // 0x19 text of 32, 0x2B int array of 32 bytes, 0x0C list of (int, u64, text of 32).
+    {
+        _SDynamicNetPackage writer;
+        writer << 42 << 1234567890123ull << static_cast<unsigned char>(7);
+        writer.PushDynamic("hello", 6);
+        const int ints[] = {1, -2, 3};
+        writer.PushDynamic(ints, sizeof(ints));
+        writer << 2;
+        for (int i = 0; i < 2; ++i)
+        {
+            writer << i << static_cast<unsigned long long>(1000 + i);
+            writer.PushDynamic("name", 5);
+        }
+        Add("net_body", Body({0x02, 0x04, 0x00, 0x19, 0x2B, 0x0C}, writer));
+    }
+    {
+        // A text that fills its buffer exactly, one that is too long, a short tail.
+        _SDynamicNetPackage writer;
+        writer.PushDynamic("0123456789abcde", 16);
+        writer.PushDynamic("0123456789abcdef", 16);
+        writer << static_cast<unsigned char>(1);
+        Add("net_body", Body({0x09, 0x09, 0x02}, writer));
+    }
+    {
+        // A list count that the remaining bytes cannot hold.
+        _SDynamicNetPackage writer;
+        writer << 100000 << 1;
+        Add("net_body", Body({0x0C, 0x02}, writer));
+    }
+}
+
+// The tab reader: separator byte (below 0x80 for a tab), then the text.
+void TabFiles()
+{
+    auto add = [](const std::string& strText) { Add("tab_reader", Cat({{0}, Text(strText)})); };
+    add("ID\tName\tValue\tList\r\nid\tname\tvalue\tlist\r\n1\tone\t1.5\t1|2&3|4\r\n2\ttwo\t-3\t\r\n");
+    add("ID\tID\tNote\r\nid\tid\tnote\r\n7\t8\tline one\nline two\r\n9\r\n\r\n");
+    add("A\rB\r\n\r\nC\tD");
+    Add("tab_reader", Cat({{0xA6}, Text("x\xA6y\xA6z\r\n1\xA6\xA6\x33")}));
+}
+
+// The table readers: the table's name on the first line, then its data file.
+void TableRows()
+{
+    auto add = [](const std::string& strTable, const std::vector<std::string>& vNames,
+                  const std::vector<std::vector<std::string>>& vRows) {
+        std::string strText = strTable + "\n";
+        auto line = [&strText](const std::vector<std::string>& vCells) {
+            for (size_t i = 0; i < vCells.size(); ++i)
+                strText += (i ? "\t" : "") + vCells[i];
+            strText += "\r\n";
+        };
+        line(vNames);
+        line(vNames);
+        for (const std::vector<std::string>& vRow : vRows)
+            line(vRow);
+        Add("table_rows", Text(strText));
+    };
+    add("Buff", {"buff_id", "liferound", "effect", "effectpoint", "prop_id", "state", "prop_value"},
+        {{"1", "2", "3", "4", "1|2|3", "0", "10|20|30"}, {"2", "1", "0", "0", "5", "1", "0.5"}});
+    add("InbornSkillParam",
+        {"talent_id", "trigger", "effect", "effectpoint", "tips", "name", "prop_id", "select_attributes",
+         "prop_value1", "prop_value2", "passive_attributes"},
+        {{"7", "1", "2", "3", "tip", "talent", "1|2", "1", "1&2&3", "4&5", "10|20&3"}});
+    add("PerAnswerEffect",
+        {"ID", "EffectPrepare", "PreparePoint", "effect", "effectpoint", "effect1", "camp1", "target1", "num1",
+         "date1"},
+        {{"3", "1", "2", "3", "4", "5", "1", "1|2|3", "2", "100|200"}});
+    add("FubenBase",
+        {"sceneid", "name", "scenetype", "boss", "boss2", "boss3", "tili", "num", "map", "lv", "monster",
+         "carddrop", "drop", "odds", "answertype", "sweepdrop", "initialodds"},
+        {{"101", "stage", "1", "5", "6", "7", "6", "3", "2", "10", "1|2|3&4|5|6", "1|2&3|4", "7|8", "10|20|30",
+          "1|2", "1|2&3|4", "50|50"}});
+    add("UIConfig", {"Id", "Name", "Order", "Inside_plist"}, {{"1", "Main", "2", "a.plist|b.plist"}});
+    add("SkillEffect", {"Id", "Name", "EffectType1", "EffectSpaceNum1", "EffectSpaceTime1", "EffectType2",
+                        "EffectSpaceNum2", "EffectSpaceTime2"},
+        {{"11", "slash", "1", "3", "0.1|0.2", "2", "5", "0.1"}});
+    add("SoundData", {"sound_id", "sound_type", "sound_name"}, {{"1", "1", "a.mp3"}, {"5000000", "2", "b.mp3"}});
+}
+
+// The marked-file decoder: mode byte, then a file, a payload, ciphertext or content.
+void MarkedFiles()
+{
+    AES aes;
+    const Bytes content = Text("ID\tName\r\nid\tname\r\n1\tmarked table\r\n");
+    Bytes marked(content);
+    if (!aes.EncodeData(marked))
+    {
+        std::fprintf(stderr, "fuzz_seeds: encoding failed\n");
+        std::exit(1);
+    }
+    long nCipher = 0;
+    char* pCipher = aes.Encrypt(reinterpret_cast<const char*>(content.data()), static_cast<long>(content.size()),
+                                nCipher);
+    const Bytes cipher(pCipher, pCipher + nCipher);
+    delete[] pCipher;
+
+    Add("marked_file", Cat({{0}, marked}));
+    Add("marked_file", Cat({{0}, content}));
+    Add("marked_file", Cat({{1}, Bytes(marked.begin() + AES::HEADER_LENGTH, marked.end())}));
+    Add("marked_file", Cat({{2}, cipher}));
+    Add("marked_file", Cat({{3}, content}));
+    // A mark whose length does not match: not a marked file.
+    Bytes wrong(marked);
+    wrong[AES::MARK_LENGTH] ^= 1;
+    Add("marked_file", Cat({{0}, wrong}));
+}
+
+// The FastLZ decoder: output bound (big-endian), then the block.
+void FastLZBlocks()
+{
+    std::string strText;
+    for (int i = 0; i < 40; ++i)
+        strText += "card " + std::to_string(i % 7) + " level " + std::to_string(i) + "\n";
+    const Bytes raw = Text(strText);
+    for (int nLevel = 1; nLevel <= 2; ++nLevel)
+    {
+        Bytes packed(raw.size() * 2 + 66);
+        const int n = fastlz_compress_level(nLevel, raw.data(), static_cast<int>(raw.size()), packed.data());
+        packed.resize(static_cast<size_t>(n));
+        const unsigned nExact = static_cast<unsigned>(raw.size());
+        Add("fastlz", Cat({{static_cast<unsigned char>(nExact >> 8), static_cast<unsigned char>(nExact)}, packed}));
+        Add("fastlz", Cat({{0, static_cast<unsigned char>(nExact / 2)}, packed}));
+    }
+    Add("fastlz", Cat({{0x10, 0}, Text("abc")}));
+}
+
+// The user-default store: files the store itself wrote, and one it refuses.
+void UserDefaultFiles(const std::string& strScratch)
+{
+    engine::FileUtils::getInstance()->setDataRoot(strScratch);
+    const std::string strFile = engine::FileUtils::getInstance()->getWritablePath() + engine::UserDefault::kFileName;
+    auto read = [&strFile]() {
+        std::ifstream in(strFile, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault* pStore = engine::UserDefault::getInstance();
+    pStore->flush();
+    Add("user_default", read());
+    pStore->setBoolForKey("MusicState", true);
+    pStore->setBoolForKey("EffectState", false);
+    pStore->setIntegerForKey("ServerPort", 8001);
+    pStore->setFloatForKey("Volume", 0.75f);
+    pStore->setStringForKey("ServerIp", "127.0.0.1");
+    pStore->setStringForKey("line\tbreaks", "a\\b\nc\rd");
+    Add("user_default", read());
+    Add("user_default", Text("engine-userdefault 1 2\nkey\tvalue\n"));
+    engine::UserDefault::destroyInstance();
+}
+
+// The checked formatter: argument count, (kind, value) per argument, a 2-byte
+// limit, then the row.
+void FormatRows()
+{
+    struct SArg
+    {
+        unsigned char byKind;
+        Bytes value;
+    };
+    auto le = [](unsigned long long n, int nBytes) {
+        Bytes out;
+        for (int i = 0; i < nBytes; ++i)
+            out.push_back(static_cast<unsigned char>(n >> (8 * i)));
+        return out;
+    };
+    auto text = [](const std::string& str) { return Cat({{static_cast<unsigned char>(str.size())}, Text(str)}); };
+    auto dbl = [](double d) {
+        unsigned char bytes[8];
+        std::memcpy(bytes, &d, 8);
+        return Bytes(bytes, bytes + 8);
+    };
+    auto add = [](const std::vector<SArg>& args, unsigned nLimit, const std::string& strRow) {
+        Bytes seed{static_cast<unsigned char>(args.size())};
+        for (const SArg& arg : args)
+            seed = Cat({seed, {arg.byKind}, arg.value});
+        seed = Cat({seed, {static_cast<unsigned char>(nLimit), static_cast<unsigned char>(nLimit >> 8)}, Text(strRow)});
+        Add("text_format", seed);
+    };
+    add({{0, le(12, 4)}, {8, text("gold")}}, 0xFFFF, "You gained %d %s.");
+    add({{4, dbl(99.5)}}, 0xFFFF, "%5.1f%% done");
+    add({{1, le(255, 4)}, {2, le(static_cast<unsigned long long>(-5ll), 8)}, {6, le('A', 1)}}, 0xFFFF,
+        "%#x %+lld %c");
+    add({{0, le(8, 4)}, {0, le(3, 4)}, {8, text("left")}}, 0xFFFF, "[%-*.*s]");
+    add({{8, text("\xE5\x8D\xA1\xE7\x89\x8C")}}, 4, "%s");
+    add({{0, le(1, 4)}}, 0xFFFF, "%s needs a text");
+    add({}, 0xFFFF, "plain %d text");
+}
+
+// The list-cell tokenizer: separator, then the cell.
+void SepCells()
+{
+    Add("sep_reader", Text("|1|2||3"));
+    Add("sep_reader", Text("&1|2&3|4&"));
+    Add("sep_reader", Text("||"));
+    Add("sep_reader", Cat({Text("|"), Bytes(250, 'x'), Text("|y")}));
+}
+
+bool WriteSeeds(const std::filesystem::path& folder)
+{
+    for (const auto& entry : g_seeds)
+    {
+        const std::filesystem::path dir = folder / entry.first;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (size_t i = 0; i < entry.second.size(); ++i)
+        {
+            char szName[32];
+            std::snprintf(szName, sizeof(szName), "seed-%02zu", i + 1);
+            std::ofstream out(dir / szName, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(entry.second[i].data()),
+                      static_cast<std::streamsize>(entry.second[i].size()));
+            if (!out)
+                return false;
+        }
+        std::printf("%s: %zu seeds\n", entry.first.c_str(), entry.second.size());
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+        return 2;
+    }
+    std::string strTemplate = (std::filesystem::temp_directory_path() / "fuzz_seeds.XXXXXX").string();
+    std::vector<char> name(strTemplate.begin(), strTemplate.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data()))
+    {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    TcpFrames();
+    DataPackets();
+    NetBodies();
+    TabFiles();
+    TableRows();
+    MarkedFiles();
+    FastLZBlocks();
+    UserDefaultFiles(name.data());
+    FormatRows();
+    SepCells();
+    std::filesystem::remove_all(name.data());
+    return WriteSeeds(argv[1]) ? 0 : 1;
+}
