@@ -13,11 +13,11 @@ class CCardData;
 class CBattleHelper
 {
 public:
-    static const int MIN_SLOT = 1;
-    static const int MAX_HERO_SLOT = 6;
-    static const int MAX_SLOT = 11;
-    static const int ENEMY_SLOT_OFFSET = 6;
-    static const int MAX_ENEMY_PLACE = 5;
+    static constexpr int MIN_SLOT = 1;
+    static constexpr int MAX_HERO_SLOT = 6;
+    static constexpr int MAX_SLOT = 11;
+    static constexpr int ENEMY_SLOT_OFFSET = 6;
+    static constexpr int MAX_ENEMY_PLACE = 5;
 
     CBattleHelper();
     ~CBattleHelper();

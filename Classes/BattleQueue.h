@@ -9,9 +9,9 @@ class CCardData;
 class CBattleQueue
 {
 public:
-    static const int MIN_POS = 1;
-    static const int MAX_POS = 6;
-    static const int MAX_OWN_POS = 5;   // the player's own cards; 6 is the friend helper's
+    static constexpr int MIN_POS = 1;
+    static constexpr int MAX_POS = 6;
+    static constexpr int MAX_OWN_POS = 5;   // the player's own cards; 6 is the friend helper's
 
     CBattleQueue() = default;
 

@@ -12,12 +12,12 @@
 class CBattleQueueHelper
 {
 public:
-    static const int MIN_INDEX = 1;
-    static const int MAX_INDEX = 14;
-    static const int MAX_NORMAL_INDEX = 10;
-    static const int PVP_DEFENCE_INDEX = 11;
-    static const int CRUSADE_INDEX = 13;
-    static const int PVP_CHALLENGE_INDEX = 14;
+    static constexpr int MIN_INDEX = 1;
+    static constexpr int MAX_INDEX = 14;
+    static constexpr int MAX_NORMAL_INDEX = 10;
+    static constexpr int PVP_DEFENCE_INDEX = 11;
+    static constexpr int CRUSADE_INDEX = 13;
+    static constexpr int PVP_CHALLENGE_INDEX = 14;
 
     CBattleQueueHelper();
     ~CBattleQueueHelper();

@@ -64,9 +64,9 @@ private:
 class CCardData
 {
 public:
-    static const int PROP_COUNT = 18;
-    static const int EQUIP_SLOT_COUNT = 6;
-    static const int NO_ANGER_NEED = 100000;
+    static constexpr int PROP_COUNT = 18;
+    static constexpr int EQUIP_SLOT_COUNT = 6;
+    static constexpr int NO_ANGER_NEED = 100000;
 
     enum EProperty
     {

@@ -5,8 +5,8 @@
 class CCardHelper
 {
 public:
-    static const int MAX_STARS = 5;
-    static const int MAX_ITEM_ID = 1000;   // ids above name equipment
+    static constexpr int MAX_STARS = 5;
+    static constexpr int MAX_ITEM_ID = 1000;   // ids above name equipment
 
     CCardHelper() = default;
 

@@ -98,7 +98,7 @@ void CClientBattleCache::SetPlayerWithBattleQueue()
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return;
-    // Position 6 is the friend helper's place: the server sends that card itself.
+    // The player's own cards stand at positions 1 to 5; a helper's card comes with the reply.
     for (int nPos = 1; nPos <= 5; ++nPos)
     {
         CCardData* pCard = pPlayer->GetBattleQueue()->GetBattleCardData(nPos);

@@ -80,7 +80,7 @@ private:
 
     std::map<int, std::vector<MobParam>> m_mapRounds;
     std::vector<DropParam> m_vDropWon;
-    const std::vector<DropParam> m_vNoDrop;
+    const std::vector<DropParam> m_vNoDrop{};
     int m_nStarWon = 0;
     std::map<int, MobParam> m_mapFighters;
 };

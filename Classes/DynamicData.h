@@ -12,7 +12,7 @@
 class CDynamicData
 {
 public:
-    static const int SLOT_COUNT = 44;
+    static constexpr int SLOT_COUNT = 44;
 
     enum ESlot
     {

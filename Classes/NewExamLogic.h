@@ -5,8 +5,8 @@
 class CNewExamLogic
 {
 public:
-    static const int CLASS_COUNT = 8;
-    static const int NO_EXAM = 10000;
+    static constexpr int CLASS_COUNT = 8;
+    static constexpr int NO_EXAM = 10000;
 
     CNewExamLogic();
 

@@ -20,6 +20,7 @@
 #include "MsgHandleDataMgr.h"
 #include "NetLogic.h"
 #include "NetMessageCache.h"
+#include "Platform.h"
 #include "Player.h"
 #include "SynchronizateLogic.h"
 #include "UIManager.h"
@@ -34,6 +35,17 @@ using Clock = std::chrono::steady_clock;
 
 const unsigned ROLE_ID = 0x01020304;
 const unsigned WORLD_ID = 0x0A0B0C0D;
+
+// The link message's body: the device UUID as a counted text with its zero.
+Bytes LinkBody()
+{
+    const std::string strUuid = CPlatform::GetInstance()->GetUUID();
+    const size_t nCount = strUuid.size() + 1;
+    Bytes body{static_cast<unsigned char>(nCount & 0xFF), static_cast<unsigned char>(nCount >> 8)};
+    body.insert(body.end(), strUuid.begin(), strUuid.end());
+    body.push_back(0);
+    return body;
+}
 
 int CountOpenFds()
 {
@@ -191,8 +203,7 @@ TEST_F(NetLogicTest, RequestsGoOutAsExactFramesWithTheRoleOrWorldIdInWord0)
     };
     const SCase cases[] = {{31, WORLD_ID}, {32, ROLE_ID}, {3000, ROLE_ID}, {3001, WORLD_ID}, {5002, WORLD_ID}};
     std::vector<Server::SFrame> expected;
-    // No UUID on this platform: the link body is the empty text with its zero.
-    expected.push_back(Frame(1, 38, ROLE_ID, Bytes{0x01, 0x00, 0x00}));
+    expected.push_back(Frame(1, 38, ROLE_ID, LinkBody()));
     for (const SCase& c : cases)
     {
         const Bytes body{static_cast<unsigned char>(c.uId), 0xAB, 0x00, 0xCD};
@@ -385,7 +396,7 @@ TEST_F(NetLogicTest, ResendsTheKeptRequestBehindAFreshLink)
     EXPECT_FALSE(Cache()->GetResendFlag());
     EXPECT_FALSE(Cache()->SendMessageCache());
 
-    const Bytes link{0x01, 0x00, 0x00};
+    const Bytes link = LinkBody();
     ASSERT_TRUE(m_server.WaitForFrames(8, 3000));
     ExpectFrames({Frame(1, 38, ROLE_ID, link), Frame(1, 59, ROLE_ID, fight), Frame(2, 38, ROLE_ID, link),
                   Frame(2, 59, ROLE_ID, fight), Frame(2, 5012, WORLD_ID, world), Frame(3, 5002, WORLD_ID, link),
