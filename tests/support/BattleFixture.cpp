@@ -88,16 +88,29 @@ void BattleTest::SetConfigFloat(int nId, float fValue)
     AddRecord<CConfigInfo>(TABLE_CONFIG, nId)->SetInfo(std::to_string(fValue));
 }
 
+CCardParam* BattleTest::CardRecord(int nCardId, int nHeroType, int nKind, float fHp, float fAttack, int nElement)
+{
+    CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, nCardId);
+    if (pCard == nullptr)
+        return AddCard(nCardId, nHeroType, nKind, fHp, fAttack, nElement);
+    pCard->SetHeroType(nHeroType);
+    pCard->SetCardKind(nKind);
+    pCard->SetCardPropValue(0, fHp);
+    pCard->SetCardPropValue(1, fAttack);
+    pCard->SetAttr(nElement);
+    return pCard;
+}
+
 CCardData* BattleTest::PutHero(int nSlot, int nCardId, float fHp, float fAttack, int nElement, int nSkill1)
 {
-    AddCard(nCardId, nCardId, CCardParam::CARD_KIND_HERO, fHp, fAttack, nElement)->SetSkill1(nSkill1);
+    CardRecord(nCardId, nCardId, CCardParam::CARD_KIND_HERO, fHp, fAttack, nElement)->SetSkill1(nSkill1);
     EXPECT_TRUE(Fight().SetConfigtBattle(nSlot, nCardId, MobParam::MOB_PLAYER, 0, 1, {}));
     return Fight().GetCardData(nSlot);
 }
 
 CCardData* BattleTest::PutMonster(int nPlace, int nCardId, float fHp, float fAttack, int nElement, int nSkill1)
 {
-    AddCard(nCardId, 0, CCardParam::CARD_KIND_MONSTER, fHp, fAttack, nElement)->SetSkill1(nSkill1);
+    CardRecord(nCardId, 0, CCardParam::CARD_KIND_MONSTER, fHp, fAttack, nElement)->SetSkill1(nSkill1);
     EXPECT_TRUE(Fight().SetAIConfigBattle(nPlace, nCardId, MobParam::MOB_TABLE, 0, 1, {}));
     return Fight().GetCardData(nPlace + CBattleHelper::ENEMY_SLOT_OFFSET);
 }

@@ -47,6 +47,8 @@ protected:
     CSkillParam* AddSkill(int nId, const std::vector<SElementSpec>& vElements, int nDoubleHit = 1, int nNeedAnger = 0);
     CBufferParam* AddBuff(int nId, int nLife, int nState = 0, const std::vector<float>& vProps = {});
     void SetConfigFloat(int nId, float fValue);
+    // The card record of the id, made or overwritten.
+    CCardParam* CardRecord(int nCardId, int nHeroType, int nKind, float fHp, float fAttack, int nElement);
     // A card record and the fight card loaded from it: heroes in slots 1 to 6, monsters at
     // places 1 to 5 (slot place + 6). Full health.
     CCardData* PutHero(int nSlot, int nCardId, float fHp, float fAttack, int nElement, int nSkill1 = 0);
