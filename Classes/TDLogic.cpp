@@ -2,6 +2,7 @@
 
 #include "engine/ITdLogic.h"
 
+#include "CommondSend.h"
 #include "GameConfigMgr.h"
 #include "GameLogicMgr.h"
 
@@ -95,6 +96,9 @@ void CTDLogic::OnCustEvent1(const std::string& strAccountId)
         return;
     if (engine::ITdLogic* pLogic = FindMethod("OnCustEvent1", SIG_S))
         pLogic->OnCustEvent1(strAccountId);
+    // The device report goes with the event while analytics are on, also where the app's
+    // class lacks the event.
+    CCommondSend::SendCpaLog();
 }
 
 void CTDLogic::StoryFightFirst(const std::string& strAccountId, const std::string& strDate)
@@ -310,4 +314,3 @@ void CTDLogic::ShopRefresh(const std::string& strAccountId, const std::string& s
     if (engine::ITdLogic* pLogic = FindMethod("ShopRefresh", SIG_S_S_J_I))
         pLogic->ShopRefresh(strAccountId, strDate, JavaLong(uPlayerId), nValue);
 }
-

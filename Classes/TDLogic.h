@@ -25,7 +25,8 @@ public:
                const std::string& strText, int nLevel);
     // Needs the text and the player id.
     void SetAccount(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText, int nLevel);
-    // Always sent; the common channel's CPA log request follows it.
+    // Always sent; the common channel's CPA log request (CCommondSend::SendCpaLog)
+    // follows it.
     void OnCustEvent1(const std::string& strAccountId);
     // These need the date.
     void StoryFightFirst(const std::string& strAccountId, const std::string& strDate);

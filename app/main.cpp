@@ -15,6 +15,7 @@
 #include "GameLogicMgr.h"
 #include "HelloWorld.h"
 #include "engine/DesktopAppPlatform.h"
+#include "engine/DesktopTdLogic.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
@@ -202,11 +203,13 @@ int main(int argc, char** argv) {
     std::printf("client: resources '%s', data '%s'\n", engine::FileUtils::getInstance()->getResourceRoot().c_str(),
                 engine::FileUtils::getInstance()->getDataRoot().c_str());
 
-    // The platform class of the desktop; it stays in place to the end of the process.
+    // The desktop's platform and analytics classes; they stay in place to the end of the process.
     engine::DesktopAppPlatform::Settings platformSettings;
     platformSettings.bNetActive = !options.bOffline;
     static engine::DesktopAppPlatform s_platform(platformSettings);
     engine::IAppPlatform::setInstance(&s_platform);
+    static engine::DesktopTdLogic s_analytics;
+    engine::ITdLogic::setInstance(&s_analytics);
 
     AppDelegate app;
     auto beforeFrame = [&options, &app](unsigned long nFrame) {

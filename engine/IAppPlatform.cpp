@@ -1,17 +1,12 @@
 #include "engine/IAppPlatform.h"
 
-#include "engine/DesktopAppPlatform.h"
-
 namespace engine {
 
 namespace {
 IAppPlatform* s_pPlatform = nullptr;
 }
 
-IAppPlatform* IAppPlatform::getInstance() {
-    static DesktopAppPlatform s_desktop;
-    return s_pPlatform != nullptr ? s_pPlatform : &s_desktop;
-}
+IAppPlatform* IAppPlatform::getInstance() { return s_pPlatform; }
 
 void IAppPlatform::setInstance(IAppPlatform* pPlatform) { s_pPlatform = pPlatform; }
 

@@ -12,10 +12,10 @@ class IAppPlatform {
 public:
     virtual ~IAppPlatform() = default;
 
-    // The implementation in use: the one set last, else the desktop one.
+    // The implementation the program chose at start, or null when it chose none (a build
+    // without the app's class: every method counts as missing).
     static IAppPlatform* getInstance();
-    // Installs an implementation (not owned; it must outlive its use). Null restores the
-    // desktop one.
+    // Installs an implementation (not owned; it must outlive its use); null removes it.
     static void setInstance(IAppPlatform* pPlatform);
 
     // Whether the class has the static method with this name and signature (in the

@@ -1,17 +1,12 @@
 #include "engine/ITdLogic.h"
 
-#include "engine/DesktopTdLogic.h"
-
 namespace engine {
 
 namespace {
 ITdLogic* s_pLogic = nullptr;
 }
 
-ITdLogic* ITdLogic::getInstance() {
-    static DesktopTdLogic s_desktop;
-    return s_pLogic != nullptr ? s_pLogic : &s_desktop;
-}
+ITdLogic* ITdLogic::getInstance() { return s_pLogic; }
 
 void ITdLogic::setInstance(ITdLogic* pLogic) { s_pLogic = pLogic; }
 

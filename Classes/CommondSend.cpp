@@ -1,0 +1,50 @@
+#include "CommondSend.h"
+
+#include <string>
+
+#include "DynamicNetPackage.h"
+#include "GameNetMgr.h"
+#include "Log.h"
+#include "NetLogic.h"
+#include "Platform.h"
+#include "Player.h"
+
+namespace
+{
+
+const unsigned short REQUEST_CPA_LOG = 164;
+
+// A text with its terminating zero, as the body codec counts it. A text too long for any
+// body is left out, which marks the body as overflowed, so it is never sent cut short.
+void PushText(_SDynamicNetPackage& pack, const std::string& strText)
+{
+    const size_t nCount = strText.size() + 1;
+    if (nCount > _SDynamicNetPackage::NET_PACK_SIZE)
+    {
+        pack.PushDynamic(strText.c_str(), _SDynamicNetPackage::NET_PACK_SIZE);
+        return;
+    }
+    pack.PushDynamic(strText.c_str(), static_cast<unsigned short>(nCount));
+}
+
+} // namespace
+
+bool CCommondSend::SendCpaLog()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+
+    CPlatform* pPlatform = CPlatform::GetInstance();
+    _SDynamicNetPackage pack;
+    pack << pPlatform->GetOsType();
+    PushText(pack, pPlatform->GetUUID());
+    PushText(pack, pPlatform->GetUniqueIdentifier());
+    PushText(pack, pPlatform->GetDeviceType());
+    PushText(pack, pPlatform->GetIpAddress());
+    // The network logic refuses a body that lost a value, with its own log line.
+    return pNet->SendNetMessage(REQUEST_CPA_LOG, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                false, false);
+}

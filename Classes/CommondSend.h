@@ -1,0 +1,14 @@
+#pragma once
+
+// Sender of the common channel's requests, which screens of several subsystems call
+// directly. Keeps no state. Each request is preceded by a game-server link check on a fresh
+// connection and goes out on it; each is sent only while the player record exists, and
+// the result is whether the network logic accepted the request.
+class CCommondSend
+{
+public:
+    // Request 164, the device report that follows the analytics custom event 1: the OS
+    // type, then as texts the device UUID, the unique identifier, the device type and the
+    // IP address, all from the platform bridge. No wait panel, not kept for resend.
+    static bool SendCpaLog();
+};
