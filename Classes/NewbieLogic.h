@@ -15,6 +15,10 @@ public:
     int GetShowNewbie() const { return m_nShowNewbie; }
     void SetShowNewbie(int nStep) { m_nShowNewbie = nStep; }
 
+    // Records a step of the tutorial table as completed in its group of the player's
+    // tutorial record; a step the table lacks is ignored.
+    void AddSpacialStep(int nStep);
+
 private:
     int m_nShowNewbie = -1;
 };
