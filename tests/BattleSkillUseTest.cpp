@@ -342,4 +342,25 @@ TEST_F(BattleSkillUseTest, HeroHealsReliveAndRemoveBuffs)
     EXPECT_TRUE(Fight().GetCardData(7)->GetBattleParam().GetBufferList().empty());
 }
 
+TEST_F(BattleSkillUseTest, MonstersHealAndReliveTheirOwnSide)
+{
+    AddSkill(18, {{2, 1, kAllElements, 2, {1, 1}}, {2, 1, kAllElements, 4, {0.5f}}});
+    PutHero(1, 1, 1000.0f, 10.0f, 1);
+    CCardData* pHealer = PutMonster(1, 901, 1000.0f, 100.0f, 2, 18);
+    PutMonster(2, 902, 1000.0f, 10.0f, 2)->GetBattleParam().m_nHp = 400;
+    PutMonster(3, 903, 1000.0f, 10.0f, 2)->GetBattleParam().m_nHp = 400;
+    PutMonster(4, 904, 1000.0f, 10.0f, 2)->GetBattleParam().m_nHp = 0;
+    PutMonster(5, 905, 1000.0f, 10.0f, 2)->GetBattleParam().m_nHp = 0;
+    pHealer->GetBattleParam().m_nHp = 900;
+
+    ASSERT_TRUE(Fight().UseAISkill(1));
+    CBattleData* pUse = LastUse();
+    EXPECT_EQ(std::vector<int>{8}, pUse->GetEffect(0)->vTargets);   // the lowest share, lowest slot
+    EXPECT_EQ(500, Fight().GetCardData(8)->GetBattleParam().m_nHp);
+    EXPECT_EQ(400, Fight().GetCardData(9)->GetBattleParam().m_nHp);
+    EXPECT_EQ(std::vector<int>{10}, pUse->GetEffect(1)->vTargets);  // at most the count
+    EXPECT_EQ(500, Fight().GetCardData(10)->GetBattleParam().m_nHp);
+    EXPECT_EQ(0, Fight().GetCardData(11)->GetBattleParam().m_nHp);
+}
+
 }  // namespace
