@@ -19,6 +19,9 @@ public:
 
     void SetResetCount(int nCount) { m_nResetCount = nCount; }
     int GetResetCount() const { return m_nResetCount; }
+    // The player's crusade coins (currency 7).
+    void SetCrusadeCoin(int nCoin) { m_nCrusadeCoin = nCoin; }
+    int GetCrusadeCoin() const { return m_nCrusadeCoin; }
     // Forgets the crusade progress.
     void Reset();
 
@@ -36,6 +39,7 @@ private:
     static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);
 
     int m_nResetCount = 0;
+    int m_nCrusadeCoin = 0;
     std::map<int, STrialCardInfo> m_mapMyCards;
     std::map<int, STrialCardInfo> m_mapCheckPointCards;
 };
