@@ -10,6 +10,9 @@ class Action;
 class Node;
 }
 
+class CEffectMgr;
+class CEventMgr;
+
 // An event bound to a display node whose work is done by engine actions on that node; it
 // ends when that work reports done (OnEffectDone), not when the event manager handles it.
 // The node is retained from construction to destruction. Every action the effect runs
@@ -52,6 +55,9 @@ public:
         m_mapStartCallBack.emplace(
             pKey, SCallBackEntry{m_nNextSerial++, [pReceiver, pCallBack](int nId) { (pReceiver->*pCallBack)(nId); }});
     }
+    // The same for a ready function (a combination hands its trigger receivers on to its
+    // parts this way).
+    void AddStartCallBack(engine::Ref* pReceiver, EventCallBack callBack);
     void UnRegisterStartCallBack(engine::Ref* pReceiver);
     void DoStartCallBack();
 
@@ -74,6 +80,21 @@ protected:
     // Whether the engine that runs the node's actions and timers still exists (effects
     // destroyed at program end may outlive it).
     bool IsEngineAlive() const;
+
+    // The managers of the root logic manager that effects play their own parts and
+    // waits through; null when there is none.
+    static CEventMgr* GetEventMgr();
+    static CEffectMgr* GetEffectMgr();
+    // The event of an id, running or ended but not yet destroyed; null when unknown.
+    static CBaseEvent* FindEvent(int nId);
+    // Plays an effect through the effect manager; 0, and the effect gone, when there is
+    // none.
+    static int PlayThroughEffectMgr(CEffectBaseEvent* pEffect);
+    // Stops the effect of an id when it is still found, after removing this effect from
+    // its end callbacks.
+    void StopOwnedEffect(int nId);
+    // One line on the client log for an effect that cannot start and so ends at once.
+    void LogCannotStart(const char* szFormat, ...) const __attribute__((format(printf, 2, 3)));
 
     float m_fSpeed = 1.0f;
     bool m_bFlag;
