@@ -52,6 +52,12 @@ bool CEffectBaseEvent::DoEvent()
     return true;
 }
 
+void CEffectBaseEvent::DoCallBack()
+{
+    ++m_nEndCount;
+    CBaseEvent::DoCallBack();
+}
+
 void CEffectBaseEvent::UnRegisterStartCallBack(engine::Ref* pReceiver)
 {
     if (pReceiver != nullptr)

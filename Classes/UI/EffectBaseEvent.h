@@ -33,6 +33,9 @@ public:
     // Handling an effect does not end it.
     bool EndEvent() override { return true; }
 
+    // Counts the ends, then runs the end callbacks.
+    void DoCallBack() override;
+
     virtual void StopPlay() {}
     // How an effect ends: runs the end callbacks.
     virtual void OnEffectDone() { DoCallBack(); }
@@ -62,6 +65,8 @@ public:
     float GetSpeed() const { return m_fSpeed; }
     engine::Node* GetNode() const { return m_pNode; }
     bool GetFlag() const { return m_bFlag; }
+    // How many times the effect ended (its end callbacks ran).
+    int GetEndCount() const { return m_nEndCount; }
 
 protected:
     // Runs the action on the bound node and holds it; returns it, or null without a node
@@ -96,4 +101,5 @@ protected:
     engine::Node* m_pNode;
     CallBackTable m_mapStartCallBack;
     std::vector<engine::Action*> m_vecNodeActions;
+    int m_nEndCount = 0;
 };
