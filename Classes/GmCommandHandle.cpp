@@ -1,7 +1,5 @@
 #include "GmCommandHandle.h"
 
-#include <algorithm>
-
 #include "ActivityHelper.h"
 #include "CardData.h"
 #include "CardParam.h"
@@ -397,12 +395,16 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
     const int nEnd = pack.Pop<int>();
     if (!IsBodyWhole(pack, uId))
         return false;
-    // Step ids lie between 0 and the table's highest id, so a range from the server never
-    // walks further than that, however wide it is.
-    const int nStepCount = Tables() != nullptr ? Tables()->GetDataCount(TABLE_NEWBIE) : 0;
-    const int nTo = std::min(nEnd, nStepCount);
-    for (int nStep = std::max(nFirst, 0); nStep < nTo; ++nStep)
-        pLogic->GetNewbieLogic()->AddSpacialStep(nStep);
+    // Only steps of the tutorial table count, so the walk goes over the table's records and
+    // never over the server's range, however wide that is.
+    CTableDataMgr* pTables = Tables();
+    const int nCount = pTables != nullptr ? pTables->GetDataCount(TABLE_NEWBIE) : 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        const CTableBaseInfo* pStep = pTables->GetDataByIndex(TABLE_NEWBIE, i);
+        if (pStep != nullptr && pStep->GetId() >= nFirst && pStep->GetId() < nEnd)
+            pLogic->GetNewbieLogic()->AddSpacialStep(pStep->GetId());
+    }
     Post("Player_Levelup");
     HideGmUI();
     return true;
