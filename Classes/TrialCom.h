@@ -31,6 +31,9 @@ public:
     // Null for card ids of 0 or less and for cards not saved.
     const STrialCardInfo* GetMyCardInfoByCardId(int nCardId) const;
     const STrialCardInfo* GetCheckPointCardInfoByCardItemId(int nCardId) const;
+    // Saves the health and anger of the fight's cards (slots 1 to 6 as own cards, 7 to 11 as
+    // the check point's); every card is saved with no health when the exchange limit ended it.
+    void UpdateBattleData(bool bRoundLimit);
 
 private:
     static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);
