@@ -7,9 +7,12 @@
 #include "ETable.h"
 #include "Fuben.h"
 #include "FubenBase.h"
+#include "FubenBaseListUI.h"
+#include "FubenUI.h"
 #include "GameLogicMgr.h"
 #include "GameNetMgr.h"
 #include "Log.h"
+#include "MainUI.h"
 #include "MsgCenterMgr.h"
 #include "NewbieLogic.h"
 #include "Player.h"
@@ -21,7 +24,6 @@
 
 namespace
 {
-const EUIType UI_GM = static_cast<EUIType>(60);
 
 // A reply this function may read: a body, and the function's own id.
 bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
@@ -60,7 +62,28 @@ void Post(const char* szKey)
 void HideGmUI()
 {
     if (CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->HidePanelDirect(UI_GM);
+        CUIManager::m_pInstance->HidePanelDirect(EUIType_GmUI);
+}
+
+// The main screen's bars when they exist.
+CMainUI* MainUI()
+{
+    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+}
+
+// A dungeon screen that exists and is visible rebuilds its content.
+template <class T>
+void ReshowIfVisible(EUIType eType)
+{
+    T* pUI = CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<T>(eType) : nullptr;
+    if (pUI != nullptr && pUI->GetVisible())
+        pUI->OnShowPanel();
+}
+
+void RefreshDungeonScreens()
+{
+    ReshowIfVisible<CFubenUI>(EUIType_FubenUI);
+    ReshowIfVisible<CFubenBaseListUI>(EUIType_FubenBaseListUI);
 }
 } // namespace
 
@@ -126,6 +149,11 @@ bool SetLevelAndExp(unsigned short uId, unsigned short uOwnId, void* pBody, unsi
         return false;
     Numbers()->SetCurLevel(nLevel);
     Numbers()->SetSlot(CDynamicData::SLOT_EXP, nExp);
+    if (CMainUI* pMain = MainUI())
+    {
+        pMain->SetLevel();
+        pMain->SetExpBar();
+    }
     return true;
 }
 } // namespace
@@ -180,6 +208,8 @@ bool CGmCommandHandle::GmSetMoney(unsigned short uId, unsigned int, unsigned int
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->SetGold(uGold);
+    if (CMainUI* pMain = MainUI())
+        pMain->SetGold();
     return true;
 }
 
@@ -193,6 +223,8 @@ bool CGmCommandHandle::GmSetRune(unsigned short uId, unsigned int, unsigned int,
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    if (CMainUI* pMain = MainUI())
+        pMain->SetRune();
     return true;
 }
 
@@ -211,6 +243,7 @@ bool CGmCommandHandle::GmSceneOpen(unsigned short uId, unsigned int, unsigned in
         for (int nStage : pMap->GetFubenBaseSet())
             pFuben->SetFubenBaseStar(nStage, 3);
     }
+    RefreshDungeonScreens();
     return true;
 }
 
@@ -220,6 +253,7 @@ bool CGmCommandHandle::GmSceneNumReset(unsigned short uId, unsigned int, unsigne
     if (!IsOwnReply(uId, 30039, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     CPlayer::m_pInstance->GetFubenMgr()->ResetFubenBaseEnterNum();
+    ReshowIfVisible<CFubenBaseListUI>(EUIType_FubenBaseListUI);
     return true;
 }
 
@@ -234,7 +268,10 @@ bool CGmCommandHandle::GmSceneStar(unsigned short uId, unsigned int, unsigned in
     if (!IsBodyWhole(pack, uId))
         return false;
     if (Tables()->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStage) != nullptr)
+    {
         CPlayer::m_pInstance->GetFubenMgr()->SetFubenBaseStar(nStage, nStars);
+        RefreshDungeonScreens();
+    }
     return true;
 }
 
@@ -364,6 +401,11 @@ bool CGmCommandHandle::GmRecharge(unsigned short uId, unsigned int, unsigned int
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetRechargeLogic() != nullptr)
         pLogic->GetRechargeLogic()->RefRechargeUI();
+    if (CMainUI* pMain = MainUI())
+    {
+        pMain->SetGold();
+        pMain->SetRune();
+    }
     return true;
 }
 
