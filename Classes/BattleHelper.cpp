@@ -1484,10 +1484,11 @@ void CBattleHelper::ResolveMobElements(CCardData* pCaster, int nSlot, const CSki
             {
                 const int nCount = pSkill->GetSelectNum(nElement);
                 std::vector<int> vPicked;
+                // A failed pick heals nobody.
                 if (nCount > 0 && nCount < static_cast<int>(vPlaces.size()))
                 {
                     if (!GetMobTargetByAddhp(vPlaces, vPicked, nCount))
-                        break;
+                        vPicked.clear();
                     vPlaces.swap(vPicked);
                 }
             }
@@ -1731,6 +1732,7 @@ bool CBattleHelper::UseLastSkill(int nSlot, int nSkill, int nHitMultiple)
     CBattleMgr* pFlow = Flow();
     if (CPlayer::m_pInstance == nullptr || !IsLive(pCard) || pSkill == nullptr || pFlow == nullptr)
         return false;
+    ClearPosHurt(nSlot);
     const int nHitNums = MultiplyHits(nHitMultiple, pSkill->GetDoubleHitTimes());
     CBattleData* pData = pFlow->CreateBattleData(nSkill);
     pData->m_nCasterPos = nSlot;

@@ -13,6 +13,7 @@
 #include "EffectMgr.h"
 #include "EventMgr.h"
 #include "GameLogicMgr.h"
+#include "MsgCenterMgr.h"
 #include "SoundHelper.h"
 #include "UIToolHelper.h"
 
@@ -39,6 +40,10 @@ CUIBase::~CUIBase()
                 pEvent->UnRegisterCallBack(this);
         }
     }
+    // Screens drop their message-centre keys themselves; this catches one that forgot.
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->RemoveRegister(this);
     m_pRoot = nullptr;
     m_setEffectEvent.clear();
     m_setBlinkTag.clear();

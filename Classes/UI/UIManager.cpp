@@ -161,12 +161,13 @@ bool IsEngineAlive()
     return engine::Director::peekInstance() != nullptr;
 }
 
-// Takes a node out of its parent; once the engine is gone there are no actions or timers
-// left to clean up, and the services a clean-up would reach no longer exist.
-void DetachNode(engine::Node* pNode)
+// Takes a node out of its parent, by default with a clean-up of its actions and timers;
+// once the engine is gone there is nothing left to clean up, and the services a clean-up
+// would reach no longer exist.
+void DetachNode(engine::Node* pNode, bool bCleanup = true)
 {
     if (pNode != nullptr && pNode->getParent() != nullptr)
-        pNode->removeFromParentAndCleanup(IsEngineAlive());
+        pNode->removeFromParentAndCleanup(bCleanup && IsEngineAlive());
 }
 
 // A widget's kind by its description.
@@ -288,17 +289,17 @@ void CUIManager::SetMainLayer(engine::Layout* pMainLayout)
     if (pMainLayout == nullptr)
         return;
     const engine::Size& size = pMainLayout->getContentSize();
-    DetachNode(m_pBaseLayer);
+    DetachNode(m_pBaseLayer, false);
     pMainLayout->addChild(m_pBaseLayer, BASE_LAYER_DEPTH);
     for (int i = 0; i < LAYER_COUNT; ++i)
     {
         engine::Layout* pLayer = m_pLayerWidget[i];
-        DetachNode(pLayer);
+        DetachNode(pLayer, false);
         pLayer->setContentSize(size);
         pLayer->setVisible(LAYER_DEPTHS[i] != HIDDEN_LAYER_DEPTH);
         pMainLayout->addChild(pLayer, LAYER_DEPTHS[i]);
     }
-    DetachNode(m_pEffectNode);
+    DetachNode(m_pEffectNode, false);
     pMainLayout->addChild(m_pEffectNode, EFFECT_NODE_DEPTH);
 }
 
