@@ -9,6 +9,8 @@
 
 // Random numbers: one 48-bit generator (srand48/lrand48) for the whole process, main thread only.
 void InitRandom();                 // seeds with the current Unix time in seconds
+void SeedRandom(long nSeed);       // a fixed seed, so that a run can be replayed
+long RandomRaw();                  // one raw draw, 0 to 2^31 - 1
 int Random();                      // 0 to 100 inclusive
 float RandomFloat();               // Random() / 100: 0.00 to 1.00 in steps of 0.01
 int Random(int nLow, int nHigh);   // inclusive; nLow without drawing when nHigh <= nLow
@@ -25,6 +27,9 @@ int StringToInt(const char* sz);
 float StringToFloat(const std::string& str);
 float StringToFloat(const char* sz);
 long long StringToInt64(const std::string& str);
+// A whole text that is an unsigned 64-bit decimal (blanks around it allowed, no sign): true
+// with the value; false, with uValue unchanged, for anything else or a value beyond 2^64 - 1.
+bool ParseUInt64(const std::string& str, unsigned long long& uValue);
 
 // Toward zero, clamped to the int range (NaN gives 0): a float read from a data file may lie
 // beyond what an int holds.
