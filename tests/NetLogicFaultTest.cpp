@@ -226,15 +226,13 @@ protected:
                                      bShowWait);
     }
 
-    // The wait panel was asked for once and nothing hid it, so after 18 s it gave way to the
-    // load-fail panel: where the panel exists, its own calls show that; otherwise the calls
-    // of the network layer are all there is to see.
-    void ExpectLoadFailAfterSilence()
+    // What the network layer asked of the screen manager while no reply came: the wait panel
+    // once, and nothing hid it, so it is the panel's own 18 s that turn it into the load-fail
+    // panel. (No layout exists here, so no panel is created and none adds calls of its own.)
+    void ExpectWaitPanelLeftUp()
     {
-        if (m_pUI->GetUI(EUIType_LoadingUI) != nullptr)
-            EXPECT_EQ((std::vector<std::string>{"show 59", "hide 59", "hide 83", "show 83"}), m_pUI->m_vecCalls);
-        else
-            EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
+        EXPECT_EQ(nullptr, m_pUI->GetUI(EUIType_LoadingUI));
+        EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
     }
 
     int m_nFdsBefore = 0;
@@ -313,7 +311,7 @@ TEST_F(NetLogicFaultTest, KeptRequestSurvivesEachFaultAndItsResendRecovers)
 
         RunFor(SILENCE_SECONDS);
         EXPECT_TRUE(g_vecReplies.empty());
-        ExpectLoadFailAfterSilence();
+        ExpectWaitPanelLeftUp();
         // The request is still there to resend, exactly as it was sent.
         ASSERT_TRUE(Cache()->HasCopy());
         EXPECT_TRUE(Cache()->GetResendFlag());
