@@ -307,6 +307,7 @@ TEST_F(NetLogicFaultTest, KeptRequestSurvivesEachFaultAndItsResendRecovers)
             ASSERT_TRUE(pFaulty->WaitForFrames(2, 5000));
         else
             ASSERT_TRUE(pFaulty->WaitForAccepts(1, 5000));
+        // A moment for the client to meet the close or the bad frame before frames run.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
         RunFor(SILENCE_SECONDS);
@@ -406,10 +407,11 @@ TEST_F(NetLogicFaultTest, APeerThatNeverReadsCannotStallTheNetworkThread)
 
 TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
 {
-    // A hundred rounds of a fresh link and 99 requests behind it: 100 connections opened and
-    // dropped, 10,000 requests, 9,900 replies.
+    // A hundred rounds of a fresh link and 100 requests behind it: 100 connections opened and
+    // dropped, 10,100 requests, 10,000 replies. Under TSan this is also the server answering
+    // 10,000 times while the main thread dispatches and the log's writer thread writes.
     const int ROUNDS = 100;
-    const int PER_ROUND = 99;
+    const int PER_ROUND = 100;
     int nFds = 0;
     for (int nRound = 1; nRound <= ROUNDS; ++nRound)
     {
