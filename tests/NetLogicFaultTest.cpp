@@ -49,16 +49,47 @@ const int BURST_REPLY_IDS = 3;
 // Past the wait panel's 18 s.
 const float SILENCE_SECONDS = 18.5f;
 
+// The log's writer opens its file for each batch of lines, so that descriptor comes and goes
+// while the client runs; every other descriptor counts.
+const char* const LOG_FILE_NAME = "clientLog.txt";
+
+std::string FdTarget(const char* szFd)
+{
+    char szTarget[512] = {0};
+    const std::string strLink = std::string("/proc/self/fd/") + szFd;
+    return readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 ? std::string(szTarget) : std::string();
+}
+
+bool IsLogFile(const std::string& strTarget)
+{
+    const std::string strName = LOG_FILE_NAME;
+    return strTarget.size() >= strName.size() &&
+           strTarget.compare(strTarget.size() - strName.size(), strName.size(), strName) == 0;
+}
+
 int CountOpenFds()
 {
     int nCount = 0;
     DIR* pDir = opendir("/proc/self/fd");
     if (!pDir)
         return -1;
-    while (readdir(pDir))
-        ++nCount;
+    while (dirent* pEntry = readdir(pDir))
+        nCount += IsLogFile(FdTarget(pEntry->d_name)) ? 0 : 1;
     closedir(pDir);
     return nCount;
+}
+
+// What the descriptors are, for a failure message.
+std::string DescribeOpenFds()
+{
+    std::string strOut;
+    DIR* pDir = opendir("/proc/self/fd");
+    if (!pDir)
+        return strOut;
+    while (dirent* pEntry = readdir(pDir))
+        strOut += std::string(pEntry->d_name) + " -> " + FdTarget(pEntry->d_name) + "\n";
+    closedir(pDir);
+    return strOut;
 }
 
 struct SReply
@@ -426,7 +457,7 @@ TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
             nFds = CountOpenFds();
         // The server closes its end right after it counted the close.
         WaitFor([&] { return CountOpenFds() == nFds; }, 1000);
-        ASSERT_EQ(nFds, CountOpenFds()) << "round " << nRound;
+        ASSERT_EQ(nFds, CountOpenFds()) << "round " << nRound << "\n" << DescribeOpenFds();
     }
     EXPECT_EQ(static_cast<size_t>(ROUNDS * (PER_ROUND + 1)), m_good.GetFrameCount());
     EXPECT_EQ(static_cast<size_t>(ROUNDS * PER_ROUND), g_vecReplies.size());
