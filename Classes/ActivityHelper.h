@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "BaseMgr.h"
 
 // Activity entries, best results and the last activity ranking.
@@ -9,5 +11,23 @@ public:
     CActivityHelper() = default;
 
     // Forgets the activity entries and results, which the activity replies fill.
-    void ClearActivityInfo() {}
+    void ClearActivityInfo() { m_mapGoActivityNum.clear(); }
+
+    // Entries of the activity so far (0 when it has none); setting creates its record.
+    int GetGoActivityNum(int nActivity) const
+    {
+        auto it = m_mapGoActivityNum.find(nActivity);
+        return it != m_mapGoActivityNum.end() ? it->second : 0;
+    }
+    void SetGoActivityNum(int nActivity, int nNum) { m_mapGoActivityNum[nActivity] = nNum; }
+    // The entries of a known activity back to 0; nothing for an activity without a record.
+    void ResetGoActivityNum(int nActivity)
+    {
+        auto it = m_mapGoActivityNum.find(nActivity);
+        if (it != m_mapGoActivityNum.end())
+            it->second = 0;
+    }
+
+private:
+    std::map<int, int> m_mapGoActivityNum;
 };
