@@ -51,15 +51,6 @@ const unsigned short REPLY_RELIVE = 30066;
 const unsigned short REPLY_USE_AT_ITEM = 30067;
 const unsigned short REPLY_DIAMOND_AT = 30068;
 
-const EUIType UI_MAIN_BARS = static_cast<EUIType>(4);
-const EUIType UI_STAND = static_cast<EUIType>(5);
-const EUIType UI_ANSWER = static_cast<EUIType>(6);
-const EUIType UI_FUBEN_BASE_LIST = static_cast<EUIType>(45);
-const EUIType UI_CARD_SHOW = static_cast<EUIType>(78);
-const EUIType UI_MOP_UP = static_cast<EUIType>(114);
-const EUIType UI_MOP_UP_SUCCEED = static_cast<EUIType>(115);
-const EUIType UI_REWARD_CONFIRM = static_cast<EUIType>(124);
-
 // The answer talents whose effect the two paid answer tools show.
 const int TALENT_REMOVE_TWO_WRONG = 20;
 const int TALENT_SHOW_RIGHT = 21;
@@ -94,7 +85,7 @@ template <class T>
 T* FindScreen(EUIType eType)
 {
     CUIManager* pUI = CUIManager::m_pInstance;
-    return pUI != nullptr ? dynamic_cast<T*>(pUI->GetUI(eType)) : nullptr;
+    return pUI != nullptr ? pUI->FindUI<T>(eType) : nullptr;
 }
 
 void ShowPanelDirect(EUIType eType)
@@ -247,7 +238,7 @@ void ApplyThewTimer(CPlayer* pPlayer, int nSeconds)
 // An answer tool of that kind on the answer screen, with its answer talent's effect.
 void ApplyAnswerTool(int nKind)
 {
-    CAnswerUI* pAnswer = FindScreen<CAnswerUI>(UI_ANSWER);
+    CAnswerUI* pAnswer = FindScreen<CAnswerUI>(EUIType_AnswerUI);
     if (pAnswer == nullptr || !pAnswer->isVisible())
         return;
     if (nKind == EATConsItemType_RemoveTwoWrong)
@@ -666,7 +657,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
             {
                 const CCardData* pCard = pPlayer->GetCardContainer()->AddCard(reward.nFirst, 1, reward.nSecond,
                                                                               false, EAddCardSource_Default);
-                ShowPanelDirect(UI_CARD_SHOW);
+                ShowPanelDirect(EUIType_CardShowUI);
                 CMsgParam param(reward.nFirst);
                 param.SetBool(pCard == nullptr);
                 Post("Card_Show", param);
@@ -685,15 +676,15 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         vShown.push_back(nAmount);
     }
 
-    if (CMainUI* pMain = FindScreen<CMainUI>(UI_MAIN_BARS))
+    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
     }
-    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(UI_FUBEN_BASE_LIST))
+    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->RefreshStarRewardPanel(nChapter);
-    ShowPanelDirect(UI_REWARD_CONFIRM);
-    if (CRewardConfirmUI* pReward = FindScreen<CRewardConfirmUI>(UI_REWARD_CONFIRM))
+    ShowPanelDirect(EUIType_RewardConfirmUI);
+    if (CRewardConfirmUI* pReward = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pReward->SetFubenStarRewardParam(vShown);
     return true;
 }
@@ -798,12 +789,12 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
             pPlayer->GetPropsContainer()->AddProps(vSweepDrops[i], nCount, EItemSource_Default);
     }
 
-    CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(UI_FUBEN_BASE_LIST);
+    CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
     if (pList == nullptr)
         return false;
     pList->ResetFubenBaseEnterNum();
-    HidePanelDirect(UI_MOP_UP);
-    ShowPanelDirect(UI_MOP_UP_SUCCEED);
+    HidePanelDirect(EUIType_MopUpUI);
+    ShowPanelDirect(EUIType_MopUpSucceedUI);
     if (pMopUp != nullptr)
     {
         pMopUp->SetLastParam(nThewBefore, nLevelBefore);
@@ -831,7 +822,7 @@ bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsig
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune < 0 ? 0 : ClampToInt(nRune));
     pData->AddSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
 
-    CStandUI* pStand = FindScreen<CStandUI>(UI_STAND);
+    CStandUI* pStand = FindScreen<CStandUI>(EUIType_StandUI);
     if (pStand == nullptr)
         return true;
     pStand->OpenStandUI();

@@ -1,5 +1,8 @@
 #include "BattleMgr.h"
 
+#include <algorithm>
+
+#include "BattleData.h"
 #include "BattleHelper.h"
 #include "CardAngerEffMgr.h"
 #include "CardData.h"
@@ -12,10 +15,92 @@
 #include "UIManager.h"
 #include "Utility.h"
 
-namespace
+CBattleMgr::~CBattleMgr()
 {
-const EUIType UI_STAND = static_cast<EUIType>(5);
-} // namespace
+    ClearBattleData();
+    ClearDelBufferInfo();
+}
+
+CBattleData* CBattleMgr::CreateBattleData(int nSkillId)
+{
+    CBattleData* pData = new CBattleData(nSkillId);
+    m_vBattleData.push_back(pData);
+    return pData;
+}
+
+CBattleData* CBattleMgr::GetBattleDataByPosSkillID(int nPos, int nSkillId) const
+{
+    for (CBattleData* pData : m_vBattleData)
+    {
+        if (pData->m_nCasterPos == nPos && pData->m_nSkillId == nSkillId)
+            return pData;
+    }
+    return nullptr;
+}
+
+CBattleData* CBattleMgr::GetBattleDataByPos(int nPos) const
+{
+    for (CBattleData* pData : m_vBattleData)
+    {
+        if (pData->m_nCasterPos == nPos)
+            return pData;
+    }
+    return nullptr;
+}
+
+CBattleData* CBattleMgr::GetBattleData(int nSkillId) const
+{
+    for (CBattleData* pData : m_vBattleData)
+    {
+        if (pData->m_nSkillId == nSkillId)
+            return pData;
+    }
+    return nullptr;
+}
+
+void CBattleMgr::removeBattleData(int nPos, int nSkillId)
+{
+    auto it = std::remove_if(m_vBattleData.begin(), m_vBattleData.end(), [&](CBattleData* pData) {
+        if (pData->m_nCasterPos != nPos || pData->m_nSkillId != nSkillId)
+            return false;
+        delete pData;
+        return true;
+    });
+    m_vBattleData.erase(it, m_vBattleData.end());
+}
+
+void CBattleMgr::ClearBattleData()
+{
+    for (CBattleData* pData : m_vBattleData)
+        delete pData;
+    m_vBattleData.clear();
+}
+
+SDelBufferInfo* CBattleMgr::CreateDelBufferInfo(int nPos)
+{
+    SDelBufferInfo* pInfo = new SDelBufferInfo();
+    pInfo->uPos = static_cast<unsigned int>(nPos);
+    m_vDelBuffer.push_back(pInfo);
+    return pInfo;
+}
+
+void CBattleMgr::EraseDelBufferInfo(int nPos, int nBuffId)
+{
+    for (SDelBufferInfo* pInfo : m_vDelBuffer)
+    {
+        if (pInfo->uPos != static_cast<unsigned int>(nPos))
+            continue;
+        std::vector<int>& vIds = pInfo->vBuffIds;
+        vIds.erase(std::remove(vIds.begin(), vIds.end(), nBuffId), vIds.end());
+    }
+}
+
+void CBattleMgr::ClearDelBufferInfo()
+{
+    for (SDelBufferInfo* pInfo : m_vDelBuffer)
+        delete pInfo;
+    m_vDelBuffer.clear();
+}
 
 void CBattleMgr::EnterScene()
 {
@@ -71,7 +156,7 @@ void CBattleMgr::ReliveAllHeroCard()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CUIManager* pUI = CUIManager::m_pInstance;
-    if (pPlayer == nullptr || pUI == nullptr || dynamic_cast<CStandUI*>(pUI->GetUI(UI_STAND)) == nullptr)
+    if (pPlayer == nullptr || pUI == nullptr || pUI->FindUI<CStandUI>(EUIType_StandUI) == nullptr)
         return;
     CBattleHelper* pBattle = pPlayer->GetBattleHelper();
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;

@@ -14,6 +14,9 @@ enum EConfigType : int
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
     EConfig_RechargeTotalTime = 159,
+    EConfig_PvpHurtRatio = 306,     // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307,     // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308,     // stun chance factor of PvP and crusade fights
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.

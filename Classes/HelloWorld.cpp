@@ -8,6 +8,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
+#include "engine/Layout.h"
 #include "engine/HttpClient.h"
 #include "engine/LuaEngine.h"
 #include "engine/Scene.h"
@@ -50,7 +51,6 @@ const char* const HelloWorld::SECOND_KEY = "HelloWorld::FrameOnMovePerSecond";
 
 namespace
 {
-const int UI_TYPE_BOOT_BACK = 71;
 const int UI_TYPE_TOUCH_TRAIL = 132;
 const int MUSIC_START = 100;
 const float DELAY_INIT_SECONDS = 0.01f;
@@ -281,12 +281,12 @@ void HelloWorld::addLuaScript()
     pLua->executeScriptFile("Script/Main.lua");
 }
 
-engine::Node* HelloWorld::CreateUIBack()
+engine::Layout* HelloWorld::CreateUIBack()
 {
-    engine::Node* pTemplate = CUIManager::m_pInstance->CreateWidget(static_cast<EUIType>(UI_TYPE_BOOT_BACK));
+    engine::Layout* pTemplate = CUIManager::m_pInstance->CreateWidget(EUIType_BootBack);
     if (pTemplate == nullptr)
         return nullptr;
-    engine::Node* pLayout = pTemplate->getChildByName("Panel_765");
+    engine::Layout* pLayout = dynamic_cast<engine::Layout*>(pTemplate->getChildByName("Panel_765"));
     addChild(pTemplate);
     return pLayout;
 }

@@ -6,7 +6,7 @@
 
 namespace engine
 {
-class Node;
+class Layout;
 class Scene;
 }
 
@@ -36,8 +36,9 @@ public:
     void FrameOnMove(float dt);
     void FrameOnMovePerSecond(float dt);
 
-    // The background layout of the boot scene, added to it; null when it cannot be built.
-    virtual engine::Node* CreateUIBack();
+    // The background of the boot scene (the layout of screen type 71), added to it; returns
+    // its layout "Panel_765", under which the screen layers go, or null.
+    virtual engine::Layout* CreateUIBack();
 
     // Called by the publisher SDK when the player confirms leaving.
     static void ExitCallBack();

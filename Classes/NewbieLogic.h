@@ -9,4 +9,16 @@ public:
 
     // Runs first in the game-logic root's Init.
     bool Init();
+
+    // The tutorial step on screen; -1 for none. The screen manager resets it before it
+    // goes back to the login.
+    int GetShowNewbie() const { return m_nShowNewbie; }
+    void SetShowNewbie(int nStep) { m_nShowNewbie = nStep; }
+
+    // Records a step of the tutorial table as completed in its group of the player's
+    // tutorial record; a step the table lacks is ignored.
+    void AddSpacialStep(int nStep);
+
+private:
+    int m_nShowNewbie = -1;
 };

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "ConfigMgr.h"
+#include "ETable.h"
 #include "GameLogicMgr.h"
+#include "MsgCenterMgr.h"
+#include "Player.h"
+#include "RechargeInfo.h"
+#include "TableDataMgr.h"
 #include "Utility.h"
 
 void CRechargeLogic::FrameMove(float dt)
@@ -27,4 +32,27 @@ void CRechargeLogic::SetIntervalTime()
     m_vecIntervalTime.clear();
     for (const std::string& strPart : vecParts)
         m_vecIntervalTime.push_back(StringToFloat(strPart));
+}
+
+void CRechargeLogic::RefRechargeUI()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr || pLogic->GetMsgCenterMgr() == nullptr)
+        return;
+    CMsgCenterMgr* pMsg = pLogic->GetMsgCenterMgr();
+    pMsg->DispatchMsg("Recharge_ClearUI");
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pTables == nullptr)
+        return;
+    const CRechargeCom* pBought = CPlayer::m_pInstance != nullptr ? &CPlayer::m_pInstance->m_RechargeCom : nullptr;
+    const int nCount = pTables->GetDataCount(TABLE_RECHARGE);
+    for (int nPack = 0; nPack < nCount; ++nPack)
+    {
+        CRechargeInfo* pInfo = pTables->GetData<CRechargeInfo>(TABLE_RECHARGE, nPack);
+        if (pInfo == nullptr || !pInfo->IsVisible())
+            continue;
+        const int nBought = pBought != nullptr ? pBought->GetRechargeTime(nPack) : 0;
+        if (pInfo->GetBuyCount() < 1 || nBought < pInfo->GetBuyCount())
+            pMsg->DispatchMsg("Recharge_PushRecharge", static_cast<void*>(pInfo));
+    }
 }

@@ -17,6 +17,11 @@ public:
     void SetIntervalTime();
     void SetTotleTime(float fSeconds) { m_fTotleTime = fSeconds; }
 
+    // Refills the recharge list: "Recharge_ClearUI", then "Recharge_PushRecharge" with the
+    // row as the object for every visible pack of the recharge table that the player may
+    // still buy (no limit, or bought fewer times than the limit).
+    void RefRechargeUI();
+
     const std::vector<float>& GetIntervalTime() const { return m_vecIntervalTime; }
     float GetTotleTime() const { return m_fTotleTime; }
 

@@ -1,7 +1,11 @@
 #include "SoundHelper.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/Button.h"
 #include "engine/UserDefault.h"
+
+#include "SoundParam.h"
+#include "TableDataMgr.h"
 
 void CSoundHelper::PlayBackGroundSound(int nId)
 {
@@ -44,9 +48,32 @@ void CSoundHelper::SetPlayEffectState(bool bOn)
     }
 }
 
+void CSoundHelper::PlaySoundEffect(int nId)
+{
+    std::string strFile = GetSoundFile(nId);
+    if (strFile.empty() || !m_bEffectOn)
+        return;
+    engine::AudioEngine::getInstance()->playEffect(strFile, false);
+}
+
+void CSoundHelper::RegisterDefaultButtonSound(engine::Node* pNode, int nType)
+{
+    (void)nType;
+    engine::Widget* pWidget = dynamic_cast<engine::Widget*>(pNode);
+    if (pWidget == nullptr || pWidget->getDescription() != "Button" || dynamic_cast<engine::Button*>(pWidget) == nullptr)
+        return;
+    pWidget->addSoundEventListener([this](engine::Ref* pSender, int nSoundType) { ClickButtonEnd(pSender, nSoundType); });
+}
+
+void CSoundHelper::ClickButtonEnd(engine::Ref* pSender, int nSoundType)
+{
+    (void)pSender;
+    PlaySoundEffect(nSoundType);
+}
+
 std::string CSoundHelper::GetSoundFile(int nId) const
 {
-    // The sound table is not loaded yet: every id misses.
-    (void)nId;
-    return std::string();
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    SoundParam* pSound = pTables != nullptr ? pTables->GetData<SoundParam>(TABLE_SOUND, nId) : nullptr;
+    return pSound != nullptr ? pSound->GetFile() : std::string();
 }

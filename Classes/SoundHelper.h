@@ -4,6 +4,11 @@
 
 #include "engine/Ref.h"
 
+namespace engine
+{
+class Node;
+}
+
 // Background music and sound effects by sound id, with the two on/off switches that the
 // user-default store keeps as "MusicState" and "EffectState".
 class CSoundHelper : public engine::Ref
@@ -17,6 +22,14 @@ public:
     void PlayBackGroundSound(int nId);
     void SetPlayMusicState(bool bOn);
     void SetPlayEffectState(bool bOn);
+    // Plays the effect once while effects are on; an id without a sound file plays nothing.
+    void PlaySoundEffect(int nId);
+
+    // Gives a button widget the click sound: its sound listener becomes ClickButtonEnd.
+    // Every other node is ignored.
+    void RegisterDefaultButtonSound(engine::Node* pNode, int nType);
+    // The sound listener: plays the effect whose id is the button's sound type.
+    void ClickButtonEnd(engine::Ref* pSender, int nSoundType);
 
     bool IsMusicOn() const { return m_bMusicOn; }
     bool IsEffectOn() const { return m_bEffectOn; }

@@ -17,6 +17,7 @@ enum ETimeLogType : int
     ETimeLogType_FightFailure = 154,
     ETimeLogType_FubenStarReward = 155,
     ETimeLogType_SellItem = 168,
+    ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_Max = 300,
 };
 

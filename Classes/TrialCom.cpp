@@ -1,7 +1,12 @@
 #include "TrialCom.h"
 
+#include "BattleHelper.h"
+#include "CardData.h"
+#include "Player.h"
+
 void CTrialCom::Reset()
 {
+    m_nCrusadeCoin = 0;
     m_mapMyCards.clear();
     m_mapCheckPointCards.clear();
 }
@@ -34,4 +39,26 @@ const STrialCardInfo* CTrialCom::GetMyCardInfoByCardId(int nCardId) const
 const STrialCardInfo* CTrialCom::GetCheckPointCardInfoByCardItemId(int nCardId) const
 {
     return Find(m_mapCheckPointCards, nCardId);
+}
+
+void CTrialCom::UpdateBattleData(bool bRoundLimit)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return;
+    CBattleHelper* pFight = pPlayer->GetBattleHelper();
+    for (int nSlot = CBattleHelper::MIN_SLOT; nSlot <= CBattleHelper::MAX_SLOT; ++nSlot)
+    {
+        const CCardData* pCard = pFight->GetCardData(nSlot);
+        if (pCard == nullptr || pCard->GetCardItemID() == 0)
+            continue;
+        STrialCardInfo info;
+        info.nCardId = pCard->GetCardItemID();
+        info.nHp = bRoundLimit ? 0 : pCard->GetBattleParam().m_nHp;
+        info.nAnger = pCard->GetCurAngerNums();
+        if (nSlot <= CBattleHelper::MAX_HERO_SLOT)
+            SetMyCardInfo(info);
+        else
+            SetCheckPointCardInfo(info);
+    }
 }

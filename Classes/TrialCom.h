@@ -19,6 +19,9 @@ public:
 
     void SetResetCount(int nCount) { m_nResetCount = nCount; }
     int GetResetCount() const { return m_nResetCount; }
+    // The player's crusade coins (currency 7).
+    void SetCrusadeCoin(int nCoin) { m_nCrusadeCoin = nCoin; }
+    int GetCrusadeCoin() const { return m_nCrusadeCoin; }
     // Forgets the crusade progress.
     void Reset();
 
@@ -28,11 +31,15 @@ public:
     // Null for card ids of 0 or less and for cards not saved.
     const STrialCardInfo* GetMyCardInfoByCardId(int nCardId) const;
     const STrialCardInfo* GetCheckPointCardInfoByCardItemId(int nCardId) const;
+    // Saves the health and anger of the fight's cards (slots 1 to 6 as own cards, 7 to 11 as
+    // the check point's); every card is saved with no health when the exchange limit ended it.
+    void UpdateBattleData(bool bRoundLimit);
 
 private:
     static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);
 
     int m_nResetCount = 0;
+    int m_nCrusadeCoin = 0;
     std::map<int, STrialCardInfo> m_mapMyCards;
     std::map<int, STrialCardInfo> m_mapCheckPointCards;
 };

@@ -1,6 +1,7 @@
 #include "engine/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/EngineLog.h"
 #include "engine/GL.h"
@@ -120,10 +121,19 @@ void ParticleSystem::update(float dt) {
             fEmitTime = std::max(0.0f, m_fDuration - m_fElapsed);
         }
         m_fElapsed += dt;
-        m_fEmitCounter += m_fEmissionRate * fEmitTime;
-        while (m_fEmitCounter >= 1.0f) {
-            m_fEmitCounter -= 1.0f;
-            if (static_cast<int>(m_vecLives.size()) < m_nMaxParticles) {
+        // An endless rate times no time is not a number: nothing is due then.
+        const float fDue = m_fEmissionRate * fEmitTime;
+        if (fDue > 0.0f) {
+            m_fEmitCounter += fDue;
+        }
+        if (m_fEmitCounter >= 1.0f) {
+            // Births beyond the system's size are lost, as when it is full. Counting them
+            // one by one would never end for a file's huge rate: a float that large no
+            // longer drops by 1.
+            const double dBirths = std::floor(static_cast<double>(m_fEmitCounter));
+            m_fEmitCounter = std::isfinite(m_fEmitCounter) ? m_fEmitCounter - static_cast<float>(dBirths) : 0.0f;
+            const int nTries = dBirths < m_nMaxParticles ? static_cast<int>(dBirths) : m_nMaxParticles;
+            for (int i = 0; i < nTries && static_cast<int>(m_vecLives.size()) < m_nMaxParticles; ++i) {
                 float fLife = m_fLife + m_fLifeVar * nextRandom();
                 if (fLife > 0.0f) {
                     m_vecLives.push_back(fLife);

@@ -1,5 +1,6 @@
 #include "engine/TextField.h"
 
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Touch.h"
@@ -169,7 +170,12 @@ void TextField::listenForOutsideTouches(bool bOn) {
         };
         m_pEventDispatcher->addEventListenerWithFixedPriority(m_pOutsideListener, -1);
     } else if (!bOn && m_pOutsideListener != nullptr) {
-        m_pEventDispatcher->removeEventListener(m_pOutsideListener);
+        // Past Director::destroyInstance() the dispatcher, and the listener's entry in it,
+        // are gone.
+        Director* pDirector = Director::peekInstance();
+        if (pDirector && pDirector->getEventDispatcher() == m_pEventDispatcher) {
+            m_pEventDispatcher->removeEventListener(m_pOutsideListener);
+        }
         m_pOutsideListener->release();
         m_pOutsideListener = nullptr;
     }

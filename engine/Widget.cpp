@@ -23,7 +23,12 @@ Widget::~Widget() {
         callback(this);
     }
     if (m_pTouchListener != nullptr) {
-        m_pEventDispatcher->removeEventListener(m_pTouchListener);
+        // A widget kept alive past Director::destroyInstance() finds its dispatcher gone,
+        // and its listener with it.
+        Director* pDirector = Director::peekInstance();
+        if (pDirector && pDirector->getEventDispatcher() == m_pEventDispatcher) {
+            m_pEventDispatcher->removeEventListener(m_pTouchListener);
+        }
         m_pTouchListener->release();
         m_pTouchListener = nullptr;
     }

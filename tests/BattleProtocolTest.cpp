@@ -14,7 +14,7 @@
 #include "engine/EngineLog.h"
 
 #include "support/LoopbackGameServer.h"
-#include "support/PlayerFixture.h"
+#include "support/BattleFixture.h"
 
 #include "ActivityHelper.h"
 #include "AnswerStatistical.h"
@@ -43,6 +43,7 @@
 #include "StandUI.h"
 #include "TimeLog.h"
 #include "UIManager.h"
+#include "Utility.h"
 
 // The battle requests and replies over the loopback game server: the network thread runs
 // for real, replies are dispatched by the frame tick.
@@ -181,12 +182,12 @@ const uint64_t HELPER_ID = 555;
 const int ITEM_REMOVE_TWO = 71;
 const int ITEM_SHOW_RIGHT = 72;
 
-class BattleProtocolTest : public testsupport::PlayerTest
+class BattleProtocolTest : public testsupport::BattleTest
 {
 protected:
     void SetUp() override
     {
-        PlayerTest::SetUp();
+        BattleTest::SetUp();
         g_vecScreenCalls.clear();
         m_vecEngineLines.clear();
         engine::setEngineLogSink([this](const std::string& strLine) {
@@ -215,7 +216,7 @@ protected:
         for (auto& entry : m_pUI->m_mapScreens)
             entry.second->release();
         m_pUI->m_mapScreens.clear();
-        PlayerTest::TearDown();
+        BattleTest::TearDown();
         engine::setEngineLogSink(nullptr);
     }
 
@@ -224,6 +225,10 @@ protected:
         CCardParam* pHeroA = AddCard(HERO_A, 1, CCardParam::CARD_KIND_HERO, 1000.0f, 100.0f);
         pHeroA->SetSkill2(301);
         AddRecord<CSkillParam>(TABLE_SKILL, 301)->SetNeedAnger(4);
+        // The common skill strikes one enemy for the caster's attack.
+        pHeroA->SetSkill1(401);
+        AddSkill(401, {{1, 1, {1, 2, 3}, 1, {1, 1, 1}}});
+        UseAttackFormula(1);
         AddCard(HERO_B, 2, CCardParam::CARD_KIND_HERO, 800.0f, 80.0f)->SetSkill2(301);
         AddCard(HERO_C, 3, CCardParam::CARD_KIND_HERO, 700.0f, 70.0f);
         AddCard(HERO_NOT_OWNED, 4, CCardParam::CARD_KIND_HERO, 600.0f, 60.0f);
@@ -272,7 +277,6 @@ protected:
         Player().GetFubenMgr()->SetFubenBaseStar(STAGE, 1);
     }
 
-    CDynamicData& Numbers() { return *Player().GetDynamicData(); }
     CClientBattleCache& Cache() { return *Player().GetClientBattleCache(); }
     CBattleQueue& LineUp() { return *Player().GetBattleQueue(); }
     CPropsContainer& Bag() { return *Player().GetPropsContainer(); }
@@ -669,6 +673,22 @@ TEST_F(BattleProtocolTest, BattleParametersFillTheFightCacheLineUpAndNumbers)
     EXPECT_EQ(MONSTER_2, pFight->GetCardData(9)->GetCardItemID());
     EXPECT_TRUE(pFlow->IsMobLive(7));
     EXPECT_TRUE(pFlow->IsMobLive(9));
+
+    // A skill use of the first hero is resolved on those cards, and only on them.
+    CCardData* pOwned = pCards->GetCardDataByItemID(HERO_A);
+    const int nOwnedHp = pOwned->GetBattleParam().m_nHp;
+    ASSERT_TRUE(pFight->UseSkill(1, 401, 1));
+    ASSERT_EQ(1u, pFlow->GetBattleDataList().size());
+    const SAttackEffect* pEffect = pFlow->GetBattleDataList()[0]->GetEffect(0);
+    ASSERT_NE(nullptr, pEffect);
+    ASSERT_EQ(1u, pEffect->vTargets.size());
+    const int nTarget = pEffect->vTargets[0];
+    EXPECT_TRUE(nTarget == 7 || nTarget == 9) << nTarget;
+    const int nAttack = TruncToInt(pFight->GetCardData(1)->GetPropertyValue(CCardData::PROP_ATTACK));
+    EXPECT_EQ(std::vector<int>{nAttack}, pEffect->vValues);
+    EXPECT_EQ(500 - nAttack, pFight->GetCardData(nTarget)->GetBattleParam().m_nHp);
+    EXPECT_EQ(nAttack, pFight->GetTotalHurt());
+    EXPECT_EQ(nOwnedHp, pOwned->GetBattleParam().m_nHp);
 }
 
 TEST_F(BattleProtocolTest, FriendHelperStandsAfterTheLastCardReadWhileThatIsAPosition)

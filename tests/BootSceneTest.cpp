@@ -8,8 +8,11 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Layout.h"
 #include "engine/Scene.h"
+#include "engine/SceneTreePrinter.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 
@@ -24,12 +27,14 @@
 #include "GameNetMgr.h"
 #include "GameSdk.h"
 #include "HelloWorld.h"
+#include "LoginLogoUI.h"
 #include "ObjectPoolMgr.h"
 #include "Player.h"
 #include "SceneMgr.h"
 #include "SynchronizateLogic.h"
 #include "TableDataMgr.h"
 #include "TimeLog.h"
+#include "UIBase.h"
 #include "UIManager.h"
 
 namespace {
@@ -351,6 +356,35 @@ TEST_F(BootSceneTest, UpdateFolderRemovalStaysInsideTheDataFolder)
         EXPECT_EQ(c.bRemoved, !fs::exists(c.strCheck)) << "folder \"" << c.strFolder << "\"";
     }
     pBoot->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheResidentScreens)
+{
+    testsupport::GameRootsEnvironment env;
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(TEST_SOURCE_DIR) + "/res");
+    AppDelegate app;
+    ASSERT_EQ(0, app.run(30, false));
+
+    CUIManager* pUI = CUIManager::m_pInstance;
+    ASSERT_NE(nullptr, pUI->GetMainLayer());
+    EXPECT_EQ("Panel_765", pUI->GetMainLayer()->getName());
+    EXPECT_NE(nullptr, pUI->FindUI<CLoginLogoUI>(EUIType_LoginLogoUI));
+    for (EUIType eType : {EUIType_LoadingUI, EUIType_NoticeUI, EUIType_SystemNoticeUI, EUIType_LoadFailUI,
+                          EUIType_ArenaBattleCardUI, EUIType_MsgBoxYesNo, EUIType_MouseMoveUI})
+    {
+        CUIBase* pScreen = pUI->GetUI(eType);
+        ASSERT_NE(nullptr, pScreen) << eType;
+        EXPECT_EQ(static_cast<engine::Node*>(pUI->GetMainLayer()), pScreen->GetRootWidget()->getParent()->getParent())
+            << eType;
+    }
+    std::string strTree = engine::SceneTreePrinter::describeRunningScene();
+    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoginLogoUI\"", "\"LoadingUI\"", "\"MsgBoxYesNo\"",
+                               "\"MouseMoveUI\"", "\"LoginGameUI\""})
+        EXPECT_NE(std::string::npos, strTree.find(szName)) << szName;
 }
 
 }  // namespace

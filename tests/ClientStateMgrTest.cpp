@@ -18,6 +18,7 @@
 #include "Log.h"
 #include "SceneMgr.h"
 #include "TableDataMgr.h"
+#include "UIBase.h"
 #include "UIManager.h"
 
 namespace {
@@ -194,6 +195,9 @@ TEST_F(ClientStateMgrTest, EachStateBuildsAndFreesItsScreens)
     {
         SCOPED_TRACE(test.eState);
         ResetScreens();
+        // Only screens that exist are queued for release.
+        for (int nType : test.vecReleased)
+            m_pUI->_RegistUI(static_cast<EUIType>(nType), new CUIBase());
         m_pStates->EnterState(test.eState);
         EXPECT_EQ(test.vecEnter, m_pUI->m_vecCalls);
         EXPECT_EQ(test.eState, m_pStates->GetCurState());

@@ -244,11 +244,12 @@ TEST_F(EffectMgrTest, AWaitWithoutANodeEndsAfterItsDelayWithOneLogLine)
     pWait->RegisterCallBack(&m_watcher, &CEffectWatcher::OnEnd);
     m_pEffectMgr->PlayEffect(pWait);
     CWorkEffect* pMove = new CWorkEffect(nullptr, 0.2f, 1.0f, m_vecJournal);
-    m_pEffectMgr->PlayEffect(pMove);
+    int nMove = m_pEffectMgr->PlayEffect(pMove);
     Run(4);
     EXPECT_EQ(1u, m_watcher.m_vecStarts.size());
     EXPECT_TRUE(m_watcher.m_vecEnds.empty());
     EXPECT_EQ(std::vector<std::string>{"work"}, m_vecJournal) << "the move's delay ran out";
+    EXPECT_FALSE(m_pEffectMgr->ContainEffect(nMove)) << "and with no node to work on it ended";
     Run(3);
     EXPECT_EQ(1u, m_watcher.m_vecEnds.size());
 

@@ -169,6 +169,33 @@ TEST_F(ArmatureTest, ArmatureFilesAddAndRemove) {
     EXPECT_NE(Armature::create("hero"), nullptr);
 }
 
+TEST_F(ArmatureTest, ParticleFileWithAHugeEmissionRateFillsTheSystemAndReturns) {
+    // A rate too large for the float counter to drop by one birth at a time, an endless
+    // one, and one whose particles are born dead: each frame still ends at once.
+    struct SCase {
+        const char* pszRate;
+        const char* pszLife;
+        int nExpected;
+    };
+    const SCase cases[] = {{"5555555555555555555555555555555555550", "0.8", 20},
+                           {"1e999", "0.8", 20},
+                           {"1e30", "0", 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszRate);
+        m_res.writeFile("Effect/flood.plist",
+                        std::string("<plist version=\"1.0\"><dict><key>maxParticles</key><integer>20</integer>"
+                                    "<key>particleLifespan</key><real>") +
+                            c.pszLife + "</real><key>emissionRate</key><real>" + c.pszRate +
+                            "</real></dict></plist>");
+        ParticleSystem* pFlood = ParticleSystem::create("Effect/flood.plist");
+        ASSERT_NE(pFlood, nullptr);
+        m_pScene->addChild(pFlood);
+        frames(3, 0.1f);
+        EXPECT_EQ(pFlood->getParticleCount(), c.nExpected);
+        pFlood->removeFromParent();
+    }
+}
+
 TEST_F(ArmatureTest, ParticleSystemWithADurationEndsByItself) {
     ParticleSystem* pSpark = ParticleSystem::create("Effect/spark.plist");
     ASSERT_NE(pSpark, nullptr);

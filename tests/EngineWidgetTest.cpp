@@ -280,6 +280,22 @@ TEST_F(WidgetTest, DestructionCallbackRunsOnceWhenTheWidgetGoes) {
     EXPECT_EQ(vecGone, (std::vector<Widget*>{pImage}));
 }
 
+TEST_F(WidgetTest, WidgetsThatListenCanOutliveTheDirector) {
+    // A manager that holds screens past the end of the engine releases them afterwards.
+    Button* pButton = Button::create();
+    TextField* pField = TextField::create("name", "Arial", 20);
+    pButton->retain();
+    pField->retain();
+    m_pScene->addChild(pButton);
+    m_pScene->addChild(pField);
+    pField->attachWithIME();
+    pField->setDetachWithIME(false);
+    frames(1);
+    Director::destroyInstance();
+    pButton->release();
+    pField->release();
+}
+
 TEST_F(WidgetTest, TextFieldEditsThroughTheInputMethod) {
     TextField* pField = TextField::create("placeholder", "Arial", 20);
     pField->setPosition(Vec2(320, 480));

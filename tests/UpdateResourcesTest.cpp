@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 #include "support/UpdateFixture.h"
 
+#include "GameLogicMgr.h"
 #include "HelloWorld.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
@@ -230,6 +231,38 @@ TEST_F(UpdateResourcesTest, WorkingVersionIsTheStoredOnePlusOneAndCarriesAt256) 
     EXPECT_EQ(pUpdate->GetVersion(4), 0);
   }
   EXPECT_TRUE(packagesRequested().empty());
+}
+
+TEST_F(UpdateResourcesTest, StartUpResetsTheUpdateFolderOnlyUnderANewerBuiltInVersion) {
+  struct Case {
+    const char* szStored;
+    const char* szBuiltIn;
+    bool bReset;
+  };
+  const Case cases[] = {
+      {"1.0.0.9", "1.0.1.0", true},
+      {"", "1.0.0.0", true},
+      {"1.0.0", "1.0.0.1", true},    // three numbers read 0.0.0.0
+      {"1.0.0.5", "1.0.0", false},   // a built-in version of three numbers never resets
+      {"2.0.0.1", "1.0.0.5", false},  // the stored version is newer, although its last number is lower
+      {"1.0.0.5", "1.0.0.5", false},
+  };
+  CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+  for (const Case& c : cases) {
+    m_env.resources().writeFile("Data/GameConfig.tab", std::string("#\t#\r\nID\tText\r\n32\t/sdcard/game/Resources\r\n33\t") +
+                                                             c.szBuiltIn + "\r\n");
+    CTableDataMgr::DestroyInstance();
+    CTableDataMgr::m_pInstance = new CRecordingTables();
+    CTableDataMgr::m_pInstance->ReadFirstGameConfig();
+    m_env.data().writeFile("sdcard/game/Resources/Data/a.txt", "old a");
+    install(c.szStored);
+    CBootForTest* pBoot = new CBootForTest();
+    pBoot->SetBeginVersion();
+    pBoot->release();
+    EXPECT_EQ(fs::exists(storage()), !c.bReset) << c.szStored << " under " << c.szBuiltIn;
+    EXPECT_EQ(CUpdateResources::GetInstance()->GetUserDefaultVersion(), c.bReset ? c.szBuiltIn : c.szStored)
+        << c.szStored << " under " << c.szBuiltIn;
+  }
 }
 
 TEST_F(UpdateResourcesTest, StartUpDownloadsEachNewerPackageThenAsksForARestart) {

@@ -11,6 +11,16 @@ void InitRandom()
     srand48(static_cast<long>(time(nullptr)));
 }
 
+void SeedRandom(long nSeed)
+{
+    srand48(nSeed);
+}
+
+long RandomRaw()
+{
+    return lrand48();
+}
+
 int Random()
 {
     return static_cast<int>(lrand48() % 101);

@@ -9,6 +9,8 @@
 
 // Random numbers: one 48-bit generator (srand48/lrand48) for the whole process, main thread only.
 void InitRandom();                 // seeds with the current Unix time in seconds
+void SeedRandom(long nSeed);       // a fixed seed, so that a run can be replayed
+long RandomRaw();                  // one raw draw, 0 to 2^31 - 1
 int Random();                      // 0 to 100 inclusive
 float RandomFloat();               // Random() / 100: 0.00 to 1.00 in steps of 0.01
 int Random(int nLow, int nHigh);   // inclusive; nLow without drawing when nHigh <= nLow

@@ -1,10 +1,19 @@
 #include "EffectBaseEvent.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+
+#include "EffectMgr.h"
+#include "EventMgr.h"
+#include "GameLogicMgr.h"
+#include "Log.h"
 
 CEffectBaseEvent::CEffectBaseEvent(EEventType eType, engine::Node* pNode, bool bFlag)
     : CBaseEvent(eType), m_bFlag(bFlag), m_pNode(pNode)
@@ -43,10 +52,23 @@ bool CEffectBaseEvent::DoEvent()
     return true;
 }
 
+void CEffectBaseEvent::DoCallBack()
+{
+    ++m_nEndCount;
+    CBaseEvent::DoCallBack();
+}
+
 void CEffectBaseEvent::UnRegisterStartCallBack(engine::Ref* pReceiver)
 {
     if (pReceiver != nullptr)
         m_mapStartCallBack.erase(pReceiver);
+}
+
+void CEffectBaseEvent::AddStartCallBack(engine::Ref* pReceiver, EventCallBack callBack)
+{
+    if (pReceiver == nullptr || !callBack || m_mapStartCallBack.count(pReceiver) != 0)
+        return;
+    m_mapStartCallBack.emplace(pReceiver, SCallBackEntry{m_nNextSerial++, std::move(callBack)});
 }
 
 void CEffectBaseEvent::DoStartCallBack()
@@ -100,4 +122,58 @@ bool CEffectBaseEvent::IsEngineAlive() const
     if (pDirector == nullptr)
         return false;
     return m_pNode == nullptr || m_pNode->getActionManager() == pDirector->getActionManager();
+}
+
+CEventMgr* CEffectBaseEvent::GetEventMgr()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    return pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+}
+
+CEffectMgr* CEffectBaseEvent::GetEffectMgr()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    return pLogic != nullptr ? pLogic->GetEffectMgr() : nullptr;
+}
+
+CBaseEvent* CEffectBaseEvent::FindEvent(int nId)
+{
+    CEventMgr* pEventMgr = GetEventMgr();
+    return pEventMgr != nullptr && nId != 0 ? pEventMgr->FindEvent(nId) : nullptr;
+}
+
+int CEffectBaseEvent::PlayThroughEffectMgr(CEffectBaseEvent* pEffect)
+{
+    if (pEffect == nullptr)
+        return 0;
+    CEffectMgr* pEffectMgr = GetEffectMgr();
+    if (pEffectMgr == nullptr)
+    {
+        pEffect->release();
+        return 0;
+    }
+    return pEffectMgr->PlayEffect(pEffect);
+}
+
+void CEffectBaseEvent::StopOwnedEffect(int nId)
+{
+    CEffectBaseEvent* pEffect = dynamic_cast<CEffectBaseEvent*>(FindEvent(nId));
+    if (pEffect == nullptr)
+        return;
+    pEffect->UnRegisterCallBack(this);
+    pEffect->StopPlay();
+}
+
+void CEffectBaseEvent::LogCannotStart(const char* szFormat, ...) const
+{
+    Log* pLog = Log::Current();
+    if (pLog == nullptr)
+        return;
+    char szText[512];
+    va_list args;
+    va_start(args, szFormat);
+    std::vsnprintf(szText, sizeof(szText), szFormat, args);
+    va_end(args);
+    pLog->WriteDebugLog(std::string("effect ") + std::to_string(m_nEventID) + " of type " +
+                        std::to_string(static_cast<int>(m_eEventType)) + ": " + szText + "; it ends now");
 }

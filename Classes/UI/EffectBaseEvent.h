@@ -10,6 +10,9 @@ class Action;
 class Node;
 }
 
+class CEffectMgr;
+class CEventMgr;
+
 // An event bound to a display node whose work is done by engine actions on that node; it
 // ends when that work reports done (OnEffectDone), not when the event manager handles it.
 // The node is retained from construction to destruction. Every action the effect runs
@@ -30,6 +33,9 @@ public:
     // Handling an effect does not end it.
     bool EndEvent() override { return true; }
 
+    // Counts the ends, then runs the end callbacks.
+    void DoCallBack() override;
+
     virtual void StopPlay() {}
     // How an effect ends: runs the end callbacks.
     virtual void OnEffectDone() { DoCallBack(); }
@@ -49,6 +55,9 @@ public:
         m_mapStartCallBack.emplace(
             pKey, SCallBackEntry{m_nNextSerial++, [pReceiver, pCallBack](int nId) { (pReceiver->*pCallBack)(nId); }});
     }
+    // The same for a ready function (a combination hands its trigger receivers on to its
+    // parts this way).
+    void AddStartCallBack(engine::Ref* pReceiver, EventCallBack callBack);
     void UnRegisterStartCallBack(engine::Ref* pReceiver);
     void DoStartCallBack();
 
@@ -56,6 +65,8 @@ public:
     float GetSpeed() const { return m_fSpeed; }
     engine::Node* GetNode() const { return m_pNode; }
     bool GetFlag() const { return m_bFlag; }
+    // How many times the effect ended (its end callbacks ran).
+    int GetEndCount() const { return m_nEndCount; }
 
 protected:
     // Runs the action on the bound node and holds it; returns it, or null without a node
@@ -70,9 +81,25 @@ protected:
     // destroyed at program end may outlive it).
     bool IsEngineAlive() const;
 
+    // The managers of the root logic manager that effects play their own parts and
+    // waits through; null when there is none.
+    static CEventMgr* GetEventMgr();
+    static CEffectMgr* GetEffectMgr();
+    // The event of an id, running or ended but not yet destroyed; null when unknown.
+    static CBaseEvent* FindEvent(int nId);
+    // Plays an effect through the effect manager; 0, and the effect gone, when there is
+    // none.
+    static int PlayThroughEffectMgr(CEffectBaseEvent* pEffect);
+    // Stops the effect of an id when it is still found, after removing this effect from
+    // its end callbacks.
+    void StopOwnedEffect(int nId);
+    // One line on the client log for an effect that cannot start and so ends at once.
+    void LogCannotStart(const char* szFormat, ...) const __attribute__((format(printf, 2, 3)));
+
     float m_fSpeed = 1.0f;
     bool m_bFlag;
     engine::Node* m_pNode;
     CallBackTable m_mapStartCallBack;
     std::vector<engine::Action*> m_vecNodeActions;
+    int m_nEndCount = 0;
 };

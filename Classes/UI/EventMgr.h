@@ -17,7 +17,7 @@ class CEventMgr : public CBaseMgr
 {
 public:
     // Ids run from 1 to ID_LIMIT - 1 and then start at 1 again.
-    static const int ID_LIMIT = 2147483647;
+    static constexpr int ID_LIMIT = 2147483647;
 
     CEventMgr() = default;
     ~CEventMgr() override;

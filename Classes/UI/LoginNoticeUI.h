@@ -2,8 +2,10 @@
 
 #include "engine/Vec2.h"
 
+#include "UIBase.h"
+
 // The login notice screen (type 134): a web view is laid over its notice area.
-class CLoginNoticeUI
+class CLoginNoticeUI : public CUIBase
 {
 public:
     CLoginNoticeUI() = default;

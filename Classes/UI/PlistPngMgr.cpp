@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "TableDataMgr.h"
 #include "UIData.h"
 #include "engine/FileUtils.h"
 
@@ -45,4 +46,16 @@ int CPlistPngMgr::GetPlistID(const std::string& strFrame) const
             return entry.first;
     }
     return -1;
+}
+
+bool CPlistPngMgr::ParsePlist(int nId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    return ParsePlist(pTables != nullptr ? pTables->GetData<CUIData>(TABLE_UI_IMAGE, nId) : nullptr);
+}
+
+int CPlistPngMgr::GetPlistNumPngs(int nId) const
+{
+    auto it = m_mapFrames.find(nId);
+    return it != m_mapFrames.end() ? static_cast<int>(it->second.size()) : 0;
 }

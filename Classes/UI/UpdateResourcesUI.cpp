@@ -1,27 +1,10 @@
 #include "UpdateResourcesUI.h"
 
-#include <cstdio>
-
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
 #include "Utility.h"
-
-namespace
-{
-// A control is a direct child of the root with that tag and of that class.
-template <class TControl>
-void BindControl(engine::Widget* pRoot, int nTag, TControl*& pControl)
-{
-    if (pControl != nullptr)
-        return;
-    if (pRoot != nullptr)
-        pControl = dynamic_cast<TControl*>(pRoot->getChildByTag(nTag));
-    if (pControl == nullptr)
-        std::printf("Error: ID:(%d) relating dialog control invalid.\n", nTag);
-}
-}  // namespace
 
 CUpdateResourcesUI::~CUpdateResourcesUI()
 {
@@ -31,8 +14,8 @@ CUpdateResourcesUI::~CUpdateResourcesUI()
 
 bool CUpdateResourcesUI::DoDataExchange()
 {
-    BindControl(m_pRoot, TAG_PROGRESS_TEXT, m_pProgressText);
-    BindControl(m_pRoot, TAG_LOADING_BAR, m_pLoadingBar);
+    BindCtrl(m_pProgressText, TAG_PROGRESS_TEXT);
+    BindCtrl(m_pLoadingBar, TAG_LOADING_BAR);
     return true;
 }
 

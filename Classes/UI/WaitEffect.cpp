@@ -94,6 +94,10 @@ void CWaitEffect::WaitEnd()
     StartPlay();
     if (m_eEventType != EEventType_Wait)
         DoStartCallBack();
+    // Without a node there is nothing for the work to run on: the effect ends here unless
+    // its StartPlay ended it already.
+    if (m_pNode == nullptr && m_nEndCount == 0)
+        OnEffectDone();
 }
 
 void CWaitEffect::StartPlay()

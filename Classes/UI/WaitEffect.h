@@ -7,8 +7,9 @@
 // start callbacks of a plain wait run when it begins, those of every other effect right
 // after its work has started.
 //
-// Without a node the delay runs on the engine's scheduler instead, with one log line, so
-// that such an effect still ends rather than never.
+// Without a node the delay runs on the engine's scheduler instead, with one log line, and
+// the effect ends when the delay is over (there is nothing for its work to run on) rather
+// than never.
 class CWaitEffect : public CEffectBaseEvent
 {
 public:

@@ -9,20 +9,61 @@
 #include <string>
 #include <vector>
 
+#include "TableAction.h"
+#include "TableActivity.h"
+#include "TableAnswerImage.h"
+#include "TableAnswerTalent.h"
+#include "TableAnswerText.h"
+#include "TableAnswerType.h"
+#include "TableArenaData.h"
 #include "TableArticleData.h"
+#include "TableAttributeName.h"
+#include "TableBezier.h"
+#include "TableBindPos.h"
+#include "TableBoxRandom.h"
 #include "TableBuff.h"
+#include "TableBuyThew.h"
+#include "TableCardAdvanceData.h"
 #include "TableCardExp.h"
+#include "TableCardStanInfoData.h"
 #include "TableConAnswerBuf.h"
 #include "TableConfig.h"
+#include "TableDiff.h"
+#include "TableEffectCombin.h"
+#include "TableEquip.h"
+#include "TableEquipAdvance.h"
+#include "TableEquipNeed.h"
+#include "TableFinalData.h"
+#include "TableFlyWord.h"
+#include "TableFontEffect.h"
+#include "TableFuben.h"
 #include "TableFubenBase.h"
+#include "TableFuncOpen.h"
+#include "TableGoldConsume.h"
+#include "TableHeroAppearData.h"
 #include "TableHeroCard.h"
 #include "TableInbornSkillParam.h"
+#include "TableItem.h"
+#include "TableMailData.h"
 #include "TableMonsterCard.h"
+#include "TableNameQuality.h"
+#include "TableNewExamData.h"
+#include "TableNewbie.h"
+#include "TableNewbieContion.h"
 #include "TableNotice.h"
+#include "TableNoviceQuestion.h"
+#include "TablePackageData.h"
 #include "TablePerAnswerEffect.h"
 #include "TablePerAnswerEffectEx.h"
+#include "TablePlayerData.h"
+#include "TablePlot.h"
 #include "TablePrompt.h"
+#include "TableProperty.h"
+#include "TableQuesSmallType.h"
+#include "TableQuestion.h"
 #include "TableRandomPlayerName.h"
+#include "TableRankReward.h"
+#include "TableRecharge.h"
 #include "TableReliveGold.h"
 #include "TableRestrainCoef.h"
 #include "TableSDKChannel.h"
@@ -30,10 +71,20 @@
 #include "TableSceneShow.h"
 #include "TableSceneStandData.h"
 #include "TableServerErrorConfig.h"
+#include "TableShake.h"
+#include "TableShop.h"
+#include "TableShopField.h"
+#include "TableShopParam.h"
+#include "TableSignIn.h"
 #include "TableSkillEffect.h"
+#include "TableSkillParam.h"
 #include "TableSoundData.h"
+#include "TableTask.h"
+#include "TableTaskCountType.h"
+#include "TableTaskExp.h"
 #include "TableTextConfig.h"
 #include "TableUIConfig.h"
+#include "TableUIImage.h"
 #include "TableUpperCardGap.h"
 #include "TableVersion.h"
 #include "InterruptTable.h"
@@ -52,20 +103,61 @@ struct STable
 const std::vector<STable>& Tables()
 {
     static const std::vector<STable> s_tables = {
+        {"Action", [] { return new CTableAction(); }},
+        {"Activity", [] { return new CTableActivity(); }},
+        {"AnswerImage", [] { return new CTableAnswerImage(); }},
+        {"AnswerTalent", [] { return new CTableAnswerTalent(); }},
+        {"AnswerText", [] { return new CTableAnswerText(); }},
+        {"AnswerType", [] { return new CTableAnswerType(); }},
+        {"ArenaData", [] { return new CTableArenaData(); }},
         {"ArticleData", [] { return new CTableArticleData(); }},
+        {"AttributeName", [] { return new CTableAttributeName(); }},
+        {"Bezier", [] { return new CTableBezier(); }},
+        {"BindPos", [] { return new CTableBindPos(); }},
+        {"BoxRandom", [] { return new CTableBoxRandom(); }},
         {"Buff", [] { return new CTableBuff(); }},
+        {"BuyThew", [] { return new CTableBuyThew(); }},
+        {"CardAdvanceData", [] { return new CTableCardAdvanceData(); }},
         {"CardExp", [] { return new CTableCardExp(); }},
+        {"CardStanInfoData", [] { return new CTableCardStanInfoData(); }},
         {"ConAnswerBuf", [] { return new CTableConAnswerBuf(); }},
         {"Config", [] { return new CTableConfig(); }},
+        {"Diff", [] { return new CTableDiff(); }},
+        {"EffectCombin", [] { return new CTableEffectCombin(); }},
+        {"Equip", [] { return new CTableEquip(); }},
+        {"EquipAdvance", [] { return new TableEquipAdvance(); }},
+        {"EquipNeed", [] { return new TableEquipNeed(); }},
+        {"FinalData", [] { return new CTableFinalData(); }},
+        {"FlyWord", [] { return new CTableFlyWord(); }},
+        {"FontEffect", [] { return new CTableFontEffect(); }},
+        {"Fuben", [] { return new CTableFuben(); }},
         {"FubenBase", [] { return new CTableFubenBase(); }},
+        {"FuncOpen", [] { return new CTableFuncOpen(); }},
+        {"GoldConsume", [] { return new CTableGoldConsume(); }},
+        {"HeroAppearData", [] { return new CTableHeroAppearData(); }},
         {"HeroCard", [] { return new CTableHeroCard(); }},
         {"InbornSkillParam", [] { return new CTableInbornSkillParam(); }},
+        {"Item", [] { return new CTableItem(); }},
+        {"MailData", [] { return new CTableMailData(); }},
         {"MonsterCard", [] { return new CTableMonsterCard(); }},
+        {"NameQuality", [] { return new CTableNameQuality(); }},
+        {"NewExamData", [] { return new CTableNewExamData(); }},
+        {"Newbie", [] { return new CTableNewbie(); }},
+        {"NewbieContion", [] { return new CTableNewbieContion(); }},
         {"Notice", [] { return new CTableNotice(); }},
+        {"NoviceQuestion", [] { return new CTableNoviceQuestion(); }},
+        {"PackageData", [] { return new CTablePackageData(); }},
         {"PerAnswerEffect", [] { return new CTablePerAnswerEffect(); }},
         {"PerAnswerEffectEx", [] { return new CTablePerAnswerEffectEx(); }},
+        {"PlayerData", [] { return new CTablePlayerData(); }},
+        {"Plot", [] { return new CTablePlot(); }},
         {"Prompt", [] { return new CTablePrompt(); }},
+        {"Property", [] { return new CTableProperty(); }},
+        {"QuesSmallType", [] { return new CTableQuesSmallType(); }},
+        {"Question", [] { return new CTableQuestion(); }},
         {"RandomPlayerName", [] { return new CTableRandomPlayerName(); }},
+        {"RankReward", [] { return new CTableRankReward(); }},
+        {"Recharge", [] { return new CTableRecharge(); }},
         {"ReliveGold", [] { return new CTableReliveGold(); }},
         {"RestrainCoef", [] { return new CTableRestrainCoef(); }},
         {"SDKChannel", [] { return new CTableSDKChannel(); }},
@@ -73,10 +165,20 @@ const std::vector<STable>& Tables()
         {"SceneShow", [] { return new CTableSceneShow(); }},
         {"SceneStandData", [] { return new CTableSceneStandData(); }},
         {"ServerErrorConfig", [] { return new CTableServerErrorConfig(); }},
+        {"Shake", [] { return new CTableShake(); }},
+        {"Shop", [] { return new CTableShop(); }},
+        {"ShopField", [] { return new CTableShopField(); }},
+        {"ShopParam", [] { return new CTableShopParam(); }},
+        {"SignIn", [] { return new CTableSignIn(); }},
         {"SkillEffect", [] { return new CTableSkillEffect(); }},
+        {"SkillParam", [] { return new CTableSkillParam(); }},
         {"SoundData", [] { return new CTableSoundData(); }},
+        {"Task", [] { return new CTableTask(); }},
+        {"TaskCountType", [] { return new CTableTaskCountType(); }},
+        {"TaskExp", [] { return new CTableTaskExp(); }},
         {"TextConfig", [] { return new CTableTextConfig(); }},
         {"UIConfig", [] { return new CTableUIConfig(); }},
+        {"UIImage", [] { return new CTableUIImage(); }},
         {"UpperCardGap", [] { return new CTableUpperCardGap(); }},
         {"Version", [] { return new CTableVersion(); }},
     };

@@ -16,6 +16,7 @@
 #include "DynamicNetPackage.h"
 #include "TCPSocket.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/UserDefault.h"
 #include "fastlz.h"
 #include "support/LoopbackGameServer.h"
@@ -292,6 +293,79 @@ void SepCells()
     Add("sep_reader", Cat({Text("|"), Bytes(250, 'x'), Text("|y")}));
 }
 
+// The engine's readers of resource files, each in the form the engine's formats take.
+const char kSheet[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                      "  <key>frames</key>\n  <dict>\n"
+                      "    <key>icon_ok.png</key>\n    <dict>\n"
+                      "      <key>frame</key><string>{{0,0},{32,24}}</string>\n"
+                      "      <key>offset</key><string>{1,-1}</string>\n"
+                      "      <key>rotated</key><false/>\n"
+                      "      <key>sourceSize</key><string>{34,26}</string>\n    </dict>\n"
+                      "    <key>icon_no.png</key>\n    <dict>\n"
+                      "      <key>frame</key><string>{{32,0},{24,32}}</string>\n"
+                      "      <key>rotated</key><true/>\n    </dict>\n  </dict>\n"
+                      "  <key>metadata</key>\n  <dict>\n"
+                      "    <key>textureFileName</key><string>sheet.png</string>\n  </dict>\n</dict>\n</plist>\n";
+const char kParticle[] = "<plist version=\"1.0\"><dict>"
+                         "<key>maxParticles</key><integer>40</integer>"
+                         "<key>duration</key><real>-1</real>"
+                         "<key>particleLifespan</key><real>0.8</real>"
+                         "<key>particleLifespanVariance</key><real>0.2</real>"
+                         "<key>emissionRate</key><real>50</real>"
+                         "<key>textureFileName</key><string>spark.png</string>"
+                         "</dict></plist>";
+
+void EngineFiles()
+{
+    Add("plist", Text(kSheet));
+    Add("plist", Text(kParticle));
+    Add("plist", Text("<plist version=\"1.0\"><array><integer>-7</integer><real>2.5e3</real><true/>"
+                      "<string>a &amp; b</string><data>AAEC</data><array/><dict/></array></plist>"));
+    Add("sprite_sheet", Text(kSheet));
+    Add("particle", Text(kParticle));
+    Add("particle", Text("<plist version=\"1.0\"><dict><key>maxParticles</key><integer>100000</integer>"
+                         "<key>duration</key><real>0.5</real><key>particleLifespan</key><real>0</real>"
+                         "</dict></plist>"));
+    Add("bmfont", Text("info face=\"Arial\" size=32\ncommon lineHeight=36 base=29 scaleW=256 scaleH=256 pages=1\n"
+                       "page id=0 file=\"digits.png\"\nchars count=2\n"
+                       "char id=48 x=0 y=0 width=20 height=30 xoffset=1 yoffset=2 xadvance=22\n"
+                       "char id=19968 x=20 y=0 width=30 height=30 xoffset=0 yoffset=2 xadvance=32\n"
+                       "kernings count=1\nkerning first=48 second=19968 amount=-2\n"));
+    Add("layout", Text("{\"spriteSheets\": [\"UI/common.plist\"], \"root\": {\"class\": \"Layout\", \"name\": "
+                       "\"Panel_1\", \"tag\": 1, \"width\": 640, \"height\": 960, \"children\": ["
+                       "{\"class\": \"Button\", \"tag\": 2, \"x\": 10, \"normal\": \"b.png\", \"title\": \"OK\"},"
+                       "{\"class\": \"Text\", \"text\": \"hi\", \"fontSize\": 20, \"color\": [255, 0, 0]},"
+                       "{\"class\": \"ListView\", \"direction\": 1, \"gravity\": 5, \"children\": ["
+                       "{\"class\": \"ImageView\", \"image\": \"i.png\", \"resourceType\": 1}]},"
+                       "{\"class\": \"TextBMFont\", \"fntFile\": \"Font/digits.fnt\", \"text\": \"0\"},"
+                       "{\"class\": \"Slider\", \"percent\": 40}, {\"class\": \"LoadingBar\", \"percent\": 120}]}}"));
+    Add("armature", Text("{\"frameRate\": 60, \"spriteSheets\": [\"hero0.plist\"], \"armatures\": [{\"name\": \"hero\", "
+                         "\"bones\": [{\"name\": \"body\", \"parent\": \"\", \"display\": \"hero_body.png\"},"
+                         "{\"name\": \"arm\", \"parent\": \"body\", \"x\": 5, \"width\": 10, \"height\": 30}],"
+                         "\"movements\": [{\"name\": \"Attack\", \"frames\": 30, \"speed\": 1.0, \"loop\": false,"
+                         "\"durationTo\": 2, \"bones\": [{\"name\": \"body\", \"frames\": [{\"frame\": 0, \"x\": 0},"
+                         "{\"frame\": 30, \"x\": 40, \"visible\": false}]}],"
+                         "\"events\": [{\"frame\": 15, \"name\": \"hit\"}]}]}]}"));
+    for (int nSide : {1, 5})
+    {
+        std::vector<unsigned char> pixels(static_cast<size_t>(nSide * 3 * 4));
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<unsigned char>(i * 37);
+        const Bytes png = engine::Image::encodePng(pixels.data(), nSide, 3);
+        Add("png_header", png);
+        if (nSide == 5)
+            Add("png_header", Bytes(png.begin(), png.begin() + 40));
+    }
+}
+
+// The version parser: two versions, one a line.
+void Versions()
+{
+    Add("version", Text("1.0.2.15\n1.0.3.0"));
+    Add("version", Text("2.10.0.1\n2.9.99.1"));
+    Add("version", Text("1.0.2\n-1.0.0.4294967296"));
+}
+
 bool WriteSeeds(const std::filesystem::path& folder)
 {
     for (const auto& entry : g_seeds)
@@ -340,6 +414,8 @@ int main(int argc, char** argv)
     UserDefaultFiles(name.data());
     FormatRows();
     SepCells();
+    EngineFiles();
+    Versions();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The activity list (screen type 9).
+class CActivityUI : public CUIBase
+{
+public:
+    CActivityUI() = default;
+};

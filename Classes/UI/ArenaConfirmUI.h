@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The arena entry confirmation (screen type 95).
+class CArenaConfirmUI : public CUIBase
+{
+public:
+    CArenaConfirmUI() = default;
+};

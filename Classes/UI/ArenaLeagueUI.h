@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The arena league (screen type 119).
+class CArenaLeagueUI : public CUIBase
+{
+public:
+    CArenaLeagueUI() = default;
+};

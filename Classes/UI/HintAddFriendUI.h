@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The hint to add a friend (screen type 67).
+class CHintAddFriendUI : public CUIBase
+{
+public:
+    CHintAddFriendUI() = default;
+};

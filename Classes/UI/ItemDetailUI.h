@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// An item's details (screen type 26).
+class CItemDetailUI : public CUIBase
+{
+public:
+    CItemDetailUI() = default;
+};

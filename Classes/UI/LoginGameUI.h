@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The login screen (screen type 49).
+class CLoginGameUI : public CUIBase
+{
+public:
+    CLoginGameUI() = default;
+};

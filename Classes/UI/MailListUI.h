@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The mail list (screen type 13).
+class CMailListUI : public CUIBase
+{
+public:
+    CMailListUI() = default;
+};

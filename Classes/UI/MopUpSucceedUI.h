@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The sweep summary (screen type 115).
+class CMopUpSucceedUI : public CUIBase
+{
+public:
+    CMopUpSucceedUI() = default;
+};

@@ -1,0 +1,17 @@
+#include "MouseMoveUI.h"
+
+#include "engine/Director.h"
+#include "engine/Layout.h"
+
+namespace
+{
+const char* const NAME = "MouseMoveUI";
+}
+
+bool CMouseMoveUI::Init()
+{
+    engine::Layout* pPanel = engine::Layout::create();
+    pPanel->setName(NAME);
+    pPanel->setContentSize(engine::Director::getInstance()->getWinSize());
+    return InitUI(pPanel);
+}

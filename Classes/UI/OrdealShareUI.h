@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The crusade sharing (screen type 163).
+class COrdealShareUI : public CUIBase
+{
+public:
+    COrdealShareUI() = default;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The question sharing of the plaza (screen type 129).
+class CQuestionplazaShareUI : public CUIBase
+{
+public:
+    CQuestionplazaShareUI() = default;
+};

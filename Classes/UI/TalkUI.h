@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIBase.h"
+
+// The chat (screen type 145).
+class CTalkUI : public CUIBase
+{
+public:
+    CTalkUI() = default;
+};
