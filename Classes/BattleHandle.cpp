@@ -58,7 +58,7 @@ const int TALENT_SHOW_RIGHT = 21;
 const int RUNE_REMOVE_TWO_WRONG = 5;
 const int RUNE_SHOW_RIGHT = 10;
 
-// The stars-reward kinds of reply 30062.
+// The reward kinds of reply 30062.
 enum EStarRewardKind
 {
     STAR_REWARD_GOLD = 1,

@@ -1008,6 +1008,13 @@ TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNoth
         EXPECT_EQ(strHeld, HeldState());
         EXPECT_TRUE(g_vecScreenCalls.empty());
     }
+    // An empty body is refused before anything is read, without a line.
+    for (unsigned short uId : {30022, 30023, 30024, 30062, 30063, 30064, 30065, 30066, 30067, 30068})
+    {
+        SCOPED_TRACE(uId);
+        Deliver(uId, Bytes());
+        EXPECT_EQ(strHeld, HeldState());
+    }
     // An unowned card is refused on the engine's log.
     Deliver(30022, BattleParam({HERO_A, 1, HERO_NOT_OWNED, 2}));
     EXPECT_EQ(strHeld, HeldState());
