@@ -9,6 +9,7 @@
 #include "ETable.h"
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
+#include "NewbieInterface.h"
 #include "Player.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
@@ -19,6 +20,11 @@ CBattleMgr::~CBattleMgr()
 {
     ClearBattleData();
     ClearDelBufferInfo();
+}
+
+void CBattleMgr::OnPlotFightEnd()
+{
+    CNewbieInterface::GetInstance()->AllPlotEnd();
 }
 
 CBattleData* CBattleMgr::CreateBattleData(int nSkillId)

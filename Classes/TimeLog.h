@@ -16,6 +16,7 @@ enum ETimeLogType : int
     ETimeLogType_FightVictory = 153,
     ETimeLogType_FightFailure = 154,
     ETimeLogType_FubenStarReward = 155,
+    ETimeLogType_Newbie = 164,
     ETimeLogType_SellItem = 168,
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_Max = 300,

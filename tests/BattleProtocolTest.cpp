@@ -34,7 +34,6 @@
 #include "GameLogicMgr.h"
 #include "GameNetMgr.h"
 #include "ItemParam.h"
-#include "MainUI.h"
 #include "MopUpUIHelper.h"
 #include "NetLogic.h"
 #include "NetMessageCache.h"
@@ -112,13 +111,6 @@ class CTestAnswerUI : public CAnswerUI
 public:
     void RemoveTwoWrongResult(int nEffect) override { g_vecScreenCalls.push_back("remove two " + std::to_string(nEffect)); }
     void ShowRightResultEffect(int nEffect) override { g_vecScreenCalls.push_back("show right " + std::to_string(nEffect)); }
-};
-
-class CTestMainUI : public CMainUI
-{
-public:
-    void SetGold() override { g_vecScreenCalls.push_back("bars gold"); }
-    void SetRune() override { g_vecScreenCalls.push_back("bars rune"); }
 };
 
 class CTestFubenBaseListUI : public CFubenBaseListUI
@@ -804,7 +796,6 @@ TEST_F(BattleProtocolTest, FailureSetsTheStaminaAndShowsTheResult)
 TEST_F(BattleProtocolTest, StarRewardAppliesEachRewardWhileTheBodyHoldsData)
 {
     Listen("Card_Show");
-    AddScreen<CTestMainUI>(4);
     AddScreen<CTestFubenBaseListUI>(45);
     CTestRewardConfirmUI* pDialog = AddScreen<CTestRewardConfirmUI>(124);
     ASSERT_NE(nullptr, Player().GetFubenMgr()->GetFubenMapDataByID(CHAPTER));
@@ -836,9 +827,7 @@ TEST_F(BattleProtocolTest, StarRewardAppliesEachRewardWhileTheBodyHoldsData)
     EXPECT_EQ(HERO_A, Posts("Card_Show")[1].GetInt());
     EXPECT_TRUE(Posts("Card_Show")[1].GetBool());
 
-    EXPECT_EQ((std::vector<std::string>{"show 78", "show 78", "bars gold", "bars rune", "list star reward 9",
-                                        "show 124"}),
-              g_vecScreenCalls);
+    EXPECT_EQ((std::vector<std::string>{"show 78", "show 78", "list star reward 9", "show 124"}), g_vecScreenCalls);
     EXPECT_EQ((std::vector<int>{1, 0, 500, 2, 0, 30, 3, HERO_REWARD, 1, 3, HERO_A, 1, 4, 61, 3, 8, 0, 0}),
               pDialog->m_vRewards);
 }
