@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "BattleData.h"
+#include "NewbieInterface.h"
 
 CBattleMgr::~CBattleMgr()
 {
     ClearBattleData();
     ClearDelBufferInfo();
+}
+
+void CBattleMgr::OnPlotFightEnd()
+{
+    CNewbieInterface::GetInstance()->AllPlotEnd();
 }
 
 CBattleData* CBattleMgr::CreateBattleData(int nSkillId)
