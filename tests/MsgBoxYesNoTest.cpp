@@ -13,6 +13,7 @@
 #include "Log.h"
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
+#include "UpdateResources.h"
 #include "YesNoPrompt.h"
 
 namespace
@@ -61,6 +62,19 @@ private:
     std::string m_strName;
     bool m_bFollowUp = false;
     bool m_bClose = true;
+};
+
+// The resource update with its prompt call reachable.
+class CPromptingUpdate : public CUpdateResources
+{
+public:
+    using CUpdateResources::ShowPrompt;
+    static CPromptingUpdate* Install()
+    {
+        CPromptingUpdate* pUpdate = new CPromptingUpdate();
+        SetInstance(pUpdate);
+        return pUpdate;
+    }
 };
 
 class MsgBoxYesNoTest : public PromptFixture
@@ -254,6 +268,32 @@ TEST_F(MsgBoxYesNoTest, CloseGameStopsTheRootsAndEndsTheProcessWithZero)
     engine::Application::setExitFunction(fnPrevious);
     EXPECT_EQ(std::vector<int>{0}, vecExits);
     EXPECT_TRUE(CGameLogicMgr::m_pInstance->GetLog()->IsStopped());
+}
+
+TEST_F(MsgBoxYesNoTest, TheUpdateAsksToRestartOrToRetry)
+{
+    CPromptingUpdate* pUpdate = CPromptingUpdate::Install();
+
+    pUpdate->ShowPrompt(CUpdateResources::TEXT_UPDATE_FINISHED);
+    EXPECT_NE(nullptr, dynamic_cast<CCloseGame*>(m_pBox->GetPrompt()));
+    EXPECT_EQ("Update finished, restart", Shown());
+    EXPECT_EQ("0010", Buttons());
+
+    pUpdate->ShowPrompt(CUpdateResources::TEXT_UPDATE_RETRY);
+    ASSERT_NE(nullptr, dynamic_cast<CUpdateRetryPrompt*>(m_pBox->GetPrompt()));
+    EXPECT_EQ("Download failed, retry?", Shown());
+    EXPECT_EQ("1100", Buttons());
+    // Confirm downloads again; cancel leaves it.
+    testing::internal::CaptureStdout();
+    m_pBox->ProcConfirm();
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStdout().find("CUpdateResources::DownAndDecompression Begin1"));
+    pUpdate->ShowPrompt(CUpdateResources::TEXT_UPDATE_RETRY);
+    testing::internal::CaptureStdout();
+    m_pBox->OnCancel();
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("DownAndDecompression"));
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    CUpdateResources::DestroyInstance();
 }
 
 }  // namespace
