@@ -75,6 +75,19 @@ TEST_F(PromptHelperTest, FourTipsInQuickSuccessionPushTheThirdOut)
     EXPECT_FLOAT_EQ(fY + 60.0f, Helper()->GetTipBox(u1)->GetRoot()->getPositionY());
 }
 
+TEST_F(PromptHelperTest, FourTipsInOneFrameLeaveThreeThatFadeAway)
+{
+    for (int i = 1; i <= 4; ++i)
+        Helper()->PromptInfo(static_cast<EPrompt>(7), {i});
+    ASSERT_EQ(3u, Tips().size());
+    EXPECT_EQ("Spent 1 rune", TipText(Tips()[0]));
+    EXPECT_EQ("Spent 2 rune", TipText(Tips()[1]));
+    EXPECT_EQ("Spent 4 rune", TipText(Tips()[2]));
+    Run(2.0f);
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(0u, TipLayer()->getChildrenCount());
+}
+
 TEST_F(PromptHelperTest, OtherChannelsQueueOrShowNothing)
 {
     struct SCase
