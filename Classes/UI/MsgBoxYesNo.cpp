@@ -81,11 +81,14 @@ void CMsgBoxYesNo::OnHidePanel()
 
 void CMsgBoxYesNo::SetPromptInfo(CYesNoPrompt* pPrompt)
 {
-    if (pPrompt == nullptr || pPrompt == m_pPrompt)
+    if (pPrompt == nullptr)
         return;
-    pPrompt->retain();
-    DropPrompt();
-    m_pPrompt = pPrompt;
+    if (pPrompt != m_pPrompt)
+    {
+        pPrompt->retain();
+        DropPrompt();
+        m_pPrompt = pPrompt;
+    }
     setIntUserData(pPrompt->GetType());
     if (ToolHelper() != nullptr)
         ToolHelper()->SetRichText(m_pRichText, CYesNoPrompt::GetContent(), pPrompt->IsEleLineFeed());

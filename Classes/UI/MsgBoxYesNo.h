@@ -27,8 +27,8 @@ public:
     bool DoEventAdd() override;
     void OnHidePanel() override;
 
-    // Null is ignored. Destroys the prompt held before and shows the new one's content,
-    // title and buttons; the screen's user data becomes its type.
+    // Null is ignored. Destroys the prompt held before (unless it is the same) and shows
+    // the prompt's content, title and buttons; the screen's user data becomes its type.
     void SetPromptInfo(CYesNoPrompt* pPrompt);
     CYesNoPrompt* GetPrompt() const { return m_pPrompt; }
     // The shown prompt's type while the box is visible, else 0.
