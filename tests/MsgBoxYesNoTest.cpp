@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/DesktopAppPlatform.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
 
@@ -14,6 +15,7 @@
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
 #include "UpdateResources.h"
+#include "UpdateSdk.h"
 #include "YesNoPrompt.h"
 
 namespace
@@ -294,6 +296,24 @@ TEST_F(MsgBoxYesNoTest, TheUpdateAsksToRestartOrToRetry)
     EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("DownAndDecompression"));
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
     CUpdateResources::DestroyInstance();
+}
+
+TEST_F(MsgBoxYesNoTest, TheClientUpdateOpensTheDownloadInTheBrowser)
+{
+    engine::DesktopAppPlatform platform;
+    engine::IAppPlatform::setInstance(&platform);
+    CUpdateSdk::GetInstance()->SetDownUrl("http://127.0.0.1/client.apk");
+    CUpdateGameSdk* pPrompt = CUpdateGameSdk::Create("");
+    pPrompt->PromptParam(161);
+    Helper()->PromptInfo(pPrompt);
+    EXPECT_EQ("0010", Buttons());
+    m_pBox->ProcConfirm();
+    CUpdateSdk::GetInstance()->SetDownUrl("");
+    engine::IAppPlatform::setInstance(nullptr);
+    ASSERT_EQ(1u, platform.getCalls().size());
+    EXPECT_EQ("JumpBrower", platform.getCalls()[0].strMethod);
+    EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/client.apk"}, platform.getCalls()[0].vecArgs);
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
 }
 
 }  // namespace

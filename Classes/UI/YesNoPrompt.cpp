@@ -12,6 +12,7 @@
 #include "TextConfig.h"
 #include "UIManager.h"
 #include "UpdateResources.h"
+#include "UpdateSdk.h"
 
 std::string CYesNoPrompt::s_strInfoBuff;
 
@@ -104,6 +105,11 @@ void CCloseGame::OnClickConfirBtn()
     if (CSceneMgr::m_pInstance != nullptr)
         CSceneMgr::m_pInstance->Stop();
     HelloWorld::ExitGame(0);
+}
+
+void CUpdateGameSdk::OnClickConfirBtn()
+{
+    CUpdateSdk::GetInstance()->DownSdkUrl();
 }
 
 void CUpdateRetryPrompt::OnClickConfirBtn()

@@ -138,6 +138,17 @@ protected:
     using CConfirPrompt::CConfirPrompt;
 };
 
+// A newer client is out: confirm opens its download.
+class CUpdateGameSdk : public CConfirPrompt
+{
+public:
+    static CUpdateGameSdk* Create(const std::string& strTitle) { return MakePrompt(new CUpdateGameSdk(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirPrompt::CConfirPrompt;
+};
+
 // A failed resource download: confirm downloads again, cancel leaves it.
 class CUpdateRetryPrompt : public CConfirCanclePrompt
 {
