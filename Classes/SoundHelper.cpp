@@ -56,6 +56,16 @@ void CSoundHelper::PlaySoundEffect(int nId)
     engine::AudioEngine::getInstance()->playEffect(strFile, false);
 }
 
+void CSoundHelper::PauseBackgroundMusic()
+{
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void CSoundHelper::ResumeBackgroundMusic()
+{
+    engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
 void CSoundHelper::RegisterDefaultButtonSound(engine::Node* pNode, int nType)
 {
     (void)nType;
@@ -76,4 +86,15 @@ std::string CSoundHelper::GetSoundFile(int nId) const
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     SoundParam* pSound = pTables != nullptr ? pTables->GetData<SoundParam>(TABLE_SOUND, nId) : nullptr;
     return pSound != nullptr ? pSound->GetFile() : std::string();
+}
+
+bool CSoundHelper::ReviseButtonSound(engine::Node* pNode, int nType)
+{
+    if (nType != 0 && nType != 1)
+        return false;
+    engine::Button* pButton = dynamic_cast<engine::Button*>(pNode);
+    if (pButton == nullptr)
+        return false;
+    pButton->setSoundType(nType);
+    return true;
 }

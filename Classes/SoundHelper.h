@@ -25,11 +25,16 @@ public:
     // Plays the effect once while effects are on; an id without a sound file plays nothing.
     void PlaySoundEffect(int nId);
 
+    void PauseBackgroundMusic();
+    void ResumeBackgroundMusic();
+
     // Gives a button widget the click sound: its sound listener becomes ClickButtonEnd.
     // Every other node is ignored.
     void RegisterDefaultButtonSound(engine::Node* pNode, int nType);
     // The sound listener: plays the effect whose id is the button's sound type.
     void ClickButtonEnd(engine::Ref* pSender, int nSoundType);
+    // Sets a button widget's sound type, for types 0 and 1 only; false otherwise.
+    bool ReviseButtonSound(engine::Node* pNode, int nType);
 
     bool IsMusicOn() const { return m_bMusicOn; }
     bool IsEffectOn() const { return m_bEffectOn; }

@@ -4,11 +4,13 @@
 
 #include "GameConfigMgr.h"
 #include "GameLogicMgr.h"
+#include "MsgYesNoHelper.h"
 #include "Platform.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
 #include "UpdateResourcesUI.h"
 #include "Utility.h"
+#include "YesNoPrompt.h"
 
 namespace
 {
@@ -72,9 +74,19 @@ std::string CUpdateResources::GetConfigString(int nId) const
 
 void CUpdateResources::ShowPrompt(int nTextId)
 {
-    // The message box shows it once the prompt classes exist: the close-game prompt for
-    // TEXT_UPDATE_FINISHED, the retry prompt (confirm: RetryDownload) for TEXT_UPDATE_RETRY.
-    std::printf("CUpdateResources::ShowPrompt %d\n", nTextId);
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CMsgYesNoHelper* pBox = pLogic != nullptr ? pLogic->GetMsgYesNoHelper() : nullptr;
+    if (pBox == nullptr)
+        return;
+    CYesNoPrompt* pPrompt = nullptr;
+    if (nTextId == TEXT_UPDATE_FINISHED)
+        pPrompt = CCloseGame::Create(std::string());
+    else if (nTextId == TEXT_UPDATE_RETRY)
+        pPrompt = CUpdateRetryPrompt::Create(std::string());
+    else
+        pPrompt = CConfirPrompt::Create(std::string());
+    pPrompt->PromptParam(nTextId);
+    pBox->PromptInfo(pPrompt);
 }
 
 bool CUpdateResources::UpdateResourcesInit()

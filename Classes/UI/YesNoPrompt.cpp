@@ -1,0 +1,152 @@
+#include "YesNoPrompt.h"
+
+#include "engine/Director.h"
+
+#include "GameLogicMgr.h"
+#include "HelloWorld.h"
+#include "Platform.h"
+#include "Player.h"
+#include "SceneMgr.h"
+#include "ServerErrorText.h"
+#include "TableDataMgr.h"
+#include "TextConfig.h"
+#include "UIManager.h"
+#include "UpdateResources.h"
+#include "UpdateSdk.h"
+
+std::string CYesNoPrompt::s_strInfoBuff;
+
+namespace
+{
+// Screens that lead to a purchase and give way to the recharge screen.
+const EUIType RECHARGE_HIDDEN_UI[] = {static_cast<EUIType>(37), static_cast<EUIType>(123),
+                                      static_cast<EUIType>(114), static_cast<EUIType>(156)};
+const EUIType RECHARGE_UI = static_cast<EUIType>(69);
+// The fight, creation and arena screens that a return to the login closes.
+const EUIType BACK_TO_LOGIN_HIDDEN_UI[] = {
+    static_cast<EUIType>(52), static_cast<EUIType>(3),   static_cast<EUIType>(2),
+    static_cast<EUIType>(6),  static_cast<EUIType>(5),   static_cast<EUIType>(90),
+    static_cast<EUIType>(105), static_cast<EUIType>(110), static_cast<EUIType>(78)};
+} // namespace
+
+void CYesNoPrompt::PromptParam(int nTextId, const CFormatArgs& vecArgs)
+{
+    m_nType = nTextId;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    CTextConfig* pText = pTables != nullptr ? pTables->GetData<CTextConfig>(TABLE_TEXT_CONFIG, nTextId) : nullptr;
+    if (pText == nullptr)
+        return;
+    FormatContent(pText->GetText(), vecArgs);
+}
+
+void CYesNoPrompt::PromptTips(int nTextId, const std::string& strText)
+{
+    m_nType = nTextId;
+    SetContent(strText);
+}
+
+void CYesNoPrompt::FormatContent(const std::string& strFormat, const CFormatArgs& vecArgs)
+{
+    s_strInfoBuff = CTextFormat::Format(strFormat, vecArgs, INFO_BUFF_SIZE - 1);
+}
+
+void CYesNoPrompt::SetContent(const std::string& strText)
+{
+    s_strInfoBuff = strText;
+    CTextFormat::CutUtf8(s_strInfoBuff, INFO_BUFF_SIZE - 1);
+}
+
+CConfirPrompt* CConfirPrompt::Create(const std::string& strTitle, int nTextId)
+{
+    CConfirPrompt* pPrompt = Create(strTitle);
+    pPrompt->PromptParam(nTextId);
+    return pPrompt;
+}
+
+void CRechargePrompt::OnClickConfirBtn()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (pUI == nullptr)
+        return;
+    for (EUIType eType : RECHARGE_HIDDEN_UI)
+        pUI->HidePanelDirect(eType);
+    pUI->ShowPanel(RECHARGE_UI);
+}
+
+CTipsPrompt* CTipsPrompt::Create(int nTextId, const std::string& strText)
+{
+    CTipsPrompt* pPrompt = Create(std::string());
+    pPrompt->PromptTips(nTextId, strText);
+    return pPrompt;
+}
+
+void CServerErrorPrompt::PromptParam(int nErrorId, const CFormatArgs& vecArgs)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    CServerErrorText* pText =
+        pTables != nullptr ? pTables->GetData<CServerErrorText>(TABLE_SERVER_ERROR, nErrorId) : nullptr;
+    if (pText == nullptr)
+        return;
+    FormatContent(pText->GetText(), vecArgs);
+}
+
+void CCloseGame::OnClickConfirBtn()
+{
+    if (engine::Director::peekInstance() != nullptr)
+        engine::Director::getInstance()->end();
+    if (CGameLogicMgr::m_pInstance != nullptr)
+        CGameLogicMgr::m_pInstance->Stop();
+    if (CTableDataMgr::m_pInstance != nullptr)
+        CTableDataMgr::m_pInstance->Stop();
+    if (CPlayer::m_pInstance != nullptr)
+        CPlayer::m_pInstance->Stop();
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->Stop();
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->Stop();
+    HelloWorld::ExitGame(0);
+}
+
+void CUpdateGameSdk::OnClickConfirBtn()
+{
+    CUpdateSdk::GetInstance()->DownSdkUrl();
+}
+
+void CUpdateRetryPrompt::OnClickConfirBtn()
+{
+    if (CUpdateResources* pUpdate = CUpdateResources::GetInstance())
+        pUpdate->RetryDownload();
+}
+
+void CBackToLogin::OnClickConfirBtn()
+{
+    if (CUIManager* pUI = CUIManager::m_pInstance)
+    {
+        for (EUIType eType : BACK_TO_LOGIN_HIDDEN_UI)
+            pUI->HidePanelDirect(eType);
+    }
+    if (CPlayer::m_pInstance != nullptr)
+        CPlayer::m_pInstance->BackToLogin();
+}
+
+void CBackLogin::OnClickConfirBtn()
+{
+    CPlatform* pPlatform = CPlatform::GetInstance();
+    const int nStrategy = pPlatform != nullptr ? pPlatform->GetLoginStrategy() : 0;
+    switch (nStrategy)
+    {
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+        pPlatform->DeleteGame();
+        return;
+    case 7:
+        pPlatform->DeleteGame();
+        break;
+    default:
+        break;
+    }
+    if (CPlayer::m_pInstance != nullptr)
+        CPlayer::m_pInstance->BackToLogin();
+}

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+#include "TextFormat.h"
+
+// One question or message shown in the message box (screen type 8): the text id it was
+// formatted from, a title, a content text, the buttons the box shows and what confirm and
+// cancel do. Callers make a prompt with its Create, format it and hand it to
+// CMsgYesNoHelper::PromptInfo right away; from then on the box owns it.
+//
+// The content lives in one buffer shared by all prompts: formatting a prompt overwrites
+// the content of any prompt formatted before, and the box copies it when the prompt is
+// handed over.
+class CYesNoPrompt : public engine::Ref
+{
+public:
+    // Bytes of the shared content, the terminating zero included.
+    static constexpr size_t INFO_BUFF_SIZE = 1024;
+
+    ~CYesNoPrompt() override = default;
+
+    // Type = the text id; the row of the text table goes through the checked formatter with
+    // the arguments into the shared content (cut at a UTF-8 boundary). A missing row leaves
+    // the content as it was.
+    virtual void PromptParam(int nTextId, const CFormatArgs& vecArgs = CFormatArgs());
+    // Type = the text id; the text, cut to fit, becomes the content.
+    virtual void PromptTips(int nTextId, const std::string& strText);
+    virtual void OnClickConfirBtn() {}
+    virtual void OnClickCancleBtn() {}
+    virtual bool IsLeftConfirVisible() { return false; }
+    virtual bool IsRightCancleVisible() { return false; }
+    virtual bool IsCenterConfirVisible() { return false; }
+    virtual bool IsRechargeVisible() { return false; }
+    // Whether confirming closes the box (the box destroys the prompt then).
+    virtual bool IsOKClosePanel() { return true; }
+    virtual bool IsEleLineFeed() { return false; }
+
+    void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+    const std::string& GetTitle() const { return m_strTitle; }
+    int GetType() const { return m_nType; }
+    // A copy of the shared content.
+    static std::string GetContent() { return s_strInfoBuff; }
+
+protected:
+    explicit CYesNoPrompt(const std::string& strTitle = std::string()) : m_strTitle(strTitle) {}
+
+    // Formats a data row into the shared content.
+    static void FormatContent(const std::string& strFormat, const CFormatArgs& vecArgs);
+    static void SetContent(const std::string& strText);
+
+    template <class T>
+    static T* MakePrompt(T* pPrompt)
+    {
+        pPrompt->autorelease();
+        return pPrompt;
+    }
+
+    int m_nType = 0;
+    std::string m_strTitle;
+
+private:
+    static std::string s_strInfoBuff;
+};
+
+// Left confirm and right cancel.
+class CConfirCanclePrompt : public CYesNoPrompt
+{
+public:
+    static CConfirCanclePrompt* Create(const std::string& strTitle) { return MakePrompt(new CConfirCanclePrompt(strTitle)); }
+    bool IsLeftConfirVisible() override { return true; }
+    bool IsRightCancleVisible() override { return true; }
+
+protected:
+    using CYesNoPrompt::CYesNoPrompt;
+};
+
+// The centre confirm only.
+class CConfirPrompt : public CYesNoPrompt
+{
+public:
+    static CConfirPrompt* Create(const std::string& strTitle) { return MakePrompt(new CConfirPrompt(strTitle)); }
+    // Also formats the text without arguments.
+    static CConfirPrompt* Create(const std::string& strTitle, int nTextId);
+    bool IsCenterConfirVisible() override { return true; }
+
+protected:
+    using CYesNoPrompt::CYesNoPrompt;
+};
+
+// Cancel and recharge; the recharge button opens the recharge screen.
+class CRechargePrompt : public CYesNoPrompt
+{
+public:
+    static CRechargePrompt* Create(const std::string& strTitle) { return MakePrompt(new CRechargePrompt(strTitle)); }
+    bool IsRightCancleVisible() override { return true; }
+    bool IsRechargeVisible() override { return true; }
+    // Hides the screens that lead to a purchase and shows the recharge screen.
+    void OnClickConfirBtn() override;
+
+protected:
+    using CYesNoPrompt::CYesNoPrompt;
+};
+
+// A hint without buttons, laid out with line feeds; its raiser closes the box.
+class CTipsPrompt : public CYesNoPrompt
+{
+public:
+    static CTipsPrompt* Create(const std::string& strTitle) { return MakePrompt(new CTipsPrompt(strTitle)); }
+    static CTipsPrompt* Create(int nTextId, const std::string& strText);
+    bool IsEleLineFeed() override { return true; }
+
+protected:
+    using CYesNoPrompt::CYesNoPrompt;
+};
+
+// An error code of a server reply, from the server-error text table; the type stays 0.
+class CServerErrorPrompt : public CConfirPrompt
+{
+public:
+    static CServerErrorPrompt* Create(const std::string& strTitle) { return MakePrompt(new CServerErrorPrompt(strTitle)); }
+    void PromptParam(int nErrorId, const CFormatArgs& vecArgs = CFormatArgs()) override;
+
+protected:
+    using CConfirPrompt::CConfirPrompt;
+};
+
+// Ends the game: the engine, the root managers' Stop, then the process with status 0.
+class CCloseGame : public CConfirPrompt
+{
+public:
+    static CCloseGame* Create(const std::string& strTitle) { return MakePrompt(new CCloseGame(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirPrompt::CConfirPrompt;
+};
+
+// A newer client is out: confirm opens its download.
+class CUpdateGameSdk : public CConfirPrompt
+{
+public:
+    static CUpdateGameSdk* Create(const std::string& strTitle) { return MakePrompt(new CUpdateGameSdk(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirPrompt::CConfirPrompt;
+};
+
+// A failed resource download: confirm downloads again, cancel leaves it.
+class CUpdateRetryPrompt : public CConfirCanclePrompt
+{
+public:
+    static CUpdateRetryPrompt* Create(const std::string& strTitle) { return MakePrompt(new CUpdateRetryPrompt(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// The server sent the player back to the login: the fight and creation screens close.
+class CBackToLogin : public CConfirPrompt
+{
+public:
+    static CBackToLogin* Create(const std::string& strTitle) { return MakePrompt(new CBackToLogin(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirPrompt::CConfirPrompt;
+};
+
+// The system menu's back-to-login: how depends on the login strategy.
+class CBackLogin : public CConfirCanclePrompt
+{
+public:
+    static CBackLogin* Create(const std::string& strTitle) { return MakePrompt(new CBackLogin(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// Not raised by any screen; confirm and cancel do nothing.
+class CFubenResetTimesNoEnoughConfir : public CConfirCanclePrompt
+{
+public:
+    static CFubenResetTimesNoEnoughConfir* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CFubenResetTimesNoEnoughConfir(strTitle));
+    }
+    bool IsRechargeVisible() override { return false; }
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// Not raised by any screen; keeps a battle position.
+class CUseActiveSkill : public CConfirCanclePrompt
+{
+public:
+    static CUseActiveSkill* Create(const std::string& strTitle, int nPos)
+    {
+        CUseActiveSkill* pPrompt = MakePrompt(new CUseActiveSkill(strTitle));
+        pPrompt->m_nPos = nPos;
+        return pPrompt;
+    }
+    int GetPos() const { return m_nPos; }
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+
+private:
+    int m_nPos = 0;
+};

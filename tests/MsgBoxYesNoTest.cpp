@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/DesktopAppPlatform.h"
+#include "engine/RichText.h"
+#include "engine/Text.h"
+
+#include "support/PromptFixture.h"
+
+#include "Log.h"
+#include "MsgBoxYesNo.h"
+#include "MsgYesNoHelper.h"
+#include "UpdateResources.h"
+#include "UpdateSdk.h"
+#include "YesNoPrompt.h"
+
+namespace
+{
+
+std::vector<std::string>& Calls()
+{
+    static std::vector<std::string> s_vecCalls;
+    return s_vecCalls;
+}
+
+// A confirmation whose actions are recorded and, when asked, put up a follow-up prompt.
+class CRecordingPrompt : public CConfirCanclePrompt
+{
+public:
+    static CRecordingPrompt* Create(const std::string& strName, bool bFollowUp = false, bool bClose = true)
+    {
+        CRecordingPrompt* pPrompt = MakePrompt(new CRecordingPrompt(std::string()));
+        pPrompt->m_strName = strName;
+        pPrompt->m_bFollowUp = bFollowUp;
+        pPrompt->m_bClose = bClose;
+        return pPrompt;
+    }
+    ~CRecordingPrompt() override { Calls().push_back(m_strName + " destroyed"); }
+
+    void OnClickConfirBtn() override { Act("confirm"); }
+    void OnClickCancleBtn() override { Act("cancel"); }
+    bool IsOKClosePanel() override { return m_bClose; }
+
+private:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+
+    void Act(const std::string& strWhat)
+    {
+        Calls().push_back(m_strName + " " + strWhat);
+        if (m_bFollowUp)
+        {
+            CRechargePrompt* pNext = CRechargePrompt::Create(std::string());
+            pNext->PromptParam(94);
+            CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->PromptInfo(pNext);
+        }
+        // The prompt is still whole after being replaced.
+        Calls().push_back(m_strName + " done, title '" + GetTitle() + "'");
+    }
+
+    std::string m_strName;
+    bool m_bFollowUp = false;
+    bool m_bClose = true;
+};
+
+// The resource update with its prompt call reachable.
+class CPromptingUpdate : public CUpdateResources
+{
+public:
+    using CUpdateResources::ShowPrompt;
+    static CPromptingUpdate* Install()
+    {
+        CPromptingUpdate* pUpdate = new CPromptingUpdate();
+        SetInstance(pUpdate);
+        return pUpdate;
+    }
+};
+
+class MsgBoxYesNoTest : public PromptFixture
+{
+protected:
+    void SetUp() override
+    {
+        PromptFixture::SetUp();
+        Calls().clear();
+        EXPECT_EQ("", MissingCtrlLines([this] { m_pBox = m_pUI->CreateYesNoMsgBox(); }));
+        ASSERT_NE(nullptr, m_pBox);
+    }
+
+    CMsgYesNoHelper* Helper() { return CGameLogicMgr::m_pInstance->GetMsgYesNoHelper(); }
+    engine::Button* Button(int nTag) { return dynamic_cast<engine::Button*>(m_pBox->GetRootWidget()->getWidgetChildByTag(nTag)); }
+    std::string Buttons()
+    {
+        std::string str;
+        for (int nTag : {24, 25, 35, 45})
+            str += Button(nTag)->isVisible() ? "1" : "0";
+        return str;
+    }
+    std::string Shown() { return RichString(m_pBox->GetRichText()); }
+
+    CMsgBoxYesNo* m_pBox = nullptr;
+};
+
+TEST_F(MsgBoxYesNoTest, EachKindShowsItsButtons)
+{
+    struct SCase
+    {
+        CYesNoPrompt* pPrompt;
+        const char* szButtons; // left confirm, right cancel, centre confirm, recharge
+    };
+    const SCase cases[] = {{CConfirCanclePrompt::Create(""), "1100"},
+                           {CConfirPrompt::Create(""), "0010"},
+                           {CRechargePrompt::Create(""), "0101"},
+                           {CTipsPrompt::Create(172, "hint"), "0000"},
+                           {CFubenResetTimesNoEnoughConfir::Create(""), "1100"}};
+    for (const SCase& c : cases)
+    {
+        Helper()->PromptInfo(c.pPrompt);
+        EXPECT_EQ(c.szButtons, Buttons()) << c.szButtons;
+        EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    }
+}
+
+TEST_F(MsgBoxYesNoTest, ContentTitleAndTypeComeFromTheTextRow)
+{
+    CConfirCanclePrompt* pPrompt = CConfirCanclePrompt::Create("Sign in");
+    pPrompt->PromptParam(55, {30});
+    Helper()->PromptInfo(pPrompt);
+    EXPECT_EQ("Patch a day for 30 rune?", Shown());
+    EXPECT_EQ("Sign in", dynamic_cast<engine::Text*>(m_pBox->GetRootWidget()->getWidgetChildByTag(22))->getString());
+    EXPECT_EQ(55, Helper()->GetType());
+    EXPECT_EQ(55, m_pBox->getIntUserData());
+
+    // Hidden, the box still holds the prompt but reports no type.
+    Helper()->CloseMsgYesNoUI();
+    EXPECT_EQ(0, Helper()->GetType());
+    EXPECT_EQ(pPrompt, m_pBox->GetPrompt());
+}
+
+TEST_F(MsgBoxYesNoTest, RowsGoThroughTheCheckedFormatter)
+{
+    // No arguments: the row is plain text, its "%" conversions untouched.
+    CConfirPrompt* pPlain = CConfirPrompt::Create("", 76);
+    EXPECT_EQ("Blend for %d gold, 100%% sure", CYesNoPrompt::GetContent());
+    EXPECT_EQ(76, pPlain->GetType());
+    // A row that disagrees with its arguments gives no text, never a wild read.
+    CConfirCanclePrompt::Create("")->PromptParam(901, {7});
+    EXPECT_EQ("", CYesNoPrompt::GetContent());
+    // A missing row leaves the shared content as it was but takes the type.
+    CConfirCanclePrompt::Create("")->PromptParam(55, {5});
+    CConfirCanclePrompt* pMissing = CConfirCanclePrompt::Create("");
+    pMissing->PromptParam(4242, {1});
+    EXPECT_EQ("Patch a day for 5 rune?", CYesNoPrompt::GetContent());
+    EXPECT_EQ(4242, pMissing->GetType());
+    // A server error comes from its own table and leaves the type 0.
+    CServerErrorPrompt* pError = CServerErrorPrompt::Create("");
+    pError->PromptParam(5);
+    EXPECT_EQ("Server says no", CYesNoPrompt::GetContent());
+    EXPECT_EQ(0, pError->GetType());
+}
+
+TEST_F(MsgBoxYesNoTest, LongContentIsCutAtACharacterBoundary)
+{
+    // 1022 ASCII bytes and then a three-byte character: it would end at byte 1025.
+    std::string strText(1022, 'a');
+    strText += "\xe4\xb8\xad";
+    CTipsPrompt::Create(172, strText);
+    EXPECT_EQ(std::string(1022, 'a'), CYesNoPrompt::GetContent());
+    CTipsPrompt::Create(172, std::string(2000, 'b'));
+    EXPECT_EQ(1023u, CYesNoPrompt::GetContent().size());
+}
+
+TEST_F(MsgBoxYesNoTest, ConfirmAndCancelRunTheActionThenCloseAndDestroy)
+{
+    Helper()->PromptInfo(CRecordingPrompt::Create("a"));
+    m_pBox->ClickConfirm(Button(24), engine::TOUCH_EVENT_BEGAN);
+    EXPECT_TRUE(Calls().empty());
+    m_pBox->ClickConfirm(Button(24), engine::TOUCH_EVENT_ENDED);
+    frames(1);
+    EXPECT_EQ((std::vector<std::string>{"a confirm", "a done, title ''", "a destroyed"}), Calls());
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    EXPECT_EQ(nullptr, m_pBox->GetPrompt());
+    EXPECT_EQ(0, m_pBox->getIntUserData());
+
+    Calls().clear();
+    Helper()->PromptInfo(CRecordingPrompt::Create("b"));
+    m_pBox->ClickCancel(Button(25), engine::TOUCH_EVENT_ENDED);
+    frames(1);
+    EXPECT_EQ((std::vector<std::string>{"b cancel", "b done, title ''", "b destroyed"}), Calls());
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+
+    // A prompt whose confirm does not close stays, as does the box.
+    Calls().clear();
+    CRecordingPrompt* pStays = CRecordingPrompt::Create("c", false, false);
+    Helper()->PromptInfo(pStays);
+    m_pBox->ProcConfirm();
+    EXPECT_EQ((std::vector<std::string>{"c confirm", "c done, title ''"}), Calls());
+    EXPECT_EQ(pStays, m_pBox->GetPrompt());
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+}
+
+TEST_F(MsgBoxYesNoTest, APromptPutUpByTheActionStaysShown)
+{
+    for (bool bConfirm : {true, false})
+    {
+        Calls().clear();
+        Helper()->PromptInfo(CRecordingPrompt::Create("patch", true));
+        if (bConfirm)
+            m_pBox->ProcConfirm();
+        else
+            m_pBox->OnCancel();
+        frames(1);
+        const std::string strAct = bConfirm ? "patch confirm" : "patch cancel";
+        // The running prompt finished its action whole, then went; the recharge prompt stays.
+        EXPECT_EQ((std::vector<std::string>{strAct, "patch done, title ''", "patch destroyed"}), Calls());
+        ASSERT_NE(nullptr, dynamic_cast<CRechargePrompt*>(m_pBox->GetPrompt()));
+        EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+        EXPECT_EQ("0101", Buttons());
+        EXPECT_EQ("Not enough rune", Shown());
+    }
+}
+
+TEST_F(MsgBoxYesNoTest, ANewPromptReplacesTheShownOneWithoutItsCancel)
+{
+    Helper()->PromptInfo(CRecordingPrompt::Create("first"));
+    Helper()->PromptInfo(CConfirPrompt::Create(""));
+    frames(1);
+    EXPECT_EQ((std::vector<std::string>{"first destroyed"}), Calls());
+}
+
+TEST_F(MsgBoxYesNoTest, HidingRestoresThePositionsAndTheConfirmButton)
+{
+    Helper()->PromptInfo(CConfirCanclePrompt::Create(""));
+    engine::Node* pBack = m_pBox->GetRootWidget()->getWidgetChildByTag(21);
+    const float fBackY = pBack->getPositionY();
+    const float fRichY = m_pBox->GetRichText()->getPositionY();
+    m_pBox->SetYPos(40.0f);
+    m_pBox->OffsetBackImage(5.0f);
+    Helper()->SetConfirmBtnEnable(false);
+    EXPECT_FLOAT_EQ(fBackY + 45.0f, pBack->getPositionY());
+    EXPECT_FALSE(Button(24)->isTouchEnabled());
+    m_pBox->Hide();
+    EXPECT_FLOAT_EQ(fBackY, pBack->getPositionY());
+    EXPECT_FLOAT_EQ(fRichY, m_pBox->GetRichText()->getPositionY());
+    EXPECT_TRUE(Button(24)->isTouchEnabled());
+}
+
+TEST_F(MsgBoxYesNoTest, RechargeOpensTheRechargeScreenInPlaceOfThePurchaseScreens)
+{
+    // The recharge screen has no layout here: what counts is that the box closes and the
+    // purchase screens are asked to hide.
+    Helper()->PromptInfo(CRechargePrompt::Create(""));
+    m_pBox->ClickConfirm(Button(45), engine::TOUCH_EVENT_ENDED);
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    EXPECT_EQ(nullptr, m_pBox->GetPrompt());
+}
+
+TEST_F(MsgBoxYesNoTest, CloseGameStopsTheRootsAndEndsTheProcessWithZero)
+{
+    std::vector<int> vecExits;
+    auto fnPrevious = engine::Application::setExitFunction([&vecExits](int nStatus) { vecExits.push_back(nStatus); });
+    CCloseGame* pPrompt = CCloseGame::Create("");
+    pPrompt->PromptParam(160);
+    Helper()->PromptInfo(pPrompt);
+    EXPECT_EQ("0010", Buttons());
+    m_pBox->ProcConfirm();
+    engine::Application::setExitFunction(fnPrevious);
+    EXPECT_EQ(std::vector<int>{0}, vecExits);
+    EXPECT_TRUE(CGameLogicMgr::m_pInstance->GetLog()->IsStopped());
+}
+
+TEST_F(MsgBoxYesNoTest, TheUpdateAsksToRestartOrToRetry)
+{
+    CPromptingUpdate* pUpdate = CPromptingUpdate::Install();
+
+    pUpdate->ShowPrompt(CUpdateResources::TEXT_UPDATE_FINISHED);
+    EXPECT_NE(nullptr, dynamic_cast<CCloseGame*>(m_pBox->GetPrompt()));
+    EXPECT_EQ("Update finished, restart", Shown());
+    EXPECT_EQ("0010", Buttons());
+
+    pUpdate->ShowPrompt(CUpdateResources::TEXT_UPDATE_RETRY);
+    ASSERT_NE(nullptr, dynamic_cast<CUpdateRetryPrompt*>(m_pBox->GetPrompt()));
+    EXPECT_EQ("Download failed, retry?", Shown());
+    EXPECT_EQ("1100", Buttons());
+    // Confirm downloads again; cancel leaves it.
+    testing::internal::CaptureStdout();
+    m_pBox->ProcConfirm();
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStdout().find("CUpdateResources::DownAndDecompression Begin1"));
+    pUpdate->ShowPrompt(CUpdateResources::TEXT_UPDATE_RETRY);
+    testing::internal::CaptureStdout();
+    m_pBox->OnCancel();
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("DownAndDecompression"));
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    CUpdateResources::DestroyInstance();
+}
+
+TEST_F(MsgBoxYesNoTest, TheClientUpdateOpensTheDownloadInTheBrowser)
+{
+    engine::DesktopAppPlatform platform;
+    engine::IAppPlatform::setInstance(&platform);
+    CUpdateSdk::GetInstance()->SetDownUrl("http://127.0.0.1/client.apk");
+    CUpdateGameSdk* pPrompt = CUpdateGameSdk::Create("");
+    pPrompt->PromptParam(161);
+    Helper()->PromptInfo(pPrompt);
+    EXPECT_EQ("0010", Buttons());
+    m_pBox->ProcConfirm();
+    CUpdateSdk::GetInstance()->SetDownUrl("");
+    engine::IAppPlatform::setInstance(nullptr);
+    ASSERT_EQ(1u, platform.getCalls().size());
+    EXPECT_EQ("JumpBrower", platform.getCalls()[0].strMethod);
+    EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/client.apk"}, platform.getCalls()[0].vecArgs);
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+}
+
+}  // namespace
