@@ -13,6 +13,7 @@
 #include "EventGroup.h"
 #include "EventMgr.h"
 #include "GameLogicMgr.h"
+#include "NewbieInterface.h"
 #include "Player.h"
 #include "StandUI.h"
 #include "UIManager.h"
@@ -22,6 +23,11 @@ CBattleMgr::~CBattleMgr()
     ClearExchange();
     ClearBattleData();
     ClearDelBufferInfo();
+}
+
+void CBattleMgr::OnPlotFightEnd()
+{
+    CNewbieInterface::GetInstance()->AllPlotEnd();
 }
 
 CBattleData* CBattleMgr::CreateBattleData(int nSkillId)

@@ -77,6 +77,9 @@ public:
     void EnterScene();
     bool IsAngerSkillRunning() const { return m_bAngerSkillRunning; }
 
+    // The scripted fight is over: the tutorial interface is told.
+    void OnPlotFightEnd();
+
     // Inserting a slot already present changes nothing.
     void AddPlayerLiveState(int nSlot);
     void AddMobLiveState(int nSlot);

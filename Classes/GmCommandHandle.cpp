@@ -1,7 +1,5 @@
 #include "GmCommandHandle.h"
 
-#include <algorithm>
-
 #include "ActivityHelper.h"
 #include "CardData.h"
 #include "CardParam.h"
@@ -9,9 +7,12 @@
 #include "ETable.h"
 #include "Fuben.h"
 #include "FubenBase.h"
+#include "FubenBaseListUI.h"
+#include "FubenUI.h"
 #include "GameLogicMgr.h"
 #include "GameNetMgr.h"
 #include "Log.h"
+#include "MainUI.h"
 #include "MsgCenterMgr.h"
 #include "NewbieLogic.h"
 #include "Player.h"
@@ -23,7 +24,6 @@
 
 namespace
 {
-const EUIType UI_GM = static_cast<EUIType>(60);
 
 // A reply this function may read: a body, and the function's own id.
 bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
@@ -62,7 +62,28 @@ void Post(const char* szKey)
 void HideGmUI()
 {
     if (CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->HidePanelDirect(UI_GM);
+        CUIManager::m_pInstance->HidePanelDirect(EUIType_GmUI);
+}
+
+// The main screen's bars when they exist.
+CMainUI* MainUI()
+{
+    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+}
+
+// A dungeon screen that exists and is visible rebuilds its content.
+template <class T>
+void ReshowIfVisible(EUIType eType)
+{
+    T* pUI = CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<T>(eType) : nullptr;
+    if (pUI != nullptr && pUI->GetVisible())
+        pUI->OnShowPanel();
+}
+
+void RefreshDungeonScreens()
+{
+    ReshowIfVisible<CFubenUI>(EUIType_FubenUI);
+    ReshowIfVisible<CFubenBaseListUI>(EUIType_FubenBaseListUI);
 }
 } // namespace
 
@@ -128,6 +149,11 @@ bool SetLevelAndExp(unsigned short uId, unsigned short uOwnId, void* pBody, unsi
         return false;
     Numbers()->SetCurLevel(nLevel);
     Numbers()->SetSlot(CDynamicData::SLOT_EXP, nExp);
+    if (CMainUI* pMain = MainUI())
+    {
+        pMain->SetLevel();
+        pMain->SetExpBar();
+    }
     return true;
 }
 } // namespace
@@ -182,6 +208,8 @@ bool CGmCommandHandle::GmSetMoney(unsigned short uId, unsigned int, unsigned int
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->SetGold(uGold);
+    if (CMainUI* pMain = MainUI())
+        pMain->SetGold();
     return true;
 }
 
@@ -195,6 +223,8 @@ bool CGmCommandHandle::GmSetRune(unsigned short uId, unsigned int, unsigned int,
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    if (CMainUI* pMain = MainUI())
+        pMain->SetRune();
     return true;
 }
 
@@ -213,6 +243,7 @@ bool CGmCommandHandle::GmSceneOpen(unsigned short uId, unsigned int, unsigned in
         for (int nStage : pMap->GetFubenBaseSet())
             pFuben->SetFubenBaseStar(nStage, 3);
     }
+    RefreshDungeonScreens();
     return true;
 }
 
@@ -222,6 +253,7 @@ bool CGmCommandHandle::GmSceneNumReset(unsigned short uId, unsigned int, unsigne
     if (!IsOwnReply(uId, 30039, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     CPlayer::m_pInstance->GetFubenMgr()->ResetFubenBaseEnterNum();
+    ReshowIfVisible<CFubenBaseListUI>(EUIType_FubenBaseListUI);
     return true;
 }
 
@@ -236,7 +268,10 @@ bool CGmCommandHandle::GmSceneStar(unsigned short uId, unsigned int, unsigned in
     if (!IsBodyWhole(pack, uId))
         return false;
     if (Tables()->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStage) != nullptr)
+    {
         CPlayer::m_pInstance->GetFubenMgr()->SetFubenBaseStar(nStage, nStars);
+        RefreshDungeonScreens();
+    }
     return true;
 }
 
@@ -366,6 +401,11 @@ bool CGmCommandHandle::GmRecharge(unsigned short uId, unsigned int, unsigned int
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetRechargeLogic() != nullptr)
         pLogic->GetRechargeLogic()->RefRechargeUI();
+    if (CMainUI* pMain = MainUI())
+    {
+        pMain->SetGold();
+        pMain->SetRune();
+    }
     return true;
 }
 
@@ -397,12 +437,16 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
     const int nEnd = pack.Pop<int>();
     if (!IsBodyWhole(pack, uId))
         return false;
-    // Step ids lie between 0 and the table's highest id, so a range from the server never
-    // walks further than that, however wide it is.
-    const int nStepCount = Tables() != nullptr ? Tables()->GetDataCount(TABLE_NEWBIE) : 0;
-    const int nTo = std::min(nEnd, nStepCount);
-    for (int nStep = std::max(nFirst, 0); nStep < nTo; ++nStep)
-        pLogic->GetNewbieLogic()->AddSpacialStep(nStep);
+    // Only steps of the tutorial table count, so the walk goes over the table's records and
+    // never over the server's range, however wide that is.
+    CTableDataMgr* pTables = Tables();
+    const int nCount = pTables != nullptr ? pTables->GetDataCount(TABLE_NEWBIE) : 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        const CTableBaseInfo* pStep = pTables->GetDataByIndex(TABLE_NEWBIE, i);
+        if (pStep != nullptr && pStep->GetId() >= nFirst && pStep->GetId() < nEnd)
+            pLogic->GetNewbieLogic()->AddSpacialStep(pStep->GetId());
+    }
     Post("Player_Levelup");
     HideGmUI();
     return true;

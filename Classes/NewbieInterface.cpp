@@ -1,13 +1,19 @@
 #include "NewbieInterface.h"
 
+#include "engine/EngineLog.h"
 #include "engine/LuaEngine.h"
 
+#include "Account.h"
 #include "ClientStateMgr.h"
+#include "CreatePlayerUI.h"
 #include "GameLogicMgr.h"
 #include "Log.h"
 #include "MsgCenterMgr.h"
+#include "NewbieSend.h"
 #include "Player.h"
 #include "SoundHelper.h"
+#include "TDLogic.h"
+#include "TimeMgr.h"
 #include "UIManager.h"
 
 CNewbieInterface* CNewbieInterface::s_pInstance = nullptr;
@@ -32,6 +38,17 @@ void CallScript(const char* szFunction)
 {
     if (CMsgCenterMgr* pMsgCenter = MsgCenter())
         pMsgCenter->DispatchMsg("Exe_LuaFunction", szFunction);
+}
+
+std::string AccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
+}
+
+std::string NowDate()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate() : std::string();
 }
 }  // namespace
 
@@ -99,6 +116,39 @@ void CNewbieInterface::StartPlot()
 void CNewbieInterface::FirstPlotEnd()
 {
     CallScript("Fight_End");
+}
+
+void CNewbieInterface::AllPlotEnd()
+{
+    CTDLogic::GetInstance()->StoryFightEnd(AccountId(), NowDate());
+    CallScript("Fight_End");
+}
+
+void CNewbieInterface::EnterCreatePlayer()
+{
+    CTDLogic::GetInstance()->CreatePlayerEnter(AccountId(), NowDate());
+    if (CPlayer::m_pInstance != nullptr)
+        CPlayer::m_pInstance->GetBattleQueue()->ClearBattleQueue();
+    engine::engineLog("CNewbieInterface::EnterCreatePlayer Enter CS_Login");
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr)
+        pLogic->GetClientStateMgr()->EnterState(EClientState_Login);
+    if (CUIManager* pUI = CUIManager::m_pInstance)
+    {
+        if (pUI->CreateCreatePlayerUI(static_cast<EPlayerType>(0)) != nullptr)
+            pUI->ShowPanelDirect(EUIType_CreatePlayerUI);
+    }
+    CallScript("playPlotEnd");
+    SaveNewbieStep();
+}
+
+void CNewbieInterface::SaveNewbieStep()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return;
+    CNewbieSend::SendNewbieStep(
+        static_cast<unsigned int>(pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_NEWBIE_STEP)));
 }
 
 // Script side. Every function checks its argument count first, before any object with a

@@ -39,6 +39,14 @@ public:
     void StartPlot();
     // The first scripted fight ended ("Fight_End").
     void FirstPlotEnd();
+    // The last scripted fight ended: the analytics event, then "Fight_End".
+    void AllPlotEnd();
+    // From the opening story into character creation: the analytics event, the line-up
+    // cleared, client state 1, the creation screen (type 52) for player type 0 shown as an
+    // overlay, the script's "playPlotEnd", and the saved step sent.
+    void EnterCreatePlayer();
+    // Request 178 with the saved tutorial step (player number 21).
+    void SaveNewbieStep();
 
 private:
     CNewbieInterface() = default;

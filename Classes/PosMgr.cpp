@@ -14,7 +14,7 @@ CBindPos* CPosMgr::FindBindPos(int nId) const
 int CPosMgr::GetPosBindType(int nId) const
 {
     const CBindPos* pPos = FindBindPos(nId);
-    return pPos != nullptr ? pPos->GetType() : BIND_TYPE_NONE;
+    return pPos != nullptr ? pPos->GetType() : UNKNOWN_BIND_TYPE;
 }
 
 engine::Vec2 CPosMgr::FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard, bool bHeroSide,

@@ -12,7 +12,7 @@ class CBindPos;
 class CPosMgr : public CBaseMgr
 {
 public:
-    static const int BIND_TYPE_NONE = 255;
+    static const int UNKNOWN_BIND_TYPE = 255;
 
     CPosMgr() = default;
     ~CPosMgr() override = default;
@@ -21,7 +21,7 @@ public:
 
     // The table's record, or null.
     CBindPos* FindBindPos(int nId) const;
-    // The record's type, BIND_TYPE_NONE without a record.
+    // The record's type, UNKNOWN_BIND_TYPE without a record.
     int GetPosBindType(int nId) const;
     // (0, 0) without a record or for a type other than screen or card.
     engine::Vec2 FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard, bool bHeroSide,

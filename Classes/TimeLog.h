@@ -13,6 +13,7 @@ enum ETimeLogType : int
 {
     ETimeLogType_Min = 0,
     ETimeLogType_FightVictory = 153,
+    ETimeLogType_Newbie = 164,
     ETimeLogType_SellItem = 168,
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_Max = 300,

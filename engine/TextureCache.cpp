@@ -290,4 +290,21 @@ void TextureCache::removeAllTextures() {
     m_mapTextures.clear();
 }
 
+std::string TextureCache::getCachedTextureInfo() const {
+    std::string strInfo;
+    unsigned long long nBytes = 0;
+    for (const auto& entry : m_mapTextures) {
+        const Texture2D* pTexture = entry.second;
+        const unsigned long long nPixels =
+            static_cast<unsigned long long>(pTexture->getPixelsWide()) * static_cast<unsigned long long>(pTexture->getPixelsHigh());
+        nBytes += nPixels * 4;
+        strInfo += "\"" + entry.first + "\" rc=" + std::to_string(pTexture->getReferenceCount()) +
+                   " id=" + std::to_string(pTexture->getName()) + " " + std::to_string(pTexture->getPixelsWide()) +
+                   " x " + std::to_string(pTexture->getPixelsHigh()) + "\n";
+    }
+    strInfo += "TextureCache: " + std::to_string(m_mapTextures.size()) + " textures, " +
+               std::to_string(nBytes / 1024) + " KB";
+    return strInfo;
+}
+
 } // namespace engine

@@ -46,6 +46,9 @@ public:
     void removeTextureForKey(const std::string& strKey);
     void removeAllTextures();
     std::size_t getTextureCount() const { return m_mapTextures.size(); }
+    // One line per cached texture ("key" rc=N id=N W x H), then the count and the
+    // pixel memory in KB at four bytes a pixel.
+    std::string getCachedTextureInfo() const;
 
     // Blocks until the loader has read every request made so far (their completions
     // still run in the next frame). For tests and shutdown.

@@ -120,6 +120,27 @@ long long StringToInt64(const std::string& str)
     return strtoll(str.c_str(), nullptr, 10);
 }
 
+bool ParseUInt64(const std::string& str, unsigned long long& uValue)
+{
+    size_t nPos = str.find_first_not_of(" \t");
+    const size_t nEnd = str.find_last_not_of(" \t");
+    if (nPos == std::string::npos)
+        return false;
+    unsigned long long uResult = 0;
+    for (; nPos <= nEnd; ++nPos)
+    {
+        const char c = str[nPos];
+        if (c < '0' || c > '9')
+            return false;
+        const unsigned uDigit = static_cast<unsigned>(c - '0');
+        if (uResult > (ULLONG_MAX - uDigit) / 10)
+            return false;
+        uResult = uResult * 10 + uDigit;
+    }
+    uValue = uResult;
+    return true;
+}
+
 int TruncToInt(double dValue)
 {
     if (dValue != dValue)

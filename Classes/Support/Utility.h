@@ -27,6 +27,9 @@ int StringToInt(const char* sz);
 float StringToFloat(const std::string& str);
 float StringToFloat(const char* sz);
 long long StringToInt64(const std::string& str);
+// A whole text that is an unsigned 64-bit decimal (blanks around it allowed, no sign): true
+// with the value; false, with uValue unchanged, for anything else or a value beyond 2^64 - 1.
+bool ParseUInt64(const std::string& str, unsigned long long& uValue);
 
 // Toward zero, clamped to the int range (NaN gives 0): a float read from a data file may lie
 // beyond what an int holds.

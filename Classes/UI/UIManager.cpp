@@ -66,6 +66,7 @@
 #include "FubenSwordUI.h"
 #include "FubenUI.h"
 #include "GiftExchangeUI.h"
+#include "GmCommandSend.h"
 #include "GmUI.h"
 #include "HeroAbstractUI.h"
 #include "HintAddFriendUI.h"
@@ -866,6 +867,13 @@ CUIBase* CUIManager::CreateUIOnPrivate(EUIType eType, CUIBase* pUI, const std::s
         return pExisting;
     if (!IsValidUIType(eType) || strFile.empty() || pUI == nullptr)
         return nullptr;
+    // The GM panel exists only where the deployment allows GM commands.
+    if (eType == EUIType_GmUI && !CGmCommandSend::IsGmAllowed())
+    {
+        if (Log* pLog = DebugLog())
+            pLog->WriteWarningLog(std::string("GM screen not created: GM commands are off"));
+        return nullptr;
+    }
     _RegistUI(eType, pUI);
     LoadPlist(eType);
     engine::Widget* pRoot = engine::LayoutReader::widgetFromJsonFile(strFile);
