@@ -12,7 +12,7 @@ class CBindPos;
 class CPosMgr : public CBaseMgr
 {
 public:
-    static const int UNKNOWN_BIND_TYPE = 255;
+    static constexpr int UNKNOWN_BIND_TYPE = 255;
 
     CPosMgr() = default;
     ~CPosMgr() override = default;
