@@ -6,6 +6,8 @@
 #include "engine/Widget.h"
 
 #include "BaseAction.h"
+#include "BattleCardMgr.h"
+#include "CardInfo.h"
 #include "BattleData.h"
 #include "BattleHelper.h"
 #include "BattleMgr.h"
@@ -369,6 +371,12 @@ void CAttackEvent::OnFlyWordEffectBegin(int nId)
         return;
     const int d = static_cast<int>(pWord->GetUserTag1().GetInt());
     m_pStandUI->SetBlood(static_cast<int>(pWord->GetUserTag2().GetFloat() * 100.0 + 1e-4), d, true);
+    CEventMgr* pEventMgr = Logic()->GetEventMgr();
+    CBattleCardMgr* pCards = Logic()->GetBattleCardMgr();
+    CCardInfo* pInfo = pCards != nullptr ? pCards->FindCardInfo(d) : nullptr;
+    // A word that ended as it started has nothing left to stack.
+    if (pInfo != nullptr && pEventMgr != nullptr && pEventMgr->FindEvent(nId) == pWord)
+        pInfo->AddFlyWord(dynamic_cast<CEffectBaseEvent*>(pWord));
 }
 
 void CAttackEvent::PlayHit()

@@ -3,7 +3,9 @@
 #include "engine/Widget.h"
 
 #include "ActionData.h"
+#include "BattleCardMgr.h"
 #include "BoneAction.h"
+#include "CardInfo.h"
 #include "EventMgr.h"
 #include "GameLogicMgr.h"
 #include "ScriptAction.h"
@@ -47,7 +49,11 @@ CBaseAction* CCardActionMgr::AddAction(int nPos, int nActionId, float fDelay, bo
 {
     CStandUI* pStand = FindStandUI();
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pStand == nullptr || pLogic == nullptr || pLogic->GetEventMgr() == nullptr)
+    if (pStand == nullptr || pLogic == nullptr || pLogic->GetEventMgr() == nullptr ||
+        pLogic->GetBattleCardMgr() == nullptr)
+        return nullptr;
+    CCardInfo* pInfo = pLogic->GetBattleCardMgr()->FindCardInfo(nPos);
+    if (pInfo == nullptr)
         return nullptr;
     engine::Node* pPanel = pStand->GetCardPanel(nPos);
     if (pPanel == nullptr)
@@ -60,6 +66,7 @@ CBaseAction* CCardActionMgr::AddAction(int nPos, int nActionId, float fDelay, bo
     pAction->RegisterCallBack(this, &CCardActionMgr::OnActionEnd);
     if (pLogic->GetEventMgr()->RegisterEvent(pAction) == 0)
         return nullptr;
+    pInfo->AddAction(pAction);
     return pAction;
 }
 

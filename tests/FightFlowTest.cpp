@@ -7,7 +7,9 @@
 
 #include "support/BattleFixture.h"
 
+#include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
@@ -17,7 +19,10 @@
 
 #include "ActionData.h"
 #include "AttackEvent.h"
+#include "BattleCardMgr.h"
 #include "BindPos.h"
+#include "CardInfo.h"
+#include "EffectMgr.h"
 #include "CardActionMgr.h"
 #include "ConfigInfo.h"
 #include "EventGroup.h"
@@ -169,6 +174,8 @@ protected:
         pDirector->runWithScene(m_pScene);
         BattleTest::SetUp();
         SetConfigFloat(CONFIG_BLOOD_EASE, 0.001f);
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
+        CGameLogicMgr::m_pInstance->GetBattleCardMgr()->Init();
         CUIManager::m_pInstance = new CUIManager();
         BuildStandUI();
         pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
@@ -186,6 +193,7 @@ protected:
         CGameLogicMgr::DestroyInstance();
         BattleTest::TearDown();
         engine::Director::destroyInstance();
+        engine::ArmatureDataManager::destroyInstance();
     }
 
     void BuildStandUI()
@@ -524,4 +532,67 @@ TEST_F(FightTest, BindPositionsOnCardsAndScreen)
     EXPECT_FLOAT_EQ(240.0f, ptPanel.y);
     EXPECT_EQ(nullptr, m_pStand->GetCardPanel(12));
     EXPECT_EQ(0, m_pStand->GetBloodPercent(0));
+}
+
+TEST_F(FightTest, ANewRunOfAnActionStopsTheOlderRunOnly)
+{
+    for (int nId : {7, 9})
+    {
+        CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, nId);
+        pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+        pRow->SetBoneName("glow");
+        pRow->SetAttack("play");
+        pRow->SetDefense("play");
+    }
+    CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    const int nFirst = pActions->AddAction(8, 7, 0.0f, true)->GetEventID();
+    const int nOther = pActions->AddAction(8, 9, 0.0f, true)->GetEventID();
+    RunFor(0.2f);
+    const int nSecond = pActions->AddAction(8, 7, 0.0f, true)->GetEventID();
+    RunFor(0.1f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nFirst));
+    EXPECT_NE(nullptr, pEvents->FindEvent(nOther));
+    EXPECT_NE(nullptr, pEvents->FindEvent(nSecond));
+    const CCardInfo* pInfo = CGameLogicMgr::m_pInstance->GetBattleCardMgr()->FindCardInfo(8);
+    EXPECT_EQ((std::vector<int>{nOther, nSecond}), pInfo->GetActions());
+    // The movement lasts 40 frames at 60 a second; each run ends when it has played once.
+    RunFor(0.7f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nOther));
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nSecond));
+    EXPECT_TRUE(pInfo->GetActions().empty());
+    EXPECT_TRUE(m_pStand->GetCardPanel(8)->isVisible());
+}
+
+TEST_F(FightTest, AFourthWordStopsTheOldestAndTheRestStandOneStepApart)
+{
+    AddRecord<CConfigInfo>(TABLE_CONFIG, 1)->SetInfo("3");
+    SetConfigFloat(93, 20.0f);
+    CCardInfo* pInfo = CGameLogicMgr::m_pInstance->GetBattleCardMgr()->FindCardInfo(7);
+    CEffectMgr* pEffects = CGameLogicMgr::m_pInstance->GetEffectMgr();
+    std::vector<CFlyWordEffect*> vWords;
+    std::vector<int> vIds;
+    for (int i = 0; i < 4; ++i)
+    {
+        // Long waits keep the words alive while the card stacks them.
+        CFlyWordEffect* pWord = new CFlyWordEffect(m_pStand->GetSpecialEffects(), engine::Vec2(0, 100), i,
+                                                   CFlyWord::FLY_WORD_HURT, 10.0f, false);
+        vIds.push_back(pEffects->PlayEffect(pWord));
+        vWords.push_back(pWord);
+    }
+    Step();
+    for (CFlyWordEffect* pWord : vWords)
+        pInfo->AddFlyWord(pWord);
+    EXPECT_EQ((std::vector<int>{vIds[1], vIds[2], vIds[3]}), pInfo->GetWords());
+    EXPECT_FLOAT_EQ(140.0f, vWords[1]->GetPos().y);
+    EXPECT_FLOAT_EQ(120.0f, vWords[2]->GetPos().y);
+    EXPECT_FLOAT_EQ(100.0f, vWords[3]->GetPos().y);
+    Step();
+    EXPECT_EQ(nullptr, CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(vIds[0]));
+    EXPECT_EQ(std::vector<std::string>(3, "-"), [&] {
+        std::vector<std::string> v;
+        for (const std::string& str : WordTexts())
+            v.push_back(str.substr(0, 1));
+        return v;
+    }());
 }
