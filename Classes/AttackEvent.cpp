@@ -12,6 +12,7 @@
 #include "BattleHelper.h"
 #include "BattleMgr.h"
 #include "CardActionMgr.h"
+#include "CardAngerEffMgr.h"
 #include "CardData.h"
 #include "ConfigMgr.h"
 #include "EffectMgr.h"
@@ -536,6 +537,12 @@ void CAttackEvent::OnDieActionEnd(int nId)
     }
     if (m_pStandUI != nullptr)
         m_pStandUI->SetBlood(0, d, false);
+    if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
+    {
+        pAnger->Delete(d);
+        if (d < 7)
+            pAnger->ShowCardAngerEffect();
+    }
 }
 
 void CAttackEvent::LastPlayerDieActionEnd(int nId)
@@ -570,6 +577,8 @@ void CAttackEvent::PlayRelive()
                     pBattle->AddPlayerLiveState(d);
                 if (pHelper != nullptr)
                     pHelper->AddHeroLiveParam(d);
+                if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
+                    pAnger->ShowCardAngerEffect();
             }
         }
     }

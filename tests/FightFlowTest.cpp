@@ -18,6 +18,10 @@
 #include "engine/TextBMFont.h"
 
 #include "ActionData.h"
+#include "AnswerUI.h"
+#include "BattleQueue.h"
+#include "CardAngerEffMgr.h"
+#include "DynamicData.h"
 #include "AttackEvent.h"
 #include "BattleCardMgr.h"
 #include "BindPos.h"
@@ -595,4 +599,48 @@ TEST_F(FightTest, AFourthWordStopsTheOldestAndTheRestStandOneStepApart)
             v.push_back(str.substr(0, 1));
         return v;
     }());
+}
+
+TEST_F(FightTest, AngerMarksFollowTheNeedTheStageAndTheReviveRule)
+{
+    CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, new CAnswerUI());
+    AddSkill(60, {{1, 1, {1}, 1, {1, 1, 1}}}, 1, 5);
+    AddSkill(61, {{2, 1, {1, 2, 3}, 4, {0.5f}}}, 1, 0);
+    CCardAngerEffMgr* pAnger = CGameLogicMgr::m_pInstance->GetCardAngerEffMgr();
+    const auto put = [&](int nPos, int nCardId, int nSkill2, int nElement) {
+        CCardData* pCard = PutHero(nPos, nCardId, 100.0f, 10.0f, nElement);
+        CardRecord(nCardId, nCardId, CCardParam::CARD_KIND_HERO, 100.0f, 10.0f, nElement)->SetSkill2(nSkill2);
+        Player().GetBattleQueue()->SetBattleCardParam(nPos, pCard);
+        Flow().AddPlayerLiveState(nPos);
+        return pCard;
+    };
+    CCardData* pAngry = put(1, 101, 60, 2);
+    CCardData* pHealer = put(2, 102, 61, 3);
+    CCardData* pMate = put(3, 103, 0, 1);
+    pAngry->SetCurAngerNums(4);
+    pHealer->SetCurAngerNums(5);
+
+    pAnger->ShowCardAngerEffect();
+    EXPECT_FALSE(pAnger->FindPos(1));   // 4 of 5
+    EXPECT_FALSE(pAnger->FindPos(2));   // revives, and nobody is dead
+    EXPECT_FALSE(pAnger->FindPos(3));   // no anger skill at all
+
+    pMate->GetBattleParam().m_nHp = 0;
+    Flow().DeletePlayerLiveState(3);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 4002);
+    pAnger->ShowCardAngerEffect();
+    EXPECT_TRUE(pAnger->FindPos(1));
+    EXPECT_TRUE(pAnger->FindPos(2));
+
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 1001);
+    pAnger->ShowCardAngerEffect();
+    EXPECT_FALSE(pAnger->FindPos(1));
+    EXPECT_TRUE(pAnger->FindPos(2));
+    pAnger->ClearAngerEffect();
+    EXPECT_FALSE(pAnger->FindPos(2));
+
+    EXPECT_EQ(50, CCardAngerEffMgr::GetEffectID(1));
+    EXPECT_EQ(51, CCardAngerEffMgr::GetEffectID(2));
+    EXPECT_EQ(52, CCardAngerEffMgr::GetEffectID(3));
+    EXPECT_EQ(50, CCardAngerEffMgr::GetEffectID(9));
 }
