@@ -5,6 +5,7 @@
 
 #include "engine/Widget.h"
 
+#include "AnswerUI.h"
 #include "BaseAction.h"
 #include "BattleCardMgr.h"
 #include "CardInfo.h"
@@ -80,6 +81,12 @@ CAttackEvent::~CAttackEvent() = default;
 int CAttackEvent::GetBattlePos() const
 {
     return m_pBattleData != nullptr ? m_pBattleData->m_nCasterPos : 0;
+}
+
+bool CAttackEvent::IsAngerSkill() const
+{
+    CBattleMgr* pBattle = BattleMgr();
+    return pBattle != nullptr && pBattle->IsCardUseActiveSkill(GetBattlePos());
 }
 
 int CAttackEvent::GetSkillID() const
@@ -160,6 +167,11 @@ bool CAttackEvent::PlayEvent()
         OnFightEventEnd();
         return true;
     }
+    // A hero steps forward to cast; the flow moves the heroes back after the last hero
+    // attack (an anger skill is cast in place).
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (IsHero() && pUI != nullptr && pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) != nullptr && !IsAngerSkill())
+        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), 0, m_pSkillEffect->GetCardMoveTime());
     if (!HasBullet())
     {
         PlayHitPart();

@@ -43,6 +43,8 @@ public:
     float GetAttackDelay() const { return m_fAttackDelay; }
     int GetBattlePos() const;
     int GetSkillID() const;
+    // The flow recorded an anger-skill cast of the caster.
+    bool IsAngerSkill() const;
     bool IsHero() const { return GetBattlePos() >= 1 && GetBattlePos() <= 6; }
     // The hit count of the use, at least 1 and at most MAX_HIT_COUNT.
     int GetHitNums() const;

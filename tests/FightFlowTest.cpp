@@ -644,3 +644,26 @@ TEST_F(FightTest, AngerMarksFollowTheNeedTheStageAndTheReviveRule)
     EXPECT_EQ(52, CCardAngerEffMgr::GetEffectID(3));
     EXPECT_EQ(50, CCardAngerEffMgr::GetEffectID(9));
 }
+
+TEST_F(FightTest, CastingHeroesMoveBackBeforeTheEnemiesStart)
+{
+    CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, new CAnswerUI());
+    SetConfigFloat(23, 0.4f);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetBackActionHitTrigger1(1.0f);
+    pStaging->SetCardMoveTime(0.2f);
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+    Use(7, {1}, 10, 0.9f);
+    const engine::Vec2 ptHome = m_pStand->GetCardPanel(1)->getPosition();
+
+    StartBattle();
+    RunFor(0.5f);
+    EXPECT_GT(m_pStand->GetCardPanel(1)->getPosition().y, ptHome.y);
+    RunFor(2.0f);
+    // The hero attack ends at 1.0 s, the way back takes 0.4 s.
+    EXPECT_NEAR(1.4f, FirstHitTime(1), FRAME_SLACK);
+    EXPECT_FLOAT_EQ(ptHome.y, m_pStand->GetCardPanel(1)->getPosition().y);
+    EXPECT_FALSE(m_pStand->IsHeroAway(1));
+}
