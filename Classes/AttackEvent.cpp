@@ -16,12 +16,14 @@
 #include "CardAngerEffMgr.h"
 #include "CardData.h"
 #include "ConfigMgr.h"
+#include "EffectCombinEvent.h"
 #include "EffectMgr.h"
 #include "EventMgr.h"
 #include "FlyWordEffect.h"
 #include "GameLogicMgr.h"
 #include "Log.h"
 #include "Player.h"
+#include "PosMgr.h"
 #include "SkillEffect.h"
 #include "SkillParam.h"
 #include "StandUI.h"
@@ -397,17 +399,41 @@ void CAttackEvent::PlayHit()
     CCardActionMgr* pActions = Logic() != nullptr ? Logic()->GetCardActionMgr() : nullptr;
     const int h = GetHitNums();
     const float fHitGap = m_pSkill->GetDoubleHitTime();
+    CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
     for (const SAttackEffect& effect : m_pBattleData->GetEffects())
     {
         const SSkillElementEffect* pElement = GetElement(effect.nElement);
-        if (pElement == nullptr || pElement->nActionId <= 0 || pActions == nullptr)
+        if (pElement == nullptr)
             continue;
+        const int p = pElement->nEffectPos;
+        const int nBindType = pPos != nullptr ? pPos->GetPosBindType(p) : CPosMgr::UNKNOWN_BIND_TYPE;
+        if (nBindType == 0 && pElement->nEffectId > 0)
+        {
+            const engine::Vec2 pt = pPos->FindEffectPos(p, engine::Vec2(0, 0), engine::Size(0, 0), IsHero(), 1.0f);
+            CEffectCombinEvent* pHit =
+                new CEffectCombinEvent(pElement->nEffectId, m_pStandUI->GetSpecialEffects(), pt, 0.0f,
+                                       GetBulletFlyTime(0, effect.nElement) + pElement->fEffectTriggerTime, false);
+            pHit->RegisterCallBack(this, &CAttackEvent::OnScreenHitEnd);
+            PlayEvent(pHit);
+        }
         const int s = GetHitSecNums(pElement);
         for (int k = 0; k < h; ++k)
         {
             for (int d : effect.vTargets)
             {
                 float a = GetBulletFlyTime(d, effect.nElement) + static_cast<float>(k) * fHitGap;
+                if (nBindType == 1 && pElement->nEffectId > 0)
+                {
+                    CEffectCombinEvent* pHit = new CEffectCombinEvent(
+                        pElement->nEffectId, m_pStandUI->GetSpecialEffects(), m_pStandUI->GetCardBindPosEx(d, p),
+                        GetPosAngle(GetBattlePos()), std::max(0.0f, a + pElement->fEffectTriggerTime), false);
+                    pHit->GetUserTag1().SetInt(d);
+                    pHit->RegisterCallBack(this, &CAttackEvent::OnHitEffectEnd);
+                    m_nLastHitTarget = d;
+                    PlayEvent(pHit);
+                }
+                if (pElement->nActionId <= 0 || pActions == nullptr)
+                    continue;
                 for (int l = 0; l < s; ++l)
                 {
                     a += GetHitSecGap(pElement, l);
@@ -424,6 +450,19 @@ void CAttackEvent::PlayHit()
             }
         }
     }
+}
+
+void CAttackEvent::OnHitEffectEnd(int nId)
+{
+    const CBaseEvent* pHit = FindAnyEvent(nId);
+    if (pHit != nullptr && pHit->GetUserTag1().GetInt() == m_nLastHitTarget)
+        m_nLastHitTarget = 0;
+}
+
+void CAttackEvent::OnScreenHitEnd(int nId)
+{
+    (void)nId;
+    PlayHeroModelBackAction();
 }
 
 void CAttackEvent::OnHitActionEnd(int nId)
@@ -511,6 +550,8 @@ void CAttackEvent::PlayDeath()
             float m = t + std::max(fGaps, w);
             if (effect.vValues.size() == effect.vTargets.size())
                 m += m0;
+            if (CEffectCombinEvent* pDie = m_pStandUI->PlayDieEffect(d, m_pSkillEffect->GetDeathEffect(), m))
+                InsertEvent(pDie);
             CBattleHelper* pHelper = BattleHelper();
             if (d >= 7 && pHelper != nullptr && !pHelper->IsCurRoundMonsterDie(d))
                 pHelper->PushCurRoundMonsterDie(d);

@@ -61,6 +61,8 @@ public:
     void OnNextWaitEnd(int nId);
     void OnBackWaitEnd(int nId);
     void OnBulletWaitEnd(int nId);
+    void OnHitEffectEnd(int nId);
+    void OnScreenHitEnd(int nId);
     void OnHitActionEnd(int nId);
     void OnDieActionEnd(int nId);
     void LastPlayerDieActionEnd(int nId);

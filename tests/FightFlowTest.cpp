@@ -667,3 +667,23 @@ TEST_F(FightTest, CastingHeroesMoveBackBeforeTheEnemiesStart)
     EXPECT_FLOAT_EQ(ptHome.y, m_pStand->GetCardPanel(1)->getPosition().y);
     EXPECT_FALSE(m_pStand->IsHeroAway(1));
 }
+
+TEST_F(FightTest, ADeathEffectWaitsTheBarEasingTwiceWithAValue)
+{
+    // No easing time configured: 0.3 s then.
+    CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_CONFIG, CONFIG_BLOOD_EASE)->SetInfo("0");
+    Staging()->SetDeathEffect(80);
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Use(1, {8}, 50, 0.0f, {true});
+    StartBattle();
+    float fEnd = -1.0f;
+    while (fEnd < 0.0f && m_fNow - m_fStart < 2.0f)
+    {
+        Step();
+        if (Flow().GetFinishedExchangeCount() == 1)
+            fEnd = m_fNow - m_fStart;
+    }
+    EXPECT_NEAR(0.6f, fEnd, FRAME_SLACK);
+    EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+}

@@ -7,6 +7,7 @@
 
 #include "BattleMgr.h"
 #include "ConfigMgr.h"
+#include "EffectCombinEvent.h"
 #include "GameLogicMgr.h"
 #include "MoveEffect.h"
 #include "PosMgr.h"
@@ -163,6 +164,18 @@ engine::Vec2 CStandUI::GetPerfectEffectCardBindPos(int nPos, int nBindId) const
     const float fPlaceY = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_ptHeroPlace[nPos].y : GetCardPos(nPos).y;
     pt.y = fPlaceY + GetCardSizeByPos(nPos).height * 0.5f;
     return pt;
+}
+
+CEffectCombinEvent* CStandUI::PlayDieEffect(int nPos, int nCombinId, float fDelay)
+{
+    if (m_pSpecialEffects == nullptr || GetCardPanel(nPos) == nullptr || nCombinId <= 0)
+        return nullptr;
+    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, GetCardBindPos(nPos, 2),
+                                                         nPos < 7 ? 180.0f : 0.0f, fDelay, false);
+    pEffect->retain();
+    const bool bPlayed = PlayEffectEvent(pEffect) != 0;
+    pEffect->release();
+    return bPlayed ? pEffect : nullptr;
 }
 
 bool CStandUI::HeroCardPlayCastAction(int nPos, int nBeadClass, float fSeconds)

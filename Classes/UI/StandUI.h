@@ -13,6 +13,8 @@ class Widget;
 }
 
 // The battle scene with the hero and monster panels (screen type 5).
+class CEffectCombinEvent;
+
 class CStandUI : public CUIBase
 {
 public:
@@ -56,6 +58,10 @@ public:
     engine::Vec2 GetCardBindPos(int nPos, int nBindId) const;
     engine::Vec2 GetCardBindPosEx(int nPos, int nBindId) const;
     engine::Vec2 GetPerfectEffectCardBindPos(int nPos, int nBindId) const;
+
+    // A death effect at the slot's bind point 2 on the effect layer (turned over for
+    // heroes), played through the scene; null without the layer or for an unknown slot.
+    CEffectCombinEvent* PlayDieEffect(int nPos, int nCombinId, float fDelay);
 
     // Moves a hero panel up to its cast place (raised above the others) after saving its
     // place; false outside the hero slots.
