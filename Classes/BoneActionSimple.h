@@ -36,7 +36,6 @@ private:
     int m_nHoldWaitId = 0;
     engine::Rect m_rectLast;
     float m_fScale = 1.0f;
-    bool m_bAttack = true;
     // The node is display 0 of the bone.
     bool m_bMounted = false;
 };
