@@ -7,16 +7,21 @@
 #include "AttackEvent.h"
 #include "BattleData.h"
 #include "BattleHelper.h"
+#include "CardAngerEffMgr.h"
 #include "CardData.h"
 #include "ConfigMgr.h"
 #include "DynamicData.h"
+#include "ETable.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
+#include "FubenBase.h"
 #include "GameLogicMgr.h"
 #include "NewbieInterface.h"
 #include "Player.h"
 #include "StandUI.h"
+#include "TableDataMgr.h"
 #include "UIManager.h"
+#include "Utility.h"
 
 CBattleMgr::~CBattleMgr()
 {
@@ -464,4 +469,36 @@ void CBattleMgr::ClearDieEffectCache()
 void CBattleMgr::BattleFailedProc()
 {
     m_bBattleFailed = true;
+}
+
+void CBattleMgr::FightProcess()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr ||
+        pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId()) == nullptr)
+        return;
+    pPlayer->GetBattleHelper()->SetExchangeCount(0);
+}
+
+void CBattleMgr::ReliveAllHeroCard()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (pPlayer == nullptr || pUI == nullptr || pUI->FindUI<CStandUI>(EUIType_StandUI) == nullptr)
+        return;
+    CBattleHelper* pBattle = pPlayer->GetBattleHelper();
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CCardAngerEffMgr* pAngerEff = pLogic != nullptr ? pLogic->GetCardAngerEffMgr() : nullptr;
+    for (int nSlot = CBattleHelper::MIN_SLOT; nSlot <= CBattleHelper::MAX_HERO_SLOT; ++nSlot)
+    {
+        CCardData* pCard = pBattle->GetCardData(nSlot);
+        if (pCard == nullptr || pCard->GetCardItemID() <= 0)
+            continue;
+        pCard->GetBattleParam().m_nHp = TruncToInt(pCard->GetPropertyValue(CCardData::PROP_HP));
+        AddPlayerLiveState(nSlot);
+        if (pAngerEff != nullptr)
+            pAngerEff->ShowCardAngerEffect();
+        pBattle->AddHeroLiveParam(nSlot);
+    }
 }

@@ -94,6 +94,15 @@ public:
     int GetPlayerLiveCount() const { return static_cast<int>(m_mapLiveHeroes.size()); }
     int GetMobLiveCount() const { return static_cast<int>(m_mapLiveEnemies.size()); }
 
+    // Starts a fight once a fight-start reply has filled the fight cache and the line-up:
+    // nothing unless the player record and the current stage's record exist; the fight
+    // state's exchange count starts at 0. The scene, the quiz and the first round follow
+    // with the fight flow.
+    void FightProcess();
+    // The paid revive: with the fight state and the battle scene, every hero slot 1 to 6
+    // that holds a fight card gets its full health back and is alive again.
+    void ReliveAllHeroCard();
+
     // Resolved skill uses, in the order they were resolved.
     CBattleData* CreateBattleData(int nSkillId);
     // The first pending use with that caster slot and skill; null when none.

@@ -6,6 +6,16 @@
 #include "Player.h"
 #include "TableDataMgr.h"
 
+namespace
+{
+template <class T>
+const T* FindRecord(ETable eTable, int nId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
+}
+} // namespace
+
 void CFubenMgr::Reset()
 {
     m_mapFubenBaseData.clear();
@@ -16,6 +26,12 @@ void CFubenMgr::ResetFubenBaseEnterNum()
 {
     for (auto& entry : m_mapFubenBaseData)
         entry.second.nEnterNum = 0;
+}
+
+FubenBaseData* CFubenMgr::GetFubenBaseDataById(int nStage)
+{
+    auto it = m_mapFubenBaseData.find(nStage);
+    return it != m_mapFubenBaseData.end() ? &it->second : nullptr;
 }
 
 const FubenBaseData* CFubenMgr::GetFubenBaseDataById(int nStage) const
@@ -30,24 +46,44 @@ const CFubenData* CFubenMgr::GetFubenMapDataByID(int nChapter) const
     return it != m_mapFubenData.end() ? &it->second : nullptr;
 }
 
+FubenBaseData* CFubenMgr::MakeFubenBaseData(int nStage)
+{
+    if (CPlayer::m_pInstance == nullptr || FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage) == nullptr)
+        return nullptr;
+    return &m_mapFubenBaseData[nStage];
+}
+
 void CFubenMgr::SetFubenBaseStar(int nStage, int nStars)
 {
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (CPlayer::m_pInstance == nullptr || pTables == nullptr)
+    FubenBaseData* pData = MakeFubenBaseData(nStage);
+    if (pData == nullptr)
         return;
-    const CFubenBase* pStage = pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStage);
-    if (pStage == nullptr)
+    if (pData->nStar < nStars)
+        pData->nStar = nStars;
+    RefreshFubenStarsByID(FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage)->GetOwnerId());
+}
+
+void CFubenMgr::SetFubenBaseEnterNum(int nStage, int nCount)
+{
+    FubenBaseData* pData = MakeFubenBaseData(nStage);
+    if (pData == nullptr)
         return;
-    FubenBaseData& data = m_mapFubenBaseData[nStage];
-    if (data.nStar < nStars)
-        data.nStar = nStars;
-    RefreshFubenStarsByID(pStage->GetMap());
+    const int nLimit = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage)->GetNum();
+    if (nLimit > 0 && pData->nEnterNum < nLimit)
+        pData->nEnterNum = nCount;
+}
+
+void CFubenMgr::SetFubenStarReward(int nChapter, int nTier, int nTaken)
+{
+    auto it = m_mapFubenData.find(nChapter);
+    if (it == m_mapFubenData.end() || nTier <= 0)
+        return;
+    it->second.mapStarReward[nTier] = static_cast<unsigned char>(nTaken);
 }
 
 void CFubenMgr::RefreshFubenStarsByID(int nChapter)
 {
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CFuben* pChapter = pTables != nullptr ? pTables->GetData<CFuben>(TABLE_FUBEN, nChapter) : nullptr;
+    const CFuben* pChapter = FindRecord<CFuben>(TABLE_FUBEN, nChapter);
     if (pChapter == nullptr)
         return;
     int nSum = 0;

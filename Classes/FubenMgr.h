@@ -9,7 +9,7 @@ struct FubenBaseData
     int nStar = 0;       // best star count
 };
 
-// One chapter's progress: its star total and the star-reward tiers taken.
+// One chapter's progress: its star total and the star-reward tiers taken (by star need).
 struct CFubenData
 {
     int nStar = 0;
@@ -17,8 +17,8 @@ struct CFubenData
 };
 
 // The player's dungeon progress: per stage the entries today and the best stars, per
-// chapter (a dungeon map) its star total. Records exist only for stages of the stage table
-// and for chapters whose total is not 0. Main thread only.
+// chapter (a dungeon map) its star total and the tiers taken. Records exist only for stages
+// of the stage table and for chapters whose total is not 0. Main thread only.
 class CFubenMgr
 {
 public:
@@ -30,13 +30,20 @@ public:
     void ResetDayData() { ResetFubenBaseEnterNum(); }
     void ResetFubenBaseEnterNum();
 
-    // Null when the stage or chapter has no record.
+    // Null when the stage or chapter has no record. The sweep and reset replies write a
+    // stage's entries through the record.
+    FubenBaseData* GetFubenBaseDataById(int nStage);
     const FubenBaseData* GetFubenBaseDataById(int nStage) const;
     const CFubenData* GetFubenMapDataByID(int nChapter) const;
 
     // Keeps the better of the stored and the new stars of a stage of the stage table and
     // recomputes its chapter's total; nothing without the player record or the stage record.
     void SetFubenBaseStar(int nStage, int nStars);
+    // Stores the entries today of a stage of the stage table, creating its record; the count
+    // is taken only for a stage with a daily limit whose stored count is still below it.
+    void SetFubenBaseEnterNum(int nStage, int nCount);
+    // Marks a tier (above 0) of a chapter that has a record.
+    void SetFubenStarReward(int nChapter, int nTier, int nTaken);
     // The chapter's total: the stars of its stages in id order up to the first stage not
     // passed. A total of 0 leaves the chapter as it is; a chapter not in the map table is
     // ignored.
@@ -48,6 +55,10 @@ public:
     bool m_bJumpToNewest = false;
 
 private:
+    // The stage's record, made when the stage table has the stage and the player record
+    // exists; null otherwise.
+    FubenBaseData* MakeFubenBaseData(int nStage);
+
     std::map<int, FubenBaseData> m_mapFubenBaseData;
     std::map<int, CFubenData> m_mapFubenData;
 };

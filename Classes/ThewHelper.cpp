@@ -1,5 +1,6 @@
 #include "ThewHelper.h"
 
+#include "ConfigMgr.h"
 #include "ETable.h"
 #include "GameLogicMgr.h"
 #include "MsgCenterMgr.h"
@@ -9,6 +10,9 @@
 
 namespace
 {
+// The configuration row of the stamina ceiling of the fight results.
+const int CONFIG_THEW_CEILING = 163;
+
 void Post(const char* szKey)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
@@ -98,4 +102,16 @@ bool CThewHelper::iSCheckCurThew() const
 int CThewHelper::GetSurplusTime() const
 {
     return m_bRestoring ? static_cast<int>(m_fRestoreTime - m_fElapsed) : 0;
+}
+
+bool CThewHelper::CheckCurThew() const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+    const int nCeiling = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
+                             ? pLogic->GetConfigMgr()->GetInt(CONFIG_THEW_CEILING)
+                             : 0;
+    return pPlayer->GetDynamicData()->GetCurThew() >= nCeiling;
 }

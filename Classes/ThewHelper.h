@@ -28,6 +28,9 @@ public:
     bool iSCheckCurThew() const;
     // Whole seconds to the next point while a countdown runs, else 0.
     int GetSurplusTime() const;
+    // Whether the stamina reaches the ceiling of configuration int 163 that the fight
+    // results compare with; false without the player record.
+    bool CheckCurThew() const;
     bool IsRestoring() const { return m_bRestoring; }
     float GetRestoreTime() const { return m_fRestoreTime; }
 

@@ -12,7 +12,10 @@ class CTimeLogData;
 enum ETimeLogType : int
 {
     ETimeLogType_Min = 0,
+    ETimeLogType_EnterFuben = 152,
     ETimeLogType_FightVictory = 153,
+    ETimeLogType_FightFailure = 154,
+    ETimeLogType_FubenStarReward = 155,
     ETimeLogType_Newbie = 164,
     ETimeLogType_SellItem = 168,
     ETimeLogType_PvpChallengeWin = 199,

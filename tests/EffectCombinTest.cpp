@@ -8,6 +8,7 @@
 #include "support/EffectFixture.h"
 
 #include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
@@ -27,6 +28,7 @@
 #include "ParticleEffect.h"
 #include "TableBindPos.h"
 #include "TableDataMgr.h"
+#include "TableEffectCombin.h"
 #include "TouchGoldUI.h"
 #include "UIManager.h"
 #include "UIType.h"
@@ -245,6 +247,34 @@ TEST_F(EffectCombinTest, TheMoveHelperCarriesAnnouncedPartsToTheTargetAndEndsThe
     Run(0.5);
     ASSERT_EQ(1u, m_watcher.m_vecEnds.size()) << "the part ended with its move, long before its 2 s";
     EXPECT_EQ(engine::Vec2(210.0f, 10.0f), pParticle->getPosition());
+}
+
+TEST_F(EffectCombinTest, EveryPartOfTheSampleCombinationsHasItsFile)
+{
+    CTableEffectCombin table;
+    ASSERT_TRUE(table.ReadTable(std::string(TEST_SOURCE_DIR) + "/res/Data/EffectCombin.tab", 1, 0));
+    table.ReadRows(&table, 2);
+    ASSERT_GT(table.GetInfoCount(), 0);
+    for (int i = 0; i < table.GetInfoCount(); ++i)
+    {
+        const CEffectCombin* pRow = dynamic_cast<const CEffectCombin*>(table.GetDataByIndex(i));
+        if (pRow == nullptr)
+            continue;
+        for (int n = 0; n < pRow->GetEffectCount(); ++n)
+        {
+            const std::string& strFile = pRow->GetEffect(n)->strFile;
+            SCOPED_TRACE("combination " + std::to_string(pRow->GetId()) + ": " + strFile);
+            if (pRow->GetEffect(n)->nType == 0)
+            {
+                EXPECT_NE(nullptr, engine::ParticleSystem::create(strFile));
+                continue;
+            }
+            ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(strFile));
+            engine::Armature* pArmature = engine::Armature::create(CAnimationEffect::ArmatureNameOf(strFile));
+            ASSERT_NE(nullptr, pArmature);
+            EXPECT_GE(pArmature->getAnimation()->getMovementCount(), 1);
+        }
+    }
 }
 
 // A screen manager whose touch-gold screen is the test's.

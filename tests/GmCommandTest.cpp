@@ -150,7 +150,7 @@ protected:
         CGameLogicMgr::m_pInstance->GetActivityHelper()->SetGoActivityNum(3, 2);
         AddCard(11, 1, 1, 100.0f, 10.0f);
         AddRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 3)->SetMaxThew(50);
-        AddStage(101)->SetMap(1);
+        AddStage(101)->SetOwnerId(1);
         AddRecord<CFuben>(TABLE_FUBEN, 1)->AddFubenBase(101);
         AddRecord<CNewbieInfo>(TABLE_NEWBIE, 2)->SetGroupId(1);
     }
@@ -370,7 +370,7 @@ TEST_F(GmCommandTest, TutorialStepRangeCoversOnlyStepsOfTheTable)
 TEST_F(GmCommandTest, StageStarsKeepTheBestResultAndSumTheChapter)
 {
     for (int nStage : {101, 102, 103, 201})
-        AddStage(nStage)->SetMap(nStage / 100);
+        AddStage(nStage)->SetOwnerId(nStage / 100);
     CFuben* pFirst = AddRecord<CFuben>(TABLE_FUBEN, 1);
     for (int nStage : {101, 102, 103})
         pFirst->AddFubenBase(nStage);

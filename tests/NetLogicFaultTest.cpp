@@ -49,16 +49,47 @@ const int BURST_REPLY_IDS = 3;
 // Past the wait panel's 18 s.
 const float SILENCE_SECONDS = 18.5f;
 
+// The log's writer opens its file for each batch of lines, so that descriptor comes and goes
+// while the client runs; every other descriptor counts.
+const char* const LOG_FILE_NAME = "clientLog.txt";
+
+std::string FdTarget(const char* szFd)
+{
+    char szTarget[512] = {0};
+    const std::string strLink = std::string("/proc/self/fd/") + szFd;
+    return readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 ? std::string(szTarget) : std::string();
+}
+
+bool IsLogFile(const std::string& strTarget)
+{
+    const std::string strName = LOG_FILE_NAME;
+    return strTarget.size() >= strName.size() &&
+           strTarget.compare(strTarget.size() - strName.size(), strName.size(), strName) == 0;
+}
+
 int CountOpenFds()
 {
     int nCount = 0;
     DIR* pDir = opendir("/proc/self/fd");
     if (!pDir)
         return -1;
-    while (readdir(pDir))
-        ++nCount;
+    while (dirent* pEntry = readdir(pDir))
+        nCount += IsLogFile(FdTarget(pEntry->d_name)) ? 0 : 1;
     closedir(pDir);
     return nCount;
+}
+
+// What the descriptors are, for a failure message.
+std::string DescribeOpenFds()
+{
+    std::string strOut;
+    DIR* pDir = opendir("/proc/self/fd");
+    if (!pDir)
+        return strOut;
+    while (dirent* pEntry = readdir(pDir))
+        strOut += std::string(pEntry->d_name) + " -> " + FdTarget(pEntry->d_name) + "\n";
+    closedir(pDir);
+    return strOut;
 }
 
 struct SReply
@@ -226,15 +257,13 @@ protected:
                                      bShowWait);
     }
 
-    // The wait panel was asked for once and nothing hid it, so after 18 s it gave way to the
-    // load-fail panel: where the panel exists, its own calls show that; otherwise the calls
-    // of the network layer are all there is to see.
-    void ExpectLoadFailAfterSilence()
+    // What the network layer asked of the screen manager while no reply came: the wait panel
+    // once, and nothing hid it, so it is the panel's own 18 s that turn it into the load-fail
+    // panel. (No layout exists here, so no panel is created and none adds calls of its own.)
+    void ExpectWaitPanelLeftUp()
     {
-        if (m_pUI->GetUI(EUIType_LoadingUI) != nullptr)
-            EXPECT_EQ((std::vector<std::string>{"show 59", "hide 59", "hide 83", "show 83"}), m_pUI->m_vecCalls);
-        else
-            EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
+        EXPECT_EQ(nullptr, m_pUI->GetUI(EUIType_LoadingUI));
+        EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
     }
 
     int m_nFdsBefore = 0;
@@ -309,11 +338,12 @@ TEST_F(NetLogicFaultTest, KeptRequestSurvivesEachFaultAndItsResendRecovers)
             ASSERT_TRUE(pFaulty->WaitForFrames(2, 5000));
         else
             ASSERT_TRUE(pFaulty->WaitForAccepts(1, 5000));
+        // A moment for the client to meet the close or the bad frame before frames run.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
         RunFor(SILENCE_SECONDS);
         EXPECT_TRUE(g_vecReplies.empty());
-        ExpectLoadFailAfterSilence();
+        ExpectWaitPanelLeftUp();
         // The request is still there to resend, exactly as it was sent.
         ASSERT_TRUE(Cache()->HasCopy());
         EXPECT_TRUE(Cache()->GetResendFlag());
@@ -408,10 +438,11 @@ TEST_F(NetLogicFaultTest, APeerThatNeverReadsCannotStallTheNetworkThread)
 
 TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
 {
-    // A hundred rounds of a fresh link and 99 requests behind it: 100 connections opened and
-    // dropped, 10,000 requests, 9,900 replies.
+    // A hundred rounds of a fresh link and 100 requests behind it: 100 connections opened and
+    // dropped, 10,100 requests, 10,000 replies. Under TSan this is also the server answering
+    // 10,000 times while the main thread dispatches and the log's writer thread writes.
     const int ROUNDS = 100;
-    const int PER_ROUND = 99;
+    const int PER_ROUND = 100;
     int nFds = 0;
     for (int nRound = 1; nRound <= ROUNDS; ++nRound)
     {
@@ -426,7 +457,7 @@ TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
             nFds = CountOpenFds();
         // The server closes its end right after it counted the close.
         WaitFor([&] { return CountOpenFds() == nFds; }, 1000);
-        ASSERT_EQ(nFds, CountOpenFds()) << "round " << nRound;
+        ASSERT_EQ(nFds, CountOpenFds()) << "round " << nRound << "\n" << DescribeOpenFds();
     }
     EXPECT_EQ(static_cast<size_t>(ROUNDS * (PER_ROUND + 1)), m_good.GetFrameCount());
     EXPECT_EQ(static_cast<size_t>(ROUNDS * PER_ROUND), g_vecReplies.size());

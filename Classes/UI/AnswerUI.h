@@ -7,4 +7,9 @@ class CAnswerUI : public CUIBase
 {
 public:
     CAnswerUI() = default;
+
+    // The paid answer tools on the current question, marked with the effect combination
+    // given; the screen holds no question until the quiz fills it.
+    virtual void RemoveTwoWrongResult(int nEffect) { (void)nEffect; }
+    virtual void ShowRightResultEffect(int nEffect) { (void)nEffect; }
 };

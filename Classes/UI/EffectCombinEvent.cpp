@@ -1,6 +1,5 @@
 #include "EffectCombinEvent.h"
 
-#include <vector>
 
 #include "AnimationEffect.h"
 #include "ETable.h"

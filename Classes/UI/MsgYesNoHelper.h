@@ -5,4 +5,7 @@ class CMsgYesNoHelper
 {
 public:
     CMsgYesNoHelper() = default;
+
+    // Hides the message box (screen type 8); its prompt stays with it until the next one.
+    void CloseMsgYesNoUI();
 };

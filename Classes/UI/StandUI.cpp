@@ -60,6 +60,18 @@ void CStandUI::CloseStandUI()
         m_pMonsterContainer->setVisible(false);
 }
 
+bool CStandUI::OpenStandUI()
+{
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+        if (m_pCardPanel[nPos] != nullptr)
+            m_pCardPanel[nPos]->setVisible(true);
+    if (m_pHeroContainer != nullptr)
+        m_pHeroContainer->setVisible(true);
+    if (m_pMonsterContainer != nullptr)
+        m_pMonsterContainer->setVisible(true);
+    return true;
+}
+
 engine::Widget* CStandUI::GetCardPanel(int nPos) const
 {
     return nPos >= 1 && nPos <= CARD_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;

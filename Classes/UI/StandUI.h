@@ -33,6 +33,8 @@ public:
     // Called by the screen manager each time it makes sure the scene exists; hides the
     // eleven panels and both containers.
     void CloseStandUI();
+    // Shows again what the revive offer hid: the six hero panels and both containers. True.
+    virtual bool OpenStandUI();
 
     // The effect layer on which fight effects play; null before the scene is built.
     engine::Widget* GetSpecialEffects() const { return m_pSpecialEffects; }

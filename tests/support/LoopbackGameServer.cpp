@@ -193,6 +193,12 @@ std::vector<CLoopbackGameServer::SFrame> CLoopbackGameServer::GetFrames() const
     return m_frames;
 }
 
+void CLoopbackGameServer::ClearFrames()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_frames.clear();
+}
+
 size_t CLoopbackGameServer::GetFrameCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -82,6 +82,8 @@ public:
 
     std::vector<SFrame> GetFrames() const;
     size_t GetFrameCount() const;
+    // Forgets the frames recorded so far (long runs that only count replies).
+    void ClearFrames();
     int GetAcceptCount() const;
     // Connections that the client closed (the server read its end of stream).
     int GetPeerCloseCount() const;
