@@ -13,7 +13,15 @@ const char* const NAME = "MouseMoveUI";
 
 CMouseMoveUI::~CMouseMoveUI()
 {
+    // The dispatcher may be gone by now; ReleaseUI removed the listener.
+    if (m_pTouchListener != nullptr)
+        m_pTouchListener->release();
+}
+
+bool CMouseMoveUI::ReleaseUI()
+{
     RemoveListener();
+    return CUIBase::ReleaseUI();
 }
 
 bool CMouseMoveUI::Init()
@@ -61,7 +69,10 @@ void CMouseMoveUI::RemoveListener()
 {
     if (m_pTouchListener == nullptr)
         return;
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_pTouchListener);
+    // After the director is gone its dispatcher is too, and it dropped every listener.
+    engine::Director* pDirector = engine::Director::peekInstance();
+    if (pDirector != nullptr && pDirector->getEventDispatcher() == getEventDispatcher())
+        pDirector->getEventDispatcher()->removeEventListener(m_pTouchListener);
     m_pTouchListener->release();
     m_pTouchListener = nullptr;
 }

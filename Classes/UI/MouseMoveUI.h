@@ -24,6 +24,7 @@ public:
     // At most one listener: a registered one is removed first.
     void AddTouchEvent();
     void RemoveListener();
+    bool ReleaseUI() override;
     void OnShowPanel() override;
 
     engine::EventListenerTouchOneByOne* GetTouchListener() const { return m_pTouchListener; }
