@@ -397,6 +397,16 @@ void BattleReplies()
     Add("battle_replies", Cat({Bytes{9}, Ints({2, 10})}));
 }
 
+// The GM replies: the reply's index from 30032, then its values.
+void GmReplies()
+{
+    const std::initializer_list<int> values[] = {
+        {11, 4}, {7, 0}, {2, 90}, {60}, {5000, 0}, {80}, {}, {}, {101, 3}, {61, 2}, {15}, {11}, {2},
+        {}, {1}, {3}, {}, {10, 2, 30, 4}, {4}, {1, 3}, {}, {12}, {9}};
+    for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
+        Add("gm_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0})}));
+}
+
 bool WriteSeeds(const std::filesystem::path& folder)
 {
     for (const auto& entry : g_seeds)
@@ -448,6 +458,7 @@ int main(int argc, char** argv)
     EngineFiles();
     Versions();
     BattleReplies();
+    GmReplies();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
 }
