@@ -407,6 +407,22 @@ void GmReplies()
         Add("gm_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0})}));
 }
 
+// The reply table and the registry: a range and steps, a zero, then packets (u32 id, body
+// length, body).
+Bytes Le16(unsigned uValue)
+{
+    return Bytes{static_cast<unsigned char>(uValue), static_cast<unsigned char>(uValue >> 8)};
+}
+
+void HandlerRegistry()
+{
+    Add("handler_registry", Cat({Le16(30001), Le16(35000), Le16(30050), Bytes{1}, Le16(30050), Bytes{4},
+                                 Le16(30050), Bytes{3}, Le16(35001), Bytes{1}, Le16(35001), Bytes{3}}));
+    Add("handler_registry", Cat({Le16(30001), Le16(35000), Bytes{0}, Ints({30022}), Bytes{2, 1, 2},
+                                 Ints({95537}), Bytes{1, 7}, Ints({35000}), Bytes{0}, Ints({30536}),
+                                 Bytes{3, 1, 2, 3}, Ints({34000}), Bytes{0}}));
+}
+
 bool WriteSeeds(const std::filesystem::path& folder)
 {
     for (const auto& entry : g_seeds)
@@ -459,6 +475,7 @@ int main(int argc, char** argv)
     Versions();
     BattleReplies();
     GmReplies();
+    HandlerRegistry();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
 }
