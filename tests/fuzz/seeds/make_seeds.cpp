@@ -423,6 +423,14 @@ void HandlerRegistry()
                                  Bytes{3, 1, 2, 3}, Ints({34000}), Bytes{0}}));
 }
 
+// The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
+void Markups()
+{
+    Add("markup", Text("2>24@Gold|plain|5>18@lost"));
+    Add("markup", Text("1>0@tiny|3>999@huge|4>-5@neg|>@|a>b@c"));
+    Add("markup", Text("first line\nsecond 2>20@line"));
+}
+
 bool WriteSeeds(const std::filesystem::path& folder)
 {
     for (const auto& entry : g_seeds)
@@ -476,6 +484,7 @@ int main(int argc, char** argv)
     BattleReplies();
     GmReplies();
     HandlerRegistry();
+    Markups();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
 }
