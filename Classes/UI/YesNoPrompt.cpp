@@ -3,8 +3,10 @@
 #include "engine/Director.h"
 
 #include "GameLogicMgr.h"
+#include "GameNetMgr.h"
 #include "HelloWorld.h"
 #include "Platform.h"
+#include "PvpSend.h"
 #include "Player.h"
 #include "SceneMgr.h"
 #include "ServerErrorText.h"
@@ -149,4 +151,18 @@ void CBackLogin::OnClickConfirBtn()
     }
     if (CPlayer::m_pInstance != nullptr)
         CPlayer::m_pInstance->BackToLogin();
+}
+
+void CPVPBuyNumberConfir::OnClickConfirBtn()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet != nullptr && pNet->GetPvpSend() != nullptr)
+        pNet->GetPvpSend()->SendAddVipPVPBuyNum();
+}
+
+void CPVPClearTimeConfir::OnClickConfirBtn()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet != nullptr && pNet->GetPvpSend() != nullptr)
+        pNet->GetPvpSend()->SendClearPVPCD();
 }

@@ -214,3 +214,25 @@ protected:
 private:
     int m_nPos = 0;
 };
+
+// Buying PvP challenges: confirm sends the purchase.
+class CPVPBuyNumberConfir : public CConfirCanclePrompt
+{
+public:
+    static CPVPBuyNumberConfir* Create(const std::string& strTitle) { return MakePrompt(new CPVPBuyNumberConfir(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// Clearing the PvP cool-down: confirm sends the clearing.
+class CPVPClearTimeConfir : public CConfirCanclePrompt
+{
+public:
+    static CPVPClearTimeConfir* Create(const std::string& strTitle) { return MakePrompt(new CPVPClearTimeConfir(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
