@@ -1096,12 +1096,21 @@ void CBattleHelper::BuffFunc(CCardData* pTarget, const SSkillFuncData& func, SAt
     pEffect->vBuffs.push_back(nBuffId);
 }
 
+int CBattleHelper::ReliveHp(const CCardData* pTarget, const SSkillFuncData& func)
+{
+    if (pTarget == nullptr || func.vValues.size() != 1)
+        return 0;
+    return TruncToInt(pTarget->GetPropertyValue(CCardData::PROP_HP) * func.vValues[0]);
+}
+
 void CBattleHelper::ReliveFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect)
 {
     if (func.vValues.size() != 1)
         return;
     const float fShare = func.vValues[0];
-    const int nHp = TruncToInt(pTarget->GetPropertyValue(CCardData::PROP_HP) * fShare);
+    const int nHp = ReliveHp(pTarget, func);
+    if (nHp <= 0)
+        return;
     // The relive fight event puts the card back into the live map when it plays.
     pTarget->GetBattleParam().m_nHp = nHp;
     pEffect->nType = FUNC_RELIVE;
@@ -1284,10 +1293,20 @@ void CBattleHelper::ApplyToTargets(CCardData* pCaster, const CSkillParam* pSkill
     if (vSlots.empty())
         return;
     SAttackEffect* pEffect = pData->CreateSubEffect(nElement);
+    const SSkillFuncData* pFunc = pSkill->GetFuncProp(nElement);
     for (int nSlot : vSlots)
     {
+        CCardData* pTarget = GetCardData(nSlot);
+        // A card brought back without health would be staged alive and counted dead.
+        if (pFunc != nullptr && pFunc->nFuncType == FUNC_RELIVE && pTarget != nullptr &&
+            ReliveHp(pTarget, *pFunc) <= 0)
+        {
+            if (Log* pLog = DebugLog())
+                pLog->WriteDebugLog("relive of slot %d by skill %d refused: no health", nSlot, pSkill->GetId());
+            continue;
+        }
         pEffect->vTargets.push_back(nSlot);
-        DoSkillFunc(pCaster, GetCardData(nSlot), pSkill->GetId(), nElement, pEffect, nHitNums);
+        DoSkillFunc(pCaster, pTarget, pSkill->GetId(), nElement, pEffect, nHitNums);
     }
 }
 

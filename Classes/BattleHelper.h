@@ -214,6 +214,8 @@ private:
     void HealFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     void BuffFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     void ReliveFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
+    // The health a relive gives back; 0 refuses the relive.
+    static int ReliveHp(const CCardData* pTarget, const SSkillFuncData& func);
     void RemoveBuffFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     void PerHurtFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     void DeadlyHurtFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, const CSkillParam* pSkill,

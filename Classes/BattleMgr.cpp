@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/MessageBox.h"
+
+#include "AttackEvent.h"
 #include "BattleData.h"
 #include "BattleHelper.h"
 #include "CardAngerEffMgr.h"
 #include "CardData.h"
+#include "ConfigMgr.h"
+#include "DynamicData.h"
 #include "ETable.h"
+#include "EventGroup.h"
+#include "EventMgr.h"
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
 #include "NewbieInterface.h"
@@ -18,6 +25,7 @@
 
 CBattleMgr::~CBattleMgr()
 {
+    ClearExchange();
     ClearBattleData();
     ClearDelBufferInfo();
 }
@@ -146,6 +154,321 @@ bool CBattleMgr::IsMobLive(int nSlot) const
 bool CBattleMgr::IsCardLive(int nSlot) const
 {
     return nSlot > 6 ? IsMobLive(nSlot) : IsPlayerLive(nSlot);
+}
+
+// --- exchanges
+
+namespace
+{
+CStandUI* FindStandUI()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+}
+}  // namespace
+
+int CBattleMgr::CasterOf(const CFightEventBase* pEvent)
+{
+    const CBattleData* pData = pEvent != nullptr ? pEvent->GetBattleData() : nullptr;
+    return pData != nullptr ? pData->m_nCasterPos : 0;
+}
+
+void CBattleMgr::StartBattle()
+{
+    if (FindStandUI() == nullptr)
+        return;
+    m_bAngerSkillRunning = false;
+    m_bHeroAttack = false;
+    ClearDieEffectCache();
+    ConvertFightEvent();
+    SetHeroAttackDelay();
+    BuildFightGroup();
+    StartFight();
+}
+
+void CBattleMgr::ConvertFightEvent()
+{
+    m_listAttackEvent.clear();
+    for (CBattleData* pData : m_vBattleData)
+    {
+        CAttackEvent* pEvent = new CAttackEvent(pData);
+        m_listAttackEvent.push_back(pEvent);
+        m_vUnsent.push_back(pEvent);
+        if (pData->m_nCasterPos <= 6)
+            m_bHeroAttack = true;
+    }
+}
+
+void CBattleMgr::SetHeroAttackDelay()
+{
+    std::vector<CAttackEvent*> vHeroes;
+    for (CFightEventBase* pEvent : m_listAttackEvent)
+    {
+        const int nPos = CasterOf(pEvent);
+        if (nPos >= 1 && nPos <= 6)
+            vHeroes.push_back(static_cast<CAttackEvent*>(pEvent));
+    }
+    const int n = static_cast<int>(vHeroes.size());
+    if (n <= 2)
+        return;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    const float fStep = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
+                            ? pLogic->GetConfigMgr()->GetFloat(EConfig_HeroAttackDelayStep)
+                            : 0.0f;
+    for (int k = 1; k <= n; ++k)
+        vHeroes[static_cast<std::size_t>(k - 1)]->SetAttackDelay(fStep * static_cast<float>(n - k));
+}
+
+void CBattleMgr::BuildFightGroup()
+{
+    ClearGroups();
+    for (CFightEventBase* pEvent : m_listAttackEvent)
+        m_listGroup.push_back(new CEventGroup(pEvent));
+}
+
+void CBattleMgr::ClearGroups()
+{
+    for (CEventGroup* pGroup : m_listGroup)
+        pGroup->release();
+    m_listGroup.clear();
+}
+
+bool CBattleMgr::IsFightEnd() const
+{
+    if (m_listGroup.size() >= 2)
+        return false;
+    return m_listGroup.empty() || m_listGroup.front()->IsGroupEnd();
+}
+
+CFightEventBase* CBattleMgr::FindPlayEvent()
+{
+    if (m_listGroup.empty())
+        return nullptr;
+    if (m_listGroup.front()->IsGroupEnd())
+    {
+        m_listGroup.front()->release();
+        m_listGroup.pop_front();
+    }
+    return m_listGroup.empty() ? nullptr : m_listGroup.front()->PopEvent();
+}
+
+void CBattleMgr::FightEventEndCallBack(int nId)
+{
+    (void)nId;
+    if (!IsFightEnd() || !m_listAttackEvent.empty())
+    {
+        SendFightEvent(FindPlayEvent());
+        return;
+    }
+    m_bCanUseActiveSkill = false;
+    CurFightFinish(false);
+}
+
+bool CBattleMgr::NeedRegisterNextCallBack(CFightEventBase* pEvent) const
+{
+    if (dynamic_cast<CAttackEvent*>(pEvent) == nullptr)
+        return false;
+    auto it = std::find(m_listAttackEvent.begin(), m_listAttackEvent.end(), pEvent);
+    if (it == m_listAttackEvent.end())
+        return false;
+    bool bHeroAfter = false;
+    bool bEnemyAfter = false;
+    for (auto next = std::next(it); next != m_listAttackEvent.end(); ++next)
+    {
+        const int nPos = CasterOf(*next);
+        if (nPos >= 1 && nPos <= 6)
+            bHeroAfter = true;
+        else if (nPos > 6)
+            bEnemyAfter = true;
+    }
+    if (!bHeroAfter && bEnemyAfter)
+    {
+        const int nOwn = CasterOf(pEvent);
+        return !(nOwn >= 1 && nOwn <= 6);
+    }
+    return true;
+}
+
+void CBattleMgr::SendFightEvent(CFightEventBase* pEvent)
+{
+    if (pEvent == nullptr)
+        return;
+    if (NeedRegisterNextCallBack(pEvent))
+        pEvent->RegisterNextEvent(this, &CBattleMgr::FightEventEndCallBack);
+    pEvent->RegisterCallBack(this, &CBattleMgr::OneAttackEventEnd);
+    m_vUnsent.erase(std::remove(m_vUnsent.begin(), m_vUnsent.end(), pEvent), m_vUnsent.end());
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr || pLogic->GetEventMgr()->RegisterEvent(pEvent) == 0)
+    {
+        // Refused events are destroyed by the manager; without one this one goes here.
+        if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr)
+            pEvent->release();
+        m_listAttackEvent.remove(pEvent);
+    }
+}
+
+void CBattleMgr::OneAttackEventEnd(int nId)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEventMgr = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    CBaseEvent* pFound = pEventMgr != nullptr ? pEventMgr->FindEvent(nId) : nullptr;
+    if (pFound == nullptr && pEventMgr != nullptr)
+        pFound = pEventMgr->FindEventInRemove(nId);
+    CAttackEvent* pEvent = dynamic_cast<CAttackEvent*>(pFound);
+    if (pEvent == nullptr)
+        return;
+    m_bAngerSkillRunning = false;
+    const int nPos = pEvent->GetBattlePos();
+    const int nSkill = pEvent->GetSkillID();
+    bool bAngerSkill = false;
+    if (m_mapActiveSkillUse.count(nPos) != 0)
+    {
+        m_bAngerSkillRunning = true;
+        bAngerSkill = true;
+        m_mapActiveSkillUse.erase(nPos);
+    }
+    removeBattleData(nPos, nSkill);
+    m_listAttackEvent.remove(pEvent);
+    if (m_listAttackEvent.empty())
+    {
+        if (IsFightEnd())
+        {
+            m_bCanUseActiveSkill = false;
+            CurFightFinish(bAngerSkill);
+        }
+        ClearExchange();
+        return;
+    }
+    if (m_bHeroAttack)
+    {
+        bool bHeroLeft = false;
+        for (CFightEventBase* pLeft : m_listAttackEvent)
+        {
+            const int nLeft = CasterOf(pLeft);
+            bHeroLeft = bHeroLeft || (nLeft >= 1 && nLeft <= 6);
+        }
+        if (!bHeroLeft)
+        {
+            m_bHeroAttack = false;
+            if (CStandUI* pStand = FindStandUI())
+                pStand->RestoreAfterPlayerAttack(true);
+            else
+                FightEventEndCallBack(0);
+        }
+    }
+}
+
+void CBattleMgr::ClearExchange()
+{
+    ClearBattleData();
+    ClearDelBufferInfo();
+    ClearGroups();
+    for (CFightEventBase* pEvent : m_vUnsent)
+    {
+        m_listAttackEvent.remove(pEvent);
+        pEvent->release();
+    }
+    m_vUnsent.clear();
+}
+
+void CBattleMgr::CurFightFinish(bool bAngerSkill)
+{
+    (void)bAngerSkill;
+    ++m_nFinishedExchanges;
+    ClearDelBufferInfo();
+}
+
+void CBattleMgr::PushActiveSkillUse(int nPos, int nSkillId)
+{
+    if (m_mapActiveSkillUse.count(nPos) != 0)
+    {
+        engine::MessageBox("\xd1\xb9\xc8\xeb\xc1\xcb\xd6\xd8\xb8\xb4\xb5\xc4\xd6\xf7\xb6\xaf\xbc\xbc\xc4\xdc\xce\xbb\xd6\xc3",
+                           "\xb4\xed\xce\xf3");
+        return;
+    }
+    m_mapActiveSkillUse[nPos] = nSkillId;
+}
+
+void CBattleMgr::AppendActiveEvent(int nPos)
+{
+    for (CBattleData* pData : m_vBattleData)
+    {
+        if (pData->m_nCasterPos != nPos)
+            continue;
+        if (nPos <= 6)
+            m_bHeroAttack = true;
+        CAttackEvent* pPrevious =
+            m_listAttackEvent.empty() ? nullptr : dynamic_cast<CAttackEvent*>(m_listAttackEvent.back());
+        CAttackEvent* pEvent = new CAttackEvent(pData);
+        m_listAttackEvent.push_back(pEvent);
+        m_vUnsent.push_back(pEvent);
+        if (!m_listGroup.empty())
+            m_listGroup.front()->PushEvent(pEvent);
+        else
+            m_listGroup.push_back(new CEventGroup(pEvent));
+        if (pPrevious != nullptr)
+            pPrevious->PlayNextActiveSkill();
+    }
+}
+
+bool CBattleMgr::IsTeammateDie(int nPos) const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+    // The fight's own cards carry the health of this fight, not the owned cards.
+    CBattleHelper* pHelper = pPlayer->GetBattleHelper();
+    for (int nSlot = 1; nSlot <= 6; ++nSlot)
+    {
+        if (nSlot == nPos)
+            continue;
+        const CCardData* pCard = pHelper->GetCardData(nSlot);
+        if (pCard != nullptr && pCard->GetCardItemID() > 0 && pCard->IsDead())
+            return true;
+    }
+    return false;
+}
+
+bool CBattleMgr::PropContain(int nQuestionClass, int nElement)
+{
+    if (nElement < 1 || nElement > 3)
+        return false;
+    switch (nQuestionClass)
+    {
+    case 1:
+    case 2:
+    case 3:
+        return nElement == nQuestionClass;
+    case 4:
+        return nElement == 1 || nElement == 2;
+    case 5:
+        return nElement == 1 || nElement == 3;
+    case 6:
+        return nElement == 2 || nElement == 3;
+    case 7:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CBattleMgr::PushDieEffectCache(int nSkillId, int nElement, int nPos)
+{
+    m_nDieSkillId = nSkillId;
+    m_nDieElement = nElement;
+    m_nDiePos = nPos;
+}
+
+void CBattleMgr::ClearDieEffectCache()
+{
+    m_nDieSkillId = 0;
+    m_nDieElement = 0;
+    m_nDiePos = 0;
+}
+
+void CBattleMgr::BattleFailedProc()
+{
+    m_bBattleFailed = true;
 }
 
 void CBattleMgr::FightProcess()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <vector>
 
 #include "BaseMgr.h"
 
+class CAttackEvent;
 class CBattleData;
+class CEventGroup;
+class CFightEventBase;
 
 // Buffs that ran out on one slot's card in an exchange, to be taken off its buff icons.
 struct SDelBufferInfo
@@ -21,10 +25,53 @@ struct SDelBufferInfo
 class CBattleMgr : public CBaseMgr
 {
 public:
+    // Player number slot holding the fight kind (7 PvP, 8 crusade).
+    static const int FIGHT_KIND_SLOT = 8;
+
     CBattleMgr() = default;
     ~CBattleMgr() override;
     CBattleMgr(const CBattleMgr&) = delete;
     CBattleMgr& operator=(const CBattleMgr&) = delete;
+
+    // --- exchanges
+
+    // Stages the pending uses: one attack event each, staggered when more than two heroes
+    // attack, chained by their next-hit times; the enemies' counter-attacks start only
+    // after the last hero attack has ended and the heroes are back.
+    void StartBattle();
+    void StartFight() { FightEventEndCallBack(0); }
+    // Starts the next event, or ends the exchange when none is left.
+    void FightEventEndCallBack(int nId);
+    void OneAttackEventEnd(int nId);
+    // The end of an exchange.
+    void CurFightFinish(bool bAngerSkill);
+    void SetCanUseActiveSkill(bool b) { m_bCanUseActiveSkill = b; }
+    bool GetCanUseActiveSkill() const { return m_bCanUseActiveSkill; }
+    // A slot recorded already keeps its first skill (with a message box).
+    void PushActiveSkillUse(int nPos, int nSkillId);
+    bool IsCardUseActiveSkill(int nPos) const { return m_mapActiveSkillUse.count(nPos) != 0; }
+    void EraseActiveSkillUse(int nPos) { m_mapActiveSkillUse.erase(nPos); }
+    // Adds the anger-skill attack of a hero to a running exchange.
+    void AppendActiveEvent(int nPos);
+    // True when a line-up slot 1 to 6 other than nPos holds a fight card that is dead.
+    bool IsTeammateDie(int nPos) const;
+    static bool PropContain(int nQuestionClass, int nElement);
+
+    // The death of the round's last enemy, staged after the exchange.
+    void PushDieEffectCache(int nSkillId, int nElement, int nPos);
+    void ClearDieEffectCache();
+    bool HasDieEffectCache() const { return m_nDieSkillId != 0 || m_nDiePos != 0; }
+    int GetDieEffectCachePos() const { return m_nDiePos; }
+    int GetDieEffectCacheSkill() const { return m_nDieSkillId; }
+    int GetDieEffectCacheElement() const { return m_nDieElement; }
+    // The last hero died: the fight is lost (the failure staging follows the exchange).
+    void BattleFailedProc();
+    bool IsBattleFailed() const { return m_bBattleFailed; }
+
+    const std::list<CFightEventBase*>& GetAttackEvents() const { return m_listAttackEvent; }
+    int GetGroupCount() const { return static_cast<int>(m_listGroup.size()); }
+    int GetFinishedExchangeCount() const { return m_nFinishedExchanges; }
+    bool IsHeroAttack() const { return m_bHeroAttack; }
 
     // The fight's cards are loaded: no anger skill is being staged.
     void EnterScene();
@@ -76,6 +123,29 @@ public:
     const std::vector<SDelBufferInfo*>& GetDelBufferInfoList() const { return m_vDelBuffer; }
 
 private:
+    void ConvertFightEvent();
+    void SetHeroAttackDelay();
+    void BuildFightGroup();
+    void ClearGroups();
+    bool IsFightEnd() const;
+    CFightEventBase* FindPlayEvent();
+    void SendFightEvent(CFightEventBase* pEvent);
+    bool NeedRegisterNextCallBack(CFightEventBase* pEvent) const;
+    void ClearExchange();
+    static int CasterOf(const CFightEventBase* pEvent);
+
+    std::list<CEventGroup*> m_listGroup;
+    std::list<CFightEventBase*> m_listAttackEvent;
+    // Events made but not yet handed to the event manager (released when dropped).
+    std::vector<CFightEventBase*> m_vUnsent;
+    int m_nDieSkillId = 0;
+    int m_nDieElement = 0;
+    int m_nDiePos = 0;
+    bool m_bHeroAttack = false;
+    bool m_bCanUseActiveSkill = false;
+    bool m_bBattleFailed = false;
+    std::map<int, int> m_mapActiveSkillUse;
+    int m_nFinishedExchanges = 0;
     std::map<int, bool> m_mapLiveEnemies;
     std::map<int, bool> m_mapLiveHeroes;
     std::vector<CBattleData*> m_vBattleData;

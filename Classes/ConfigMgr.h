@@ -8,11 +8,15 @@ enum EConfigType : int
     EConfig_FlyWordMax = 1,
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
+    EConfig_HeroMoveTime = 23,
     EConfig_DropMoveTime = 50,
     EConfig_BlinkTime = 52,
     EConfig_HeroAttackDelayStep = 53,
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
+    EConfig_DesignWidth = 83,
+    EConfig_DesignHeight = 84,
+    EConfig_BloodEaseTime = 139,
     EConfig_RechargeTotalTime = 159,
     EConfig_PvpHurtRatio = 306,     // damage factor of PvP and crusade fights
     EConfig_PvpCureRatio = 307,     // heal factor of PvP and crusade fights

@@ -2,46 +2,64 @@
 
 #include "BindPos.h"
 #include "ConfigMgr.h"
-#include "ETable.h"
 #include "GameLogicMgr.h"
 #include "TableDataMgr.h"
 
-namespace
-{
-// Configuration rows of the design width and height that screen bind points scale by.
-const int CONFIG_DESIGN_WIDTH = 83;
-const int CONFIG_DESIGN_HEIGHT = 84;
-
-const CBindPos* FindBindPos(int nBindId)
+CBindPos* CPosMgr::FindBindPos(int nId) const
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<CBindPos>(TABLE_BIND_POS, nBindId) : nullptr;
+    return pTables != nullptr ? pTables->GetData<CBindPos>(TABLE_BIND_POS, nId) : nullptr;
 }
-}  // namespace
 
-engine::Vec2 CPosMgr::FindEffectPos(int nBindId, const engine::Vec2& ptCard, const engine::Size& cardSize,
-                                    bool bUpToDown, float fScale) const
+int CPosMgr::GetPosBindType(int nId) const
 {
-    const CBindPos* pBind = FindBindPos(nBindId);
-    if (pBind == nullptr)
+    const CBindPos* pPos = FindBindPos(nId);
+    return pPos != nullptr ? pPos->GetType() : UNKNOWN_BIND_TYPE;
+}
+
+engine::Vec2 CPosMgr::FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard, bool bHeroSide,
+                                    float fScale) const
+{
+    const CBindPos* pPos = FindBindPos(nId);
+    if (pPos == nullptr)
         return engine::Vec2(0.0f, 0.0f);
-    const engine::Vec2& ptRelative = bUpToDown ? pBind->GetUpToDown() : pBind->GetDownToUp();
-    if (pBind->GetType() == CBindPos::BIND_TYPE_SCREEN)
+    if (pPos->GetType() == CBindPos::BIND_TYPE_SCREEN)
     {
+        engine::Size sizeDesign(0.0f, 0.0f);
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-        CConfigMgr* pConfig = pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
-        float fWidth = pConfig != nullptr ? static_cast<float>(pConfig->GetInt(CONFIG_DESIGN_WIDTH)) : 0.0f;
-        float fHeight = pConfig != nullptr ? static_cast<float>(pConfig->GetInt(CONFIG_DESIGN_HEIGHT)) : 0.0f;
-        return engine::Vec2(ptRelative.x * fWidth, ptRelative.y * fHeight);
+        if (pLogic != nullptr && pLogic->GetConfigMgr() != nullptr)
+            sizeDesign = engine::Size(static_cast<float>(pLogic->GetConfigMgr()->GetInt(EConfig_DesignWidth)),
+                                      static_cast<float>(pLogic->GetConfigMgr()->GetInt(EConfig_DesignHeight)));
+        return FindEffectScreen(pPos, sizeDesign, bHeroSide);
     }
-    if (pBind->GetType() == CBindPos::BIND_TYPE_CARD)
-        return engine::Vec2(ptCard.x + ptRelative.x * cardSize.width * fScale,
-                            ptCard.y + ptRelative.y * cardSize.height * fScale);
+    if (pPos->GetType() == CBindPos::BIND_TYPE_CARD)
+        return FindEffectCard(pPos, ptCard, sizeCard, bHeroSide, fScale);
     return engine::Vec2(0.0f, 0.0f);
 }
 
-int CPosMgr::GetPosBindType(int nBindId) const
+engine::Vec2 CPosMgr::FindEffectScreen(const CBindPos* pPos, const engine::Size& size, bool bHeroSide)
 {
-    const CBindPos* pBind = FindBindPos(nBindId);
-    return pBind != nullptr ? pBind->GetType() : UNKNOWN_BIND_TYPE;
+    if (pPos == nullptr)
+        return engine::Vec2(0.0f, 0.0f);
+    const engine::Vec2& f = bHeroSide ? pPos->GetUpToDown() : pPos->GetDownToUp();
+    return engine::Vec2(f.x * size.width, f.y * size.height);
+}
+
+engine::Vec2 CPosMgr::FindEffectCard(const CBindPos* pPos, const engine::Vec2& ptCard, const engine::Size& sizeCard,
+                                     bool bHeroSide, float fScale)
+{
+    if (pPos == nullptr)
+        return engine::Vec2(0.0f, 0.0f);
+    const engine::Vec2& f = bHeroSide ? pPos->GetUpToDown() : pPos->GetDownToUp();
+    return engine::Vec2(ptCard.x + f.x * sizeCard.width * fScale, ptCard.y + f.y * sizeCard.height * fScale);
+}
+
+void CPosMgr::PushBindPos(CBindPos* pPos)
+{
+    if (pPos == nullptr || pPos->GetId() < 0)
+        return;
+    const std::size_t nId = static_cast<std::size_t>(pPos->GetId());
+    if (nId >= m_vecBindPos.size())
+        m_vecBindPos.resize(nId + 1, nullptr);
+    m_vecBindPos[nId] = pPos;
 }

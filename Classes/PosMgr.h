@@ -1,23 +1,37 @@
 #pragma once
 
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include <vector>
 
-// Bind positions of fight effects on the screen and on cards (bind-position table).
-class CPosMgr
+#include "BaseMgr.h"
+#include "engine/Geometry.h"
+
+class CBindPos;
+
+// Turns a bind-position id (BindPos.tab) into a point, relative to the design screen or
+// to a card, with one variant for the hero side and one for the monster side.
+class CPosMgr : public CBaseMgr
 {
 public:
-    // What GetPosBindType answers for a missing record.
-    static const int UNKNOWN_BIND_TYPE = 255;
+    static constexpr int UNKNOWN_BIND_TYPE = 255;
 
     CPosMgr() = default;
+    ~CPosMgr() override = default;
+    CPosMgr(const CPosMgr&) = delete;
+    CPosMgr& operator=(const CPosMgr&) = delete;
 
-    // The point of a bind record: its up-to-down point when bUpToDown is set, else its
-    // down-to-up point; a screen record (type 0) scales it by the design size, a card
-    // record (type 1) places it on the card at ptCard of size cardSize and scale fScale.
-    // (0, 0) for a missing record or one of another type.
-    engine::Vec2 FindEffectPos(int nBindId, const engine::Vec2& ptCard, const engine::Size& cardSize, bool bUpToDown,
+    // The table's record, or null.
+    CBindPos* FindBindPos(int nId) const;
+    // The record's type, UNKNOWN_BIND_TYPE without a record.
+    int GetPosBindType(int nId) const;
+    // (0, 0) without a record or for a type other than screen or card.
+    engine::Vec2 FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard, bool bHeroSide,
                                float fScale) const;
-    // 0 screen, 1 card; UNKNOWN_BIND_TYPE for a missing record.
-    int GetPosBindType(int nBindId) const;
+    static engine::Vec2 FindEffectScreen(const CBindPos* pPos, const engine::Size& size, bool bHeroSide);
+    static engine::Vec2 FindEffectCard(const CBindPos* pPos, const engine::Vec2& ptCard, const engine::Size& sizeCard,
+                                       bool bHeroSide, float fScale);
+    // Stores a record under its id (not owned); look-ups still read the table.
+    void PushBindPos(CBindPos* pPos);
+
+private:
+    std::vector<CBindPos*> m_vecBindPos;
 };

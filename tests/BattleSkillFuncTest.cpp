@@ -69,6 +69,7 @@ TEST_F(BattleSkillFuncTest, DamageAndHealTypesByTheirData)
         {"heal without factor", 2, {1, 0}, 100, 1, 500, {}, 500, false},
         {"relive, truncated", 4, {0.4999f}, 0, 1, 0, {499}, 499, false},
         {"relive of two entries", 4, {0.5f, 1}, 0, 1, 0, {}, 0, false},
+        {"relive that would give no health is refused", 4, {0.0009f}, 0, 1, 0, {}, 0, false},
         {"share of current health", 6, {0.25f}, 0, 1, 800, {200}, 600, false},
         {"share of current health takes at least 1", 6, {0.0f}, 0, 1, 800, {1}, 799, false},
         {"share of two entries", 6, {0.25f, 1}, 0, 1, 800, {}, 800, false},

@@ -342,6 +342,18 @@ TEST_F(BattleSkillUseTest, HeroHealsReliveAndRemoveBuffs)
     EXPECT_TRUE(Fight().GetCardData(7)->GetBattleParam().GetBufferList().empty());
 }
 
+TEST_F(BattleSkillUseTest, ReliveWithoutHealthTakesNoTarget)
+{
+    AddSkill(18, {{2, 1, kAllElements, 4, {0.0009f}}});
+    PutHero(1, 1, 1000.0f, 100.0f, 1, 18);
+    PutHero(3, 3, 1000.0f, 10.0f, 1)->GetBattleParam().m_nHp = 0;
+    ASSERT_TRUE(Fight().UseSkill(1, 18, 1));
+    const CBattleData* pUse = Flow().GetBattleDataList().back();
+    for (const SAttackEffect& effect : pUse->GetEffects())
+        EXPECT_TRUE(effect.vTargets.empty());
+    EXPECT_EQ(0, Fight().GetCardData(3)->GetBattleParam().m_nHp);
+}
+
 TEST_F(BattleSkillUseTest, MonstersHealAndReliveTheirOwnSide)
 {
     AddSkill(18, {{2, 1, kAllElements, 2, {1, 1}}, {2, 1, kAllElements, 4, {0.5f}}});

@@ -1,0 +1,638 @@
+#include "AttackEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Widget.h"
+
+#include "AnswerUI.h"
+#include "BaseAction.h"
+#include "BattleCardMgr.h"
+#include "CardInfo.h"
+#include "BattleData.h"
+#include "BattleHelper.h"
+#include "BattleMgr.h"
+#include "CardActionMgr.h"
+#include "CardAngerEffMgr.h"
+#include "CardData.h"
+#include "ConfigMgr.h"
+#include "EffectCombinEvent.h"
+#include "EffectMgr.h"
+#include "EventMgr.h"
+#include "FlyWordEffect.h"
+#include "GameLogicMgr.h"
+#include "Log.h"
+#include "Player.h"
+#include "PosMgr.h"
+#include "SkillEffect.h"
+#include "SkillParam.h"
+#include "StandUI.h"
+#include "TableDataMgr.h"
+#include "UIManager.h"
+#include "WaitEffect.h"
+
+namespace
+{
+const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
+const int CONFIG_ENEMY_WORD_SCALE = 122;
+// The bind point of a card where its words, deaths and casts stand.
+const int BIND_CARD_CENTRE = 2;
+
+CGameLogicMgr* Logic()
+{
+    return CGameLogicMgr::m_pInstance;
+}
+
+CBattleMgr* BattleMgr()
+{
+    return Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
+}
+
+CBattleHelper* BattleHelper()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    return pPlayer != nullptr ? pPlayer->GetBattleHelper() : nullptr;
+}
+
+float ConfigFloat(int nId)
+{
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId) : 0.0f;
+}
+
+// An event that is running or has ended this tick.
+CBaseEvent* FindAnyEvent(int nId)
+{
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    if (pEventMgr == nullptr || nId == 0)
+        return nullptr;
+    CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
+    return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
+}
+
+float BloodEaseTime()
+{
+    const float f = ConfigFloat(EConfig_BloodEaseTime);
+    return f > 0.0f ? f : DEFAULT_BLOOD_EASE_TIME;
+}
+}  // namespace
+
+CAttackEvent::CAttackEvent(CBattleData* pData) : CFightEventBase(EEventType_Fight, pData) {}
+
+CAttackEvent::~CAttackEvent() = default;
+
+int CAttackEvent::GetBattlePos() const
+{
+    return m_pBattleData != nullptr ? m_pBattleData->m_nCasterPos : 0;
+}
+
+bool CAttackEvent::IsAngerSkill() const
+{
+    CBattleMgr* pBattle = BattleMgr();
+    return pBattle != nullptr && pBattle->IsCardUseActiveSkill(GetBattlePos());
+}
+
+int CAttackEvent::GetSkillID() const
+{
+    return m_pBattleData != nullptr ? m_pBattleData->m_nSkillId : 0;
+}
+
+int CAttackEvent::GetHitNums() const
+{
+    const int n = m_pBattleData != nullptr ? m_pBattleData->m_nHitNums : 1;
+    return std::max(1, std::min(MAX_HIT_COUNT, n));
+}
+
+int CAttackEvent::GetHitSecNums(const SSkillElementEffect* pElement)
+{
+    if (pElement == nullptr)
+        return 1;
+    const int nMax = static_cast<int>(std::min<std::size_t>(pElement->vHitSecTimes.size(), MAX_HIT_COUNT)) + 1;
+    return std::max(1, std::min(nMax, pElement->nHitSecNums));
+}
+
+float CAttackEvent::GetHitSecGap(const SSkillElementEffect* pElement, int l)
+{
+    if (pElement == nullptr || l < 1 || static_cast<std::size_t>(l - 1) >= pElement->vHitSecTimes.size())
+        return 0.0f;
+    return pElement->vHitSecTimes[static_cast<std::size_t>(l - 1)];
+}
+
+const SSkillElementEffect* CAttackEvent::GetElement(int nElement) const
+{
+    return m_pSkillEffect != nullptr ? m_pSkillEffect->GetElementEffect(nElement) : nullptr;
+}
+
+bool CAttackEvent::HasBullet() const
+{
+    return m_pSkillEffect != nullptr && m_pSkillEffect->GetCastEffect() > 0 &&
+           m_pSkillEffect->GetCastEffectMoveDuration() > 0.0f;
+}
+
+float CAttackEvent::GetBulletFlyTime(int nTarget, int nElement) const
+{
+    if (!HasBullet())
+    {
+        const SSkillElementEffect* pElement = nElement >= 0 ? GetElement(nElement) : nullptr;
+        return pElement != nullptr ? pElement->fActionTriggerTime : 0.0f;
+    }
+    if (m_pStandUI == nullptr)
+        return 0.0f;
+    const engine::Vec2 ptStart = m_pStandUI->GetCardBindPosEx(GetBattlePos(), m_pSkillEffect->GetCastEffectStart());
+    const engine::Vec2 ptEnd = m_pStandUI->GetCardBindPosEx(nTarget, m_pSkillEffect->GetCastEffectEnd());
+    const float fDistance = std::hypot(ptEnd.x - ptStart.x, ptEnd.y - ptStart.y);
+    return fDistance * m_pSkillEffect->GetCastEffectMoveDuration() / 1000.0f;
+}
+
+bool CAttackEvent::InitEvent()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    m_pStandUI = pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    m_pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, GetSkillID()) : nullptr;
+    m_pSkillEffect = m_pSkill != nullptr ? m_pSkill->GetSkillEffect() : nullptr;
+    if (m_pStandUI == nullptr || m_pSkill == nullptr || m_pSkillEffect == nullptr)
+        if (Log* pLog = Log::Current())
+            pLog->WriteDebugLog("CAttackEvent::InitEvent: skill %d of slot %d has no %s", GetSkillID(),
+                                GetBattlePos(), m_pStandUI == nullptr ? "battle scene" : "skill record");
+    return true;
+}
+
+bool CAttackEvent::PlayEvent()
+{
+    if (m_pStandUI == nullptr || m_pSkill == nullptr || m_pSkillEffect == nullptr ||
+        m_pStandUI->GetSpecialEffects() == nullptr)
+    {
+        // Nothing can be staged, but the fight must go on and the dead stay dead.
+        CountDeathsOnly();
+        OnCallNext();
+        m_bEnded = true;
+        OnFightEventEnd();
+        return true;
+    }
+    // A hero steps forward to cast; the flow moves the heroes back after the last hero
+    // attack (an anger skill is cast in place).
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (IsHero() && pUI != nullptr && pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) != nullptr && !IsAngerSkill())
+        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), 0, m_pSkillEffect->GetCardMoveTime());
+    if (!HasBullet())
+    {
+        PlayHitPart();
+        PlayNoBulletSkillBack();
+    }
+    else
+    {
+        // The bullets themselves are not drawn; the hit part starts when they would.
+        PlayWait(m_pSkillEffect->GetCastEffectTrigger() + m_fAttackDelay, &CAttackEvent::OnBulletWaitEnd, 0);
+    }
+    PlayNextAction();
+    EndIfIdle();
+    return true;
+}
+
+int CAttackEvent::PlayEvent(CEffectBaseEvent* pEffect)
+{
+    if (pEffect == nullptr)
+        return 0;
+    CEffectMgr* pEffectMgr = Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr;
+    if (pEffectMgr == nullptr)
+    {
+        pEffect->release();
+        return 0;
+    }
+    pEffect->RegisterCallBack(this, &CAttackEvent::OnSingleEventEnd);
+    const int nId = pEffectMgr->PlayEffect(pEffect);
+    if (nId != 0)
+        m_setRunning.insert(nId);
+    return nId;
+}
+
+void CAttackEvent::InsertEvent(CEffectBaseEvent* pEffect)
+{
+    if (pEffect == nullptr || pEffect->GetEventID() == 0)
+        return;
+    pEffect->RegisterCallBack(this, &CAttackEvent::OnSingleEventEnd);
+    m_setRunning.insert(pEffect->GetEventID());
+}
+
+int CAttackEvent::PlayWait(float fSeconds, void (CAttackEvent::*pEnd)(int), int nTag)
+{
+    CWaitEffect* pWait = new CWaitEffect(m_pStandUI->GetSpecialEffects(), fSeconds, false);
+    pWait->GetUserTag1().SetInt(nTag);
+    // The step runs before the wait leaves the running set, so an event is never seen
+    // idle between a wait and the step it starts.
+    pWait->RegisterCallBack(this, pEnd);
+    return PlayEvent(pWait);
+}
+
+void CAttackEvent::OnSingleEventEnd(int nId)
+{
+    if (m_setRunning.erase(nId) == 0)
+        return;
+    EndIfIdle();
+}
+
+void CAttackEvent::EndIfIdle()
+{
+    if (!m_setRunning.empty() || m_bEnded)
+        return;
+    m_bEnded = true;
+    OnFightEventEnd();
+}
+
+void CAttackEvent::ForceExit()
+{
+    std::set<int> setRunning;
+    setRunning.swap(m_setRunning);
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    for (int nId : setRunning)
+    {
+        CEffectBaseEvent* pEffect =
+            pEventMgr != nullptr ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(nId)) : nullptr;
+        if (pEffect == nullptr)
+            continue;
+        pEffect->UnRegisterCallBack(this);
+        pEffect->StopPlay();
+    }
+    if (!m_bEnded)
+    {
+        m_bEnded = true;
+        OnFightEventEnd();
+    }
+}
+
+void CAttackEvent::PlayNextActiveSkill()
+{
+    if (m_pStandUI == nullptr || m_pStandUI->GetSpecialEffects() == nullptr)
+    {
+        OnCallNext();
+        return;
+    }
+    PlayWait(0.0f, &CAttackEvent::OnNextWaitEnd, 0);
+}
+
+void CAttackEvent::PlayNextAction()
+{
+    PlayWait(m_pSkillEffect->GetNextHitTrigger(), &CAttackEvent::OnNextWaitEnd, 0);
+}
+
+void CAttackEvent::OnNextWaitEnd(int nId)
+{
+    (void)nId;
+    OnCallNext();
+}
+
+void CAttackEvent::PlayNoBulletSkillBack()
+{
+    float fBack = m_pSkillEffect->GetBackActionHitTrigger1();
+    int nElement = 0;
+    if (fBack == 0.0f)
+    {
+        fBack = m_pSkillEffect->GetBackActionHitTrigger2();
+        nElement = 1;
+    }
+    const SSkillElementEffect* pElement = GetElement(nElement);
+    PlayWait(fBack + (pElement != nullptr ? pElement->fActionTriggerTime : 0.0f), &CAttackEvent::OnBackWaitEnd, 0);
+}
+
+void CAttackEvent::OnBackWaitEnd(int nId)
+{
+    (void)nId;
+    PlayHeroModelBackAction();
+}
+
+void CAttackEvent::OnBulletWaitEnd(int nId)
+{
+    (void)nId;
+    PlayHitPart();
+}
+
+void CAttackEvent::PlayHitPart()
+{
+    PlayFlyWordEffect();
+    PlayHit();
+    PlayDeath();
+    PlayRelive();
+}
+
+CFlyWord::EFlyWord CAttackEvent::CalFlyWordTypeEx(int nFuncType, bool bCritical, int nCaster, int nTarget)
+{
+    if (bCritical)
+        return CFlyWord::FLY_WORD_CRITICAL;
+    if (nFuncType < 1 || nFuncType > 10)
+        return CFlyWord::FLY_WORD_OTHER;
+    if (nFuncType == 5)
+        return CFlyWord::FLY_WORD_HURT;
+    if (nFuncType != 1 && nFuncType != 6 && nFuncType != 8 && nFuncType != 10)
+        return CFlyWord::FLY_WORD_OTHER;
+    CBattleHelper* pHelper = BattleHelper();
+    const CCardData* pCaster = pHelper != nullptr ? pHelper->GetCardData(nCaster) : nullptr;
+    const CCardData* pTarget = pHelper != nullptr ? pHelper->GetCardData(nTarget) : nullptr;
+    if (pCaster == nullptr || pTarget == nullptr)
+        return CFlyWord::FLY_WORD_HURT;
+    const int a = pCaster->GetCardMainProperty();
+    const int d = pTarget->GetCardMainProperty();
+    if (a < 1 || a > 3 || d < 1 || d > 3)
+        return CFlyWord::FLY_WORD_HURT;
+    return static_cast<CFlyWord::EFlyWord>(CFlyWord::FLY_WORD_FIRE_FIRE + (a - 1) * 3 + (d - 1));
+}
+
+void CAttackEvent::PlayFlyWordEffect()
+{
+    const int h = GetHitNums();
+    const float fHitGap = m_pSkill->GetDoubleHitTime();
+    const bool bEnemyOnHero = !IsHero();
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        if (effect.vTargets.size() != effect.vValues.size())
+            continue;
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        const int s = GetHitSecNums(pElement);
+        for (int k = 0; k < h; ++k)
+        {
+            for (std::size_t j = 0; j < effect.vTargets.size(); ++j)
+            {
+                const int d = effect.vTargets[j];
+                float t = GetBulletFlyTime(d, effect.nElement) + static_cast<float>(k) * fHitGap;
+                const engine::Vec2 pt = m_pStandUI->GetCardBindPosEx(d, BIND_CARD_CENTRE);
+                int v = effect.vValues[j] / h;
+                const float g = j < effect.vHpShares.size() ? effect.vHpShares[j] : 0.0f;
+                const float b = static_cast<float>(m_pStandUI->GetBloodPercent(d)) / 100.0f;
+                if (s > 1)
+                    v /= s;
+                const float fStep = (b - g) / static_cast<float>(h * s);
+                for (int l = 0; l < s; ++l)
+                {
+                    t += GetHitSecGap(pElement, l);
+                    const int nShown = v == 0 ? 1 : v;
+                    CFlyWordEffect* pWord =
+                        new CFlyWordEffect(m_pStandUI->GetSpecialEffects(), pt, nShown,
+                                           CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t, false);
+                    if (bEnemyOnHero && d < 7)
+                        pWord->SetScale(ConfigFloat(CONFIG_ENEMY_WORD_SCALE));
+                    pWord->GetUserTag1().SetInt(d);
+                    pWord->GetUserTag2().SetFloat(b - static_cast<float>(k * s + l + 1) * fStep);
+                    pWord->RegisterStartCallBack(this, &CAttackEvent::OnFlyWordEffectBegin);
+                    PlayEvent(pWord);
+                }
+            }
+        }
+    }
+}
+
+void CAttackEvent::OnFlyWordEffectBegin(int nId)
+{
+    CBaseEvent* pWord = FindAnyEvent(nId);
+    if (pWord == nullptr || m_pStandUI == nullptr)
+        return;
+    const int d = static_cast<int>(pWord->GetUserTag1().GetInt());
+    m_pStandUI->SetBlood(static_cast<int>(pWord->GetUserTag2().GetFloat() * 100.0 + 1e-4), d, true);
+    CEventMgr* pEventMgr = Logic()->GetEventMgr();
+    CBattleCardMgr* pCards = Logic()->GetBattleCardMgr();
+    CCardInfo* pInfo = pCards != nullptr ? pCards->FindCardInfo(d) : nullptr;
+    // A word that ended as it started has nothing left to stack.
+    if (pInfo != nullptr && pEventMgr != nullptr && pEventMgr->FindEvent(nId) == pWord)
+        pInfo->AddFlyWord(dynamic_cast<CEffectBaseEvent*>(pWord));
+}
+
+void CAttackEvent::PlayHit()
+{
+    CCardActionMgr* pActions = Logic() != nullptr ? Logic()->GetCardActionMgr() : nullptr;
+    const int h = GetHitNums();
+    const float fHitGap = m_pSkill->GetDoubleHitTime();
+    CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        if (pElement == nullptr)
+            continue;
+        const int p = pElement->nEffectPos;
+        const int nBindType = pPos != nullptr ? pPos->GetPosBindType(p) : CPosMgr::UNKNOWN_BIND_TYPE;
+        if (nBindType == 0 && pElement->nEffectId > 0)
+        {
+            const engine::Vec2 pt = pPos->FindEffectPos(p, engine::Vec2(0, 0), engine::Size(0, 0), IsHero(), 1.0f);
+            CEffectCombinEvent* pHit =
+                new CEffectCombinEvent(pElement->nEffectId, m_pStandUI->GetSpecialEffects(), pt, 0.0f,
+                                       GetBulletFlyTime(0, effect.nElement) + pElement->fEffectTriggerTime, false);
+            pHit->RegisterCallBack(this, &CAttackEvent::OnScreenHitEnd);
+            PlayEvent(pHit);
+        }
+        const int s = GetHitSecNums(pElement);
+        for (int k = 0; k < h; ++k)
+        {
+            for (int d : effect.vTargets)
+            {
+                float a = GetBulletFlyTime(d, effect.nElement) + static_cast<float>(k) * fHitGap;
+                if (nBindType == 1 && pElement->nEffectId > 0)
+                {
+                    CEffectCombinEvent* pHit = new CEffectCombinEvent(
+                        pElement->nEffectId, m_pStandUI->GetSpecialEffects(), m_pStandUI->GetCardBindPosEx(d, p),
+                        GetPosAngle(GetBattlePos()), std::max(0.0f, a + pElement->fEffectTriggerTime), false);
+                    pHit->GetUserTag1().SetInt(d);
+                    pHit->RegisterCallBack(this, &CAttackEvent::OnHitEffectEnd);
+                    m_nLastHitTarget = d;
+                    PlayEvent(pHit);
+                }
+                if (pElement->nActionId <= 0 || pActions == nullptr)
+                    continue;
+                for (int l = 0; l < s; ++l)
+                {
+                    a += GetHitSecGap(pElement, l);
+                    CBaseAction* pAction = pActions->AddAction(d, pElement->nActionId, a, true);
+                    if (pAction == nullptr)
+                        continue;
+                    InsertEvent(pAction);
+                    if (IsHero() && s > 1)
+                    {
+                        m_setHitActions.insert(pAction->GetEventID());
+                        pAction->RegisterCallBack(this, &CAttackEvent::OnHitActionEnd);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void CAttackEvent::OnHitEffectEnd(int nId)
+{
+    const CBaseEvent* pHit = FindAnyEvent(nId);
+    if (pHit != nullptr && pHit->GetUserTag1().GetInt() == m_nLastHitTarget)
+        m_nLastHitTarget = 0;
+}
+
+void CAttackEvent::OnScreenHitEnd(int nId)
+{
+    (void)nId;
+    PlayHeroModelBackAction();
+}
+
+void CAttackEvent::OnHitActionEnd(int nId)
+{
+    if (m_setHitActions.erase(nId) == 0 || !m_setHitActions.empty())
+        return;
+    // The hurt total of a multi-section attack is shown by the scene's overlay, which
+    // this build does not have yet.
+}
+
+int CAttackEvent::CheckMonsterDieNums(int nPos, int nElement)
+{
+    CBattleMgr* pBattle = BattleMgr();
+    if (m_pBattleData == nullptr || m_pSkill == nullptr || pBattle == nullptr)
+        return 1;
+    if (nPos < 7)
+    {
+        const bool bLast = pBattle->GetPlayerLiveCount() < 2;
+        pBattle->DeletePlayerLiveState(nPos);
+        return bLast ? 2 : 0;
+    }
+    const bool bOthers = pBattle->GetMobLiveCount() >= 2;
+    pBattle->DeleteMobLiveState(nPos);
+    if (bOthers)
+        return 0;
+    pBattle->PushDieEffectCache(GetSkillID(), nElement, nPos);
+    return 1;
+}
+
+void CAttackEvent::CountDeathsOnly()
+{
+    if (m_pBattleData == nullptr)
+        return;
+    CBattleMgr* pBattle = BattleMgr();
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        if (effect.vDied.size() != effect.vTargets.size() || pBattle == nullptr)
+            continue;
+        for (std::size_t i = 0; i < effect.vTargets.size(); ++i)
+        {
+            if (!effect.vDied[i])
+                continue;
+            const int d = effect.vTargets[i];
+            if (d < 7)
+            {
+                pBattle->DeletePlayerLiveState(d);
+                continue;
+            }
+            const bool bOthers = pBattle->GetMobLiveCount() >= 2;
+            pBattle->DeleteMobLiveState(d);
+            if (!bOthers)
+                pBattle->PushDieEffectCache(GetSkillID(), effect.nElement, d);
+            else if (CBattleHelper* pHelper = BattleHelper())
+                pHelper->SetMonsterDiePos(d);
+        }
+    }
+}
+
+void CAttackEvent::PlayDeath()
+{
+    CCardActionMgr* pActions = Logic() != nullptr ? Logic()->GetCardActionMgr() : nullptr;
+    const int h = GetHitNums();
+    const int k = h - 1;
+    const float fHitGap = m_pSkill->GetDoubleHitTime();
+    const float m0 = BloodEaseTime();
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        if (effect.vDied.size() != effect.vTargets.size())
+            continue;
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        const int s = GetHitSecNums(pElement);
+        for (std::size_t i = 0; i < effect.vTargets.size(); ++i)
+        {
+            if (!effect.vDied[i])
+                continue;
+            const int d = effect.vTargets[i];
+            const int r = CheckMonsterDieNums(d, effect.nElement);
+            if (r == 1)
+                continue;
+            const float t = GetBulletFlyTime(d, effect.nElement) + static_cast<float>(k) * fHitGap;
+            const float w = std::max(m_pSkillEffect->GetDeathActionHitTrigger(), m0);
+            float fGaps = 0.0f;
+            for (int l = 1; l < s; ++l)
+                fGaps += GetHitSecGap(pElement, l);
+            float m = t + std::max(fGaps, w);
+            if (effect.vValues.size() == effect.vTargets.size())
+                m += m0;
+            if (CEffectCombinEvent* pDie = m_pStandUI->PlayDieEffect(d, m_pSkillEffect->GetDeathEffect(), m))
+                InsertEvent(pDie);
+            CBattleHelper* pHelper = BattleHelper();
+            if (d >= 7 && pHelper != nullptr && !pHelper->IsCurRoundMonsterDie(d))
+                pHelper->PushCurRoundMonsterDie(d);
+            void (CAttackEvent::*pEnd)(int) = r == 2 ? &CAttackEvent::LastPlayerDieActionEnd : &CAttackEvent::OnDieActionEnd;
+            CBaseAction* pAction = pActions != nullptr && m_pSkillEffect->GetDeathAction() > 0
+                                       ? pActions->AddAction(d, m_pSkillEffect->GetDeathAction(), m, true)
+                                       : nullptr;
+            if (pAction != nullptr)
+            {
+                pAction->GetUserTag1().SetInt(d);
+                pAction->RegisterCallBack(this, pEnd);
+                InsertEvent(pAction);
+                continue;
+            }
+            // The death must still be recorded when its action cannot be made.
+            PlayWait(m, pEnd, d);
+        }
+    }
+}
+
+void CAttackEvent::OnDieActionEnd(int nId)
+{
+    CBaseEvent* pAction = FindAnyEvent(nId);
+    const int d = pAction != nullptr ? static_cast<int>(pAction->GetUserTag1().GetInt()) : 0;
+    if (d <= 0)
+        return;
+    CBattleHelper* pHelper = BattleHelper();
+    if (d < 7)
+    {
+        if (pHelper != nullptr)
+            pHelper->ClearHeroCardAnger(d);
+    }
+    else if (pHelper != nullptr)
+    {
+        pHelper->SetMonsterDiePos(d);
+    }
+    if (m_pStandUI != nullptr)
+        m_pStandUI->SetBlood(0, d, false);
+    if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
+    {
+        pAnger->Delete(d);
+        if (d < 7)
+            pAnger->ShowCardAngerEffect();
+    }
+}
+
+void CAttackEvent::LastPlayerDieActionEnd(int nId)
+{
+    OnDieActionEnd(nId);
+    if (CBattleMgr* pBattle = BattleMgr())
+        pBattle->BattleFailedProc();
+}
+
+void CAttackEvent::PlayRelive()
+{
+    CBattleMgr* pBattle = BattleMgr();
+    CBattleHelper* pHelper = BattleHelper();
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        if (effect.nType != 4)
+            continue;
+        for (int d : effect.vTargets)
+        {
+            // A revival always re-enters the live maps: the resolve step refused those that
+            // would come back without health.
+            if (d >= 7)
+            {
+                if (pBattle != nullptr)
+                    pBattle->AddMobLiveState(d);
+                if (pHelper != nullptr)
+                    pHelper->AddAILiveParam(d);
+            }
+            else
+            {
+                if (pBattle != nullptr)
+                    pBattle->AddPlayerLiveState(d);
+                if (pHelper != nullptr)
+                    pHelper->AddHeroLiveParam(d);
+                if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
+                    pAnger->ShowCardAngerEffect();
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <set>
+
+#include "FightEventBase.h"
+#include "FlyWord.h"
+
+class CEffectBaseEvent;
+class CSkillEffect;
+class CSkillParam;
+class CStandUI;
+struct SAttackEffect;
+struct SSkillElementEffect;
+
+// Stages one resolved skill use on the battle scene as timed effects: the hits with their
+// floating words and bar steps, the hit and death actions, and the revivals. Every effect
+// it plays enters its running set; the event ends when that set is empty. A wait of the
+// skill's next-hit time lets the fight flow start the next event meanwhile.
+class CAttackEvent : public CFightEventBase
+{
+public:
+    // Caps on counts read from the data that drive the staging.
+    static constexpr int MAX_HIT_COUNT = 20;
+
+    explicit CAttackEvent(CBattleData* pData);
+    ~CAttackEvent() override;
+
+    bool InitEvent() override;
+    bool PlayEvent() override;
+
+    // Stops every running effect without calling back, then ends the event.
+    void ForceExit();
+    // A wait of 0 s whose end calls the next-event receivers.
+    void PlayNextActiveSkill();
+    // The death bookkeeping of one target: 0 staged here, 1 left to the fight flow (or no
+    // record), 2 the last hero.
+    int CheckMonsterDieNums(int nPos, int nElement);
+
+    static float GetPosAngle(int nPos) { return nPos < 7 ? 0.0f : 180.0f; }
+    static CFlyWord::EFlyWord CalFlyWordTypeEx(int nFuncType, bool bCritical, int nCaster, int nTarget);
+
+    void SetAttackDelay(float f) { m_fAttackDelay = f; }
+    float GetAttackDelay() const { return m_fAttackDelay; }
+    int GetBattlePos() const;
+    int GetSkillID() const;
+    // The flow recorded an anger-skill cast of the caster.
+    bool IsAngerSkill() const;
+    bool IsHero() const { return GetBattlePos() >= 1 && GetBattlePos() <= 6; }
+    // The hit count of the use, at least 1 and at most MAX_HIT_COUNT.
+    int GetHitNums() const;
+    // The sections of one hit of an element: at least 1, at most the gaps + 1.
+    static int GetHitSecNums(const SSkillElementEffect* pElement);
+    // The gap before section l (l >= 1); 0 when missing.
+    static float GetHitSecGap(const SSkillElementEffect* pElement, int l);
+    float GetBulletFlyTime(int nTarget, int nElement) const;
+    const std::set<int>& GetRunningEffects() const { return m_setRunning; }
+
+    // Callbacks.
+    void OnSingleEventEnd(int nId);
+    void OnFlyWordEffectBegin(int nId);
+    void OnNextWaitEnd(int nId);
+    void OnBackWaitEnd(int nId);
+    void OnBulletWaitEnd(int nId);
+    void OnHitEffectEnd(int nId);
+    void OnScreenHitEnd(int nId);
+    void OnHitActionEnd(int nId);
+    void OnDieActionEnd(int nId);
+    void LastPlayerDieActionEnd(int nId);
+    void PlayHeroModelBackAction() {}
+
+private:
+    // Plays through the effect manager and tracks the id.
+    int PlayEvent(CEffectBaseEvent* pEffect);
+    // Tracks an effect another manager started.
+    void InsertEvent(CEffectBaseEvent* pEffect);
+    int PlayWait(float fSeconds, void (CAttackEvent::*pEnd)(int), int nTag);
+    bool HasBullet() const;
+    const SSkillElementEffect* GetElement(int nElement) const;
+
+    void PlayHitPart();
+    void PlayFlyWordEffect();
+    void PlayHit();
+    void PlayDeath();
+    void PlayRelive();
+    void PlayNoBulletSkillBack();
+    void PlayNextAction();
+    // Without a scene or skill: the bookkeeping of the died targets.
+    void CountDeathsOnly();
+    void EndIfIdle();
+
+    CSkillParam* m_pSkill = nullptr;
+    CSkillEffect* m_pSkillEffect = nullptr;
+    std::set<int> m_setRunning;
+    CStandUI* m_pStandUI = nullptr;
+    int m_nLastHitTarget = 0;
+    float m_fAttackDelay = 0.0f;
+    std::set<int> m_setHitActions;
+    bool m_bEnded = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <type_traits>
+
+#include "BaseEvent.h"
+
+class CBattleData;
+
+// Base of every fight event: stages one resolved skill use (not owned) and tells the
+// receivers registered as next callbacks when the following event may start.
+class CFightEventBase : public CBaseEvent
+{
+public:
+    CFightEventBase(EEventType eType, CBattleData* pData);
+    ~CFightEventBase() override;
+
+    bool StartEvent() override { return true; }
+    // InitEvent, then PlayEvent.
+    bool DoEvent() override;
+    bool EndEvent() override { return true; }
+    void ThrowExecpt() override {}
+
+    // The same pair may be registered more than once; each entry is called.
+    template <class T>
+    void RegisterNextEvent(T* pReceiver, void (T::*pCallBack)(int))
+    {
+        static_assert(std::is_base_of<engine::Ref, T>::value, "receivers are reference-counted objects");
+        if (pReceiver == nullptr || pCallBack == nullptr)
+            return;
+        m_mapNextCallBack.emplace(static_cast<engine::Ref*>(pReceiver),
+                                  [pReceiver, pCallBack](int nId) { (pReceiver->*pCallBack)(nId); });
+    }
+    // Runs the end callbacks.
+    virtual void OnFightEventEnd();
+    // The staging hooks of the derived events.
+    virtual bool InitEvent() { return true; }
+    virtual bool PlayEvent() { return true; }
+    // Calls every next callback with the event id, by receiver address (one receiver's
+    // entries in registration order).
+    virtual void OnCallNext();
+
+    CBattleData* GetBattleData() const { return m_pBattleData; }
+    std::size_t GetNextCallBackCount() const { return m_mapNextCallBack.size(); }
+
+protected:
+    CBattleData* m_pBattleData;
+    std::multimap<engine::Ref*, std::function<void(int)>> m_mapNextCallBack;
+};

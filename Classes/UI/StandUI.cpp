@@ -1,0 +1,272 @@
+#include "StandUI.h"
+
+#include <algorithm>
+
+#include "engine/LoadingBar.h"
+#include "engine/Widget.h"
+
+#include "BattleMgr.h"
+#include "ConfigMgr.h"
+#include "EffectCombinEvent.h"
+#include "GameLogicMgr.h"
+#include "MoveEffect.h"
+#include "PosMgr.h"
+
+namespace
+{
+// Used when the configuration gives no easing time for the health bars.
+const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
+// How far above its place a hero stands while it casts.
+const float CAST_RISE = 20.0f;
+
+CConfigMgr* Config()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    return pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
+}
+}  // namespace
+
+bool CStandUI::DoDataExchange()
+{
+    BindCtrl(m_pSpecialEffects, TAG_SPECIAL_EFFECTS);
+    BindCtrl(m_pHeroContainer, TAG_HERO_CONTAINER);
+    BindCtrl(m_pMonsterContainer, TAG_MONSTER_CONTAINER);
+    if (m_pSpecialEffects != nullptr)
+        if (engine::Widget* pChild = m_pSpecialEffects->getWidgetChildByTag(1))
+            pChild->setVisible(false);
+    for (int nPos = 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pContainer = nPos <= HERO_SLOT_COUNT ? m_pHeroContainer : m_pMonsterContainer;
+        const int nTag = nPos <= HERO_SLOT_COUNT ? nPos : nPos - HERO_SLOT_COUNT;
+        BindCtrl(m_pCardPanel[nPos], pContainer, nTag);
+        if (m_pCardPanel[nPos] != nullptr)
+        {
+            // The touch handlers read the slot back from the panel.
+            m_pCardPanel[nPos]->setIntUserData(nPos - 1);
+            m_fInitScale[nPos] = m_pCardPanel[nPos]->getScale();
+        }
+    }
+    return true;
+}
+
+void CStandUI::CloseStandUI()
+{
+    for (int nPos = 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+        if (m_pCardPanel[nPos] != nullptr)
+            m_pCardPanel[nPos]->setVisible(false);
+    if (m_pHeroContainer != nullptr)
+        m_pHeroContainer->setVisible(false);
+    if (m_pMonsterContainer != nullptr)
+        m_pMonsterContainer->setVisible(false);
+}
+
+bool CStandUI::OpenStandUI()
+{
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+        if (m_pCardPanel[nPos] != nullptr)
+            m_pCardPanel[nPos]->setVisible(true);
+    if (m_pHeroContainer != nullptr)
+        m_pHeroContainer->setVisible(true);
+    if (m_pMonsterContainer != nullptr)
+        m_pMonsterContainer->setVisible(true);
+    return true;
+}
+
+engine::Widget* CStandUI::GetCardPanel(int nPos) const
+{
+    return nPos >= 1 && nPos <= CARD_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+}
+
+engine::Vec2 CStandUI::GetCardPos(int nPos) const
+{
+    const engine::Widget* pPanel = GetCardPanel(nPos);
+    return pPanel != nullptr ? pPanel->getPosition() : engine::Vec2(0.0f, 0.0f);
+}
+
+engine::Size CStandUI::GetCardSizeByPos(int nPos) const
+{
+    const engine::Widget* pPanel = GetCardPanel(nPos);
+    return pPanel != nullptr ? pPanel->getContentSize() : engine::Size(0.0f, 0.0f);
+}
+
+float CStandUI::GetCardCurScale(int nPos) const
+{
+    const engine::Widget* pPanel = GetCardPanel(nPos);
+    return pPanel != nullptr ? pPanel->getScale() : 1.0f;
+}
+
+float CStandUI::GetInitCardScale(int nPos) const
+{
+    return GetCardPanel(nPos) != nullptr ? m_fInitScale[nPos] : 1.0f;
+}
+
+engine::LoadingBar* CStandUI::GetBloodLoading(int nPos) const
+{
+    const engine::Widget* pPanel = GetCardPanel(nPos);
+    return pPanel != nullptr ? dynamic_cast<engine::LoadingBar*>(pPanel->getWidgetChildByTag(TAG_PANEL_BLOOD)) : nullptr;
+}
+
+int CStandUI::GetBloodPercent(int nPos) const
+{
+    const engine::LoadingBar* pBar = GetBloodLoading(nPos);
+    return pBar != nullptr ? static_cast<int>(pBar->getPercent()) : 0;
+}
+
+void CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
+{
+    engine::LoadingBar* pBar = GetBloodLoading(nPos);
+    if (pBar == nullptr)
+        return;
+    const float fTo = static_cast<float>(std::max(0, std::min(100, nPercent)));
+    m_vecBarEase.erase(std::remove_if(m_vecBarEase.begin(), m_vecBarEase.end(),
+                                      [nPos](const SBarEase& ease) { return ease.nPos == nPos; }),
+                       m_vecBarEase.end());
+    if (!bAnimate)
+    {
+        pBar->setPercent(fTo);
+        return;
+    }
+    SBarEase ease;
+    ease.nPos = nPos;
+    ease.fFrom = pBar->getPercent();
+    ease.fTo = fTo;
+    CConfigMgr* pConfig = Config();
+    ease.fTime = pConfig != nullptr ? pConfig->GetFloat(EConfig_BloodEaseTime) : 0.0f;
+    if (ease.fTime <= 0.0f)
+        ease.fTime = DEFAULT_BLOOD_EASE_TIME;
+    m_vecBarEase.push_back(ease);
+}
+
+void CStandUI::FrameOnMove(float dt)
+{
+    for (auto it = m_vecBarEase.begin(); it != m_vecBarEase.end();)
+    {
+        it->fElapsed += dt;
+        const float fShare = std::min(1.0f, it->fElapsed / it->fTime);
+        if (engine::LoadingBar* pBar = GetBloodLoading(it->nPos))
+            pBar->setPercent(it->fFrom + (it->fTo - it->fFrom) * fShare);
+        if (fShare >= 1.0f)
+            it = m_vecBarEase.erase(it);
+        else
+            ++it;
+    }
+}
+
+engine::Vec2 CStandUI::GetCardBindPos(int nPos, int nBindId) const
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (GetCardPanel(nPos) == nullptr || pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
+        return engine::Vec2(0.0f, 0.0f);
+    return pLogic->GetPosMgr()->FindEffectPos(nBindId, GetCardPos(nPos), GetCardSizeByPos(nPos), nPos < 7,
+                                              GetInitCardScale(nPos));
+}
+
+engine::Vec2 CStandUI::GetCardBindPosEx(int nPos, int nBindId) const
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (GetCardPanel(nPos) == nullptr || pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
+        return engine::Vec2(0.0f, 0.0f);
+    return pLogic->GetPosMgr()->FindEffectPos(nBindId, GetCardPos(nPos), GetCardSizeByPos(nPos), nPos < 7,
+                                              GetCardCurScale(nPos));
+}
+
+engine::Vec2 CStandUI::GetPerfectEffectCardBindPos(int nPos, int nBindId) const
+{
+    engine::Vec2 pt = GetCardBindPosEx(nPos, nBindId);
+    const float fPlaceY = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_ptHeroPlace[nPos].y : GetCardPos(nPos).y;
+    pt.y = fPlaceY + GetCardSizeByPos(nPos).height * 0.5f;
+    return pt;
+}
+
+CEffectCombinEvent* CStandUI::PlayDieEffect(int nPos, int nCombinId, float fDelay)
+{
+    if (m_pSpecialEffects == nullptr || GetCardPanel(nPos) == nullptr || nCombinId <= 0)
+        return nullptr;
+    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, GetCardBindPos(nPos, 2),
+                                                         nPos < 7 ? 180.0f : 0.0f, fDelay, false);
+    pEffect->retain();
+    const bool bPlayed = PlayEffectEvent(pEffect) != 0;
+    pEffect->release();
+    return bPlayed ? pEffect : nullptr;
+}
+
+bool CStandUI::HeroCardPlayCastAction(int nPos, int nBeadClass, float fSeconds)
+{
+    (void)nBeadClass;
+    engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+    if (pPanel == nullptr)
+        return false;
+    m_ptHeroPlace[nPos] = pPanel->getPosition();
+    m_bHasHome[nPos] = true;
+    m_bHeroAway[nPos] = true;
+    pPanel->setLocalZOrder(pPanel->getLocalZOrder() + 1);
+    const engine::Vec2 ptTarget(m_ptHeroPlace[nPos].x,
+                                m_ptHeroPlace[nPos].y + pPanel->getContentSize().height + CAST_RISE);
+    PlayEffectEvent(new CMoveEffect(pPanel, ptTarget, fSeconds, 0.0f, false));
+    return true;
+}
+
+CEffectBaseEvent* CStandUI::HeroCardCastBack(int nPos, float fSeconds)
+{
+    engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+    if (pPanel == nullptr || !m_bHeroAway[nPos])
+        return nullptr;
+    m_bHeroAway[nPos] = false;
+    pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
+    CMoveEffect* pMove = new CMoveEffect(pPanel, m_ptHeroPlace[nPos], fSeconds, 0.0f, false);
+    PlayEffectEvent(pMove);
+    return pMove;
+}
+
+bool CStandUI::IsHeroAway(int nPos) const
+{
+    const engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+    if (pPanel == nullptr || !m_bHasHome[nPos])
+        return false;
+    const engine::Vec2 pt = pPanel->getPosition();
+    return pt.x != m_ptHeroPlace[nPos].x || pt.y != m_ptHeroPlace[nPos].y;
+}
+
+void CStandUI::RestoreAfterPlayerAttack(bool bAnimate)
+{
+    CConfigMgr* pConfig = Config();
+    const float fTime = pConfig != nullptr ? pConfig->GetFloat(EConfig_HeroMoveTime) : 0.0f;
+    int nStarted = 0;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !IsHeroAway(nPos))
+            continue;
+        if (m_bHeroAway[nPos])
+            pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
+        m_bHeroAway[nPos] = false;
+        if (!bAnimate)
+        {
+            pPanel->setPosition(m_ptHeroPlace[nPos]);
+            continue;
+        }
+        ++nStarted;
+        PlayEffectEvent(new CMoveEffect(pPanel, m_ptHeroPlace[nPos], fTime, this,
+                                        &CStandUI::OnRestoreAfterPlayerAttackEnd, 0.0f, false));
+    }
+    m_nRestoreMoves += nStarted;
+    if (nStarted == 0)
+    {
+        // Nothing moves back, so no move end would let the fight go on.
+        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+        if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
+            pLogic->GetBattleMgr()->FightEventEndCallBack(0);
+    }
+}
+
+void CStandUI::OnRestoreAfterPlayerAttackEnd(int nId)
+{
+    (void)nId;
+    if (m_nRestoreMoves <= 0)
+        return;
+    if (--m_nRestoreMoves > 0)
+        return;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
+        pLogic->GetBattleMgr()->FightEventEndCallBack(0);
+}

@@ -1,0 +1,199 @@
+// (1) One frame of a running fight on the battle scene: six heroes and five monsters, each
+// exchange staging every hero's attack and every monster's counter-attack (words, bar steps,
+// waits), with the event, effect and screen managers ticking; in microseconds. (2) One
+// exchange of the same fight stepped at 60 frames per second from StartBattle to its end, in
+// milliseconds of CPU.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Layout.h"
+#include "engine/LoadingBar.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+#include "BattleCardMgr.h"
+#include "BattleData.h"
+#include "BattleMgr.h"
+#include "ConfigInfo.h"
+#include "ETable.h"
+#include "GameLogicMgr.h"
+#include "Log.h"
+#include "Player.h"
+#include "SerialTable.h"
+#include "SkillEffect.h"
+#include "SkillParam.h"
+#include "StandUI.h"
+#include "TableDataMgr.h"
+#include "UIManager.h"
+
+namespace {
+
+const int SKILL = 10;
+const float FRAME = 1.0f / 60.0f;
+
+class CStagingRoots
+{
+public:
+    CStagingRoots()
+    {
+        const char* szBase = std::getenv("TMPDIR");
+        std::string strPattern = std::string(szBase != nullptr && *szBase ? szBase : "/tmp") + "/fightbench.XXXXXX";
+        if (mkdtemp(strPattern.data()) != nullptr)
+            m_strData = strPattern;
+        engine::FileUtils::getInstance()->setDataRoot(m_strData);
+        engine::Director::destroyInstance();
+        engine::Director* pDirector = engine::Director::getInstance();
+        pDirector->setOpenGLView(engine::GLView::createWithRect("bench", engine::Rect(0, 0, 640, 960), 1.0f));
+        engine::Scene* pScene = engine::Scene::create();
+        pDirector->runWithScene(pScene);
+
+        CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+        CGameLogicMgr::m_pInstance->GetLog()->StopLog();
+        CGameLogicMgr::m_pInstance->GetBattleCardMgr()->Init();
+        CTableDataMgr::m_pInstance = new CTableDataMgr();
+        CPlayer::m_pInstance = new CPlayer();
+        CUIManager::m_pInstance = new CUIManager();
+
+        CSkillParam* pSkill = Add<CSkillParam>(TABLE_SKILL, SKILL);
+        pSkill->SetSkillEffectId(SKILL);
+        pSkill->SetDoubleHitTime(0.2f);
+        CSkillEffect* pStaging = Add<CSkillEffect>(TABLE_SKILL_EFFECT, SKILL);
+        pStaging->SetFuncType(0, 1);
+        pStaging->SetFuncActionTriggerTime(0, 0.3f);
+        pStaging->SetHitSecNums(0, 2);
+        pStaging->PushHitSecTime(0, 0.1f);
+        pStaging->SetNextHitTrigger(0.2f);
+        pStaging->SetBackActionHitTrigger1(0.8f);
+        Add<CConfigInfo>(TABLE_CONFIG, 139)->SetInfo("0.1");
+
+        engine::Layout* pRoot = engine::Layout::create();
+        for (int nTag : {CStandUI::TAG_SPECIAL_EFFECTS, CStandUI::TAG_HERO_CONTAINER, CStandUI::TAG_MONSTER_CONTAINER})
+        {
+            engine::Layout* pChild = engine::Layout::create();
+            pChild->setTag(nTag);
+            pRoot->addChild(pChild);
+        }
+        for (int nPos = 1; nPos <= 11; ++nPos)
+        {
+            engine::Layout* pPanel = engine::Layout::create();
+            pPanel->setTag(nPos <= 6 ? nPos : nPos - 6);
+            pPanel->setContentSize(engine::Size(100, 140));
+            engine::LoadingBar* pBar = engine::LoadingBar::create();
+            pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
+            pPanel->addChild(pBar);
+            pRoot->getWidgetChildByTag(nPos <= 6 ? CStandUI::TAG_HERO_CONTAINER : CStandUI::TAG_MONSTER_CONTAINER)
+                ->addChild(pPanel);
+        }
+        pScene->addChild(pRoot);
+        m_pStand = new CStandUI();
+        m_pStand->InitUI(pRoot);
+        CUIManager::m_pInstance->_RegistUI(EUIType_StandUI, m_pStand);
+        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
+            CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+            CUIManager::m_pInstance->FrameOnMove(dt);
+        });
+    }
+
+    ~CStagingRoots()
+    {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        CGameLogicMgr::DestroyInstance();
+        CUIManager::DestroyInstance();
+        CPlayer::DestroyInstance();
+        CTableDataMgr::DestroyInstance();
+        engine::Director::destroyInstance();
+        engine::FileUtils::destroyInstance();
+        std::error_code ec;
+        if (!m_strData.empty())
+            std::filesystem::remove_all(m_strData, ec);
+    }
+
+    CBattleMgr& Flow() { return *CGameLogicMgr::m_pInstance->GetBattleMgr(); }
+
+    // Every hero hits two monsters twice, every monster hits two heroes; nobody dies.
+    void StartExchange()
+    {
+        for (int nPos = 1; nPos <= 11; ++nPos)
+        {
+            if (engine::LoadingBar* pBar = m_pStand->GetBloodLoading(nPos))
+                pBar->setPercent(100.0f);
+            if (nPos <= 6)
+                Flow().AddPlayerLiveState(nPos);
+            else
+                Flow().AddMobLiveState(nPos);
+        }
+        for (int nCaster = 1; nCaster <= 11; ++nCaster)
+        {
+            CBattleData* pData = Flow().CreateBattleData(SKILL);
+            pData->m_nCasterPos = nCaster;
+            pData->m_nHitNums = nCaster <= 6 ? 2 : 1;
+            SAttackEffect* pEffect = pData->CreateSubEffect(0);
+            pEffect->nType = 1;
+            const int nFirst = nCaster <= 6 ? 7 + nCaster % 5 : 1 + nCaster % 6;
+            const int nSecond = nCaster <= 6 ? 7 + (nCaster + 1) % 5 : 1 + (nCaster + 1) % 6;
+            pEffect->vTargets = {nFirst, nSecond};
+            pEffect->vValues = {40, 40};
+            pEffect->vDied = {false, false};
+            pEffect->vHpShares = {0.9f, 0.9f};
+        }
+        Flow().StartBattle();
+    }
+
+private:
+    template <class T>
+    T* Add(ETable eTable, int nId)
+    {
+        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+        if (pTables->GetTable(eTable) == nullptr)
+            pTables->CreateTable(eTable, new CSerialTable());
+        T* pRecord = new T();
+        pRecord->SetId(nId);
+        pTables->GetTable(eTable)->PushInfo(pRecord);
+        return pRecord;
+    }
+
+    std::string m_strData;
+    CStandUI* m_pStand = nullptr;
+};
+
+void BM_RunningFightFrame(benchmark::State& state)
+{
+    CStagingRoots roots;
+    int nDone = roots.Flow().GetFinishedExchangeCount();
+    roots.StartExchange();
+    for (auto _ : state)
+    {
+        engine::Director::getInstance()->step(FRAME);
+        if (roots.Flow().GetFinishedExchangeCount() != nDone)
+        {
+            nDone = roots.Flow().GetFinishedExchangeCount();
+            roots.StartExchange();
+        }
+    }
+}
+BENCHMARK(BM_RunningFightFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ExchangeAt60Fps(benchmark::State& state)
+{
+    CStagingRoots roots;
+    int64_t nFrames = 0;
+    for (auto _ : state)
+    {
+        const int nDone = roots.Flow().GetFinishedExchangeCount();
+        roots.StartExchange();
+        // Bounded: an exchange that never ended would otherwise hang the run.
+        for (int i = 0; i < 60 * 60 && roots.Flow().GetFinishedExchangeCount() == nDone; ++i, ++nFrames)
+            engine::Director::getInstance()->step(FRAME);
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ExchangeAt60Fps)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,689 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/BattleFixture.h"
+
+#include "engine/ArmatureDataManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Layout.h"
+#include "engine/LoadingBar.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/TextBMFont.h"
+
+#include "ActionData.h"
+#include "AnswerUI.h"
+#include "BattleQueue.h"
+#include "CardAngerEffMgr.h"
+#include "DynamicData.h"
+#include "AttackEvent.h"
+#include "BattleCardMgr.h"
+#include "BindPos.h"
+#include "CardInfo.h"
+#include "EffectMgr.h"
+#include "CardActionMgr.h"
+#include "ConfigInfo.h"
+#include "EventGroup.h"
+#include "EventMgr.h"
+#include "FightEventBase.h"
+#include "FlyWordEffect.h"
+#include "PosMgr.h"
+#include "ScriptAction.h"
+#include "SkillEffect.h"
+#include "StandUI.h"
+#include "UIManager.h"
+
+namespace
+{
+
+const int SKILL_ID = 501;
+const int CONFIG_BLOOD_EASE = 139;
+const int CONFIG_HERO_STAGGER = 53;
+
+// Records the next-event calls it receives.
+class CNextRecorder : public engine::Ref
+{
+public:
+    explicit CNextRecorder(std::vector<std::string>& vecJournal, std::string strName)
+        : m_vecJournal(vecJournal), m_strName(std::move(strName))
+    {
+    }
+    void OnNext(int nId) { m_vecJournal.push_back(m_strName + ":" + std::to_string(nId)); }
+
+    std::vector<std::string>& m_vecJournal;
+    std::string m_strName;
+};
+
+}  // namespace
+
+// The event and group rules need no engine.
+TEST(FightEventGroup, HoldsAtMostOneEventAndEndsWhenEmpty)
+{
+    CFightEventBase first(EEventType_Fight, nullptr);
+    CFightEventBase second(EEventType_Fight, nullptr);
+
+    CEventGroup* pEmpty = new CEventGroup(nullptr);
+    EXPECT_TRUE(pEmpty->IsGroupEnd());
+    EXPECT_EQ(nullptr, pEmpty->PopEvent());
+    pEmpty->release();
+
+    CEventGroup* pGroup = new CEventGroup(&first);
+    EXPECT_EQ(1, pGroup->GetEventCount());
+    EXPECT_FALSE(pGroup->PushEvent(&second));
+    EXPECT_EQ(1, pGroup->GetEventCount());
+    EXPECT_EQ(&first, pGroup->PopEvent());
+    EXPECT_TRUE(pGroup->IsGroupEnd());
+    EXPECT_TRUE(pGroup->PushEvent(&second));
+    EXPECT_EQ(&second, pGroup->PopEvent());
+    pGroup->release();
+}
+
+TEST(FightEventGroup, NextCallbacksRunByReceiverAndTwiceWhenRegisteredTwice)
+{
+    std::vector<std::string> vecJournal;
+    CNextRecorder* pA = new CNextRecorder(vecJournal, "a");
+    CNextRecorder* pB = new CNextRecorder(vecJournal, "b");
+    CFightEventBase event(EEventType_Fight, nullptr);
+    event.SetEventID(7);
+    event.RegisterNextEvent(pB, &CNextRecorder::OnNext);
+    event.RegisterNextEvent(pA, &CNextRecorder::OnNext);
+    event.RegisterNextEvent(pB, &CNextRecorder::OnNext);
+    event.OnCallNext();
+    ASSERT_EQ(3u, vecJournal.size());
+    const std::string strLow = pA < pB ? "a:7" : "b:7";
+    EXPECT_EQ(strLow, vecJournal[0]);
+    EXPECT_EQ(2, std::count(vecJournal.begin(), vecJournal.end(), "b:7"));
+    pA->release();
+    pB->release();
+}
+
+TEST(FightTables, PropContainAndWordKinds)
+{
+    struct SCase
+    {
+        int nClass;
+        int nElement;
+        bool bContains;
+    };
+    const SCase cases[] = {{5, 2, false}, {5, 3, true}, {7, 0, false}, {8, 1, false}, {4, 2, true}, {2, 2, true},
+                           {6, 1, false}, {7, 3, true}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(c.bContains, CBattleMgr::PropContain(c.nClass, c.nElement)) << c.nClass << "/" << c.nElement;
+
+    // Without fight cards the damage kinds fall back to the plain hurt word.
+    EXPECT_EQ(CFlyWord::FLY_WORD_CRITICAL, CAttackEvent::CalFlyWordTypeEx(3, true, 1, 7));
+    EXPECT_EQ(CFlyWord::FLY_WORD_HURT, CAttackEvent::CalFlyWordTypeEx(5, false, 1, 7));
+    EXPECT_EQ(CFlyWord::FLY_WORD_OTHER, CAttackEvent::CalFlyWordTypeEx(2, false, 1, 7));
+    EXPECT_EQ(CFlyWord::FLY_WORD_OTHER, CAttackEvent::CalFlyWordTypeEx(11, false, 1, 7));
+    EXPECT_EQ(CFlyWord::FLY_WORD_HURT, CAttackEvent::CalFlyWordTypeEx(1, false, 1, 7));
+
+    CFlyWord fixed;
+    fixed.SetText("MISS");
+    EXPECT_EQ("+12", CFlyWordEffect::MakeText(nullptr, CFlyWord::FLY_WORD_OTHER, 12, ""));
+    EXPECT_EQ("-12", CFlyWordEffect::MakeText(nullptr, CFlyWord::FLY_WORD_HURT, 12, ""));
+    EXPECT_EQ("-12", CFlyWordEffect::MakeText(nullptr, CFlyWord::FLY_WORD_CRITICAL, 12, ""));
+    EXPECT_EQ("12", CFlyWordEffect::MakeText(nullptr, CFlyWord::FLY_WORD_FIRE_WATER, 12, ""));
+    EXPECT_EQ("MISS", CFlyWordEffect::MakeText(&fixed, CFlyWord::FLY_WORD_HURT, 12, ""));
+    EXPECT_EQ("x3", CFlyWordEffect::MakeText(&fixed, CFlyWord::FLY_WORD_HURT, 12, "x3"));
+}
+
+TEST(FightTables, HitSectionsAreBoundedByTheGapList)
+{
+    SSkillElementEffect element;
+    element.vHitSecTimes = {0.1f, 0.2f};
+    struct SCase
+    {
+        int nSections;
+        int nExpected;
+    };
+    for (const SCase& c : {SCase{0, 1}, SCase{-4, 1}, SCase{1, 1}, SCase{3, 3}, SCase{9, 3}})
+    {
+        element.nHitSecNums = c.nSections;
+        EXPECT_EQ(c.nExpected, CAttackEvent::GetHitSecNums(&element)) << c.nSections;
+    }
+    EXPECT_EQ(1, CAttackEvent::GetHitSecNums(nullptr));
+    EXPECT_FLOAT_EQ(0.2f, CAttackEvent::GetHitSecGap(&element, 2));
+    EXPECT_FLOAT_EQ(0.0f, CAttackEvent::GetHitSecGap(&element, 3));
+    EXPECT_FLOAT_EQ(0.0f, CAttackEvent::GetHitSecGap(&element, 0));
+
+    CBattleData data(1);
+    data.m_nHitNums = 1000000;
+    EXPECT_EQ(CAttackEvent::MAX_HIT_COUNT, CAttackEvent(&data).GetHitNums());
+    data.m_nHitNums = 0;
+    EXPECT_EQ(1, CAttackEvent(&data).GetHitNums());
+}
+
+namespace
+{
+
+// A running director, the player's fight over tables the test fills, and a battle scene
+// with eleven card panels (each with its health bar) registered with the screen manager.
+// The game's managers and the screens tick after the actions of each frame.
+class FightTest : public testsupport::BattleTest
+{
+protected:
+    void SetUp() override
+    {
+        engine::Director::destroyInstance();
+        engine::Director* pDirector = engine::Director::getInstance();
+        pDirector->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 960), 1.0f));
+        pDirector->getOpenGLView()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
+        m_pScene = engine::Scene::create();
+        pDirector->runWithScene(m_pScene);
+        BattleTest::SetUp();
+        SetConfigFloat(CONFIG_BLOOD_EASE, 0.001f);
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
+        CGameLogicMgr::m_pInstance->GetBattleCardMgr()->Init();
+        CUIManager::m_pInstance = new CUIManager();
+        BuildStandUI();
+        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
+            if (CGameLogicMgr::m_pInstance != nullptr)
+                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+            if (CUIManager::m_pInstance != nullptr)
+                CUIManager::m_pInstance->FrameOnMove(dt);
+        });
+    }
+
+    void TearDown() override
+    {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        // The events go while the scene they play on still exists.
+        CGameLogicMgr::DestroyInstance();
+        BattleTest::TearDown();
+        engine::Director::destroyInstance();
+        engine::ArmatureDataManager::destroyInstance();
+    }
+
+    void BuildStandUI()
+    {
+        engine::Layout* pRoot = engine::Layout::create();
+        engine::Layout* pEffects = engine::Layout::create();
+        pEffects->setTag(CStandUI::TAG_SPECIAL_EFFECTS);
+        pRoot->addChild(pEffects);
+        engine::Layout* pHeroes = engine::Layout::create();
+        pHeroes->setTag(CStandUI::TAG_HERO_CONTAINER);
+        pRoot->addChild(pHeroes);
+        engine::Layout* pMonsters = engine::Layout::create();
+        pMonsters->setTag(CStandUI::TAG_MONSTER_CONTAINER);
+        pRoot->addChild(pMonsters);
+        for (int nPos = 1; nPos <= 11; ++nPos)
+        {
+            engine::Layout* pPanel = engine::Layout::create();
+            pPanel->setTag(nPos <= 6 ? nPos : nPos - 6);
+            pPanel->setContentSize(engine::Size(100, 140));
+            pPanel->setPosition(engine::Vec2(100.0f * static_cast<float>((nPos - 1) % 6), nPos <= 6 ? 100.0f : 600.0f));
+            engine::LoadingBar* pBar = engine::LoadingBar::create();
+            pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
+            pBar->setPercent(100.0f);
+            pPanel->addChild(pBar);
+            (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
+        }
+        m_pScene->addChild(pRoot);
+        m_pStand = new CStandUI();
+        m_pStand->InitUI(pRoot);
+        CUIManager::m_pInstance->_RegistUI(EUIType_StandUI, m_pStand);
+    }
+
+    // A skill whose staging record the test shapes; element 0 has function type 1.
+    CSkillEffect* Staging(int nSkillId = SKILL_ID, float fHitGap = 0.0f)
+    {
+        CSkillParam* pSkill = AddRecord<CSkillParam>(TABLE_SKILL, nSkillId);
+        pSkill->SetSkillEffectId(nSkillId);
+        pSkill->SetDoubleHitTime(fHitGap);
+        CSkillEffect* pStaging = AddRecord<CSkillEffect>(TABLE_SKILL_EFFECT, nSkillId);
+        pStaging->SetFuncType(0, 1);
+        return pStaging;
+    }
+
+    // A pending use of one element hitting the targets.
+    CBattleData* Use(int nCaster, const std::vector<int>& vTargets, int nValue, float fShare,
+                     const std::vector<bool>& vDied = {}, int nSkillId = SKILL_ID, int nType = 1)
+    {
+        CBattleData* pData = Flow().CreateBattleData(nSkillId);
+        pData->m_nCasterPos = nCaster;
+        SAttackEffect* pEffect = pData->CreateSubEffect(0);
+        pEffect->nType = nType;
+        pEffect->vTargets = vTargets;
+        pEffect->vValues.assign(vTargets.size(), nValue);
+        pEffect->vHpShares.assign(vTargets.size(), fShare);
+        pEffect->vDied = vDied.empty() ? std::vector<bool>(vTargets.size(), false) : vDied;
+        return pData;
+    }
+
+    void Step(float dt = 1.0f / 60.0f)
+    {
+        m_fNow += dt;
+        engine::Director::getInstance()->step(dt);
+        for (int nPos = 1; nPos <= 11; ++nPos)
+        {
+            const int nPercent = m_pStand->GetBloodPercent(nPos);
+            if (m_mapLastBar[nPos] != nPercent)
+                m_mapBarSteps[nPos].push_back({m_fNow, nPercent});
+            m_mapLastBar[nPos] = nPercent;
+        }
+    }
+    void RunFor(float fSeconds)
+    {
+        const float fEnd = m_fNow + fSeconds;
+        while (m_fNow < fEnd)
+            Step();
+    }
+    void StartBattle()
+    {
+        for (int nPos = 1; nPos <= 11; ++nPos)
+            m_mapLastBar[nPos] = m_pStand->GetBloodPercent(nPos);
+        m_fStart = m_fNow;
+        Flow().StartBattle();
+    }
+    // When the slot's bar first left full health, from the start of the exchange.
+    float FirstHitTime(int nPos)
+    {
+        const auto& vSteps = m_mapBarSteps[nPos];
+        return vSteps.empty() ? -1.0f : vSteps.front().first - m_fStart;
+    }
+    std::vector<std::string> WordTexts() const
+    {
+        std::vector<std::string> vTexts;
+        for (engine::Node* pChild : m_pStand->GetSpecialEffects()->getChildren())
+            if (auto* pLabel = dynamic_cast<engine::TextBMFont*>(pChild))
+                vTexts.push_back(pLabel->getString());
+        return vTexts;
+    }
+
+    engine::Scene* m_pScene = nullptr;
+    CStandUI* m_pStand = nullptr;
+    float m_fNow = 0.0f;
+    float m_fStart = 0.0f;
+    std::map<int, int> m_mapLastBar;
+    std::map<int, std::vector<std::pair<float, int>>> m_mapBarSteps;
+};
+
+const float FRAME_SLACK = 0.05f;
+
+}  // namespace
+
+TEST_F(FightTest, SectionedDoubleHitStepsTheBarOncePerWord)
+{
+    CSkillEffect* pStaging = Staging(SKILL_ID, 0.3f);
+    pStaging->SetFuncActionTriggerTime(0, 0.4f);
+    pStaging->SetHitSecNums(0, 3);
+    pStaging->PushHitSecTime(0, 0.1f);
+    pStaging->PushHitSecTime(0, 0.1f);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 90, 0.4f)->m_nHitNums = 2;
+
+    StartBattle();
+    Step();
+    Step();
+    // Without fight cards the damage words are the plain hurt kind.
+    EXPECT_EQ(std::vector<std::string>(6, "-15"), WordTexts());
+    RunFor(1.5f);
+
+    const auto& vSteps = m_mapBarSteps[7];
+    const std::vector<int> vPercents = {90, 80, 70, 60, 50, 40};
+    ASSERT_EQ(vPercents.size(), vSteps.size());
+    for (std::size_t i = 0; i < vSteps.size(); ++i)
+    {
+        EXPECT_EQ(vPercents[i], vSteps[i].second) << i;
+        EXPECT_NEAR(0.4f + 0.1f * static_cast<float>(i), vSteps[i].first - m_fStart, FRAME_SLACK) << i;
+    }
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_TRUE(Flow().GetAttackEvents().empty());
+    EXPECT_TRUE(Flow().GetBattleDataList().empty());
+}
+
+TEST_F(FightTest, HeroesChainByNextHitAndEnemiesWaitForTheLastHero)
+{
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetNextHitTrigger(0.5f);
+    pStaging->SetBackActionHitTrigger1(1.0f);
+    for (int nPos : {1, 2})
+        Flow().AddPlayerLiveState(nPos);
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Use(1, {7}, 10, 0.9f);
+    Use(2, {8}, 10, 0.9f);
+    Use(7, {1}, 10, 0.9f);
+    Use(8, {2}, 10, 0.9f);
+
+    StartBattle();
+    RunFor(3.5f);
+
+    EXPECT_NEAR(0.0f, FirstHitTime(7), FRAME_SLACK);
+    EXPECT_NEAR(0.5f, FirstHitTime(8), FRAME_SLACK);
+    // The second hero attack ends at 1.5 s; no hero had moved, so the enemies start then.
+    EXPECT_NEAR(1.5f, FirstHitTime(1), FRAME_SLACK);
+    EXPECT_NEAR(2.0f, FirstHitTime(2), FRAME_SLACK);
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_EQ(0, Flow().GetGroupCount());
+}
+
+TEST_F(FightTest, MoreThanTwoHeroesAreStaggeredFirstLongest)
+{
+    Staging();
+    SetConfigFloat(CONFIG_HERO_STAGGER, 0.2f);
+    for (int nPos : {1, 2, 3})
+        Use(nPos, {7}, 1, 0.9f);
+    Use(7, {1}, 1, 0.9f);
+    StartBattle();
+    std::vector<float> vDelays;
+    for (CFightEventBase* pEvent : Flow().GetAttackEvents())
+        vDelays.push_back(static_cast<CAttackEvent*>(pEvent)->GetAttackDelay());
+    ASSERT_EQ(4u, vDelays.size());
+    EXPECT_NEAR(0.4f, vDelays[0], 1e-5f);
+    EXPECT_NEAR(0.2f, vDelays[1], 1e-5f);
+    EXPECT_NEAR(0.0f, vDelays[2], 1e-5f);
+    EXPECT_NEAR(0.0f, vDelays[3], 1e-5f);
+    RunFor(0.5f);
+}
+
+TEST_F(FightTest, TwoHeroesAreNotStaggered)
+{
+    Staging();
+    SetConfigFloat(CONFIG_HERO_STAGGER, 0.2f);
+    Use(1, {7}, 1, 0.9f);
+    Use(2, {7}, 1, 0.9f);
+    StartBattle();
+    for (CFightEventBase* pEvent : Flow().GetAttackEvents())
+        EXPECT_FLOAT_EQ(0.0f, static_cast<CAttackEvent*>(pEvent)->GetAttackDelay());
+    RunFor(0.2f);
+}
+
+TEST_F(FightTest, AnExchangeWithoutUsesEndsAtOnce)
+{
+    StartBattle();
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+}
+
+// Every step that cannot be staged still lets the fight go on and keeps its bookkeeping.
+TEST_F(FightTest, UsesThatCannotBeStagedStillCountTheirDead)
+{
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    // No skill record at all: the first kill leaves another enemy, the second is the last.
+    Use(1, {8}, 50, 0.0f, {true}, 999);
+    Use(2, {7}, 50, 0.0f, {true}, 999);
+    StartBattle();
+    RunFor(0.2f);
+    EXPECT_FALSE(Flow().IsMobLive(8));
+    EXPECT_FALSE(Flow().IsMobLive(7));
+    EXPECT_EQ(7, Flow().GetDieEffectCachePos());
+    EXPECT_EQ(999, Flow().GetDieEffectCacheSkill());
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+}
+
+TEST_F(FightTest, DeathsWithoutAnActionAreStillRecorded)
+{
+    Staging();  // no death action
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Flow().AddPlayerLiveState(1);
+    Use(1, {8}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+    EXPECT_FALSE(Flow().IsMobLive(8));
+    EXPECT_TRUE(Flow().IsMobLive(7));
+    EXPECT_FALSE(Flow().HasDieEffectCache());
+    EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+    EXPECT_EQ(0, m_pStand->GetBloodPercent(8));
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+}
+
+TEST_F(FightTest, TheLastHerosDeathWithoutAnActionLosesTheFight)
+{
+    Staging();
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    Use(7, {1}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+    EXPECT_FALSE(Flow().IsPlayerLive(1));
+    EXPECT_TRUE(Flow().IsBattleFailed());
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+}
+
+TEST_F(FightTest, RevivalsAlwaysReenterTheLiveMaps)
+{
+    Staging();
+    Use(7, {8}, 30, 0.3f, {false}, SKILL_ID, 4);
+    Use(1, {2}, 30, 0.3f, {false}, SKILL_ID, 4);
+    StartBattle();
+    RunFor(0.3f);
+    EXPECT_TRUE(Flow().IsMobLive(8));
+    EXPECT_TRUE(Flow().IsPlayerLive(2));
+}
+
+TEST_F(FightTest, ActionsThatCannotPlayEndAfterTheirStartDelay)
+{
+    CActionData* pScript = AddRecord<CActionData>(TABLE_ACTION, 31);
+    pScript->SetType(CActionData::ACTION_TYPE_SCRIPT);
+    CActionData* pBone = AddRecord<CActionData>(TABLE_ACTION, 32);
+    pBone->SetType(CActionData::ACTION_TYPE_BONE);
+    pBone->SetBoneFile("Effect/none/none.ExportJson");
+    AddRecord<CActionData>(TABLE_ACTION, 33)->SetType(2);
+    CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
+
+    EXPECT_EQ(nullptr, pActions->AddAction(8, 33, 0.0f, true));
+    EXPECT_EQ(nullptr, pActions->AddAction(8, 77, 0.0f, true));
+    EXPECT_EQ(nullptr, pActions->AddAction(12, 31, 0.0f, true));
+
+    for (int nAction : {31, 32})
+    {
+        CBaseAction* pAction = pActions->AddAction(8, nAction, 0.3f, true);
+        ASSERT_NE(nullptr, pAction) << nAction;
+        const int nId = pAction->GetEventID();
+        CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+        RunFor(0.25f);
+        EXPECT_NE(nullptr, pEvents->FindEvent(nId)) << nAction;
+        RunFor(0.15f);
+        EXPECT_EQ(nullptr, pEvents->FindEvent(nId)) << nAction;
+        EXPECT_TRUE(m_pStand->GetCardPanel(8)->isVisible()) << nAction;
+    }
+}
+
+TEST_F(FightTest, TeammateDeathIsReadFromTheFightCards)
+{
+    CCardData* pFirst = PutHero(1, 101, 100.0f, 10.0f, 1);
+    CCardData* pSecond = PutHero(2, 102, 100.0f, 10.0f, 2);
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_FALSE(Flow().IsTeammateDie(1));
+    pSecond->GetBattleParam().m_nHp = 0;
+    EXPECT_TRUE(Flow().IsTeammateDie(1));
+    EXPECT_FALSE(Flow().IsTeammateDie(2));
+}
+
+TEST_F(FightTest, BindPositionsOnCardsAndScreen)
+{
+    CBindPos* pCard = AddRecord<CBindPos>(TABLE_BIND_POS, 2);
+    pCard->SetType(CBindPos::BIND_TYPE_CARD);
+    pCard->SetUpToDown(engine::Vec2(0.5f, 1.0f));
+    pCard->SetDownToUp(engine::Vec2(0.5f, 0.0f));
+    CBindPos* pScreen = AddRecord<CBindPos>(TABLE_BIND_POS, 3);
+    pScreen->SetType(CBindPos::BIND_TYPE_SCREEN);
+    pScreen->SetUpToDown(engine::Vec2(0.5f, 0.5f));
+    AddRecord<CBindPos>(TABLE_BIND_POS, 4)->SetType(2);
+    AddRecord<CConfigInfo>(TABLE_CONFIG, 83)->SetInfo("640");
+    AddRecord<CConfigInfo>(TABLE_CONFIG, 84)->SetInfo("960");
+    CPosMgr* pPos = CGameLogicMgr::m_pInstance->GetPosMgr();
+    const engine::Vec2 ptCard(100, 200);
+    const engine::Size size(120, 160);
+
+    struct SCase
+    {
+        int nId;
+        bool bHero;
+        engine::Vec2 ptExpected;
+    };
+    for (const SCase& c : {SCase{2, true, {160, 360}}, SCase{2, false, {160, 200}}, SCase{3, true, {320, 480}},
+                           SCase{4, true, {0, 0}}, SCase{9, true, {0, 0}}})
+    {
+        const engine::Vec2 pt = pPos->FindEffectPos(c.nId, ptCard, size, c.bHero, 1.0f);
+        EXPECT_FLOAT_EQ(c.ptExpected.x, pt.x) << c.nId;
+        EXPECT_FLOAT_EQ(c.ptExpected.y, pt.y) << c.nId;
+    }
+    EXPECT_EQ(CPosMgr::UNKNOWN_BIND_TYPE, pPos->GetPosBindType(9));
+    EXPECT_EQ(1, pPos->GetPosBindType(2));
+    // The scene reads the panel: slot 3 stands at (200, 100) with 100 x 140.
+    const engine::Vec2 ptPanel = m_pStand->GetCardBindPos(3, 2);
+    EXPECT_FLOAT_EQ(250.0f, ptPanel.x);
+    EXPECT_FLOAT_EQ(240.0f, ptPanel.y);
+    EXPECT_EQ(nullptr, m_pStand->GetCardPanel(12));
+    EXPECT_EQ(0, m_pStand->GetBloodPercent(0));
+}
+
+TEST_F(FightTest, ANewRunOfAnActionStopsTheOlderRunOnly)
+{
+    for (int nId : {7, 9})
+    {
+        CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, nId);
+        pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+        pRow->SetBoneName("glow");
+        pRow->SetAttack("play");
+        pRow->SetDefense("play");
+    }
+    CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    const int nFirst = pActions->AddAction(8, 7, 0.0f, true)->GetEventID();
+    const int nOther = pActions->AddAction(8, 9, 0.0f, true)->GetEventID();
+    RunFor(0.2f);
+    const int nSecond = pActions->AddAction(8, 7, 0.0f, true)->GetEventID();
+    RunFor(0.1f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nFirst));
+    EXPECT_NE(nullptr, pEvents->FindEvent(nOther));
+    EXPECT_NE(nullptr, pEvents->FindEvent(nSecond));
+    const CCardInfo* pInfo = CGameLogicMgr::m_pInstance->GetBattleCardMgr()->FindCardInfo(8);
+    EXPECT_EQ((std::vector<int>{nOther, nSecond}), pInfo->GetActions());
+    // The movement lasts 40 frames at 60 a second; each run ends when it has played once.
+    RunFor(0.7f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nOther));
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nSecond));
+    EXPECT_TRUE(pInfo->GetActions().empty());
+    EXPECT_TRUE(m_pStand->GetCardPanel(8)->isVisible());
+}
+
+TEST_F(FightTest, AFourthWordStopsTheOldestAndTheRestStandOneStepApart)
+{
+    AddRecord<CConfigInfo>(TABLE_CONFIG, 1)->SetInfo("3");
+    SetConfigFloat(93, 20.0f);
+    CCardInfo* pInfo = CGameLogicMgr::m_pInstance->GetBattleCardMgr()->FindCardInfo(7);
+    CEffectMgr* pEffects = CGameLogicMgr::m_pInstance->GetEffectMgr();
+    std::vector<CFlyWordEffect*> vWords;
+    std::vector<int> vIds;
+    for (int i = 0; i < 4; ++i)
+    {
+        // Long waits keep the words alive while the card stacks them.
+        CFlyWordEffect* pWord = new CFlyWordEffect(m_pStand->GetSpecialEffects(), engine::Vec2(0, 100), i,
+                                                   CFlyWord::FLY_WORD_HURT, 10.0f, false);
+        vIds.push_back(pEffects->PlayEffect(pWord));
+        vWords.push_back(pWord);
+    }
+    Step();
+    for (CFlyWordEffect* pWord : vWords)
+        pInfo->AddFlyWord(pWord);
+    EXPECT_EQ((std::vector<int>{vIds[1], vIds[2], vIds[3]}), pInfo->GetWords());
+    EXPECT_FLOAT_EQ(140.0f, vWords[1]->GetPos().y);
+    EXPECT_FLOAT_EQ(120.0f, vWords[2]->GetPos().y);
+    EXPECT_FLOAT_EQ(100.0f, vWords[3]->GetPos().y);
+    Step();
+    EXPECT_EQ(nullptr, CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(vIds[0]));
+    EXPECT_EQ(std::vector<std::string>(3, "-"), [&] {
+        std::vector<std::string> v;
+        for (const std::string& str : WordTexts())
+            v.push_back(str.substr(0, 1));
+        return v;
+    }());
+}
+
+TEST_F(FightTest, AngerMarksFollowTheNeedTheStageAndTheReviveRule)
+{
+    CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, new CAnswerUI());
+    AddSkill(60, {{1, 1, {1}, 1, {1, 1, 1}}}, 1, 5);
+    AddSkill(61, {{2, 1, {1, 2, 3}, 4, {0.5f}}}, 1, 0);
+    CCardAngerEffMgr* pAnger = CGameLogicMgr::m_pInstance->GetCardAngerEffMgr();
+    const auto put = [&](int nPos, int nCardId, int nSkill2, int nElement) {
+        CCardData* pCard = PutHero(nPos, nCardId, 100.0f, 10.0f, nElement);
+        CardRecord(nCardId, nCardId, CCardParam::CARD_KIND_HERO, 100.0f, 10.0f, nElement)->SetSkill2(nSkill2);
+        Player().GetBattleQueue()->SetBattleCardParam(nPos, pCard);
+        Flow().AddPlayerLiveState(nPos);
+        return pCard;
+    };
+    CCardData* pAngry = put(1, 101, 60, 2);
+    CCardData* pHealer = put(2, 102, 61, 3);
+    CCardData* pMate = put(3, 103, 0, 1);
+    pAngry->SetCurAngerNums(4);
+    pHealer->SetCurAngerNums(5);
+
+    pAnger->ShowCardAngerEffect();
+    EXPECT_FALSE(pAnger->FindPos(1));   // 4 of 5
+    EXPECT_FALSE(pAnger->FindPos(2));   // revives, and nobody is dead
+    EXPECT_FALSE(pAnger->FindPos(3));   // no anger skill at all
+
+    pMate->GetBattleParam().m_nHp = 0;
+    Flow().DeletePlayerLiveState(3);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 4002);
+    pAnger->ShowCardAngerEffect();
+    EXPECT_TRUE(pAnger->FindPos(1));
+    EXPECT_TRUE(pAnger->FindPos(2));
+
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 1001);
+    pAnger->ShowCardAngerEffect();
+    EXPECT_FALSE(pAnger->FindPos(1));
+    EXPECT_TRUE(pAnger->FindPos(2));
+    pAnger->ClearAngerEffect();
+    EXPECT_FALSE(pAnger->FindPos(2));
+
+    EXPECT_EQ(50, CCardAngerEffMgr::GetEffectID(1));
+    EXPECT_EQ(51, CCardAngerEffMgr::GetEffectID(2));
+    EXPECT_EQ(52, CCardAngerEffMgr::GetEffectID(3));
+    EXPECT_EQ(50, CCardAngerEffMgr::GetEffectID(9));
+}
+
+TEST_F(FightTest, CastingHeroesMoveBackBeforeTheEnemiesStart)
+{
+    CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, new CAnswerUI());
+    SetConfigFloat(23, 0.4f);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetBackActionHitTrigger1(1.0f);
+    pStaging->SetCardMoveTime(0.2f);
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+    Use(7, {1}, 10, 0.9f);
+    const engine::Vec2 ptHome = m_pStand->GetCardPanel(1)->getPosition();
+
+    StartBattle();
+    RunFor(0.5f);
+    EXPECT_GT(m_pStand->GetCardPanel(1)->getPosition().y, ptHome.y);
+    RunFor(2.0f);
+    // The hero attack ends at 1.0 s, the way back takes 0.4 s.
+    EXPECT_NEAR(1.4f, FirstHitTime(1), FRAME_SLACK);
+    EXPECT_FLOAT_EQ(ptHome.y, m_pStand->GetCardPanel(1)->getPosition().y);
+    EXPECT_FALSE(m_pStand->IsHeroAway(1));
+}
+
+TEST_F(FightTest, ADeathEffectWaitsTheBarEasingTwiceWithAValue)
+{
+    // No easing time configured: 0.3 s then.
+    CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_CONFIG, CONFIG_BLOOD_EASE)->SetInfo("0");
+    Staging()->SetDeathEffect(80);
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Use(1, {8}, 50, 0.0f, {true});
+    StartBattle();
+    float fEnd = -1.0f;
+    while (fEnd < 0.0f && m_fNow - m_fStart < 2.0f)
+    {
+        Step();
+        if (Flow().GetFinishedExchangeCount() == 1)
+            fEnd = m_fNow - m_fStart;
+    }
+    EXPECT_NEAR(0.6f, fEnd, FRAME_SLACK);
+    EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+}
