@@ -2,10 +2,12 @@
 
 #include "engine/Director.h"
 
+#include "CardSend.h"
 #include "GameLogicMgr.h"
 #include "GameNetMgr.h"
 #include "HelloWorld.h"
 #include "Platform.h"
+#include "PromptHelper.h"
 #include "PvpSend.h"
 #include "Player.h"
 #include "SceneMgr.h"
@@ -165,4 +167,31 @@ void CPVPClearTimeConfir::OnClickConfirBtn()
     CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
     if (pNet != nullptr && pNet->GetPvpSend() != nullptr)
         pNet->GetPvpSend()->SendClearPVPCD();
+}
+
+void CCardCostConfirm::OnClickConfirBtn()
+{
+    if (m_nHeld < m_nCost)
+    {
+        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+        if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
+            pLogic->GetPromptHelper()->PromptInfo(static_cast<EPrompt>(17));
+        return;
+    }
+    SendRequest();
+}
+
+void CBlendChipConfirm::SendRequest()
+{
+    CCardSend::SendCallCard(m_nCardId);
+}
+
+void CCardStarAddConfirm::SendRequest()
+{
+    CCardSend::SendCardStarAdd(m_nCardId);
+}
+
+void CCardAdvance::SendRequest()
+{
+    CCardSend::SendCardAdvance(m_nCardId);
 }

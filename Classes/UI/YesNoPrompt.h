@@ -236,3 +236,57 @@ public:
 protected:
     using CConfirCanclePrompt::CConfirCanclePrompt;
 };
+
+// A card operation that costs gold: confirm shows tip 17 when the gold held is below the
+// cost, else sends the operation's request with the card id.
+class CCardCostConfirm : public CConfirCanclePrompt
+{
+public:
+    void SetCardId(int nCardId) { m_nCardId = nCardId; }
+    void SetCost(long long nCost) { m_nCost = nCost; }
+    void SetHeld(long long nHeld) { m_nHeld = nHeld; }
+    int GetCardId() const { return m_nCardId; }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+    virtual void SendRequest() = 0;
+
+    int m_nCardId = 0;
+    long long m_nCost = 0;
+    long long m_nHeld = 0;
+};
+
+// Summoning a card from its chips; the summon reply closes the box.
+class CBlendChipConfirm : public CCardCostConfirm
+{
+public:
+    static CBlendChipConfirm* Create(const std::string& strTitle) { return MakePrompt(new CBlendChipConfirm(strTitle)); }
+    bool IsOKClosePanel() override { return false; }
+
+protected:
+    using CCardCostConfirm::CCardCostConfirm;
+    void SendRequest() override;
+};
+
+// Raising a card's stars.
+class CCardStarAddConfirm : public CCardCostConfirm
+{
+public:
+    static CCardStarAddConfirm* Create(const std::string& strTitle) { return MakePrompt(new CCardStarAddConfirm(strTitle)); }
+
+protected:
+    using CCardCostConfirm::CCardCostConfirm;
+    void SendRequest() override;
+};
+
+// Advancing a card.
+class CCardAdvance : public CCardCostConfirm
+{
+public:
+    static CCardAdvance* Create(const std::string& strTitle) { return MakePrompt(new CCardAdvance(strTitle)); }
+
+protected:
+    using CCardCostConfirm::CCardCostConfirm;
+    void SendRequest() override;
+};
