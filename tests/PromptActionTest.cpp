@@ -6,6 +6,7 @@
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
+#include "FriendHelper.h"
 #include "GameNetMgr.h"
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
@@ -101,6 +102,32 @@ TEST_F(PromptActionTest, CardConfirmationsSendTheirRequestOnlyWithEnoughGold)
         EXPECT_TRUE(m_pUI->IsVisible(EUIType_LoadingUI));
         m_pUI->HidePanelDirect(EUIType_MsgBoxYesNo);
     }
+}
+
+TEST_F(PromptActionTest, FriendConfirmationsSendTheirRequest)
+{
+    CFriendHelper* pFriends = CGameLogicMgr::m_pInstance->GetFriendHelper();
+    pFriends->SetFriendInfoDBId(0x0102030405060708ULL);
+    struct SCase
+    {
+        CYesNoPrompt* pPrompt;
+        unsigned nRequest;
+        Server::Bytes body;
+    };
+    const SCase cases[] = {{CDeleteFriend::Create(""), 119, {8, 7, 6, 5, 4, 3, 2, 1}},
+                           {CFubenBaseNeedSwordConfirm::Create(""), 127, {0}}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.nRequest);
+        m_server.ClearFrames();
+        EXPECT_TRUE(c.pPrompt->IsLeftConfirVisible() && c.pPrompt->IsRightCancleVisible());
+        CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->PromptInfo(c.pPrompt);
+        m_pBox->ProcConfirm();
+        EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+        ASSERT_EQ(std::vector<unsigned>{c.nRequest}, Requests(2));
+        EXPECT_EQ(c.body, m_server.GetFrames().back().body);
+    }
+    EXPECT_EQ(0x0102030405060708ULL, pFriends->GetDeleteFriendApplyDBId());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 
 #include "CardSend.h"
+#include "FriendHelper.h"
+#include "FriendSend.h"
 #include "GameLogicMgr.h"
 #include "GameNetMgr.h"
 #include "HelloWorld.h"
@@ -194,4 +196,23 @@ void CCardStarAddConfirm::SendRequest()
 void CCardAdvance::SendRequest()
 {
     CCardSend::SendCardAdvance(m_nCardId);
+}
+
+void CDeleteFriend::OnClickConfirBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
+    if (pFriends == nullptr || pNet == nullptr || pNet->GetFriendSend() == nullptr)
+        return;
+    const uint64_t uPlayerId = pFriends->GetFriendInfoDBId();
+    pNet->GetFriendSend()->SendRemoveFriend(uPlayerId);
+    pFriends->SetDeleteFriendApplyDBId(uPlayerId);
+}
+
+void CFubenBaseNeedSwordConfirm::OnClickConfirBtn()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet != nullptr && pNet->GetFriendSend() != nullptr)
+        pNet->GetFriendSend()->SendFriendHelpFight();
 }

@@ -290,3 +290,28 @@ protected:
     using CCardCostConfirm::CCardCostConfirm;
     void SendRequest() override;
 };
+
+// Removing the friend shown on the friend information screen.
+class CDeleteFriend : public CConfirCanclePrompt
+{
+public:
+    static CDeleteFriend* Create(const std::string& strTitle) { return MakePrompt(new CDeleteFriend(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// Not raised by any screen; confirm asks for the fight-helper candidates.
+class CFubenBaseNeedSwordConfirm : public CConfirCanclePrompt
+{
+public:
+    static CFubenBaseNeedSwordConfirm* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CFubenBaseNeedSwordConfirm(strTitle));
+    }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
