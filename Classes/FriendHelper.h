@@ -36,6 +36,12 @@ public:
     bool GetInFightBattle() const { return m_bInFightBattle; }
 
     void SetGetFriendPoint(unsigned int uPoints) { m_uGetFriendPoint = uPoints; }
+    // The friend shown on the friend information screen.
+    void SetFriendInfoDBId(uint64_t uPlayerId) { m_uFriendInfoDBId = uPlayerId; }
+    uint64_t GetFriendInfoDBId() const { return m_uFriendInfoDBId; }
+    // The friend or applicant whose removal, acceptance or refusal waits for the server.
+    void SetDeleteFriendApplyDBId(uint64_t uPlayerId) { m_uDeleteFriendApplyDBId = uPlayerId; }
+    uint64_t GetDeleteFriendApplyDBId() const { return m_uDeleteFriendApplyDBId; }
     unsigned int GetGetFriendPoint() const { return m_uGetFriendPoint; }
 
 private:
@@ -43,5 +49,7 @@ private:
     uint64_t m_uHelpedFightFriend = 0;
     CCardData m_FriendCard;
     unsigned int m_uGetFriendPoint = 0;
+    uint64_t m_uFriendInfoDBId = 0;
+    uint64_t m_uDeleteFriendApplyDBId = 0;
     bool m_bInFightBattle = false;
 };

@@ -1,8 +1,16 @@
 #pragma once
 
-// Sender of the friend requests. Keeps no state.
+#include <cstdint>
+
+// Sender of the friend requests. Keeps no state. Each request follows the link check, goes
+// on the current connection with the wait panel and is not kept for resend.
 class CFriendSend
 {
 public:
     CFriendSend() = default;
+
+    // Request 119: removes the friend with that player id.
+    bool SendRemoveFriend(uint64_t uPlayerId);
+    // Request 127: asks for the fight-helper candidates (a one-byte filler body).
+    bool SendFriendHelpFight();
 };

@@ -14,6 +14,32 @@
 namespace
 {
 const unsigned short REQUEST_PVP_CHALLENGE_WIN = 250;
+const unsigned short REQUEST_PVP_CLEAR_CD = 256;
+const unsigned short REQUEST_PVP_BUY_NUM = 259;
+
+bool SendEmpty(unsigned short uMsgId)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    // The request carries no values; the network layer refuses an empty body, and the
+    // result says so.
+    _SDynamicNetPackage pack;
+    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                     false, true);
+}
+} // namespace
+
+bool CPvpSend::SendAddVipPVPBuyNum()
+{
+    return SendEmpty(REQUEST_PVP_BUY_NUM);
+}
+
+bool CPvpSend::SendClearPVPCD()
+{
+    return SendEmpty(REQUEST_PVP_CLEAR_CD);
 }
 
 bool CPvpSend::SendPvpChallengeWin()

@@ -14,6 +14,7 @@
 #include "Log.h"
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
+#include "PvpSend.h"
 #include "UpdateResources.h"
 #include "UpdateSdk.h"
 #include "YesNoPrompt.h"
@@ -115,13 +116,30 @@ TEST_F(MsgBoxYesNoTest, EachKindShowsItsButtons)
                            {CConfirPrompt::Create(""), "0010"},
                            {CRechargePrompt::Create(""), "0101"},
                            {CTipsPrompt::Create(172, "hint"), "0000"},
-                           {CFubenResetTimesNoEnoughConfir::Create(""), "1100"}};
+                           {CFubenResetTimesNoEnoughConfir::Create(""), "1100"},
+                           {CPVPBuyNumberConfir::Create(""), "1100"},
+                           {CPVPClearTimeConfir::Create(""), "1100"}};
     for (const SCase& c : cases)
     {
         Helper()->PromptInfo(c.pPrompt);
         EXPECT_EQ(c.szButtons, Buttons()) << c.szButtons;
         EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
     }
+}
+
+TEST_F(MsgBoxYesNoTest, PvpConfirmationsCloseWhenTheirRequestCannotGo)
+{
+    // Without the network the senders refuse and the box still closes on confirm.
+    for (CYesNoPrompt* pPrompt :
+         {static_cast<CYesNoPrompt*>(CPVPBuyNumberConfir::Create("")), static_cast<CYesNoPrompt*>(CPVPClearTimeConfir::Create(""))})
+    {
+        Helper()->PromptInfo(pPrompt);
+        m_pBox->ProcConfirm();
+        EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    }
+    CPvpSend send;
+    EXPECT_FALSE(send.SendAddVipPVPBuyNum());
+    EXPECT_FALSE(send.SendClearPVPCD());
 }
 
 TEST_F(MsgBoxYesNoTest, ContentTitleAndTypeComeFromTheTextRow)

@@ -8,6 +8,7 @@
 #include "support/PromptFixture.h"
 
 #include "GameNetMgr.h"
+#include "EffectMgr.h"
 #include "HandleMgr.h"
 #include "LoadFailUI.h"
 #include "LoadingUI.h"
@@ -15,6 +16,7 @@
 #include "NetLogic.h"
 #include "NetMessageCache.h"
 #include "Player.h"
+#include "TableEffectCombin.h"
 
 namespace
 {
@@ -128,6 +130,34 @@ TEST_F(WaitPanelTest, ASecondShowRestartsBothTimes)
     EXPECT_TRUE(WaitShown());
     Run(0.5f);
     EXPECT_TRUE(FailShown());
+}
+
+TEST_F(WaitPanelTest, TheAnimationRunsWhileShownAndStopsOnHide)
+{
+    CEffectMgr* pEffects = CGameLogicMgr::m_pInstance->GetEffectMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    // Without its row the combination ends at once and the panel still works.
+    m_pUI->ShowPanelDirect(EUIType_LoadingUI);
+    Run(2.0f);
+    EXPECT_TRUE(m_pWait->IsEffectVisible());
+    EXPECT_EQ(0u, pEffects->GetEffectCount());
+    m_pUI->HidePanelDirect(EUIType_LoadingUI);
+
+    CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(), "Data/EffectCombin.tab");
+    m_pUI->ShowPanelDirect(EUIType_LoadingUI);
+    const int nId = m_pWait->GetEffectId();
+    ASSERT_GE(nId, 1);
+    EXPECT_TRUE(pEffects->ContainEffect(nId));
+    Run(1.0f);
+    EXPECT_FALSE(m_pWait->IsEffectVisible());
+    EXPECT_TRUE(pEffects->ContainEffect(nId));
+    Run(1.0f);
+    EXPECT_TRUE(m_pWait->IsEffectVisible());
+    m_pUI->HidePanelDirect(EUIType_LoadingUI);
+    EXPECT_EQ(0, m_pWait->GetEffectId());
+    Run(0.2f);
+    EXPECT_FALSE(pEffects->ContainEffect(nId));
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nId));
 }
 
 TEST_F(WaitPanelTest, ConfirmingResendsTheKeptRequestAndWaitsAgain)

@@ -1,6 +1,8 @@
 #include "LoadingUI.h"
 
 #include "EffectBaseEvent.h"
+#include "EffectCombinEvent.h"
+#include "EffectMgr.h"
 #include "EventMgr.h"
 #include "GameLogicMgr.h"
 #include "UIManager.h"
@@ -78,8 +80,15 @@ void CLoadingUI::ShowLoadingUI()
     if (m_pRoot == nullptr)
         return;
     StopEffect();
-    // The animation is the table-driven effect combination WAIT_EFFECT_ID on the anchor;
-    // until combinations can be built here the panel shows without it.
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEffectMgr* pEffects = pLogic != nullptr ? pLogic->GetEffectMgr() : nullptr;
+    if (pEffects != nullptr && m_pEffectAnchor != nullptr)
+    {
+        const engine::Size& size = m_pEffectAnchor->getContentSize();
+        // A missing row ends the combination at once; the panel then shows without it.
+        m_nEffectId = pEffects->PlayEffect(new CEffectCombinEvent(
+            WAIT_EFFECT_ID, m_pEffectAnchor, engine::Vec2(size.width / 2.0f, size.height / 2.0f), 0.0f, 0.0f, false));
+    }
     StartTime();
 }
 

@@ -2,9 +2,15 @@
 
 #include "engine/Director.h"
 
+#include "CardSend.h"
+#include "FriendHelper.h"
+#include "FriendSend.h"
 #include "GameLogicMgr.h"
+#include "GameNetMgr.h"
 #include "HelloWorld.h"
 #include "Platform.h"
+#include "PromptHelper.h"
+#include "PvpSend.h"
 #include "Player.h"
 #include "SceneMgr.h"
 #include "ServerErrorText.h"
@@ -149,4 +155,64 @@ void CBackLogin::OnClickConfirBtn()
     }
     if (CPlayer::m_pInstance != nullptr)
         CPlayer::m_pInstance->BackToLogin();
+}
+
+void CPVPBuyNumberConfir::OnClickConfirBtn()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet != nullptr && pNet->GetPvpSend() != nullptr)
+        pNet->GetPvpSend()->SendAddVipPVPBuyNum();
+}
+
+void CPVPClearTimeConfir::OnClickConfirBtn()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet != nullptr && pNet->GetPvpSend() != nullptr)
+        pNet->GetPvpSend()->SendClearPVPCD();
+}
+
+void CCardCostConfirm::OnClickConfirBtn()
+{
+    if (m_nHeld < m_nCost)
+    {
+        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+        if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
+            pLogic->GetPromptHelper()->PromptInfo(static_cast<EPrompt>(17));
+        return;
+    }
+    SendRequest();
+}
+
+void CBlendChipConfirm::SendRequest()
+{
+    CCardSend::SendCallCard(m_nCardId);
+}
+
+void CCardStarAddConfirm::SendRequest()
+{
+    CCardSend::SendCardStarAdd(m_nCardId);
+}
+
+void CCardAdvance::SendRequest()
+{
+    CCardSend::SendCardAdvance(m_nCardId);
+}
+
+void CDeleteFriend::OnClickConfirBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
+    if (pFriends == nullptr || pNet == nullptr || pNet->GetFriendSend() == nullptr)
+        return;
+    const uint64_t uPlayerId = pFriends->GetFriendInfoDBId();
+    pNet->GetFriendSend()->SendRemoveFriend(uPlayerId);
+    pFriends->SetDeleteFriendApplyDBId(uPlayerId);
+}
+
+void CFubenBaseNeedSwordConfirm::OnClickConfirBtn()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet != nullptr && pNet->GetFriendSend() != nullptr)
+        pNet->GetFriendSend()->SendFriendHelpFight();
 }

@@ -214,3 +214,104 @@ protected:
 private:
     int m_nPos = 0;
 };
+
+// Buying PvP challenges: confirm sends the purchase.
+class CPVPBuyNumberConfir : public CConfirCanclePrompt
+{
+public:
+    static CPVPBuyNumberConfir* Create(const std::string& strTitle) { return MakePrompt(new CPVPBuyNumberConfir(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// Clearing the PvP cool-down: confirm sends the clearing.
+class CPVPClearTimeConfir : public CConfirCanclePrompt
+{
+public:
+    static CPVPClearTimeConfir* Create(const std::string& strTitle) { return MakePrompt(new CPVPClearTimeConfir(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// A card operation that costs gold: confirm shows tip 17 when the gold held is below the
+// cost, else sends the operation's request with the card id.
+class CCardCostConfirm : public CConfirCanclePrompt
+{
+public:
+    void SetCardId(int nCardId) { m_nCardId = nCardId; }
+    void SetCost(long long nCost) { m_nCost = nCost; }
+    void SetHeld(long long nHeld) { m_nHeld = nHeld; }
+    int GetCardId() const { return m_nCardId; }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+    virtual void SendRequest() = 0;
+
+    int m_nCardId = 0;
+    long long m_nCost = 0;
+    long long m_nHeld = 0;
+};
+
+// Summoning a card from its chips; the summon reply closes the box.
+class CBlendChipConfirm : public CCardCostConfirm
+{
+public:
+    static CBlendChipConfirm* Create(const std::string& strTitle) { return MakePrompt(new CBlendChipConfirm(strTitle)); }
+    bool IsOKClosePanel() override { return false; }
+
+protected:
+    using CCardCostConfirm::CCardCostConfirm;
+    void SendRequest() override;
+};
+
+// Raising a card's stars.
+class CCardStarAddConfirm : public CCardCostConfirm
+{
+public:
+    static CCardStarAddConfirm* Create(const std::string& strTitle) { return MakePrompt(new CCardStarAddConfirm(strTitle)); }
+
+protected:
+    using CCardCostConfirm::CCardCostConfirm;
+    void SendRequest() override;
+};
+
+// Advancing a card.
+class CCardAdvance : public CCardCostConfirm
+{
+public:
+    static CCardAdvance* Create(const std::string& strTitle) { return MakePrompt(new CCardAdvance(strTitle)); }
+
+protected:
+    using CCardCostConfirm::CCardCostConfirm;
+    void SendRequest() override;
+};
+
+// Removing the friend shown on the friend information screen.
+class CDeleteFriend : public CConfirCanclePrompt
+{
+public:
+    static CDeleteFriend* Create(const std::string& strTitle) { return MakePrompt(new CDeleteFriend(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// Not raised by any screen; confirm asks for the fight-helper candidates.
+class CFubenBaseNeedSwordConfirm : public CConfirCanclePrompt
+{
+public:
+    static CFubenBaseNeedSwordConfirm* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CFubenBaseNeedSwordConfirm(strTitle));
+    }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
