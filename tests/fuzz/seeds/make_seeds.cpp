@@ -292,6 +292,10 @@ void SepCells()
     Add("sep_reader", Text("&1|2&3|4&"));
     Add("sep_reader", Text("||"));
     Add("sep_reader", Cat({Text("|"), Bytes(250, 'x'), Text("|y")}));
+    // Notice values, a zero byte, then the prompt text with its placeholders.
+    Add("notice_replace", Cat({Text("Ayla\n3"), Bytes(1, 0), Text("^ won ^ times!")}));
+    Add("notice_replace", Cat({Text("1"), Bytes(1, 0), Text("^^^ more than values")}));
+    Add("notice_replace", Cat({Bytes(1, 0), Text("no values: ^")}));
 }
 
 // The engine's readers of resource files, each in the form the engine's formats take.
