@@ -70,7 +70,9 @@ void CInputStrategy::RemoveTouchEvent()
 {
     if (m_pTouchListener == nullptr)
         return;
-    getEventDispatcher()->removeEventListener(m_pTouchListener);
+    engine::Director* pDirector = engine::Director::peekInstance();
+    if (pDirector != nullptr && pDirector->getEventDispatcher() == getEventDispatcher())
+        pDirector->getEventDispatcher()->removeEventListener(m_pTouchListener);
     m_pTouchListener->release();
     m_pTouchListener = nullptr;
 }

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target: valid inputs (and a few refused
 // ones) made with the project's own writers, laid out the way each target reads
 // its input. Usage: fuzz_seeds FOLDER (one sub-folder per target, rewritten).
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -366,6 +367,70 @@ void Versions()
     Add("version", Text("1.0.2\n-1.0.0.4294967296"));
 }
 
+// The battle's replies: the reply's index (30022, 30023, ... in the order of the target's
+// table), then its body in the codec's little-endian layout.
+Bytes Ints(std::initializer_list<int> values)
+{
+    Bytes out;
+    for (int nValue : values)
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<unsigned char>(static_cast<uint32_t>(nValue) >> (8 * i)));
+    return out;
+}
+
+void BattleReplies()
+{
+    // Fight parameters of stage 101: two rounds of monsters with drops, three heroes.
+    Add("battle_replies", Cat({Bytes{0}, Ints({3, 101, 2, 1, 0, 2, 0, 2}),
+                               Ints({0, 2, 5001, 1, 2, 1, 1002, 2, 77, 5002, 3, 0}),
+                               Ints({1, 1, 5001, 2, 1, 2, 88}), Ints({6, 1001, 1, 1002, 2, 1003, 3})}));
+    // A victory: level, exp, stamina, gold (8 bytes), drops, card results.
+    Add("battle_replies", Cat({Bytes{1}, Ints({5, 6, 120, 40, 5000, 0, 200, 101, 2, 3}),
+                               Ints({2, 1, 1004, 2, 61, 63, 0, 70, 15, 1, 1001, 500, 8, 0})}));
+    Add("battle_replies", Cat({Bytes{2}, Ints({120, 200})}));
+    Add("battle_replies", Cat({Bytes{3}, Ints({11, 1, 3, 2, 4, 61, 2})}));
+    Add("battle_replies", Cat({Bytes{4}, Ints({1500, 0})}));
+    Add("battle_replies", Cat({Bytes{5}, Ints({80})}));
+    Add("battle_replies", Cat({Bytes{6}, Ints({101, 2, 6, 10, 30, 900, 0, 100, 1, 61, 2})}));
+    Add("battle_replies", Cat({Bytes{7}, Bytes{0}, Ints({20, 2})}));
+    Add("battle_replies", Cat({Bytes{8}, Ints({1, 2})}));
+    Add("battle_replies", Cat({Bytes{9}, Ints({2, 10})}));
+}
+
+// The GM replies: the reply's index from 30032, then its values.
+void GmReplies()
+{
+    const std::initializer_list<int> values[] = {
+        {11, 4}, {7, 0}, {2, 90}, {60}, {5000, 0}, {80}, {}, {}, {101, 3}, {61, 2}, {15}, {11}, {2},
+        {}, {1}, {3}, {}, {10, 2, 30, 4}, {4}, {1, 3}, {}, {12}, {9}};
+    for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
+        Add("gm_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0})}));
+}
+
+// The reply table and the registry: a range and steps, a zero, then packets (u32 id, body
+// length, body).
+Bytes Le16(unsigned uValue)
+{
+    return Bytes{static_cast<unsigned char>(uValue), static_cast<unsigned char>(uValue >> 8)};
+}
+
+void HandlerRegistry()
+{
+    Add("handler_registry", Cat({Le16(30001), Le16(35000), Le16(30050), Bytes{1}, Le16(30050), Bytes{4},
+                                 Le16(30050), Bytes{3}, Le16(35001), Bytes{1}, Le16(35001), Bytes{3}}));
+    Add("handler_registry", Cat({Le16(30001), Le16(35000), Bytes{0}, Ints({30022}), Bytes{2, 1, 2},
+                                 Ints({95537}), Bytes{1, 7}, Ints({35000}), Bytes{0}, Ints({30536}),
+                                 Bytes{3, 1, 2, 3}, Ints({34000}), Bytes{0}}));
+}
+
+// The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
+void Markups()
+{
+    Add("markup", Text("2>24@Gold|plain|5>18@lost"));
+    Add("markup", Text("1>0@tiny|3>999@huge|4>-5@neg|>@|a>b@c"));
+    Add("markup", Text("first line\nsecond 2>20@line"));
+}
+
 bool WriteSeeds(const std::filesystem::path& folder)
 {
     for (const auto& entry : g_seeds)
@@ -416,6 +481,10 @@ int main(int argc, char** argv)
     SepCells();
     EngineFiles();
     Versions();
+    BattleReplies();
+    GmReplies();
+    HandlerRegistry();
+    Markups();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
 }

@@ -1,0 +1,121 @@
+// The GM commands' reply functions on any body. The first byte picks the reply (the 23 ids
+// 30032 to 30054, taken from the registry the handle fills), the rest is its body. The
+// player and the tables (a card, a level, a chapter with a stage, a tutorial step) are set
+// up once; a body a function refuses leaves every number it may change as it was, and a
+// taken one may change them for the inputs after it.
+#include <cstdint>
+#include <vector>
+
+#include "ActivityHelper.h"
+#include "ArenaHelper.h"
+#include "CardContainer.h"
+#include "CardParam.h"
+#include "DynamicData.h"
+#include "Fuben.h"
+#include "FubenBase.h"
+#include "FubenMgr.h"
+#include "GameLogicMgr.h"
+#include "GameNetMgr.h"
+#include "GmCommandHandle.h"
+#include "MsgHandleDataMgr.h"
+#include "NewbieInfo.h"
+#include "Player.h"
+#include "PlayerLevelParam.h"
+#include "PropsContainer.h"
+#include "SerialTable.h"
+#include "TableDataMgr.h"
+#include "ThewHelper.h"
+#include "TimeLog.h"
+#include "TrialCom.h"
+#include "fuzz/FuzzCheck.h"
+
+namespace
+{
+template <class T>
+T* AddRecord(ETable eTable, int nId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pTables->GetTable(eTable) == nullptr)
+        pTables->CreateTable(eTable, new CSerialTable());
+    T* pRecord = new T();
+    pRecord->SetId(nId);
+    pTables->GetTable(eTable)->PushInfo(pRecord);
+    return pRecord;
+}
+
+std::vector<unsigned short> g_vecIds;
+
+void SetUp()
+{
+    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+    CTableDataMgr::m_pInstance = new CTableDataMgr();
+    CPlayer::m_pInstance = new CPlayer();
+    CTimeLog::m_pInstance = new CTimeLog();
+    CGameNetMgr::m_pInstance = new CGameNetMgr();
+    CGmCommandHandle handle;
+    handle.RegistAllSysTemHandle();
+    for (unsigned short uId = 30032; uId <= 30054; ++uId)
+        g_vecIds.push_back(uId);
+
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
+        pPlayer->GetDynamicData()->SetSlot(nSlot, 3);
+    pPlayer->GetArenaHelper()->SetIsAnswered(true);
+    pPlayer->m_PVPCom.SetMyRank(5);
+    pPlayer->GetTrialCom()->SetResetCount(2);
+    pPlayer->GetTrialCom()->SetCrusadeCoin(9);
+    CGameLogicMgr::m_pInstance->GetActivityHelper()->SetGoActivityNum(3, 2);
+    CCardParam* pCard = AddRecord<CCardParam>(TABLE_CARD, 11);
+    pCard->SetHeroType(1);
+    pCard->SetCardKind(CCardParam::CARD_KIND_HERO);
+    AddRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 3)->SetMaxThew(50);
+    AddRecord<CFubenBase>(TABLE_FUBEN_BASE, 101)->SetOwnerId(1);
+    AddRecord<CFuben>(TABLE_FUBEN, 1)->AddFubenBase(101);
+    AddRecord<CNewbieInfo>(TABLE_NEWBIE, 2)->SetGroupId(1);
+}
+
+std::vector<long long> Snapshot()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    std::vector<long long> v;
+    for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
+        v.push_back(pPlayer->GetDynamicData()->GetSlot(nSlot));
+    v.push_back(pPlayer->GetCardContainer()->GetCardCount());
+    CPropsContainer* pBag = pPlayer->GetPropsContainer();
+    for (int i = 0; i < pBag->GetItemCount(); ++i)
+    {
+        v.push_back(pBag->GetItemId(i));
+        v.push_back(pBag->GetPropsNum(pBag->GetItemId(i)));
+    }
+    v.push_back(pPlayer->GetArenaHelper()->GetIsAnswered());
+    v.push_back(pPlayer->m_PVPCom.GetMyRank());
+    v.push_back(pPlayer->GetTrialCom()->GetResetCount());
+    v.push_back(pPlayer->GetTrialCom()->GetCrusadeCoin());
+    v.push_back(pPlayer->GetThewHelper()->IsRestoring());
+    v.push_back(CGameLogicMgr::m_pInstance->GetActivityHelper()->GetGoActivityNum(3));
+    const FubenBaseData* pStage = pPlayer->GetFubenMgr()->GetFubenBaseDataById(101);
+    v.push_back(pStage != nullptr ? pStage->nStar : -1);
+    v.push_back(pPlayer->m_NewbieCom.IsStepDone(1, 2));
+    return v;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    if (nSize == 0 || nSize > 0xffff)
+        return 0;
+    const unsigned short uId = g_vecIds[pData[0] % g_vecIds.size()];
+    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
+    FUZZ_CHECK(pFun != nullptr);
+    std::vector<unsigned char> body(pData + 1, pData + nSize);
+    const std::vector<long long> before = Snapshot();
+    if (!pFun(uId, 0, 0, 0, body.empty() ? nullptr : body.data(), static_cast<unsigned short>(body.size())))
+        FUZZ_CHECK(Snapshot() == before);
+    return 0;
+}
