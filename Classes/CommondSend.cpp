@@ -13,6 +13,7 @@ namespace
 {
 
 const unsigned short REQUEST_CPA_LOG = 164;
+const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
 
 // A text with its terminating zero, as the body codec counts it. A text too long for any
 // body is left out, which marks the body as overflowed, so it is never sent cut short.
@@ -47,4 +48,17 @@ bool CCommondSend::SendCpaLog()
     // The network logic refuses a body that lost a value, with its own log line.
     return pNet->SendNetMessage(REQUEST_CPA_LOG, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
                                 false, false);
+}
+
+bool CCommondSend::ResetFubenTimes()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
+    return pNet->SendNetMessage(REQUEST_RESET_FUBEN_TIMES, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, false, true);
 }

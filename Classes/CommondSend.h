@@ -11,4 +11,7 @@ public:
     // type, then as texts the device UUID, the unique identifier, the device type and the
     // IP address, all from the platform bridge. No wait panel, not kept for resend.
     static bool SendCpaLog();
+    // Request 166, resetting the current stage's entries (the stage id of player number
+    // slot 9), after the link message, with the wait panel.
+    static bool ResetFubenTimes();
 };

@@ -8,6 +8,7 @@
 
 #include "FriendHelper.h"
 #include "GameNetMgr.h"
+#include "TableGoldConsume.h"
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
 #include "NetLogic.h"
@@ -128,6 +129,33 @@ TEST_F(PromptActionTest, FriendConfirmationsSendTheirRequest)
         EXPECT_EQ(c.body, m_server.GetFrames().back().body);
     }
     EXPECT_EQ(0x0102030405060708ULL, pFriends->GetDeleteFriendApplyDBId());
+}
+
+TEST_F(PromptActionTest, StageResetChargesTheNextResetPriceOrOffersTheRecharge)
+{
+    m_res.writeFile("Data/goldconsume.tab", testsupport::TabText({{"id", "scenereset_gold", "buymoney_gold"},
+                                                                  {"1", "10", "0|0"},
+                                                                  {"2", "20", "0|0"}}));
+    CTableDataMgr::m_pInstance->ReadTable(TABLE_GOLD_CONSUME, new CTableGoldConsume(), "Data/goldconsume.tab");
+    CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
+    pData->SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, 1);
+    pData->SetSlot(CDynamicData::SLOT_CUR_FUBEN, 0x0A0B0C0D);
+
+    // The second reset costs 20: 19 rune puts up the recharge in its place.
+    pData->SetSlot(CDynamicData::SLOT_RUNE, 19);
+    CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->PromptInfo(CResetFubenTimesPrompt::Create(""));
+    m_pBox->ProcConfirm();
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    EXPECT_NE(nullptr, dynamic_cast<CRechargePrompt*>(m_pBox->GetPrompt()));
+    EXPECT_EQ(94, m_pBox->GetPrompt()->GetType());
+
+    pData->SetSlot(CDynamicData::SLOT_RUNE, 20);
+    CResetFubenTimesPrompt* pPrompt = CResetFubenTimesPrompt::Create("");
+    CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->PromptInfo(pPrompt);
+    m_pBox->ProcConfirm();
+    EXPECT_EQ(pPrompt, m_pBox->GetPrompt());
+    ASSERT_EQ(std::vector<unsigned>{166}, Requests(2));
+    EXPECT_EQ((Server::Bytes{0x0D, 0x0C, 0x0B, 0x0A}), m_server.GetFrames().back().body);
 }
 
 } // namespace

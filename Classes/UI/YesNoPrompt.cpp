@@ -5,7 +5,10 @@
 #include "CardSend.h"
 #include "FriendHelper.h"
 #include "FriendSend.h"
+#include "CommondSend.h"
 #include "GameLogicMgr.h"
+#include "GoldConsumeParam.h"
+#include "MsgYesNoHelper.h"
 #include "GameNetMgr.h"
 #include "HelloWorld.h"
 #include "Platform.h"
@@ -215,4 +218,29 @@ void CFubenBaseNeedSwordConfirm::OnClickConfirBtn()
     CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
     if (pNet != nullptr && pNet->GetFriendSend() != nullptr)
         pNet->GetFriendSend()->SendFriendHelpFight();
+}
+
+void CResetFubenTimesPrompt::OnClickConfirBtn()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr)
+        return;
+    const CDynamicData* pData = pPlayer->GetDynamicData();
+    const CGoldConsumeParam* pPrice =
+        pTables->GetData<CGoldConsumeParam>(TABLE_GOLD_CONSUME, pData->GetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY) + 1);
+    if (pPrice == nullptr)
+        return;
+    if (pData->GetRune() < pPrice->GetResetPrice())
+    {
+        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+        if (pLogic == nullptr || pLogic->GetMsgYesNoHelper() == nullptr)
+            return;
+        CRechargePrompt* pRecharge = CRechargePrompt::Create(std::string());
+        pRecharge->PromptParam(94);
+        // Replaces this prompt; nothing of it is touched afterwards.
+        pLogic->GetMsgYesNoHelper()->PromptInfo(pRecharge);
+        return;
+    }
+    CCommondSend::ResetFubenTimes();
 }
