@@ -477,6 +477,12 @@ void AssetsManager::fetchPackage(const std::shared_ptr<Ticket>& ticket) {
   HttpClient::getInstance()->send(request);
 }
 
+bool AssetsManager::installPackage(const std::string& storage, const std::vector<char>& package, ErrorCode& code,
+                                   std::string& why) {
+  Installer installer(storage, nullptr);
+  return installer.run(package, code, why);
+}
+
 void AssetsManager::onPackage(const std::shared_ptr<Ticket>& ticket, const std::vector<char>& data) {
   if (isVerifyingPackages()) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());

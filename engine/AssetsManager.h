@@ -94,6 +94,11 @@ class AssetsManager {
   static Version parseVersion(const std::string& text);
   // Ordered comparison: negative when a is older than b, 0 when equal, positive when newer.
   static int compareVersions(const std::string& a, const std::string& b);
+  // Unpacks one downloaded package into the storage folder exactly as an update does (a
+  // work folder first, moved into place only when every entry succeeded); false with the
+  // error code and reason otherwise. The archive unpacker's own entry, for the fuzzer.
+  static bool installPackage(const std::string& storage, const std::vector<char>& package, ErrorCode& code,
+                             std::string& why);
 
  protected:
   // Replaces the build's public key (64 hex digits; "" restores it) for managers created

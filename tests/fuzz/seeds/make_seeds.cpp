@@ -21,6 +21,7 @@
 #include "engine/UserDefault.h"
 #include "fastlz.h"
 #include "support/LoopbackGameServer.h"
+#include "support/UpdateFixture.h"
 
 namespace
 {
@@ -292,6 +293,14 @@ void SepCells()
     Add("sep_reader", Text("&1|2&3|4&"));
     Add("sep_reader", Text("||"));
     Add("sep_reader", Cat({Text("|"), Bytes(250, 'x'), Text("|y")}));
+    // Update packages: a good one, one that climbs out, one with a link, a cut one.
+    using testsupport::MakeZip;
+    using testsupport::ZipEntry;
+    const std::string good = MakeZip({{"Data/a.tab", "1\t2\r\n"}, {"Script/", "", ZipEntry::FOLDER}, {"Script/b.lua", "x = 1"}});
+    Add("archive", Text(good));
+    Add("archive", Text(MakeZip({{"../x", "out"}})));
+    Add("archive", Text(MakeZip({{"ok.txt", "in"}, {"l", "/etc", ZipEntry::LINK}})));
+    Add("archive", Text(good.substr(0, good.size() / 2)));
     // Notice values, a zero byte, then the prompt text with its placeholders.
     Add("notice_replace", Cat({Text("Ayla\n3"), Bytes(1, 0), Text("^ won ^ times!")}));
     Add("notice_replace", Cat({Text("1"), Bytes(1, 0), Text("^^^ more than values")}));
