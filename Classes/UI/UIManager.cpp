@@ -1372,10 +1372,9 @@ CNewbieUI* CUIManager::CreateNoviceUI()
 
 // --- pictures
 
-void CUIManager::LoadPlist(EUIType eType)
+std::vector<unsigned int> CUIManager::GetPlistIds(EUIType eType) const
 {
-    if (m_pImageMgr == nullptr || !IsValidUIType(eType))
-        return;
+    std::vector<unsigned int> vIds;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     CUIConfig* pConfig = pTables != nullptr ? pTables->GetData<CUIConfig>(TABLE_UI_CONFIG, eType) : nullptr;
     if (pConfig != nullptr)
@@ -1383,37 +1382,32 @@ void CUIManager::LoadPlist(EUIType eType)
         for (int nId : pConfig->GetInsidePlist())
         {
             if (nId >= 0)
-                m_pImageMgr->LoadUIImage(static_cast<unsigned int>(nId));
+                vIds.push_back(static_cast<unsigned int>(nId));
         }
     }
     auto it = m_mapDynamicPlist.find(eType);
     if (it != m_mapDynamicPlist.end())
     {
         for (int nId : it->second)
-            m_pImageMgr->LoadUIImage(static_cast<unsigned int>(nId));
+            vIds.push_back(static_cast<unsigned int>(nId));
     }
+    return vIds;
+}
+
+void CUIManager::LoadPlist(EUIType eType)
+{
+    if (m_pImageMgr == nullptr || !IsValidUIType(eType))
+        return;
+    for (unsigned int uId : GetPlistIds(eType))
+        m_pImageMgr->LoadUIImage(uId);
 }
 
 void CUIManager::UnLoadPlist(EUIType eType)
 {
     if (m_pImageMgr == nullptr || !IsValidUIType(eType))
         return;
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    CUIConfig* pConfig = pTables != nullptr ? pTables->GetData<CUIConfig>(TABLE_UI_CONFIG, eType) : nullptr;
-    if (pConfig != nullptr)
-    {
-        for (int nId : pConfig->GetInsidePlist())
-        {
-            if (nId >= 0)
-                m_pImageMgr->UnLoadUIImage(static_cast<unsigned int>(nId));
-        }
-    }
-    auto it = m_mapDynamicPlist.find(eType);
-    if (it != m_mapDynamicPlist.end())
-    {
-        for (int nId : it->second)
-            m_pImageMgr->UnLoadUIImage(static_cast<unsigned int>(nId));
-    }
+    for (unsigned int uId : GetPlistIds(eType))
+        m_pImageMgr->UnLoadUIImage(uId);
 }
 
 void CUIManager::PushDynamicPlistID(EUIType eType, int nId)

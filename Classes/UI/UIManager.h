@@ -360,6 +360,8 @@ public:
     // The type's sheets: its configured ones, then its dynamic ones.
     void LoadPlist(EUIType eType);
     void UnLoadPlist(EUIType eType);
+    // The sheets a screen type uses: its configuration row's, then those added at run time.
+    std::vector<unsigned int> GetPlistIds(EUIType eType) const;
     void PushDynamicPlistID(EUIType eType, int nId);
     // Sets a picture from a sheet frame (the sheet that holds it is loaded and stays).
     void LoadPlistTexture(EUIType eType, engine::Widget* pWidget, const std::string& strFrame);
