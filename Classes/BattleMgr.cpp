@@ -4,20 +4,26 @@
 
 #include "engine/MessageBox.h"
 
+#include "AnswerUI.h"
 #include "AttackEvent.h"
 #include "BattleData.h"
 #include "BattleHelper.h"
 #include "CardAngerEffMgr.h"
 #include "CardData.h"
+#include "ClientStateMgr.h"
 #include "ConfigMgr.h"
+#include "DialogueUI.h"
 #include "DynamicData.h"
 #include "ETable.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
+#include "MsgCenterMgr.h"
 #include "NewbieInterface.h"
 #include "Player.h"
+#include "SceneMgr.h"
+#include "SoundHelper.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
@@ -164,6 +170,12 @@ CStandUI* FindStandUI()
 {
     CUIManager* pUI = CUIManager::m_pInstance;
     return pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+}
+
+CAnswerUI* FindAnswerUI()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
 }
 }  // namespace
 
@@ -475,10 +487,82 @@ void CBattleMgr::FightProcess()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (pPlayer == nullptr || pTables == nullptr ||
-        pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId()) == nullptr)
+    const CFubenBase* pStage =
+        pPlayer != nullptr && pTables != nullptr
+            ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId())
+            : nullptr;
+    if (pStage == nullptr)
         return;
-    pPlayer->GetBattleHelper()->SetExchangeCount(0);
+    CBattleHelper* pFight = pPlayer->GetBattleHelper();
+    pFight->SetExchangeCount(0);
+    pFight->SetDropGold(0);
+    pFight->SetDropItemNum(0);
+
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (pUI != nullptr)
+    {
+        pUI->HidePanelDirect(EUIType_MainUI);
+        pUI->HidePanelDirect(EUIType_NoticeUI);
+        pUI->HidePanelDirect(pUI->GetCurPanel());
+    }
+    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr)
+        pLogic->GetClientStateMgr()->EnterState(EClientState_Fight);
+
+    CStandUI* pStand = FindStandUI();
+    if (pStand != nullptr)
+    {
+        pStand->OnShowPanel();
+        pStand->LoadPlayerStandPos();
+    }
+    if (CDialogueUI* pDialogue = pUI != nullptr ? pUI->CreateFubenDialogueUI() : nullptr)
+    {
+        pDialogue->SetShowProgress(0);
+        pDialogue->SetDialogueVisible(true);
+        pDialogue->ShowBattleProgress(0);
+    }
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+    {
+        pAnswer->SetAnswerMainPanelVisible(false);
+        pAnswer->HeroPropRand();
+    }
+
+    pFight->ClearAllHeroCardAnger();
+    pFight->ClearAllEnemoyPlayerAnger();
+    pPlayer->RealEnterFuBen();
+
+    const int nKind = pPlayer->GetCurFubenType();
+    const bool bTimedActivity = nKind == CPlayer::FUBEN_TYPE_ACTIVITY && pStage->GetActivityType() != 0;
+    if (pStand != nullptr && bTimedActivity)
+        pStand->SetActivityFight(1);
+
+    if (CSceneMgr::m_pInstance != nullptr)
+    {
+        CSceneMgr::m_pInstance->CreateScene(pUI != nullptr ? pUI->GetBaseLayer() : nullptr, pStage->GetMap());
+        CSceneMgr::m_pInstance->PlayCurSceneShake();
+    }
+
+    if (pStand != nullptr)
+    {
+        pStand->SetPanelVisible(true);
+        pStand->CloseStandUI();
+        pStand->ShowExitBtn(true);
+        pStand->ShowAnger(0);
+        pStand->ClearDropNum();
+        pStand->SetRoundNum(0);
+        pStand->SetActivityTime(bTimedActivity ? pStage->GetAnswerTime() : 0.0f);
+        pStand->SetActivityShow(bTimedActivity);
+    }
+
+    if (pLogic != nullptr && pLogic->GetCardAngerEffMgr() != nullptr)
+        pLogic->GetCardAngerEffMgr()->ClearAngerEffect();
+    if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
+        pLogic->GetSoundHelper()->PlayBackGroundSound(FIGHT_MUSIC);
+
+    if (nKind == CPlayer::FUBEN_TYPE_ARENA && pUI != nullptr)
+        pUI->ShowPanelDirect(EUIType_ArenaParticipantAnswerUI);
+    if (nKind == 1 && pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", "Fight_Start");
 }
 
 void CBattleMgr::ReliveAllHeroCard()
