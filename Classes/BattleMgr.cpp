@@ -21,6 +21,7 @@
 #include "GameLogicMgr.h"
 #include "MsgCenterMgr.h"
 #include "NewbieInterface.h"
+#include "PerAnswerCardEffectMgr.h"
 #include "Player.h"
 #include "SceneMgr.h"
 #include "SoundHelper.h"
@@ -187,6 +188,9 @@ int CBattleMgr::CasterOf(const CFightEventBase* pEvent)
 
 void CBattleMgr::StartBattle()
 {
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetPerAnswerCardEffectMgr() != nullptr)
+        pLogic->GetPerAnswerCardEffectMgr()->ClearDizzinessCard();
     if (FindStandUI() == nullptr)
         return;
     m_bAngerSkillRunning = false;
@@ -196,6 +200,19 @@ void CBattleMgr::StartBattle()
     SetHeroAttackDelay();
     BuildFightGroup();
     StartFight();
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackgroundDark();
+}
+
+void CBattleMgr::BackToChoosing()
+{
+    CAnswerUI* pAnswer = FindAnswerUI();
+    if (pAnswer == nullptr || pAnswer->IsQuestionOpen())
+        return;
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackGroundState(1, true);
+    if (CStandUI* pStand = FindStandUI())
+        pStand->SetMobStandInfo(1);
 }
 
 void CBattleMgr::ConvertFightEvent()
@@ -274,6 +291,7 @@ void CBattleMgr::FightEventEndCallBack(int nId)
     }
     m_bCanUseActiveSkill = false;
     CurFightFinish(false);
+    BackToChoosing();
 }
 
 bool CBattleMgr::NeedRegisterNextCallBack(CFightEventBase* pEvent) const
@@ -349,6 +367,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
             CurFightFinish(bAngerSkill);
         }
         ClearExchange();
+        BackToChoosing();
         return;
     }
     if (m_bHeroAttack)
@@ -385,8 +404,41 @@ void CBattleMgr::ClearExchange()
 
 void CBattleMgr::CurFightFinish(bool bAngerSkill)
 {
-    (void)bAngerSkill;
     ++m_nFinishedExchanges;
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackgroundNormal();
+    CAnswerUI* pAnswer = FindAnswerUI();
+    if (pAnswer == nullptr)
+    {
+        ClearDelBufferInfo();
+        return;
+    }
+    CStandUI* pStand = FindStandUI();
+    if (HasDieEffectCache())
+    {
+        // The round's last enemy died in this exchange: its death is staged now.
+        if (m_mapLiveEnemies.empty() && pStand != nullptr)
+            pStand->RestoreAfterPlayerAttackEx();
+        PlayDieEffectCache(bAngerSkill);
+    }
+    else
+    {
+        if (!m_mapLiveHeroes.empty())
+        {
+            if (pAnswer->IsQuestionOpen())
+                pAnswer->AnswerStateUseAsEnd();
+            else
+                pAnswer->HeroMoveCallBack();
+        }
+        pAnswer->RestoreMainPanel();
+        pAnswer->RestoreOtherPanel();
+        if (!bAngerSkill)
+            pAnswer->HeroPropRandChosed();
+        if (!pAnswer->IsQuestionOpen() && pStand != nullptr)
+            pStand->RestoreHeroCardAfterFight(true);
+        if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
+            ForceExitFight();
+    }
     ClearDelBufferInfo();
 }
 
@@ -585,4 +637,30 @@ void CBattleMgr::ReliveAllHeroCard()
             pAngerEff->ShowCardAngerEffect();
         pBattle->AddHeroLiveParam(nSlot);
     }
+}
+
+void CBattleMgr::PlayDieEffectCache(bool bAngerSkill)
+{
+    (void)bAngerSkill;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer != nullptr && m_nDiePos != 0)
+        pPlayer->GetBattleHelper()->SetMonsterDiePos(m_nDiePos);
+}
+
+void CBattleMgr::ForceExitFight()
+{
+    m_bAngerSkillRunning = false;
+    ClearDieEffectCache();
+    m_bHeroAttack = false;
+    std::list<CFightEventBase*> listEvents;
+    listEvents.swap(m_listAttackEvent);
+    for (CFightEventBase* pEvent : listEvents)
+    {
+        pEvent->UnRegisterCallBack(this);
+        if (CAttackEvent* pAttack = dynamic_cast<CAttackEvent*>(pEvent))
+            if (std::find(m_vUnsent.begin(), m_vUnsent.end(), pEvent) == m_vUnsent.end())
+                pAttack->ForceExit();
+    }
+    ClearExchange();
+    m_mapActiveSkillUse.clear();
 }

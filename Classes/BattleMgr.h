@@ -66,6 +66,12 @@ public:
     int GetDieEffectCachePos() const { return m_nDiePos; }
     int GetDieEffectCacheSkill() const { return m_nDieSkillId; }
     int GetDieEffectCacheElement() const { return m_nDieElement; }
+    // The cached death of the round's last enemy, staged after its exchange: the enemy is
+    // recorded dead.
+    void PlayDieEffectCache(bool bAngerSkill);
+    // Ends the fight at once: every attack event of the exchange stops and everything the
+    // exchange held is dropped.
+    void ForceExitFight();
     // The last hero died: the fight is lost (the failure staging follows the exchange).
     void BattleFailedProc();
     bool IsBattleFailed() const { return m_bBattleFailed; }
@@ -130,6 +136,9 @@ private:
     void BuildFightGroup();
     void ClearGroups();
     bool IsFightEnd() const;
+    // After an exchange, unless a question stays open: the background and the monsters go
+    // back to the choosing layout.
+    void BackToChoosing();
     CFightEventBase* FindPlayEvent();
     void SendFightEvent(CFightEventBase* pEvent);
     bool NeedRegisterNextCallBack(CFightEventBase* pEvent) const;

@@ -424,6 +424,41 @@ void CStandUI::RestoreAfterPlayerAttack(bool bAnimate)
     }
 }
 
+void CStandUI::RestoreAfterPlayerAttackEx()
+{
+    CConfigMgr* pConfig = Config();
+    const float fTime = pConfig != nullptr ? pConfig->GetFloat(EConfig_HeroMoveTime) : 0.0f;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !IsHeroAway(nPos))
+            continue;
+        if (m_bHeroAway[nPos])
+            pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
+        m_bHeroAway[nPos] = false;
+        PlayEffectEvent(new CMoveEffect(pPanel, m_ptHeroPlace[nPos], fTime, 0.0f, false));
+    }
+}
+
+void CStandUI::RestoreHeroCardAfterFight(bool bAnimate)
+{
+    CConfigMgr* pConfig = Config();
+    const float fDelay = pConfig != nullptr ? pConfig->GetFloat(EConfig_HeroMoveTime) : 0.0f;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !m_bHasHome[nPos])
+            continue;
+        if (m_bHeroAway[nPos])
+            pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
+        m_bHeroAway[nPos] = false;
+        if (bAnimate)
+            PlayEffectEvent(new CMoveEffect(pPanel, m_ptHeroPlace[nPos], 0.0f, fDelay, false));
+        else
+            pPanel->setPosition(m_ptHeroPlace[nPos]);
+    }
+}
+
 void CStandUI::OnRestoreAfterPlayerAttackEnd(int nId)
 {
     (void)nId;

@@ -117,6 +117,13 @@ public:
     // once, so the counter-attacks always start.
     void RestoreAfterPlayerAttack(bool bAnimate);
     void OnRestoreAfterPlayerAttackEnd(int nId);
+    // The animated way back without the call into the fight flow (the fight is ending).
+    void RestoreAfterPlayerAttackEx();
+    // Every hero panel back to its waiting place (after the move time when animated).
+    void RestoreHeroCardAfterFight(bool bAnimate);
+    // The monsters' layout of a fight state: 1 choosing, 3 fighting, 4 anger skill.
+    void SetMobStandInfo(int nState) { m_nMobStandState = nState; }
+    int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
 private:
@@ -146,5 +153,6 @@ private:
     bool m_bHasHome[HERO_SLOT_COUNT + 1] = {};
     bool m_bHeroAway[HERO_SLOT_COUNT + 1] = {};
     int m_nRestoreMoves = 0;
+    int m_nMobStandState = 0;
     std::vector<SBarEase> m_vecBarEase;
 };
