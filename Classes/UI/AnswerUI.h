@@ -20,7 +20,27 @@ public:
     EATConsItemType GetATItemType() const { return m_eATItemType; }
     CAnswerTalentItemUI* GetAnswerTalentItemUI() { return &m_AnswerTalentItemUI; }
 
+    // The steps the fight flow asks of the quiz around an exchange. The screen has no
+    // beads, questions or panels of its own until the quiz fills it, so each does nothing.
+    virtual void SetAnswerMainPanelVisible(bool bVisible) { (void)bVisible; }
+    virtual void HeroPropRand() {}
+    virtual void HeroPropRandChosed() {}
+    virtual void RestoreMainPanel() {}
+    virtual void RestoreOtherPanel() {}
+    virtual void HeroMoveCallBack() {}
+    virtual void AnswerStateUseAsEnd() {}
+    virtual void ResetConAnswerBuf() {}
+
+    // The bead class the player picked for the current answer.
+    int GetChosenBeadClass() const { return m_nChosenBeadClass; }
+    void SetChosenBeadClass(int nClass) { m_nChosenBeadClass = nClass; }
+    // A question stays open while an anger skill is cast during it.
+    bool IsQuestionOpen() const { return m_bQuestionOpen; }
+    void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
+
 private:
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
+    int m_nChosenBeadClass = 0;
+    bool m_bQuestionOpen = false;
 };
