@@ -77,6 +77,9 @@ void CMouseMoveUI::AddTouchEvent()
     m_pTouchListener = engine::EventListenerTouchOneByOne::create();
     m_pTouchListener->retain();
     m_pTouchListener->setSwallowTouches(false);
+    // The manager hides the overlay when another screen becomes current; a touch shows it
+    // again, so the listener must hear touches while it is hidden.
+    m_pTouchListener->setHearsWhenHidden(true);
     m_pTouchListener->onTouchBegan = [this](engine::Touch* pTouch, engine::Event*) { return OnTouchBegan(pTouch); };
     m_pTouchListener->onTouchMoved = [this](engine::Touch* pTouch, engine::Event*) { OnTouchMoved(pTouch); };
     m_pTouchListener->onTouchEnded = [this](engine::Touch* pTouch, engine::Event*) { OnTouchEnded(pTouch); };
