@@ -1094,6 +1094,9 @@ void CAttackEvent::OnDieActionEnd(int nId)
 void CAttackEvent::LastPlayerDieActionEnd(int nId)
 {
     OnDieActionEnd(nId);
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
+        pAnswer->ResetConAnswerBuf();
     if (CBattleMgr* pBattle = BattleMgr())
         pBattle->BattleFailedProc();
 }

@@ -36,6 +36,7 @@
 #include "EventMgr.h"
 #include "FightEventBase.h"
 #include "FlyWordEffect.h"
+#include "FlyWordEffectCombin.h"
 #include "PosMgr.h"
 #include "ScriptAction.h"
 #include "SkillEffect.h"
@@ -807,4 +808,78 @@ TEST_F(FightTest, AHeroCastsThenAttacksWithItsArmatureOnTheNodeLayer)
         Step();
     EXPECT_NEAR(0.9f, m_fNow - m_fStart, FRAME_SLACK + 0.02f);
     EXPECT_TRUE(CUIManager::m_pInstance->GetEffectNode()->getChildren().empty());
+}
+
+TEST_F(FightTest, ARowOfWordsIsCentredOnItsAnchorAndStartsOneStepApart)
+{
+    CActionData* pMotion = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pMotion->SetBoneFile("Effect/buff/buff.ExportJson");
+    pMotion->SetBoneName("glow");
+    pMotion->SetAttack("play");
+    CFlyWord* pRow = AddRecord<CFlyWord>(TABLE_FLY_WORD, CFlyWord::FLY_WORD_OTHER);
+    pRow->SetEffect("Font/font_vip.fnt");
+    pRow->SetAction(7);
+    const auto width = [](const std::string& strText) {
+        return engine::TextBMFont::create(strText, "Font/font_vip.fnt")->getContentSize().width;
+    };
+    const auto labels = [&] {
+        std::vector<engine::TextBMFont*> v;
+        for (engine::Node* pChild : m_pStand->GetSpecialEffects()->getChildren())
+            if (auto* pLabel = dynamic_cast<engine::TextBMFont*>(pChild))
+                v.push_back(pLabel);
+        return v;
+    };
+    CFlyWordEffectCombin* pCombin = new CFlyWordEffectCombin();
+    int nDone = 0;
+    pCombin->SetCompletion([&](int nValue) { nDone += 1 + nValue; });
+    const engine::Vec2 ptAnchor(300.0f, 400.0f);
+
+    // Three words, scale 2, gap 10: the row's height is the second word's own width.
+    pCombin->InitParam(m_pStand->GetSpecialEffects(), ptAnchor, CFlyWord::FLY_WORD_OTHER, 0.2f, 10.0f, 2.0f);
+    for (const char* szText : {"1", "", "22", "333"})
+        pCombin->PushText(szText);
+    pCombin->Play(false);
+    const std::vector<engine::TextBMFont*> vLabels = labels();
+    ASSERT_EQ(3u, vLabels.size());
+    const float w[] = {width("1") * 2.0f, width("22") * 2.0f, width("333") * 2.0f};
+    ASSERT_GT(w[0], 0.0f);
+    const float fStart = ptAnchor.x - (w[0] + w[1] + w[2] + 2 * 10.0f) * 0.5f;
+    const float xs[] = {fStart + w[0] * 0.5f, fStart + w[0] + 10.0f + w[1] * 0.5f,
+                        fStart + w[0] + w[1] + 20.0f + w[2] * 0.5f};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(xs[i], vLabels[i]->getPositionX()) << i;
+        EXPECT_FLOAT_EQ(ptAnchor.y + width("22") * 2.0f * 0.5f, vLabels[i]->getPositionY()) << i;
+    }
+    // Each word's motion lasts 40 frames from its start, 0.2 s after the one before.
+    RunFor(0.8f);
+    EXPECT_EQ(2u, labels().size());
+    RunFor(0.2f);
+    EXPECT_EQ(1u, labels().size());
+    EXPECT_EQ(0, nDone);
+    RunFor(0.3f);
+    EXPECT_TRUE(labels().empty());
+    EXPECT_EQ(1, nDone);
+
+    // One word stands 50 x scale above the anchor; a stopped row never completes.
+    pCombin->InitParam(m_pStand->GetSpecialEffects(), ptAnchor, CFlyWord::FLY_WORD_OTHER, 0.2f, 10.0f, 2.0f);
+    pCombin->PushText("7");
+    pCombin->Play(false);
+    ASSERT_EQ(1u, labels().size());
+    EXPECT_FLOAT_EQ(ptAnchor.y + 100.0f, labels()[0]->getPositionY());
+    EXPECT_FLOAT_EQ(ptAnchor.x, labels()[0]->getPositionX());
+    Step();
+    pCombin->Stop();
+    Step();
+    EXPECT_TRUE(labels().empty());
+    EXPECT_TRUE(pCombin->GetRunningWords().empty());
+
+    // Nothing queued: nothing plays.
+    pCombin->InitParam(m_pStand->GetSpecialEffects(), ptAnchor, CFlyWord::FLY_WORD_OTHER, 0.2f, 10.0f, 1.0f);
+    pCombin->PushText("");
+    pCombin->Play(false);
+    RunFor(0.1f);
+    EXPECT_TRUE(labels().empty());
+    EXPECT_EQ(1, nDone);
+    pCombin->release();
 }
