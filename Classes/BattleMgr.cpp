@@ -202,6 +202,16 @@ void CBattleMgr::StartBattle()
     StartFight();
     if (CSceneMgr::m_pInstance != nullptr)
         CSceneMgr::m_pInstance->SetBackgroundDark();
+    if (m_listAttackEvent.empty() && !IsPvpKind())
+        if (CStandUI* pStand = FindStandUI())
+            pStand->ShowMobActiveSkillRound();
+}
+
+bool CBattleMgr::IsPvpKind()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const int nKind = pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(FIGHT_KIND_SLOT) : 0;
+    return nKind == 7 || nKind == 8;
 }
 
 void CBattleMgr::BackToChoosing()
@@ -326,6 +336,9 @@ void CBattleMgr::SendFightEvent(CFightEventBase* pEvent)
     if (NeedRegisterNextCallBack(pEvent))
         pEvent->RegisterNextEvent(this, &CBattleMgr::FightEventEndCallBack);
     pEvent->RegisterCallBack(this, &CBattleMgr::OneAttackEventEnd);
+    if (CasterOf(pEvent) > 6 && !IsPvpKind())
+        if (CStandUI* pStand = FindStandUI())
+            pStand->ShowMobActiveSkillRound();
     m_vUnsent.erase(std::remove(m_vUnsent.begin(), m_vUnsent.end(), pEvent), m_vUnsent.end());
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr || pLogic->GetEventMgr()->RegisterEvent(pEvent) == 0)
@@ -361,6 +374,9 @@ void CBattleMgr::OneAttackEventEnd(int nId)
     m_listAttackEvent.remove(pEvent);
     if (m_listAttackEvent.empty())
     {
+        if (!bAngerSkill && !IsPvpKind())
+            if (CStandUI* pStand = FindStandUI())
+                pStand->ShowMobActiveSkillRound();
         if (IsFightEnd())
         {
             m_bCanUseActiveSkill = false;

@@ -144,6 +144,8 @@ private:
     bool NeedRegisterNextCallBack(CFightEventBase* pEvent) const;
     void ClearExchange();
     static int CasterOf(const CFightEventBase* pEvent);
+    // PvP and crusade fights (fight kind 7 or 8).
+    static bool IsPvpKind();
 
     std::list<CEventGroup*> m_listGroup;
     std::list<CFightEventBase*> m_listAttackEvent;

@@ -13,10 +13,12 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
 #include "ActionData.h"
@@ -40,6 +42,7 @@
 #include "PosMgr.h"
 #include "ScriptAction.h"
 #include "SkillEffect.h"
+#include "TextConfig.h"
 #include "StandUI.h"
 #include "UIManager.h"
 
@@ -226,6 +229,15 @@ protected:
             pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
             pBar->setPercent(100.0f);
             pPanel->addChild(pBar);
+            if (nPos > 6)
+            {
+                engine::Text* pRound = engine::Text::create();
+                pRound->setTag(CStandUI::TAG_PANEL_ROUND_TEXT);
+                pPanel->addChild(pRound);
+                engine::ImageView* pRoundBg = engine::ImageView::create();
+                pRoundBg->setTag(CStandUI::TAG_PANEL_ROUND_BG);
+                pPanel->addChild(pRoundBg);
+            }
             (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
         }
         m_pScene->addChild(pRoot);
@@ -399,10 +411,33 @@ TEST_F(FightTest, TwoHeroesAreNotStaggered)
     RunFor(0.2f);
 }
 
-TEST_F(FightTest, AnExchangeWithoutUsesEndsAtOnce)
+TEST_F(FightTest, AnExchangeWithoutUsesEndsAtOnceAndShowsTheMonstersAngerRounds)
 {
-    StartBattle();
-    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    AddRecord<CTextConfig>(TABLE_TEXT_CONFIG, CStandUI::TEXT_ACTIVE_SKILL_ROUND)->SetText("%d left");
+    PutMonster(2, 902, 100.0f, 10.0f, 1)->GetBattleParam().m_nActiveSkillRound = 3;
+    CardRecord(902, 0, CCardParam::CARD_KIND_MONSTER, 100.0f, 10.0f, 1)->SetSkill2(60);
+    PutMonster(3, 903, 100.0f, 10.0f, 1);
+    const auto round = [&](int nPos) {
+        return static_cast<engine::Text*>(m_pStand->GetCardPanel(nPos)->getWidgetChildByTag(CStandUI::TAG_PANEL_ROUND_TEXT));
+    };
+    struct SCase
+    {
+        int nKind;
+        bool bShown;
+    };
+    for (const SCase& c : {SCase{7, false}, SCase{8, false}, SCase{1, true}})
+    {
+        Numbers().SetSlot(CBattleMgr::FIGHT_KIND_SLOT, c.nKind);
+        round(8)->setVisible(false);
+        const int nDone = Flow().GetFinishedExchangeCount();
+        StartBattle();
+        EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount());
+        EXPECT_EQ(c.bShown, round(8)->isVisible()) << c.nKind;
+    }
+    EXPECT_EQ("3 left", round(8)->getString());
+    // A monster without an anger skill, and a slot without a card, show no count.
+    EXPECT_FALSE(round(9)->isVisible());
+    EXPECT_FALSE(round(7)->isVisible());
 }
 
 // Every step that cannot be staged still lets the fight go on and keeps its bookkeeping.

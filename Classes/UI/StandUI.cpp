@@ -9,7 +9,10 @@
 #include "engine/Text.h"
 
 #include "BattleMgr.h"
+#include "BattleHelper.h"
 #include "BattleQueue.h"
+#include "CardData.h"
+#include "CardParam.h"
 #include "CardStanInfoData.h"
 #include "ConfigMgr.h"
 #include "DynamicData.h"
@@ -20,6 +23,7 @@
 #include "Player.h"
 #include "PosMgr.h"
 #include "TableDataMgr.h"
+#include "TextFormat.h"
 
 namespace
 {
@@ -186,6 +190,32 @@ engine::Node* CStandUI::ArmuturePlayAction(int nPos, const std::string& strMovem
         }
     }
     return nullptr;
+}
+
+void CStandUI::ShowMobActiveSkillRound()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr)
+        return;
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = GetCardPanel(nPos);
+        engine::Text* pText =
+            pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT)) : nullptr;
+        engine::Widget* pBg = pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG) : nullptr;
+        if (pText == nullptr || pBg == nullptr)
+            continue;
+        CCardData* pCard = pPlayer->GetBattleHelper()->GetCardData(nPos);
+        const CCardParam* pRecord =
+            pCard != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID()) : nullptr;
+        const bool bShow = pRecord != nullptr && pRecord->GetSkill2() > 0;
+        pText->setVisible(bShow);
+        pBg->setVisible(bShow);
+        if (bShow)
+            pText->setString(CTextFormat::Format(pTables->GetConfigText(TEXT_ACTIVE_SKILL_ROUND),
+                                                 {pCard->GetBattleParam().m_nActiveSkillRound}));
+    }
 }
 
 void CStandUI::ShowTotalHurt(int nPos, int nValue)

@@ -26,6 +26,9 @@ public:
     static const int TAG_MONSTER_CONTAINER = 44;
     static const int TAG_HERO_CONTAINER = 45;
     static const int TAG_PANEL_BLOOD = 2;
+    static const int TAG_PANEL_ROUND_TEXT = 5;
+    static const int TAG_PANEL_ROUND_BG = 10;
+    static const int TEXT_ACTIVE_SKILL_ROUND = 218;
     static const int TAG_COVER = 42;
     static const int TAG_ROUND_TEXT = 198;
     static const int TAG_DROP_PANEL = 332;
@@ -72,6 +75,10 @@ public:
     // Plays the movement on an enemy card's armature (an armature child of its panel); null
     // for hero slots or a card without armature.
     engine::Node* ArmuturePlayAction(int nPos, const std::string& strMovement);
+    // For enemy slots 7 to 11 with a fight card whose record has an anger skill: the answers
+    // left before it (text 218) on the panel's round text and its background; otherwise both
+    // hidden.
+    void ShowMobActiveSkillRound();
     // The caster's hurt total of a multi-section attack.
     void ShowTotalHurt(int nPos, int nValue);
     int GetTotalHurtPos() const { return m_nTotalHurtPos; }
