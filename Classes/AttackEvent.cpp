@@ -699,6 +699,25 @@ void CAttackEvent::OnCurHeroCastActionEnd(int nId)
         m_nHeroActionId = 0;
 }
 
+void CAttackEvent::StopHeroCastAction()
+{
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    CEffectBaseEvent* pAction =
+        pEventMgr != nullptr && m_nHeroActionId != 0 ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(m_nHeroActionId))
+                                                     : nullptr;
+    m_nHeroActionId = 0;
+    if (pAction != nullptr)
+        pAction->StopPlay();
+}
+
+void CAttackEvent::OnHeroModelBackAction(int nId)
+{
+    (void)nId;
+    if (m_pStandUI == nullptr || m_pSkillEffect == nullptr || IsAngerSkill())
+        return;
+    InsertEvent(m_pStandUI->HeroCardCastBack(GetBattlePos(), m_pSkillEffect->GetCardBackTime()));
+}
+
 void CAttackEvent::PlayNextActiveSkill()
 {
     if (m_pStandUI == nullptr || m_pStandUI->GetSpecialEffects() == nullptr)

@@ -74,6 +74,11 @@ public:
     void OnDieActionEnd(int nId);
     void LastPlayerDieActionEnd(int nId);
     void PlayHeroModelBackAction() {}
+    // Stops the hero's running cast action and forgets it.
+    void StopHeroCastAction();
+    // Moves the hero back to its cast home, unless it cast an anger skill; the move keeps
+    // the event alive.
+    void OnHeroModelBackAction(int nId);
     void OnSoundWaitEnd(int nId);
     void OnSkillTextWaitEnd(int nId);
     void OnSkillTextActionWaitEnd(int nId);
