@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "support/TempDir.h"
 
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
@@ -29,6 +30,7 @@
 #include "AttackEvent.h"
 #include "BattleCardMgr.h"
 #include "BindPos.h"
+#include "BoneActionSimple.h"
 #include "CardInfo.h"
 #include "EffectMgr.h"
 #include "CardActionMgr.h"
@@ -917,4 +919,57 @@ TEST_F(FightTest, ARowOfWordsIsCentredOnItsAnchorAndStartsOneStepApart)
     EXPECT_TRUE(labels().empty());
     EXPECT_EQ(1, nDone);
     pCombin->release();
+}
+
+TEST_F(FightTest, CardActionsPlayTheActingOrTheReceivingMovementBySide)
+{
+    // "atk" lasts 20 frames, "def" 40.
+    testsupport::TempDir res;
+    res.writeFile("Effect/sides/sides.ExportJson", R"({"frameRate": 60, "armatures": [{"name": "sides",
+        "bones": [{"name": "card", "width": 100, "height": 140}],
+        "movements": [{"name": "atk", "frames": 20, "loop": false, "bones": []},
+                      {"name": "def", "frames": 40, "loop": false, "bones": []}]}]})");
+    engine::FileUtils::getInstance()->setSearchPaths({res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/sides/sides.ExportJson");
+    pRow->SetBoneName("card");
+    pRow->SetAttack("atk");
+    pRow->SetDefense("def");
+    CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    const int nHero = pActions->AddAction(3, 7, 0.0f, true)->GetEventID();
+    const int nMonster = pActions->AddAction(9, 7, 0.0f, true)->GetEventID();
+    RunFor(0.45f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nHero));
+    EXPECT_NE(nullptr, pEvents->FindEvent(nMonster));
+    RunFor(0.35f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nMonster));
+}
+
+TEST_F(FightTest, ASimpleActionHoldsItsLastFrameForItsHoldTime)
+{
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");   // "play" lasts 40 frames
+    pRow->SetBoneName("glow");
+    pRow->SetAttack("play");
+    CEffectMgr* pEffects = CGameLogicMgr::m_pInstance->GetEffectMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    struct SCase
+    {
+        float fHold;
+        float fEnd;
+    };
+    for (const SCase& c : {SCase{0.0f, 0.67f}, SCase{0.9f, 0.9f}})
+    {
+        engine::Node* pNode = engine::Node::create();
+        m_pStand->GetSpecialEffects()->addChild(pNode);
+        CBoneActionSimple* pAction = new CBoneActionSimple(pRow, pNode, 0.0f, engine::Vec2(10, 20), c.fHold);
+        const int nId = pEffects->PlayEffect(pAction);
+        const float fStart = m_fNow;
+        while (pEvents->FindEvent(nId) != nullptr && m_fNow - fStart < 2.0f)
+            Step();
+        EXPECT_NEAR(c.fEnd, m_fNow - fStart, FRAME_SLACK) << c.fHold;
+        // The node is back in its parent.
+        EXPECT_EQ(m_pStand->GetSpecialEffects(), pNode->getParent()) << c.fHold;
+    }
 }
