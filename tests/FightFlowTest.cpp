@@ -973,3 +973,23 @@ TEST_F(FightTest, ASimpleActionHoldsItsLastFrameForItsHoldTime)
         EXPECT_EQ(m_pStand->GetSpecialEffects(), pNode->getParent()) << c.fHold;
     }
 }
+
+TEST_F(FightTest, TheBarOfAPanelCopyMovesWithTheRealBar)
+{
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+    pRow->SetBoneName("glow");
+    pRow->SetDefense("play");
+    CBattleCardMgr* pCards = CGameLogicMgr::m_pInstance->GetBattleCardMgr();
+    EXPECT_TRUE(pCards->GetLoadingBar(8).empty());
+    ASSERT_NE(nullptr, CGameLogicMgr::m_pInstance->GetCardActionMgr()->AddAction(8, 7, 0.0f, true));
+    RunFor(0.1f);
+    const std::vector<engine::LoadingBar*> vCopies = pCards->GetLoadingBar(8);
+    ASSERT_EQ(1u, vCopies.size());
+    m_pStand->SetBlood(40, 8, true);
+    RunFor(0.05f);
+    EXPECT_FLOAT_EQ(40.0f, vCopies[0]->getPercent());
+    m_pStand->SetBlood(10, 8, false);
+    EXPECT_FLOAT_EQ(10.0f, vCopies[0]->getPercent());
+    EXPECT_EQ(10, m_pStand->GetBloodPercent(8));
+}

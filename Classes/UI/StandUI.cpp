@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 
 #include "BattleMgr.h"
+#include "BattleCardMgr.h"
 #include "BattleHelper.h"
 #include "BattleQueue.h"
 #include "CardData.h"
@@ -341,7 +342,7 @@ void CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
                        m_vecBarEase.end());
     if (!bAnimate)
     {
-        pBar->setPercent(fTo);
+        SetBarPercent(nPos, fTo);
         return;
     }
     SBarEase ease;
@@ -355,14 +356,24 @@ void CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
     m_vecBarEase.push_back(ease);
 }
 
+void CStandUI::SetBarPercent(int nPos, float fPercent)
+{
+    if (engine::LoadingBar* pBar = GetBloodLoading(nPos))
+        pBar->setPercent(fPercent);
+    // A card action shows a copy of the panel meanwhile; its bar moves with the real one.
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetBattleCardMgr() != nullptr)
+        for (engine::LoadingBar* pCopy : pLogic->GetBattleCardMgr()->GetLoadingBar(nPos))
+            pCopy->setPercent(fPercent);
+}
+
 void CStandUI::FrameOnMove(float dt)
 {
     for (auto it = m_vecBarEase.begin(); it != m_vecBarEase.end();)
     {
         it->fElapsed += dt;
         const float fShare = std::min(1.0f, it->fElapsed / it->fTime);
-        if (engine::LoadingBar* pBar = GetBloodLoading(it->nPos))
-            pBar->setPercent(it->fFrom + (it->fTo - it->fFrom) * fShare);
+        SetBarPercent(it->nPos, it->fFrom + (it->fTo - it->fFrom) * fShare);
         if (fShare >= 1.0f)
             it = m_vecBarEase.erase(it);
         else

@@ -152,6 +152,8 @@ private:
     };
 
     engine::Widget* Ctrl(int nTag) const;
+    // The slot's bar and the bars of the panel copies its card actions show.
+    void SetBarPercent(int nPos, float fPercent);
     engine::Widget* DropCtrl(int nTag) const;
 
     engine::Widget* m_pSpecialEffects = nullptr;
