@@ -17,7 +17,9 @@ enum ETimeLogType : int
     ETimeLogType_FightFailure = 154,
     ETimeLogType_FubenStarReward = 155,
     ETimeLogType_Newbie = 164,
+    ETimeLogType_ShopFlushGood = 167,
     ETimeLogType_SellItem = 168,
+    ETimeLogType_SignInPatch = 172,
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_Max = 300,
 };
