@@ -10,6 +10,7 @@
 #include "BattleHelper.h"
 #include "CardAngerEffMgr.h"
 #include "CardData.h"
+#include "CardTalentEffMgr.h"
 #include "ClientStateMgr.h"
 #include "ConfigMgr.h"
 #include "DialogueUI.h"
@@ -370,6 +371,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
             CurFightFinish(bAngerSkill);
         }
         ClearExchange();
+        EndTalentEffects();
         BackToChoosing();
         return;
     }
@@ -388,6 +390,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
                 pStand->RestoreAfterPlayerAttack(true);
             else
                 FightEventEndCallBack(0);
+            EndTalentEffects();
         }
     }
 }
@@ -735,6 +738,19 @@ void CBattleMgr::ClearPerfectEvent()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic != nullptr ? pLogic->GetPerAnswerCardEffectMgr() : nullptr)
         pPerAnswer->ResetContinue();
+}
+
+void CBattleMgr::EndTalentEffects()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr)
+        return;
+    if (CCardTalentEffMgr* pTalents = pLogic->GetCardTalentEffMgr())
+        pTalents->DeleteTalentSkill();
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic->GetPerAnswerCardEffectMgr())
+        pPerAnswer->StopAll();
+    if (CCardTalentEffMgr* pTalents = pLogic->GetCardTalentEffMgr())
+        pTalents->DelTalentSkillProp();
 }
 
 void CBattleMgr::RemoveBattleData(const CBattleData* pData)

@@ -160,6 +160,9 @@ private:
     static int CasterOf(const CFightEventBase* pEvent);
     bool ConvertPerfectFightEvent(int nPos, float fDelay);
     void StartPerfectBattle();
+    // The talent effects and bonuses and the perfect-answer effects of an exchange end
+    // with its attacks (or with the heroes' part of them).
+    void EndTalentEffects();
     // Deletes that one pending use.
     void RemoveBattleData(const CBattleData* pData);
 

@@ -407,6 +407,31 @@ TEST_F(FightEffectsTest, TalentBonusesAreUndoneByExactlyWhatWasAdded)
     }
 }
 
+TEST_F(FightEffectsTest, TalentBonusesAndEffectsEndWithTheExchangesAttacks)
+{
+    CInbornSkillParam* pTalent = AddRecord<CInbornSkillParam>(TABLE_INBORN_SKILL, 78);
+    pTalent->SetActive(true);
+    pTalent->SetPropID({CCardData::PROP_ATTACK});
+    pTalent->SetSelectRatioParam(1, 5.0f, 1);
+    pTalent->SetEffect(COMBIN_LONG);
+    CardRecord(101, 101, CCardParam::CARD_KIND_HERO, 500.0f, 80.0f, 1)->SetTalentSkill(78);
+    CCardData* pCard = PutHero(1, 101, 500.0f, 80.0f, 1);
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    Talents().AddTalentSkillEffect(1);
+    Talents().AddTalentSkillProp(1);
+    ASSERT_NE(nullptr, Talents().FindEffect(1));
+    EXPECT_FLOAT_EQ(85.0f, pCard->GetPropertyValue(CCardData::PROP_ATTACK));
+
+    // A use whose skill has no record is not staged, but its event still ends the exchange.
+    Flow().CreateBattleData(999)->m_nCasterPos = 1;
+    Flow().StartBattle();
+    RunFor(0.2f);
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_FLOAT_EQ(80.0f, pCard->GetPropertyValue(CCardData::PROP_ATTACK));
+    EXPECT_EQ(nullptr, Talents().FindEffect(1));
+}
+
 // --- perfect-answer effects and attacks
 
 TEST_F(FightEffectsTest, PerfectEffectsSkipStunnedAndUncoveredHeroes)
