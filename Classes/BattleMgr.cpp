@@ -9,6 +9,7 @@
 #include "BattleData.h"
 #include "BattleHelper.h"
 #include "CardAngerEffMgr.h"
+#include "CardBufEffMgr.h"
 #include "CardData.h"
 #include "CardTalentEffMgr.h"
 #include "ClientStateMgr.h"
@@ -118,6 +119,16 @@ void CBattleMgr::EraseDelBufferInfo(int nPos, int nBuffId)
         std::vector<int>& vIds = pInfo->vBuffIds;
         vIds.erase(std::remove(vIds.begin(), vIds.end(), nBuffId), vIds.end());
     }
+}
+
+void CBattleMgr::ClearDelBufferList()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (CCardBufEffMgr* pIcons = pLogic != nullptr ? pLogic->GetCardBufEffMgr() : nullptr)
+        for (const SDelBufferInfo* pInfo : m_vDelBuffer)
+            for (int nBuffId : pInfo->vBuffIds)
+                pIcons->DelBufEff(static_cast<int>(pInfo->uPos), nBuffId);
+    ClearDelBufferInfo();
 }
 
 void CBattleMgr::ClearDelBufferInfo()
@@ -416,7 +427,7 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
     CAnswerUI* pAnswer = FindAnswerUI();
     if (pAnswer == nullptr)
     {
-        ClearDelBufferInfo();
+        ClearDelBufferList();
         return;
     }
     CStandUI* pStand = FindStandUI();
@@ -445,7 +456,7 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
         if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
             ForceExitFight();
     }
-    ClearDelBufferInfo();
+    ClearDelBufferList();
 }
 
 void CBattleMgr::PushActiveSkillUse(int nPos, int nSkillId)

@@ -128,6 +128,8 @@ public:
     // dropped from the records of that slot.
     void EraseDelBufferInfo(int nPos, int nBuffId);
     void ClearDelBufferInfo();
+    // The end of an exchange: the icons of the buffs that ran out go, then the records.
+    void ClearDelBufferList();
     const std::vector<SDelBufferInfo*>& GetDelBufferInfoList() const { return m_vDelBuffer; }
 
     // --- perfect-answer attacks

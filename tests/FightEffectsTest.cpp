@@ -317,6 +317,21 @@ TEST_F(FightEffectsTest, ImmuneControlIconTakesTheCardsOtherImmuneIconsAlong)
     EXPECT_TRUE(Icons().GetCardBufEffs().empty());
 }
 
+TEST_F(FightEffectsTest, IconsOfBuffsThatRanOutGoWhenTheExchangeEnds)
+{
+    IconBuff(33);
+    IconBuff(34);
+    Flow().AddMobLiveState(9);
+    Icons().AddBufEff(9, 33, 0.0f);
+    Icons().AddBufEff(9, 34, 0.0f);
+    Flow().CreateDelBufferInfo(9)->vBuffIds = {33, 34};
+    // A skill gave 34 back in the same exchange: its icon stays.
+    Flow().EraseDelBufferInfo(9, 34);
+    Flow().StartBattle();
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_EQ(std::vector<int>{34}, IconBuffs(9));
+}
+
 // --- combo buff
 
 TEST_F(FightEffectsTest, ComboRowsGiveTheHitMultiplierAndOneBuffOnTheFightCards)
