@@ -25,6 +25,7 @@
 #include "ConAnswerBuf.h"
 #include "ConAnswerBuffMgr.h"
 #include "EffectCombin.h"
+#include "EffectCombinEvent.h"
 #include "EffectCombinFollowEvent.h"
 #include "EventMgr.h"
 #include "InbornSkillParam.h"
@@ -569,6 +570,14 @@ TEST_F(FightEffectsTest, PerfectWordsAndHitsStartAtTheTruncatedTriggerPlusTheDel
         // A word, a card-bound hit and the wait of its sound are running.
         EXPECT_EQ(3u, pEvent->GetRunningEffects().size());
         EXPECT_EQ(8, pEvent->GetLastHitTarget());
+        int nHits = 0;
+        for (int nId : pEvent->GetRunningEffects())
+            if (auto* pHit = dynamic_cast<CEffectCombinEvent*>(Events().FindEvent(nId)))
+            {
+                ++nHits;
+                EXPECT_FLOAT_EQ(c.fFirst, pHit->GetDelay()) << c.fTrigger;
+            }
+        EXPECT_EQ(1, nHits) << c.fTrigger;
         RunFor(c.fFirst + 0.8f);
         ASSERT_FALSE(m_mapBarSteps[8].empty()) << c.fTrigger;
         EXPECT_NEAR(c.fFirst, m_mapBarSteps[8].front().first, FRAME_SLACK) << c.fTrigger;

@@ -488,7 +488,7 @@ int CStandUI::PlayConAnswerEffect(int nEffect)
 {
     StopConAnswerEffect();
     engine::Widget* pAnchor = FindStreakCtrl(TAG_STREAK_ANCHOR);
-    if (pAnchor == nullptr)
+    if (pAnchor == nullptr || nEffect <= 0)
         return 0;
     engine::Vec2 ptOffset(0.0f, 0.0f);
     if (CConfigMgr* pConfig = Config())

@@ -128,7 +128,7 @@ public:
 
     // The combo buff display of the streak panel. Playing a combo effect stops the one
     // before; it plays on the streak anchor at the combo offset (configuration string 148,
-    // "x|y"); 0 without the anchor.
+    // "x|y"); 0 without the anchor or an effect.
     int PlayConAnswerEffect(int nEffect);
     void StopConAnswerEffect();
     // Shows "%d%%" of the buff's single (property, value) pair, value per mille; any other
