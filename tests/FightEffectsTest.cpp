@@ -7,6 +7,7 @@
 #include "support/BattleFixture.h"
 
 #include "engine/ArmatureDataManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -32,6 +33,7 @@
 #include "PerAnswerCardEffectMgr.h"
 #include "PerAnswerEffectEx.h"
 #include "PerfectAnwserAttackEvent.h"
+#include "SoundParam.h"
 #include "StandUI.h"
 #include "UIManager.h"
 
@@ -478,6 +480,36 @@ TEST_F(FightEffectsTest, PerfectEffectsSkipStunnedAndUncoveredHeroes)
     for (CFightEventBase* pEvent : Flow().GetPerfectEvents())
         vAttackDelays.push_back(static_cast<CPerfectAnwserAttackEvent*>(pEvent)->GetStartDelay());
     EXPECT_EQ((std::vector<float>{0.3f, 0.3f + 0.4f}), vAttackDelays);
+}
+
+TEST_F(FightEffectsTest, TheEndOfAPrepareEffectShowsTheCardsShowEffectWithItsSound)
+{
+    SoundParam* pSound = AddRecord<SoundParam>(TABLE_SOUND, CPerAnswerCardEffectMgr::PERFECT_SOUND);
+    pSound->SetFile("Sound/perfect.wav");
+    pSound->SetType(2);
+    PerfectSkill();
+    PerfectRow(COMBIN_SHORT)->SetEffect(COMBIN_LONG);
+    PerfectHero(1, 1);
+    engine::AudioEngine::getInstance()->clearCalls();
+    ASSERT_TRUE(Perfect().AddPerAnswerEffect(1, 0.0f));
+    RunFor(0.8f);
+
+    const SPerAnswerEffectInfo* pInfo = Perfect().FindInfo(1);
+    ASSERT_NE(nullptr, pInfo);
+    EXPECT_EQ(0, pInfo->nPrepareEffectId);
+    CEffectCombinFollowEvent* pShow = CCardBufEffMgr::FindCardEffect(pInfo->nShowEffectId);
+    ASSERT_NE(nullptr, pShow);
+    EXPECT_EQ(m_pStand->GetCardPanel(1), pShow->GetFollow());
+    std::vector<std::string> vPlayed;
+    for (const engine::AudioEngine::Call& call : engine::AudioEngine::getInstance()->getCalls())
+        vPlayed.push_back(call.strOp + " " + call.strFile);
+    EXPECT_EQ(std::vector<std::string>{"playEffect Sound/perfect.wav"}, vPlayed);
+
+    const int nShow = pInfo->nShowEffectId;
+    Perfect().StopAll();
+    Step();
+    EXPECT_TRUE(Perfect().GetInfos().empty());
+    EXPECT_EQ(nullptr, CCardBufEffMgr::FindCardEffect(nShow));
 }
 
 // The hand-over comes once, when both the prepare effects and the attacks have ended,
