@@ -22,8 +22,21 @@ public:
     int GetSectionRewardTakenCount() const { return static_cast<int>(m_setSectionTaken.size()); }
     const std::vector<int>& GetSectionDays() const { return m_vSectionDays; }
 
+    // Whether the month's sign-in state has arrived.
+    void SetLoaded(bool bLoaded) { m_bLoaded = bLoaded; }
+    bool IsLoaded() const { return m_bLoaded; }
+    // The day of the month last signed (0 none).
+    void SetLastSignInDay(int nDay) { m_nLastSignInDay = nDay; }
+    int GetLastSignInDay() const { return m_nLastSignInDay; }
+    // Today (the game clock's day of the month) is signed.
+    bool GetIsSignInToday() const;
+    // Fewer days signed than the smaller of 25 and today's day, and today not signed yet.
+    bool GetCanSignIn() const;
+
 private:
     std::set<int> m_setSignedDays;
     std::vector<int> m_vSectionDays;
     std::set<int> m_setSectionTaken;
+    bool m_bLoaded = false;
+    int m_nLastSignInDay = 0;
 };

@@ -17,7 +17,11 @@ enum ETimeLogType : int
     ETimeLogType_FightFailure = 154,
     ETimeLogType_FubenStarReward = 155,
     ETimeLogType_Newbie = 164,
+    ETimeLogType_FlushGood = 167,
     ETimeLogType_SellItem = 168,
+    ETimeLogType_InitSignIn = 169,
+    ETimeLogType_GetTaskData = 179,
+    ETimeLogType_FinalInit = 186,
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_Max = 300,
 };
