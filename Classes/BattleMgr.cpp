@@ -4,20 +4,27 @@
 
 #include "engine/MessageBox.h"
 
+#include "AnswerUI.h"
 #include "AttackEvent.h"
 #include "BattleData.h"
 #include "BattleHelper.h"
 #include "CardAngerEffMgr.h"
 #include "CardData.h"
+#include "ClientStateMgr.h"
 #include "ConfigMgr.h"
+#include "DialogueUI.h"
 #include "DynamicData.h"
 #include "ETable.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
+#include "MsgCenterMgr.h"
 #include "NewbieInterface.h"
+#include "PerAnswerCardEffectMgr.h"
 #include "Player.h"
+#include "SceneMgr.h"
+#include "SoundHelper.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
@@ -165,6 +172,12 @@ CStandUI* FindStandUI()
     CUIManager* pUI = CUIManager::m_pInstance;
     return pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
 }
+
+CAnswerUI* FindAnswerUI()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+}
 }  // namespace
 
 int CBattleMgr::CasterOf(const CFightEventBase* pEvent)
@@ -175,6 +188,9 @@ int CBattleMgr::CasterOf(const CFightEventBase* pEvent)
 
 void CBattleMgr::StartBattle()
 {
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetPerAnswerCardEffectMgr() != nullptr)
+        pLogic->GetPerAnswerCardEffectMgr()->ClearDizzinessCard();
     if (FindStandUI() == nullptr)
         return;
     m_bAngerSkillRunning = false;
@@ -184,6 +200,19 @@ void CBattleMgr::StartBattle()
     SetHeroAttackDelay();
     BuildFightGroup();
     StartFight();
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackgroundDark();
+}
+
+void CBattleMgr::BackToChoosing()
+{
+    CAnswerUI* pAnswer = FindAnswerUI();
+    if (pAnswer == nullptr || pAnswer->IsQuestionOpen())
+        return;
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackGroundState(1, true);
+    if (CStandUI* pStand = FindStandUI())
+        pStand->SetMobStandInfo(1);
 }
 
 void CBattleMgr::ConvertFightEvent()
@@ -262,6 +291,7 @@ void CBattleMgr::FightEventEndCallBack(int nId)
     }
     m_bCanUseActiveSkill = false;
     CurFightFinish(false);
+    BackToChoosing();
 }
 
 bool CBattleMgr::NeedRegisterNextCallBack(CFightEventBase* pEvent) const
@@ -337,6 +367,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
             CurFightFinish(bAngerSkill);
         }
         ClearExchange();
+        BackToChoosing();
         return;
     }
     if (m_bHeroAttack)
@@ -373,8 +404,41 @@ void CBattleMgr::ClearExchange()
 
 void CBattleMgr::CurFightFinish(bool bAngerSkill)
 {
-    (void)bAngerSkill;
     ++m_nFinishedExchanges;
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackgroundNormal();
+    CAnswerUI* pAnswer = FindAnswerUI();
+    if (pAnswer == nullptr)
+    {
+        ClearDelBufferInfo();
+        return;
+    }
+    CStandUI* pStand = FindStandUI();
+    if (HasDieEffectCache())
+    {
+        // The round's last enemy died in this exchange: its death is staged now.
+        if (m_mapLiveEnemies.empty() && pStand != nullptr)
+            pStand->RestoreAfterPlayerAttackEx();
+        PlayDieEffectCache(bAngerSkill);
+    }
+    else
+    {
+        if (!m_mapLiveHeroes.empty())
+        {
+            if (pAnswer->IsQuestionOpen())
+                pAnswer->AnswerStateUseAsEnd();
+            else
+                pAnswer->HeroMoveCallBack();
+        }
+        pAnswer->RestoreMainPanel();
+        pAnswer->RestoreOtherPanel();
+        if (!bAngerSkill)
+            pAnswer->HeroPropRandChosed();
+        if (!pAnswer->IsQuestionOpen() && pStand != nullptr)
+            pStand->RestoreHeroCardAfterFight(true);
+        if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
+            ForceExitFight();
+    }
     ClearDelBufferInfo();
 }
 
@@ -475,10 +539,82 @@ void CBattleMgr::FightProcess()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (pPlayer == nullptr || pTables == nullptr ||
-        pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId()) == nullptr)
+    const CFubenBase* pStage =
+        pPlayer != nullptr && pTables != nullptr
+            ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId())
+            : nullptr;
+    if (pStage == nullptr)
         return;
-    pPlayer->GetBattleHelper()->SetExchangeCount(0);
+    CBattleHelper* pFight = pPlayer->GetBattleHelper();
+    pFight->SetExchangeCount(0);
+    pFight->SetDropGold(0);
+    pFight->SetDropItemNum(0);
+
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (pUI != nullptr)
+    {
+        pUI->HidePanelDirect(EUIType_MainUI);
+        pUI->HidePanelDirect(EUIType_NoticeUI);
+        pUI->HidePanelDirect(pUI->GetCurPanel());
+    }
+    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr)
+        pLogic->GetClientStateMgr()->EnterState(EClientState_Fight);
+
+    CStandUI* pStand = FindStandUI();
+    if (pStand != nullptr)
+    {
+        pStand->OnShowPanel();
+        pStand->LoadPlayerStandPos();
+    }
+    if (CDialogueUI* pDialogue = pUI != nullptr ? pUI->CreateFubenDialogueUI() : nullptr)
+    {
+        pDialogue->SetShowProgress(0);
+        pDialogue->SetDialogueVisible(true);
+        pDialogue->ShowBattleProgress(0);
+    }
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+    {
+        pAnswer->SetAnswerMainPanelVisible(false);
+        pAnswer->HeroPropRand();
+    }
+
+    pFight->ClearAllHeroCardAnger();
+    pFight->ClearAllEnemoyPlayerAnger();
+    pPlayer->RealEnterFuBen();
+
+    const int nKind = pPlayer->GetCurFubenType();
+    const bool bTimedActivity = nKind == CPlayer::FUBEN_TYPE_ACTIVITY && pStage->GetActivityType() != 0;
+    if (pStand != nullptr && bTimedActivity)
+        pStand->SetActivityFight(1);
+
+    if (CSceneMgr::m_pInstance != nullptr)
+    {
+        CSceneMgr::m_pInstance->CreateScene(pUI != nullptr ? pUI->GetBaseLayer() : nullptr, pStage->GetMap());
+        CSceneMgr::m_pInstance->PlayCurSceneShake();
+    }
+
+    if (pStand != nullptr)
+    {
+        pStand->SetPanelVisible(true);
+        pStand->CloseStandUI();
+        pStand->ShowExitBtn(true);
+        pStand->ShowAnger(0);
+        pStand->ClearDropNum();
+        pStand->SetRoundNum(0);
+        pStand->SetActivityTime(bTimedActivity ? pStage->GetAnswerTime() : 0.0f);
+        pStand->SetActivityShow(bTimedActivity);
+    }
+
+    if (pLogic != nullptr && pLogic->GetCardAngerEffMgr() != nullptr)
+        pLogic->GetCardAngerEffMgr()->ClearAngerEffect();
+    if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
+        pLogic->GetSoundHelper()->PlayBackGroundSound(FIGHT_MUSIC);
+
+    if (nKind == CPlayer::FUBEN_TYPE_ARENA && pUI != nullptr)
+        pUI->ShowPanelDirect(EUIType_ArenaParticipantAnswerUI);
+    if (nKind == 1 && pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", "Fight_Start");
 }
 
 void CBattleMgr::ReliveAllHeroCard()
@@ -501,4 +637,30 @@ void CBattleMgr::ReliveAllHeroCard()
             pAngerEff->ShowCardAngerEffect();
         pBattle->AddHeroLiveParam(nSlot);
     }
+}
+
+void CBattleMgr::PlayDieEffectCache(bool bAngerSkill)
+{
+    (void)bAngerSkill;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer != nullptr && m_nDiePos != 0)
+        pPlayer->GetBattleHelper()->SetMonsterDiePos(m_nDiePos);
+}
+
+void CBattleMgr::ForceExitFight()
+{
+    m_bAngerSkillRunning = false;
+    ClearDieEffectCache();
+    m_bHeroAttack = false;
+    std::list<CFightEventBase*> listEvents;
+    listEvents.swap(m_listAttackEvent);
+    for (CFightEventBase* pEvent : listEvents)
+    {
+        pEvent->UnRegisterCallBack(this);
+        if (CAttackEvent* pAttack = dynamic_cast<CAttackEvent*>(pEvent))
+            if (std::find(m_vUnsent.begin(), m_vUnsent.end(), pEvent) == m_vUnsent.end())
+                pAttack->ForceExit();
+    }
+    ClearExchange();
+    m_mapActiveSkillUse.clear();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-// The shop kinds: ids of shop.tab.
+// A shop: the id of its row in the shop table.
 enum EShopType : int
 {
-    EShopType_Min = 1,
-    EShopType_Normal = 1,
-    EShopType_Max = 7,
+    EShopType_First = 1,
+    EShopType_Last = 7,
 };

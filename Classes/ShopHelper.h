@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ECurrencyType.h"
 #include "EShopType.h"
 
 // Refresh schedule of the shops and money checks before a purchase. The refresh points
@@ -32,8 +33,12 @@ public:
     // The shop's last refresh lies before the latest refresh point at or before now
     // (today's midnight counts as one once any point is configured).
     bool CheckQuickFlushTime(EShopType eShop) const;
-
     const std::vector<unsigned int>& GetFlushTimes() const { return m_vecFlushTime; }
+
+    // Whether the player holds the amount in that currency; when short, the currency's
+    // shortage tip (none for rune, whose callers offer the recharge, nor for items). False
+    // without the player record.
+    bool CheckMoney(ECurrencyType eCurrency, int nAmount);
 
 private:
     void FindFlushTime();

@@ -1,5 +1,7 @@
 #include "ShopSend.h"
 
+#include <cstdint>
+
 #include "DynamicNetPackage.h"
 #include "GameNetMgr.h"
 #include "NetLogic.h"
@@ -8,7 +10,7 @@
 namespace
 {
 const unsigned short REQUEST_FLUSH_GOOD = 142;
-}
+} // namespace
 
 bool CShopSend::RequestFlushGood(bool bPaid, EShopType eShop)
 {
@@ -18,9 +20,9 @@ bool CShopSend::RequestFlushGood(bool bPaid, EShopType eShop)
         return false;
     pNetLogic->SendLoginLinkCheck(EConnectType_New);
     if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(ETimeLogType_FlushGood, __FILE__, __func__, __LINE__);
+        CTimeLog::m_pInstance->StartTime(ETimeLogType_ShopFlushGood, __FILE__, __func__, __LINE__);
     _SDynamicNetPackage pack;
-    pack << static_cast<unsigned int>(eShop) << static_cast<unsigned char>(bPaid ? 1 : 0);
+    pack << static_cast<uint32_t>(eShop) << static_cast<uint8_t>(bPaid ? 1 : 0);
     return pNetLogic->SendNetMessage(REQUEST_FLUSH_GOOD, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
                                      EConnectType_None, false, true);
 }

@@ -2,13 +2,13 @@
 
 #include "EShopType.h"
 
-// Sender of the shop requests. Keeps no state. Each request follows the game-server link
-// check, goes on that connection and is not kept for resend; the result is whether the
-// network logic accepted it.
+// Sender of the shop requests; class-level operations, no state. Each one follows the game
+// server's link check, goes on the current connection, is not kept for resend and starts
+// its request timer.
 class CShopSend
 {
 public:
-    // Request 142, a shop's goods: u32 shop kind, one byte paid flag (1 a paid refresh).
-    // With the wait panel.
+    // Request 142, the shop's goods, with the wait panel: u32 shop type, one byte 1 for a
+    // paid refresh and 0 otherwise. False without the network.
     static bool RequestFlushGood(bool bPaid, EShopType eShop);
 };

@@ -8,17 +8,28 @@
 namespace
 {
 const unsigned short REQUEST_INIT_SIGN_IN = 168;
+const unsigned short REQUEST_SIGN_IN_PATCH = 171;
+
+bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (CPlayer::m_pInstance == nullptr || pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(eTimer, __FILE__, __func__, __LINE__);
+    unsigned char filler = 0;
+    return pNetLogic->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
+}
+} // namespace
+
+bool CSignInSend::Patch()
+{
+    return SendFiller(REQUEST_SIGN_IN_PATCH, ETimeLogType_SignInPatch);
 }
 
 bool CSignInSend::InitSignIn()
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (CPlayer::m_pInstance == nullptr || pNet == nullptr || pNet->GetNetLogic() == nullptr)
-        return false;
-    CNetLogic* pNetLogic = pNet->GetNetLogic();
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(ETimeLogType_InitSignIn, __FILE__, __func__, __LINE__);
-    unsigned char filler = 0;
-    return pNetLogic->SendNetMessage(REQUEST_INIT_SIGN_IN, &filler, 1, EConnectType_None, false, true);
+    return SendFiller(REQUEST_INIT_SIGN_IN, ETimeLogType_InitSignIn);
 }

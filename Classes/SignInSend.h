@@ -1,12 +1,13 @@
 #pragma once
 
-// Sender of the sign-in requests. Keeps no state. Each is sent only while the player
-// record and its numbers exist, after the game-server link check, on that connection with
-// the wait panel and not kept for resend; the result is whether the network logic
-// accepted it.
+// Sender of the sign-in requests; class-level operations, no state. Each one follows the
+// game server's link check, goes on the current connection with the wait panel, is not
+// kept for resend and starts its request timer; nothing is sent without the player record.
 class CSignInSend
 {
 public:
-    // Request 168, the month's sign-in state (a one-byte filler).
+    // Request 168, the month's sign-in state; a one-byte body whose value is not read.
     static bool InitSignIn();
+    // Request 171, making up a missed day; a one-byte body whose value is not read.
+    static bool Patch();
 };

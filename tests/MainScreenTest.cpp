@@ -17,6 +17,7 @@
 #include "engine/LoadingBar.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "engine/TextBMFont.h"
 
 #include "BattleQueueHelper.h"
 #include "CardAddExpUI.h"
@@ -327,7 +328,8 @@ TEST_F(MainScreenTest, TheLoginEndShowsThePlayerOnTheBarsAndTheLineUpOnTheHomePa
     EXPECT_EQ(TextOf(Ctrl(pBars, {2, 210})), "1:05");
     EXPECT_EQ(TextOf(Ctrl(pBars, {2, 226})), "5000000000");
     EXPECT_EQ(TextOf(Ctrl(pBars, {2, 227})), "77");
-    EXPECT_EQ(TextOf(Ctrl(pBars, {2, 5085})), "3");
+    ASSERT_NE(pBars->GetVipLabel(), nullptr);
+    EXPECT_EQ(pBars->GetVipLabel()->getString(), "3");
     EXPECT_FALSE(pBars->IsArenaLocked());
 
     // Line-up 1: two cards in the first slots, the third slot the first free one.
@@ -342,7 +344,9 @@ TEST_F(MainScreenTest, TheLoginEndShowsThePlayerOnTheBarsAndTheLineUpOnTheHomePa
         engine::Widget* pSlot = Ctrl(pHome, {4, 5074, panels[k]});
         ASSERT_NE(pSlot, nullptr) << k;
         if (texts[k] != nullptr)
+        {
             EXPECT_EQ(TextOf(pSlot->getWidgetChildByTag(levels[k])), texts[k]) << k;
+        }
         EXPECT_EQ(Shown(pSlot->getWidgetChildByTag(elements[k])), texts[k] != nullptr) << k;
         EXPECT_EQ(Shown(pSlot->getWidgetChildByTag(empties[k])), texts[k] == nullptr) << k;
         EXPECT_EQ(pHome->IsNotGoBattlePicShown(k), k == 2) << k;
@@ -437,8 +441,7 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
     for (const Case& c : cases)
     {
         BackHome();
-        if (!c.bBars)
-            ASSERT_NE(Home(), nullptr);
+        ASSERT_NE(Home(), nullptr);
         engine::Widget* pButton = nullptr;
         CUIBase* pScreen = c.bBars ? static_cast<CUIBase*>(Bars()) : static_cast<CUIBase*>(Home());
         pButton = pScreen->GetRootWidget();
@@ -449,7 +452,9 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
         Tap(pButton);
         const int nLast = c.path.back();
         if (c.bCurrent)
+        {
             EXPECT_EQ(m_pUI->GetCurPanel(), c.eScreen) << nLast;
+        }
         EXPECT_TRUE(m_pUI->IsVisible(c.eScreen)) << nLast;
     }
     // What the buttons set on the way.
@@ -505,7 +510,9 @@ TEST_F(MainScreenTest, ButtonsWithoutLocalStateSendTheirRequests)
         EXPECT_EQ(requests[0].nMsgId, c.nMsgId) << c.path.back();
         EXPECT_EQ(requests[0].body, c.body) << c.path.back();
         if (c.eScreen != EUIType_None)
+        {
             EXPECT_TRUE(m_pUI->IsVisible(c.eScreen)) << c.path.back();
+        }
     }
     EXPECT_EQ(CGameLogicMgr::m_pInstance->GetShopHelper()->GetShopEntry(), CShopHelper::SHOP_ENTRY_HOME);
     EXPECT_EQ(CGameLogicMgr::m_pInstance->GetTalkHelper()->GetCurTalkType(), ETalkType_World);

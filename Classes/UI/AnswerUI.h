@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerTalentItemUI.h"
+#include "PropsContainer.h"
 #include "UIBase.h"
 
 // The answer screen of a fight (screen type 6).
@@ -12,4 +14,33 @@ public:
     // given; the screen holds no question until the quiz fills it.
     virtual void RemoveTwoWrongResult(int nEffect) { (void)nEffect; }
     virtual void ShowRightResultEffect(int nEffect) { (void)nEffect; }
+
+    // The paid answer tool the player chose last.
+    void SetATItemType(EATConsItemType eType) { m_eATItemType = eType; }
+    EATConsItemType GetATItemType() const { return m_eATItemType; }
+    CAnswerTalentItemUI* GetAnswerTalentItemUI() { return &m_AnswerTalentItemUI; }
+
+    // The steps the fight flow asks of the quiz around an exchange. The screen has no
+    // beads, questions or panels of its own until the quiz fills it, so each does nothing.
+    virtual void SetAnswerMainPanelVisible(bool bVisible) { (void)bVisible; }
+    virtual void HeroPropRand() {}
+    virtual void HeroPropRandChosed() {}
+    virtual void RestoreMainPanel() {}
+    virtual void RestoreOtherPanel() {}
+    virtual void HeroMoveCallBack() {}
+    virtual void AnswerStateUseAsEnd() {}
+    virtual void ResetConAnswerBuf() {}
+
+    // The bead class the player picked for the current answer.
+    int GetChosenBeadClass() const { return m_nChosenBeadClass; }
+    void SetChosenBeadClass(int nClass) { m_nChosenBeadClass = nClass; }
+    // A question stays open while an anger skill is cast during it.
+    bool IsQuestionOpen() const { return m_bQuestionOpen; }
+    void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
+
+private:
+    EATConsItemType m_eATItemType = EATConsItemType_None;
+    CAnswerTalentItemUI m_AnswerTalentItemUI;
+    int m_nChosenBeadClass = 0;
+    bool m_bQuestionOpen = false;
 };

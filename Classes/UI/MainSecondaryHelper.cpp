@@ -30,6 +30,8 @@ namespace
 const int CONFIG_STAR_FIRST = 54;
 const int MAX_STARS = 6;
 const int FUNC_OPEN_SHOP = 4;
+// Shop 1, the common shop of the home panel.
+const EShopType SHOP_COMMON = EShopType_First;
 
 CGameLogicMgr* Logic()
 {
@@ -186,7 +188,7 @@ void CMainSecondaryHelper::UpdataMainPageRedPoint()
         const CFuncOpenParam* pShopRow =
             pTables != nullptr ? pTables->GetData<CFuncOpenParam>(TABLE_FUNC_OPEN, FUNC_OPEN_SHOP) : nullptr;
         bShow = pShopRow != nullptr && pPlayer->GetDynamicData()->GetCurLevel() >= pShopRow->GetOpenLevel() &&
-                Logic()->GetShopHelper() != nullptr && Logic()->GetShopHelper()->IsCanFlushShop(EShopType_Normal);
+                Logic()->GetShopHelper() != nullptr && Logic()->GetShopHelper()->IsCanFlushShop(SHOP_COMMON);
     }
     pBars->ShowMainPageRed(bShow);
 }

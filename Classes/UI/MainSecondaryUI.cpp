@@ -86,6 +86,8 @@ const int TAG_PAGE_2 = 5772;
 const int FUNC_OPEN_BOSS = 2;
 const int FUNC_OPEN_ANSWER = 3;
 const int FUNC_OPEN_SHOP = 4;
+// Shop 1, the common shop of the home panel.
+const EShopType SHOP_COMMON = EShopType_First;
 // Player levels from which the shop and the question plaza appear at all.
 const int SHOP_SHOW_LEVEL = 12;
 const int ANSWER_SHOW_LEVEL = 20;
@@ -345,7 +347,7 @@ void CMainSecondaryUI::ShowByLevel()
     SetShown(m_pShopCompanion, bShop);
     bool bShopTip = false;
     if (bShop && IsShopOpen() && Logic() != nullptr && Logic()->GetShopHelper() != nullptr)
-        bShopTip = Logic()->GetShopHelper()->IsCanFlushShop(EShopType_Normal);
+        bShopTip = Logic()->GetShopHelper()->IsCanFlushShop(SHOP_COMMON);
     ChangeShopTips(bShopTip);
     const bool bAnswer = PlayerLevel() >= ANSWER_SHOW_LEVEL;
     SetShown(m_pQuestionPlazaBtn, bAnswer);
@@ -628,7 +630,7 @@ void CMainSecondaryUI::OnShop(engine::Ref* pSender, engine::TouchEventType eType
     }
     if (Logic() != nullptr && Logic()->GetShopHelper() != nullptr)
         Logic()->GetShopHelper()->SetShopEntry(CShopHelper::SHOP_ENTRY_HOME);
-    CShopSend::RequestFlushGood(false, EShopType_Normal);
+    CShopSend::RequestFlushGood(false, SHOP_COMMON);
     Screens()->ShowPanel(EUIType_ShopUI);
 }
 
