@@ -84,7 +84,10 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(std::string(TEST_SOURCE_DIR) + "/res");
         using testsupport::TabText;
         m_res.writeFile("Data/Config.tab", TabText({{"ID", "Text"},
-                                                    {"32", ""},
+                                                    // Shop refreshes at midnight and at 00:01.
+                                                    {"32", "33|34"},
+                                                    {"33", "0|0"},
+                                                    {"34", "0|1"},
                                                     {"54", "star_1.png"},
                                                     {"55", "star_2.png"},
                                                     {"56", "star_3.png"},
@@ -211,6 +214,9 @@ protected:
         pQueues->SetBattleQueue(2, {102});
         pQueues->SetNowBattleQueueIndex(1);
         pPlayer->GetThewHelper()->BeginThewRestore(65.0f);
+        // Shop 1 refreshed just now.
+        pPlayer->GetShopCom()->GetShopInfo(EShopType_First)->SetFlushTime(
+            CGameLogicMgr::m_pInstance->GetTimeMgr()->GetTimestamp());
         // Nothing waits anywhere: signed in today, no mail, no applications, no task done.
         pPlayer->GetSignInMgr()->SetLastSignInDay(CGameLogicMgr::m_pInstance->GetTimeMgr()->GetDay());
     }
@@ -385,6 +391,10 @@ TEST_F(MainScreenTest, RedDotsFollowTheFeatureStates)
         {"a sign-in to make", [&](bool b) { pPlayer->GetSignInMgr()->SetLastSignInDay(b ? 0 : pLogic->GetTimeMgr()->GetDay()); },
          5327},
         {"a finished task", [&](bool b) { pPlayer->GetTaskMgr()->SetTaskCountData(1, b ? 1 : 0, -1); }, 5303},
+        {"a shop refresh due", [&](bool b) {
+             pPlayer->GetShopCom()->GetShopInfo(EShopType_First)->SetFlushTime(b ? 0 : pLogic->GetTimeMgr()->GetTimestamp());
+         },
+         5408},
     };
     for (const Case& c : cases)
     {
