@@ -34,6 +34,7 @@
 #include "BattleMgr.h"
 #include "CardActionMgr.h"
 #include "CardAngerEffMgr.h"
+#include "CardBufEffMgr.h"
 #include "CardData.h"
 #include "ConfigMgr.h"
 #include "EffectCombinEvent.h"
@@ -769,8 +770,37 @@ void CAttackEvent::PlayHitPart()
     PlayFlyWordEffect();
     PlayHit();
     PlayDeath();
+    BufLogicProc();
     PlayShake();
     PlayRelive();
+}
+
+void CAttackEvent::BufLogicProc()
+{
+    CCardBufEffMgr* pIcons = Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr;
+    if (pIcons == nullptr)
+        return;
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        if ((effect.nType != 3 && effect.nType != 5) || effect.vBuffs.empty())
+            continue;
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        for (std::size_t j = 0; j < effect.vTargets.size(); ++j)
+        {
+            const int d = effect.vTargets[j];
+            if (effect.nType == 5)
+            {
+                for (int nBuffId : effect.vBuffs)
+                    pIcons->DelBufEff(d, nBuffId);
+                continue;
+            }
+            if (effect.vBuffs.size() != effect.vTargets.size() || effect.vBuffs[j] <= 0)
+                continue;
+            const float t =
+                GetBulletFlyTime(d, effect.nElement) + (pElement != nullptr ? pElement->fEffectTriggerTime : 0.0f);
+            pIcons->AddBufEff(d, effect.vBuffs[j], t);
+        }
+    }
 }
 
 void CAttackEvent::PlayShake()
@@ -1113,11 +1143,12 @@ void CAttackEvent::OnDieActionEnd(int nId)
     if (m_pStandUI != nullptr)
         m_pStandUI->SetBlood(0, d, false);
     if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
-    {
         pAnger->Delete(d);
-        if (d < 7)
+    if (CCardBufEffMgr* pIcons = Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr)
+        pIcons->DelBufEff(d);
+    if (d < 7)
+        if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
             pAnger->ShowCardAngerEffect();
-    }
     if (d >= 7 && m_pStandUI != nullptr)
         m_pStandUI->HideCard(d);
 }

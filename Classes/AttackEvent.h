@@ -145,6 +145,8 @@ private:
     void PlayDeath();
     void PlayRelive();
     void PlayShake();
+    // The buff icons the use adds (after the hit) or takes off (at once).
+    void BufLogicProc();
     void PlayNoBulletSkillBack();
     void PlayNextAction();
     // Without a scene or skill: the bookkeeping of the died targets.

@@ -641,6 +641,8 @@ void CBattleMgr::FightProcess()
 
     if (pLogic != nullptr && pLogic->GetCardAngerEffMgr() != nullptr)
         pLogic->GetCardAngerEffMgr()->ClearAngerEffect();
+    if (pLogic != nullptr && pLogic->GetCardBufEffMgr() != nullptr)
+        pLogic->GetCardBufEffMgr()->DelAllBufEff();
     if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
         pLogic->GetSoundHelper()->PlayBackGroundSound(FIGHT_MUSIC);
 

@@ -26,6 +26,8 @@
 #include "AnswerUI.h"
 #include "BattleQueue.h"
 #include "CardAngerEffMgr.h"
+#include "CardBufEff.h"
+#include "CardBufEffMgr.h"
 #include "DynamicData.h"
 #include "AttackEvent.h"
 #include "BattleCardMgr.h"
@@ -992,4 +994,33 @@ TEST_F(FightTest, TheBarOfAPanelCopyMovesWithTheRealBar)
     m_pStand->SetBlood(10, 8, false);
     EXPECT_FLOAT_EQ(10.0f, vCopies[0]->getPercent());
     EXPECT_EQ(10, m_pStand->GetBloodPercent(8));
+}
+
+TEST_F(FightTest, AddedBuffsGetTheirIconsAndRemovedBuffsLoseThem)
+{
+    AddBuff(50, 2)->SetEffect(80);
+    AddBuff(51, 2)->SetEffect(81);
+    Staging();
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    // Element 0 adds buff 50 to slot 7 and nothing to slot 8 (its roll failed).
+    CBattleData* pAdd = Use(1, {7, 8}, 0, 1.0f, {}, SKILL_ID, 3);
+    pAdd->GetEffect(0)->vBuffs = {50, 0};
+    pAdd->GetEffect(0)->vValues.clear();
+    StartBattle();
+    RunFor(0.1f);
+    CCardBufEffMgr* pIcons = CGameLogicMgr::m_pInstance->GetCardBufEffMgr();
+    ASSERT_NE(nullptr, pIcons->FindCardBufEff(7));
+    EXPECT_TRUE(pIcons->FindCardBufEff(7)->Find(50));
+    EXPECT_TRUE(pIcons->FindCardBufEff(8) == nullptr || pIcons->FindCardBufEff(8)->vBufEff.empty());
+    RunFor(0.5f);
+
+    // A removal takes the icons of every listed buff off each target.
+    pIcons->AddBufEff(7, 51, 0.0f);
+    CBattleData* pRemove = Use(2, {7}, 0, 1.0f, {}, SKILL_ID, 5);
+    pRemove->GetEffect(0)->vBuffs = {50, 51};
+    pRemove->GetEffect(0)->vValues.clear();
+    StartBattle();
+    RunFor(0.1f);
+    EXPECT_TRUE(pIcons->FindCardBufEff(7)->vBufEff.empty());
 }
