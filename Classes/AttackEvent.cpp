@@ -22,6 +22,7 @@
 #include "EffectCombinFollowEvent.h"
 #include "MoveEffect.h"
 #include "ParticleEffect.h"
+#include "PerAnswerCardEffectMgr.h"
 #include "ShakeEffect.h"
 #include "ShakeData.h"
 #include "SoundHelper.h"
@@ -1136,9 +1137,12 @@ void CAttackEvent::OnDieActionEnd(int nId)
         if (pHelper != nullptr)
             pHelper->ClearHeroCardAnger(d);
     }
-    else if (pHelper != nullptr)
+    else
     {
-        pHelper->SetMonsterDiePos(d);
+        if (CPerAnswerCardEffectMgr* pPerAnswer = Logic() != nullptr ? Logic()->GetPerAnswerCardEffectMgr() : nullptr)
+            pPerAnswer->StopPerAnswerEffect(d);
+        if (pHelper != nullptr)
+            pHelper->SetMonsterDiePos(d);
     }
     if (m_pStandUI != nullptr)
         m_pStandUI->SetBlood(0, d, false);
