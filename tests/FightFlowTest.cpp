@@ -463,19 +463,36 @@ TEST_F(FightTest, UsesThatCannotBeStagedStillCountTheirDead)
 
 TEST_F(FightTest, DeathsWithoutAnActionAreStillRecorded)
 {
-    Staging();  // no death action
-    for (int nPos : {7, 8})
-        Flow().AddMobLiveState(nPos);
-    Flow().AddPlayerLiveState(1);
-    Use(1, {8}, 50, 0.0f, {true});
-    StartBattle();
-    RunFor(1.5f);
-    EXPECT_FALSE(Flow().IsMobLive(8));
-    EXPECT_TRUE(Flow().IsMobLive(7));
-    EXPECT_FALSE(Flow().HasDieEffectCache());
-    EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
-    EXPECT_EQ(0, m_pStand->GetBloodPercent(8));
-    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    AddRecord<CActionData>(TABLE_ACTION, 33)->SetType(2);
+    CSkillEffect* pStaging = Staging();
+    struct SCase
+    {
+        const char* szWhat;
+        int nDeathAction;
+    };
+    const SCase cases[] = {{"no death action", 0}, {"no action row", 99}, {"an unknown action type", 33}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        pStaging->SetDeathAction(c.nDeathAction);
+        Fight().ClearMonsterDiePos();
+        m_pStand->SetBlood(100, 8, false);
+        m_pStand->ShowCard(8);
+        for (int nPos : {7, 8})
+            Flow().AddMobLiveState(nPos);
+        Flow().AddPlayerLiveState(1);
+        const int nDone = Flow().GetFinishedExchangeCount();
+        Use(1, {8}, 50, 0.0f, {true});
+        StartBattle();
+        RunFor(1.5f);
+        EXPECT_FALSE(Flow().IsMobLive(8));
+        EXPECT_TRUE(Flow().IsMobLive(7));
+        EXPECT_FALSE(Flow().HasDieEffectCache());
+        EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+        EXPECT_EQ(0, m_pStand->GetBloodPercent(8));
+        EXPECT_FALSE(m_pStand->GetCardPanel(8)->isVisible());
+        EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount());
+    }
 }
 
 TEST_F(FightTest, TheLastHerosDeathWithoutAnActionLosesTheFight)
