@@ -527,13 +527,21 @@ TEST_F(FightTest, ActionsThatCannotPlayEndAfterTheirStartDelay)
     pBone->SetType(CActionData::ACTION_TYPE_BONE);
     pBone->SetBoneFile("Effect/none/none.ExportJson");
     AddRecord<CActionData>(TABLE_ACTION, 33)->SetType(2);
+    CActionData* pNoMovement = AddRecord<CActionData>(TABLE_ACTION, 34);
+    pNoMovement->SetBoneFile("Effect/buff/buff.ExportJson");
+    pNoMovement->SetBoneName("glow");
+    pNoMovement->SetDefense("none");
+    CActionData* pNoBone = AddRecord<CActionData>(TABLE_ACTION, 35);
+    pNoBone->SetBoneFile("Effect/buff/buff.ExportJson");
+    pNoBone->SetBoneName("none");
+    pNoBone->SetDefense("play");
     CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
 
     EXPECT_EQ(nullptr, pActions->AddAction(8, 33, 0.0f, true));
     EXPECT_EQ(nullptr, pActions->AddAction(8, 77, 0.0f, true));
     EXPECT_EQ(nullptr, pActions->AddAction(12, 31, 0.0f, true));
 
-    for (int nAction : {31, 32})
+    for (int nAction : {31, 32, 34, 35})
     {
         CBaseAction* pAction = pActions->AddAction(8, nAction, 0.3f, true);
         ASSERT_NE(nullptr, pAction) << nAction;
