@@ -837,14 +837,11 @@ void CAttackEvent::PlayFlyWordEffect()
                 for (int l = 0; l < s; ++l)
                 {
                     t += GetHitSecGap(pElement, l);
-                    const int nShown = v == 0 ? 1 : v;
                     CFlyWordEffect* pWord =
-                        new CFlyWordEffect(m_pStandUI->GetSpecialEffects(), pt, nShown,
-                                           CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t, false);
+                        CreateHitWord(m_pStandUI, pt, v, CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d),
+                                      t, d, b - static_cast<float>(k * s + l + 1) * fStep);
                     if (bEnemyOnHero && d < 7)
                         pWord->SetScale(ConfigFloat(CONFIG_ENEMY_WORD_SCALE));
-                    pWord->GetUserTag1().SetInt(d);
-                    pWord->GetUserTag2().SetFloat(b - static_cast<float>(k * s + l + 1) * fStep);
                     pWord->RegisterStartCallBack(this, &CAttackEvent::OnFlyWordEffectBegin);
                     PlayEvent(pWord);
                 }
@@ -853,13 +850,28 @@ void CAttackEvent::PlayFlyWordEffect()
     }
 }
 
+CFlyWordEffect* CAttackEvent::CreateHitWord(CStandUI* pStandUI, const engine::Vec2& ptPos, int nValue,
+                                            CFlyWord::EFlyWord eKind, float fDelay, int nTarget, float fBarAfter)
+{
+    CFlyWordEffect* pWord =
+        new CFlyWordEffect(pStandUI->GetSpecialEffects(), ptPos, nValue == 0 ? 1 : nValue, eKind, fDelay, false);
+    pWord->GetUserTag1().SetInt(nTarget);
+    pWord->GetUserTag2().SetFloat(fBarAfter);
+    return pWord;
+}
+
 void CAttackEvent::OnFlyWordEffectBegin(int nId)
 {
+    ShowHitWordBegin(m_pStandUI, nId);
+}
+
+void CAttackEvent::ShowHitWordBegin(CStandUI* pStandUI, int nId)
+{
     CBaseEvent* pWord = FindAnyEvent(nId);
-    if (pWord == nullptr || m_pStandUI == nullptr)
+    if (pWord == nullptr || pStandUI == nullptr)
         return;
     const int d = static_cast<int>(pWord->GetUserTag1().GetInt());
-    m_pStandUI->SetBlood(static_cast<int>(pWord->GetUserTag2().GetFloat() * 100.0 + 1e-4), d, true);
+    pStandUI->SetBlood(static_cast<int>(pWord->GetUserTag2().GetFloat() * 100.0 + 1e-4), d, true);
     CEventMgr* pEventMgr = Logic()->GetEventMgr();
     CBattleCardMgr* pCards = Logic()->GetBattleCardMgr();
     CCardInfo* pInfo = pCards != nullptr ? pCards->FindCardInfo(d) : nullptr;

@@ -134,7 +134,24 @@ public:
     int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
+    // The combo buff display of the streak panel. Playing a combo effect stops the one
+    // before; it plays on the streak anchor at the combo offset (configuration string 148,
+    // "x|y"); 0 without the anchor or an effect.
+    int PlayConAnswerEffect(int nEffect);
+    void StopConAnswerEffect();
+    // Shows "%d%%" of the buff's single (property, value) pair, value per mille; any other
+    // buff, or 0, hides the display.
+    void ShowCRBufAttr(int nBuffId);
+    int GetConAnswerEffectId() const { return m_nConAnswerEffectId; }
+
 private:
+    // Streak panel controls, looked up when used: the scene's layouts may lack them.
+    static const int TAG_STREAK_PANEL = 1417;
+    static const int TAG_STREAK_ANCHOR = 1421;
+    static const int TAG_COMBO_BUFF_PICTURE = 1423;
+    static const int TAG_COMBO_BUFF_VALUE = 1424;
+    engine::Widget* FindStreakCtrl(int nTag) const;
+
     struct SBarEase
     {
         int nPos = 0;
@@ -165,4 +182,5 @@ private:
     int m_nRestoreMoves = 0;
     int m_nMobStandState = 0;
     std::vector<SBarEase> m_vecBarEase;
+    int m_nConAnswerEffectId = 0;
 };
