@@ -445,6 +445,7 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
         {false, {4, 410}, EUIType_QuestionplazaUI, true},
         {false, {4, 411}, EUIType_TaskUI, true},
         {false, {4, 4620}, EUIType_SignInUI, true},
+        {false, {4, 413}, EUIType_SystemUI, true},
         {false, {4, 5411}, EUIType_RechargeUI, true},
         {false, {4, 5802}, EUIType_TouchGoldUI, false},
         {false, {4, 5744}, EUIType_ItemPackageUI, true},
