@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/Director.h"
@@ -26,14 +24,18 @@
 #include "GameLogicMgr.h"
 #include "Log.h"
 #include "Player.h"
-#include "SerialTable.h"
 #include "SkillEffect.h"
 #include "SkillParam.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
 
+#include "support/TableRecords.h"
+#include "support/TempDir.h"
+
 namespace {
+
+using testsupport::AddTableRecord;
 
 const int SKILL = 10;
 const float FRAME = 1.0f / 60.0f;
@@ -43,11 +45,7 @@ class CStagingRoots
 public:
     CStagingRoots()
     {
-        const char* szBase = std::getenv("TMPDIR");
-        std::string strPattern = std::string(szBase != nullptr && *szBase ? szBase : "/tmp") + "/fightbench.XXXXXX";
-        if (mkdtemp(strPattern.data()) != nullptr)
-            m_strData = strPattern;
-        engine::FileUtils::getInstance()->setDataRoot(m_strData);
+        engine::FileUtils::getInstance()->setDataRoot(m_data.path());
         engine::Director::destroyInstance();
         engine::Director* pDirector = engine::Director::getInstance();
         pDirector->setOpenGLView(engine::GLView::createWithRect("bench", engine::Rect(0, 0, 640, 960), 1.0f));
@@ -61,17 +59,17 @@ public:
         CPlayer::m_pInstance = new CPlayer();
         CUIManager::m_pInstance = new CUIManager();
 
-        CSkillParam* pSkill = Add<CSkillParam>(TABLE_SKILL, SKILL);
+        CSkillParam* pSkill = AddTableRecord<CSkillParam>(TABLE_SKILL, SKILL);
         pSkill->SetSkillEffectId(SKILL);
         pSkill->SetDoubleHitTime(0.2f);
-        CSkillEffect* pStaging = Add<CSkillEffect>(TABLE_SKILL_EFFECT, SKILL);
+        CSkillEffect* pStaging = AddTableRecord<CSkillEffect>(TABLE_SKILL_EFFECT, SKILL);
         pStaging->SetFuncType(0, 1);
         pStaging->SetFuncActionTriggerTime(0, 0.3f);
         pStaging->SetHitSecNums(0, 2);
         pStaging->PushHitSecTime(0, 0.1f);
         pStaging->SetNextHitTrigger(0.2f);
         pStaging->SetBackActionHitTrigger1(0.8f);
-        Add<CConfigInfo>(TABLE_CONFIG, 139)->SetInfo("0.1");
+        AddTableRecord<CConfigInfo>(TABLE_CONFIG, 139)->SetInfo("0.1");
 
         engine::Layout* pRoot = engine::Layout::create();
         for (int nTag : {CStandUI::TAG_SPECIAL_EFFECTS, CStandUI::TAG_HERO_CONTAINER, CStandUI::TAG_MONSTER_CONTAINER})
@@ -110,9 +108,6 @@ public:
         CTableDataMgr::DestroyInstance();
         engine::Director::destroyInstance();
         engine::FileUtils::destroyInstance();
-        std::error_code ec;
-        if (!m_strData.empty())
-            std::filesystem::remove_all(m_strData, ec);
     }
 
     CBattleMgr& Flow() { return *CGameLogicMgr::m_pInstance->GetBattleMgr(); }
@@ -147,19 +142,7 @@ public:
     }
 
 private:
-    template <class T>
-    T* Add(ETable eTable, int nId)
-    {
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        if (pTables->GetTable(eTable) == nullptr)
-            pTables->CreateTable(eTable, new CSerialTable());
-        T* pRecord = new T();
-        pRecord->SetId(nId);
-        pTables->GetTable(eTable)->PushInfo(pRecord);
-        return pRecord;
-    }
-
-    std::string m_strData;
+    testsupport::TempDir m_data;
     CStandUI* m_pStand = nullptr;
 };
 
