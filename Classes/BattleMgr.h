@@ -128,7 +128,23 @@ public:
     // dropped from the records of that slot.
     void EraseDelBufferInfo(int nPos, int nBuffId);
     void ClearDelBufferInfo();
+    // The end of an exchange: the icons of the buffs that ran out go, then the records.
+    void ClearDelBufferList();
     const std::vector<SDelBufferInfo*>& GetDelBufferInfoList() const { return m_vDelBuffer; }
+
+    // --- perfect-answer attacks
+
+    // Stages the slot's pending uses as perfect-answer attacks after the delay. 0.
+    int StartPerfectAnswerBattle(int nPos, float fDelay);
+    // No perfect-answer attack is left to end.
+    bool AllPerfectAnswerEffectEnd() const { return m_listPerfectEvent.empty(); }
+    // Force-exits every perfect-answer attack without calling back; the quiz calls it when
+    // an answer is finished, so it also opens the hand-over of the next answer.
+    void ClearPerfectEvent();
+    // The end of a perfect-answer attack: its use is dropped, and the quiz goes on once the
+    // perfect-answer effects have ended too.
+    void PerfectAnwerFightEnd(int nId);
+    const std::list<CFightEventBase*>& GetPerfectEvents() const { return m_listPerfectEvent; }
 
 private:
     void ConvertFightEvent();
@@ -144,6 +160,13 @@ private:
     bool NeedRegisterNextCallBack(CFightEventBase* pEvent) const;
     void ClearExchange();
     static int CasterOf(const CFightEventBase* pEvent);
+    bool ConvertPerfectFightEvent(int nPos, float fDelay);
+    void StartPerfectBattle();
+    // The talent effects and bonuses and the perfect-answer effects of an exchange end
+    // with its attacks (or with the heroes' part of them).
+    void EndTalentEffects();
+    // Deletes that one pending use.
+    void RemoveBattleData(const CBattleData* pData);
 
     std::list<CEventGroup*> m_listGroup;
     std::list<CFightEventBase*> m_listAttackEvent;
@@ -162,4 +185,7 @@ private:
     std::vector<CBattleData*> m_vBattleData;
     std::vector<SDelBufferInfo*> m_vDelBuffer;
     bool m_bAngerSkillRunning = false;
+    std::list<CFightEventBase*> m_listPerfectEvent;
+    // Perfect-answer attacks made but not yet handed to the event manager.
+    std::vector<CFightEventBase*> m_vPerfectUnsent;
 };
