@@ -5,4 +5,8 @@ class CCardTalentEffMgr
 {
 public:
     CCardTalentEffMgr() = default;
+
+    // The talent bonuses of an exchange; none is added before the talents are staged.
+    void DeleteTalentSkill() {}
+    void DelTalentSkillProp() {}
 };

@@ -16,6 +16,8 @@ public:
     // A stunned card that was to act; the list lives for one exchange.
     void AddHaveDizzinessCard(CCardData* pCard);
     void ClearDizzinessCard() { m_vDizzinessCards.clear(); }
+    // Stops the per-answer card effects; none plays before they are staged.
+    void StopAll() {}
     bool IsDizzinessCard(const CCardData* pCard) const;
     const std::vector<CCardData*>& GetDizzinessCards() const { return m_vDizzinessCards; }
 

@@ -18,7 +18,12 @@ enum ETimeLogType : int
     ETimeLogType_FubenStarReward = 155,
     ETimeLogType_Newbie = 164,
     ETimeLogType_SellItem = 168,
+    ETimeLogType_FinalInit = 186,
+    ETimeLogType_FinalVictory = 189,
+    ETimeLogType_FinalFail = 191,
+    ETimeLogType_ArenaFail = 192,
     ETimeLogType_PvpChallengeWin = 199,
+    ETimeLogType_PvpChallengeFail = 200,
     ETimeLogType_Max = 300,
 };
 

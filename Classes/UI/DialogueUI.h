@@ -7,4 +7,13 @@ class CDialogueUI : public CUIBase
 {
 public:
     CDialogueUI() = default;
+
+    // The overlay's progress bar and texts come with its own build; until then these only
+    // lead on as the fight flow needs.
+    // The treasure-box step after round 1 (0) or round 2 (1).
+    virtual void TreaBoxFlow(int nStep) { (void)nStep; }
+    // The next round's beads and question.
+    virtual void AswerFlow() {}
+    // Hidden, its progress cancelled.
+    virtual void ForceExit() {}
 };

@@ -5,12 +5,14 @@
 #include "engine/LoadingBar.h"
 #include "engine/Widget.h"
 
+#include "AnswerUI.h"
 #include "BattleMgr.h"
 #include "ConfigMgr.h"
 #include "EffectCombinEvent.h"
 #include "GameLogicMgr.h"
 #include "MoveEffect.h"
 #include "PosMgr.h"
+#include "UIManager.h"
 
 namespace
 {
@@ -269,4 +271,37 @@ void CStandUI::OnRestoreAfterPlayerAttackEnd(int nId)
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
         pLogic->GetBattleMgr()->FightEventEndCallBack(0);
+}
+
+namespace
+{
+const int VICTORY_COMBIN_ID = 121;
+const int BIND_RESULT_EFFECT = 16;
+}  // namespace
+
+CEffectCombinEvent* CStandUI::PlayBattleVictoryEffect()
+{
+    return PlayBattleFailEffect(VICTORY_COMBIN_ID);
+}
+
+CEffectCombinEvent* CStandUI::PlayBattleFailEffect(int nCombinId)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (m_pSpecialEffects == nullptr || nCombinId <= 0 || pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
+        return nullptr;
+    const engine::Vec2 ptPos = pLogic->GetPosMgr()->FindEffectPos(BIND_RESULT_EFFECT, engine::Vec2(0.0f, 0.0f),
+                                                                   engine::Size(0.0f, 0.0f), true, 1.0f);
+    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, ptPos, 0.0f, 0.0f, false);
+    pEffect->retain();
+    const bool bPlayed = PlayEffectEvent(pEffect) != 0;
+    pEffect->release();
+    return bPlayed ? pEffect : nullptr;
+}
+
+void CStandUI::OnRandTreaBoxEffectEnd(int nId)
+{
+    (void)nId;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
+        pAnswer->FinishRandTreaBoxContinue();
 }

@@ -77,6 +77,30 @@ public:
     void OnRestoreAfterPlayerAttackEnd(int nId);
     bool IsHeroAway(int nPos) const;
 
+    // --- the end of a round and of the fight
+
+    // Effect combination 121 (victory) or the one given (failure) at the screen point of
+    // bind position 16 on the effect layer, played through the scene; null without the layer
+    // or when it cannot be played.
+    virtual CEffectCombinEvent* PlayBattleVictoryEffect();
+    virtual CEffectCombinEvent* PlayBattleFailEffect(int nCombinId);
+    // The treasure-box drop after a round has ended: the quiz panel starts the next round.
+    void OnRandTreaBoxEffectEnd(int nId);
+    // 1 in a timed activity fight.
+    void SetActivityFight(int nMark) { m_nActivityFight = nMark; }
+    int GetActivityFight() const { return m_nActivityFight; }
+    // Seconds the activity countdown has counted in this fight.
+    void SetActivityUseTime(float fSeconds) { m_fActivityUseTime = fSeconds; }
+    float GetActivityUseTime() const { return m_fActivityUseTime; }
+    // The stand layout's placements and marks come with the scene's own build; until then
+    // these change nothing on the panels.
+    void SetSee(bool bSee) { (void)bSee; }
+    void SetMobStandInfo(int nState) { (void)nState; }
+    void ShowAnger(int nCount) { (void)nCount; }
+    void ForceExit() {}
+    void RestoreHeroCardAfterFight(bool bAnimate) { (void)bAnimate; }
+    void SetCardPictureGray(int nPos, bool bGray) { (void)nPos; (void)bGray; }
+
 private:
     struct SBarEase
     {
@@ -98,4 +122,6 @@ private:
     bool m_bHeroAway[HERO_SLOT_COUNT + 1] = {};
     int m_nRestoreMoves = 0;
     std::vector<SBarEase> m_vecBarEase;
+    int m_nActivityFight = 0;
+    float m_fActivityUseTime = 0.0f;
 };
