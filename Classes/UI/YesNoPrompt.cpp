@@ -2,6 +2,8 @@
 
 #include "engine/Director.h"
 
+#include "BattleMgr.h"
+#include "BattleSend.h"
 #include "CardSend.h"
 #include "FriendHelper.h"
 #include "FriendSend.h"
@@ -243,4 +245,37 @@ void CResetFubenTimesPrompt::OnClickConfirBtn()
         return;
     }
     CCommondSend::ResetFubenTimes();
+}
+
+void CExitFightPrompt::OnClickConfirBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CBattleMgr* pBattle = pLogic != nullptr ? pLogic->GetBattleMgr() : nullptr;
+    if (pBattle != nullptr && pBattle->GetCanForceExit())
+        pBattle->ForceExitFight();
+}
+
+void CRelivePropmpt::Show(int nCost, int nRune)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CMsgYesNoHelper* pHelper = pLogic != nullptr ? pLogic->GetMsgYesNoHelper() : nullptr;
+    if (pHelper == nullptr)
+        return;
+    const bool bEnough = nRune >= nCost;
+    CRelivePropmpt* pPrompt = Create(std::string());
+    pPrompt->PromptParam(bEnough ? TEXT_RELIVE : TEXT_RELIVE_SHORT, CFormatArgs{nCost, nRune});
+    pHelper->PromptInfo(pPrompt);
+    pHelper->SetConfirmBtnEnable(bEnough);
+}
+
+void CRelivePropmpt::OnClickConfirBtn()
+{
+    CBattleSend::SendRelive();
+}
+
+void CRelivePropmpt::OnClickCancleBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
+        pLogic->GetBattleMgr()->BattleFailedProc();
 }
