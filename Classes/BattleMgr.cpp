@@ -19,16 +19,16 @@
 #include "CardActionMgr.h"
 #include "CardAngerEffMgr.h"
 #include "CardBufEffMgr.h"
+#include "CardData.h"
 #include "CardTalentEffMgr.h"
 #include "ClientStateMgr.h"
+#include "ConfigMgr.h"
 #include "CrusadeSend.h"
 #include "DialogueUI.h"
 #include "DropEffMgr.h"
-#include "EffectCombinEvent.h"
-#include "CardData.h"
-#include "ConfigMgr.h"
 #include "DynamicData.h"
 #include "ETable.h"
+#include "EffectCombinEvent.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
 #include "FinalMgr.h"
@@ -39,6 +39,7 @@
 #include "Log.h"
 #include "MobAtkReviseEffectMgr.h"
 #include "MobPriorSelEffMgr.h"
+#include "MsgCenterMgr.h"
 #include "NewbieInterface.h"
 #include "PerAnswerCardEffectMgr.h"
 #include "Player.h"
@@ -330,6 +331,9 @@ int CBattleMgr::CasterOf(const CFightEventBase* pEvent)
 
 void CBattleMgr::StartBattle()
 {
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetPerAnswerCardEffectMgr() != nullptr)
+        pLogic->GetPerAnswerCardEffectMgr()->ClearDizzinessCard();
     if (FindStandUI() == nullptr)
         return;
     m_bAngerSkillRunning = false;
@@ -339,6 +343,19 @@ void CBattleMgr::StartBattle()
     SetHeroAttackDelay();
     BuildFightGroup();
     StartFight();
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackgroundDark();
+}
+
+void CBattleMgr::BackToChoosing()
+{
+    CAnswerUI* pAnswer = FindAnswerUI();
+    if (pAnswer == nullptr || pAnswer->IsQuestionOpen())
+        return;
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackGroundState(1, true);
+    if (CStandUI* pStand = FindStandUI())
+        pStand->SetMobStandInfo(1);
 }
 
 void CBattleMgr::ConvertFightEvent()
@@ -417,6 +434,7 @@ void CBattleMgr::FightEventEndCallBack(int nId)
     }
     m_bCanUseActiveSkill = false;
     CurFightFinish(false);
+    BackToChoosing();
 }
 
 bool CBattleMgr::NeedRegisterNextCallBack(CFightEventBase* pEvent) const
@@ -492,6 +510,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
             CurFightFinish(bAngerSkill);
         }
         ClearExchange();
+        BackToChoosing();
         return;
     }
     if (m_bHeroAttack)
@@ -528,8 +547,41 @@ void CBattleMgr::ClearExchange()
 
 void CBattleMgr::CurFightFinish(bool bAngerSkill)
 {
-    (void)bAngerSkill;
     ++m_nFinishedExchanges;
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackgroundNormal();
+    CAnswerUI* pAnswer = FindAnswerUI();
+    if (pAnswer == nullptr)
+    {
+        ClearDelBufferInfo();
+        return;
+    }
+    CStandUI* pStand = FindStandUI();
+    if (HasDieEffectCache())
+    {
+        // The round's last enemy died in this exchange: its death is staged now.
+        if (m_mapLiveEnemies.empty() && pStand != nullptr)
+            pStand->RestoreAfterPlayerAttackEx();
+        PlayDieEffectCache(bAngerSkill);
+    }
+    else
+    {
+        if (!m_mapLiveHeroes.empty())
+        {
+            if (pAnswer->IsQuestionOpen())
+                pAnswer->AnswerStateUseAsEnd();
+            else
+                pAnswer->HeroMoveCallBack();
+        }
+        pAnswer->RestoreMainPanel();
+        pAnswer->RestoreOtherPanel();
+        if (!bAngerSkill)
+            pAnswer->HeroPropRandChosed();
+        if (!pAnswer->IsQuestionOpen() && pStand != nullptr)
+            pStand->RestoreHeroCardAfterFight(true);
+        if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
+            ForceExitFight();
+    }
     ClearDelBufferInfo();
 }
 
@@ -625,10 +677,82 @@ void CBattleMgr::FightProcess()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (pPlayer == nullptr || pTables == nullptr ||
-        pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId()) == nullptr)
+    const CFubenBase* pStage =
+        pPlayer != nullptr && pTables != nullptr
+            ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId())
+            : nullptr;
+    if (pStage == nullptr)
         return;
-    pPlayer->GetBattleHelper()->SetExchangeCount(0);
+    CBattleHelper* pFight = pPlayer->GetBattleHelper();
+    pFight->SetExchangeCount(0);
+    pFight->SetDropGold(0);
+    pFight->SetDropItemNum(0);
+
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (pUI != nullptr)
+    {
+        pUI->HidePanelDirect(EUIType_MainUI);
+        pUI->HidePanelDirect(EUIType_NoticeUI);
+        pUI->HidePanelDirect(pUI->GetCurPanel());
+    }
+    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr)
+        pLogic->GetClientStateMgr()->EnterState(EClientState_Fight);
+
+    CStandUI* pStand = FindStandUI();
+    if (pStand != nullptr)
+    {
+        pStand->OnShowPanel();
+        pStand->LoadPlayerStandPos();
+    }
+    if (CDialogueUI* pDialogue = pUI != nullptr ? pUI->CreateFubenDialogueUI() : nullptr)
+    {
+        pDialogue->SetShowProgress(0);
+        pDialogue->SetDialogueVisible(true);
+        pDialogue->ShowBattleProgress(0);
+    }
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+    {
+        pAnswer->SetAnswerMainPanelVisible(false);
+        pAnswer->HeroPropRand();
+    }
+
+    pFight->ClearAllHeroCardAnger();
+    pFight->ClearAllEnemoyPlayerAnger();
+    pPlayer->RealEnterFuBen();
+
+    const int nKind = pPlayer->GetCurFubenType();
+    const bool bTimedActivity = nKind == CPlayer::FUBEN_TYPE_ACTIVITY && pStage->GetActivityType() != 0;
+    if (pStand != nullptr && bTimedActivity)
+        pStand->SetActivityFight(1);
+
+    if (CSceneMgr::m_pInstance != nullptr)
+    {
+        CSceneMgr::m_pInstance->CreateScene(pUI != nullptr ? pUI->GetBaseLayer() : nullptr, pStage->GetMap());
+        CSceneMgr::m_pInstance->PlayCurSceneShake();
+    }
+
+    if (pStand != nullptr)
+    {
+        pStand->SetPanelVisible(true);
+        pStand->CloseStandUI();
+        pStand->ShowExitBtn(true);
+        pStand->ShowAnger(0);
+        pStand->ClearDropNum();
+        pStand->SetRoundNum(0);
+        pStand->SetActivityTime(bTimedActivity ? pStage->GetAnswerTime() : 0.0f);
+        pStand->SetActivityShow(bTimedActivity);
+    }
+
+    if (pLogic != nullptr && pLogic->GetCardAngerEffMgr() != nullptr)
+        pLogic->GetCardAngerEffMgr()->ClearAngerEffect();
+    if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
+        pLogic->GetSoundHelper()->PlayBackGroundSound(FIGHT_MUSIC);
+
+    if (nKind == CPlayer::FUBEN_TYPE_ARENA && pUI != nullptr)
+        pUI->ShowPanelDirect(EUIType_ArenaParticipantAnswerUI);
+    if (nKind == 1 && pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", "Fight_Start");
 }
 
 void CBattleMgr::ReliveAllHeroCard()
@@ -829,7 +953,7 @@ void CBattleMgr::NextRound()
     if (CAnswerUI* pAnswer = FindAnswerUI())
     {
         pAnswer->HideAllTalentBtn();
-        pAnswer->SetTalentItemVisible(false);
+        pAnswer->GetAnswerTalentItemUI()->SetVisible(false);
         pAnswer->StopBossIncDiffEffect();
     }
     if (Logic() != nullptr)

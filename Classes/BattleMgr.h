@@ -27,6 +27,8 @@ class CBattleMgr : public CBaseMgr
 public:
     // Player number slot holding the fight kind (7 PvP, 8 crusade).
     static const int FIGHT_KIND_SLOT = 8;
+    // Background music of a fight (sound table).
+    static const int FIGHT_MUSIC = 102;
 
     CBattleMgr() = default;
     ~CBattleMgr() override;
@@ -140,9 +142,9 @@ public:
     int GetMobLiveCount() const { return static_cast<int>(m_mapLiveEnemies.size()); }
 
     // Starts a fight once a fight-start reply has filled the fight cache and the line-up:
-    // nothing unless the player record and the current stage's record exist; the fight
-    // state's exchange count starts at 0. The scene, the quiz and the first round follow
-    // with the fight flow.
+    // nothing unless the player record and the current stage's record exist. Enters client
+    // state 3, shows the battle scene and the overlay, loads the fight's cards and round 0
+    // and builds the background.
     void FightProcess();
     // The paid revive: with the fight state and the battle scene, every hero slot 1 to 6
     // that holds a fight card gets its full health back and is alive again; the exchange
@@ -174,6 +176,9 @@ private:
     void BuildFightGroup();
     void ClearGroups();
     bool IsFightEnd() const;
+    // After an exchange, unless a question stays open: the background and the monsters go
+    // back to the choosing layout.
+    void BackToChoosing();
     CFightEventBase* FindPlayEvent();
     void SendFightEvent(CFightEventBase* pEvent);
     bool NeedRegisterNextCallBack(CFightEventBase* pEvent) const;

@@ -12,6 +12,9 @@ public:
     int GetVipChallengeCount() const { return m_nVipChallengeCount; }
     void SetMyRank(int nRank) { m_nMyRank = nRank; }
     int GetMyRank() const { return m_nMyRank; }
+    // The player's PvP coins (currency 6).
+    void SetPvpCoin(int nCoin) { m_nPvpCoin = nCoin; }
+    int GetPvpCoin() const { return m_nPvpCoin; }
     // The challenged opponent's correct rate in percent per question class (0 to 8); a
     // class outside them is ignored and reads 0.
     void SetChallengeRight(int nClass, int nRate)
@@ -33,5 +36,6 @@ private:
     int m_nChallengeCount = 0;
     int m_nVipChallengeCount = 0;
     int m_nMyRank = 0;
+    int m_nPvpCoin = 0;
     int m_nChallengeRight[RIGHT_CLASS_COUNT] = {};
 };

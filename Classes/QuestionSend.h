@@ -1,8 +1,16 @@
 #pragma once
 
-// Sender of the question and plaza requests. Keeps no state.
+class CQuestionData;
+
+// Sender of the question and plaza requests. Keeps no state. The plaza requests go to the
+// world server, after its link message on a fresh connection, with the wait panel, and are
+// not kept for resend.
 class CQuestionSend
 {
 public:
     CQuestionSend() = default;
+
+    // Request 5015, deleting one of the player's own questions: u32 question id. False for
+    // no question or without the network.
+    bool SendDeleteQuestion(CQuestionData* pData);
 };

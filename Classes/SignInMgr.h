@@ -7,6 +7,12 @@
 class CSignInMgr
 {
 public:
+    // Answers of the checks before a request.
+    static const int RESULT_NO_PLAYER = 0;
+    static const int RESULT_NO_DAY = 4;
+    static const int RESULT_RUNE_SHORT = 5;
+    static const int RESULT_OK = 6;
+
     CSignInMgr();
 
     // Section days 5, 10, 15, 20 and 25, nothing signed.
@@ -21,9 +27,21 @@ public:
     void SetSectionRewardTaken(int nDay) { m_setSectionTaken.insert(nDay); }
     int GetSectionRewardTakenCount() const { return static_cast<int>(m_setSectionTaken.size()); }
     const std::vector<int>& GetSectionDays() const { return m_vSectionDays; }
+    // The day of the month of the last sign-in; 0 for none.
+    void SetLastSignInDay(int nDay) { m_nLastSignInDay = nDay; }
+    int GetLastSignInDay() const { return m_nLastSignInDay; }
+    bool GetIsSignInToday() const;
+    // The calendar day a make-up would fill, or 0 when none can be made up. Today's day is
+    // left to the normal sign-in.
+    int GetPatchDay() const;
+    // Whether a make-up may be sent (RESULT_OK). No day to make up or no player record:
+    // tip 42. Rune below the price (configuration integer 60; below 1 is free): a recharge
+    // prompt with text 94 takes the message box.
+    int Patch();
 
 private:
     std::set<int> m_setSignedDays;
     std::vector<int> m_vSectionDays;
     std::set<int> m_setSectionTaken;
+    int m_nLastSignInDay = 0;
 };

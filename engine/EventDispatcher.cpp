@@ -111,11 +111,17 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bVisibleOnly) const {
+    // Draw order over the whole scene; for a new touch also the nodes that show.
     std::unordered_map<const Node*, int> mapOrder;
+    std::unordered_map<const Node*, int> mapVisible;
     int nNext = 0;
     if (Director* pDirector = Director::getInstance()) {
         if (Scene* pScene = pDirector->getRunningScene()) {
-            visit(pScene, bVisibleOnly, mapOrder, nNext);
+            visit(pScene, false, mapOrder, nNext);
+            if (bVisibleOnly) {
+                int nVisible = 0;
+                visit(pScene, true, mapVisible, nVisible);
+            }
         }
     }
     struct Entry {
@@ -131,6 +137,9 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bV
         if (Node* pNode = pListener->m_pNode) {
             auto it = mapOrder.find(pNode);
             if (it == mapOrder.end() || !pNode->isRunning()) {
+                continue;
+            }
+            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && mapVisible.count(pNode) == 0) {
                 continue;
             }
             vecEntries.push_back(Entry{pListener, 1, -it->second});

@@ -17,7 +17,8 @@ class Node;
 // order down, then fixed priority 0 and above (ascending); ties in order of
 // registration. Scene-graph listeners are heard only while their node is running in
 // the running scene, and for a new touch only while it and all its ancestors are
-// visible. The dispatcher holds a reference to each listener.
+// visible (unless the listener hears when hidden). The dispatcher holds a reference to
+// each listener.
 class EventDispatcher {
 public:
     EventDispatcher() = default;

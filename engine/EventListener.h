@@ -19,6 +19,11 @@ public:
     bool isRegistered() const { return m_bRegistered; }
     Node* getAssociatedNode() const { return m_pNode; }
     int getFixedPriority() const { return m_nFixedPriority; }
+    // A scene-graph listener that also hears new touches while its node or an ancestor is
+    // hidden, in the node's place in the draw order (an overlay that shows itself again
+    // when touched). Off by default.
+    void setHearsWhenHidden(bool bHears) { m_bHearsWhenHidden = bHears; }
+    bool isHearsWhenHidden() const { return m_bHearsWhenHidden; }
 
 protected:
     explicit EventListener(Type type) : m_type(type) {}
@@ -29,6 +34,7 @@ private:
     Type m_type;
     bool m_bEnabled = true;
     bool m_bRegistered = false;
+    bool m_bHearsWhenHidden = false;
     Node* m_pNode = nullptr;
     int m_nFixedPriority = 0;
     unsigned long long m_nOrder = 0;

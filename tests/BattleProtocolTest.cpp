@@ -1007,7 +1007,11 @@ TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNoth
     // An unowned card is refused on the engine's log.
     Deliver(30022, BattleParam({HERO_A, 1, HERO_NOT_OWNED, 2}));
     EXPECT_EQ(strHeld, HeldState());
-    const std::vector<std::string> vEngine = EngineLines();
+    // (Entering the fight also reports the fight armatures this test has no files for.)
+    std::vector<std::string> vEngine;
+    for (const std::string& strLine : EngineLines())
+        if (strLine.find("ArmatureDataManager") == std::string::npos)
+            vEngine.push_back(strLine);
     ASSERT_EQ(1u, vEngine.size());
     EXPECT_EQ("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : 1004 没找到", vEngine[0]);
     // One line for each refusal.

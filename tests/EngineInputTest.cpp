@@ -95,6 +95,19 @@ TEST_F(InputTest, HiddenOrOffStageNodesAndFixedPriorities) {
     EXPECT_EQ(m_log, (std::vector<std::string>{"fixed-1", "a.began", "fixed+1", "a.ended", "fixed+1"}));
 }
 
+TEST_F(InputTest, AListenerThatHearsWhenHiddenKeepsItsDrawOrderPlace) {
+    addTouchNode(m_pScene, "low", 0, false);
+    addTouchNode(m_pScene, "overlay", 1, false)->setHearsWhenHidden(true);
+    addTouchNode(m_pScene, "top", 2, false);
+    addTouchNode(m_pScene->getChildByName("overlay"), "plain", 0, false);
+    m_pScene->getChildByName("overlay")->setVisible(false);
+    m_pScene->getChildByName("top")->setVisible(false);
+
+    dispatcher()->injectTouchBegan(1, Vec2(10, 10));
+    dispatcher()->injectTouchEnded(1, Vec2(10, 10));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"overlay.began", "low.began", "overlay.ended", "low.ended"}));
+}
+
 TEST_F(InputTest, ScreenPointsMapThroughTheDesignResolution) {
     GLView* pView = Director::getInstance()->getOpenGLView();
     pView->setFrameSize(1280, 1920); // twice the design size

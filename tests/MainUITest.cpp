@@ -8,6 +8,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
+#include "engine/TextBMFont.h"
 
 #include "ETable.h"
 #include "GameLogicMgr.h"
@@ -96,7 +97,8 @@ TEST_F(MainUITest, ShownBarsDrawThePlayerRecord)
     EXPECT_EQ(TopText(209), "60/120");
     EXPECT_EQ(TopText(226), "5000000000");
     EXPECT_EQ(TopText(227), "77");
-    EXPECT_EQ(TopText(5085), "3");
+    ASSERT_NE(m_pMain->GetVipLabel(), nullptr);
+    EXPECT_EQ(m_pMain->GetVipLabel()->getString(), "3");
 
     // Over the cap: the bars stay full and the text shows the real numbers.
     CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();

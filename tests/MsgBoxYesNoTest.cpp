@@ -105,26 +105,66 @@ protected:
     CMsgBoxYesNo* m_pBox = nullptr;
 };
 
-TEST_F(MsgBoxYesNoTest, EachKindShowsItsButtons)
+TEST_F(MsgBoxYesNoTest, EachPromptShowsItsTextTitleAndTheButtonsOfItsKind)
 {
     struct SCase
     {
         CYesNoPrompt* pPrompt;
+        int nText; // formatted by the raiser right before it is shown
+        CFormatArgs vecArgs;
+        const char* szContent;
         const char* szButtons; // left confirm, right cancel, centre confirm, recharge
+        bool bOkCloses;
     };
-    const SCase cases[] = {{CConfirCanclePrompt::Create(""), "1100"},
-                           {CConfirPrompt::Create(""), "0010"},
-                           {CRechargePrompt::Create(""), "0101"},
-                           {CTipsPrompt::Create(172, "hint"), "0000"},
-                           {CFubenResetTimesNoEnoughConfir::Create(""), "1100"},
-                           {CPVPBuyNumberConfir::Create(""), "1100"},
-                           {CPVPClearTimeConfir::Create(""), "1100"}};
+    const SCase cases[] = {
+        // The four kinds.
+        {CConfirCanclePrompt::Create("Title"), 55, {30}, "Patch a day for 30 rune?", "1100", true},
+        {CConfirPrompt::Create("Title"), 160, {}, "Update finished, restart", "0010", true},
+        {CRechargePrompt::Create("Title"), 94, {}, "Not enough rune", "0101", true},
+        {CTipsPrompt::Create("Title"), 172, {}, "hint", "0000", true},
+        // Confirmations.
+        {CServerErrorPrompt::Create("Title"), 5, {}, "Server says no", "0010", true},
+        {CInputQuestionSendOKPrompt::Create("Title"), 109, {}, "Question sent", "0010", true},
+        {CCloseGame::Create("Title"), 160, {}, "Update finished, restart", "0010", true},
+        {CUpdateGameSdk::Create("Title"), 161, {}, "A new client is out", "0010", true},
+        {CBackToLogin::Create("Title"), 171, {}, "Sent back to the login", "0010", true},
+        {CBackLogin::Create("Title"), 159, {}, "Back to the login?", "1100", true},
+        {CSignInPatchConfirm::Create("Title"), 55, {30}, "Patch a day for 30 rune?", "1100", true},
+        {CBlendChipConfirm::Create("Title"), 76, {500}, "Blend for 500 gold, 100% sure", "1100", false},
+        {CCardStarAddConfirm::Create("Title"), 77, {800}, "Raise the stars for 800 gold?", "1100", true},
+        {CCardAdvance::Create("Title"), 219, {900}, "Advance for 900 gold?", "1100", true},
+        {CReflushShopPrompt::Create("Title"), 230, {20}, "Refresh the goods for 20?", "1100", false},
+        {CDeleteFriend::Create("Title"), 162, {}, "Remove this friend?", "1100", true},
+        {CPVPBuyNumberConfir::Create("Title"), 208, {}, "Buy more challenges?", "1100", true},
+        {CPVPClearTimeConfir::Create("Title"), 209, {}, "Clear the cool-down?", "1100", true},
+        {CQuestion_DeleteQuestionPrompt::Create("Title", 77), 118, {}, "Delete this question?", "1100", true},
+        {CUseATItemPrompt::Create("Title"), 164, {10}, "Show the right answer for 10 rune?", "1100", true},
+        {CUseATItemPrompt::Create("Title"), 165, {5}, "Remove two wrong answers for 5 rune?", "1100", true},
+        {CResetFubenTimesPrompt::Create("Title"), 94, {}, "Not enough rune", "1100", false},
+        {CFubenBaseNeedSwordConfirm::Create("Title"), 94, {}, "Not enough rune", "1100", true},
+        {CFubenResetTimesNoEnoughConfir::Create("Title"), 94, {}, "Not enough rune", "1100", true},
+        {CUseActiveSkill::Create("Title", 3), 94, {}, "Not enough rune", "1100", true}};
     for (const SCase& c : cases)
     {
+        SCOPED_TRACE(c.szContent);
+        // The content is shared: each prompt is formatted just before it goes up.
+        if (dynamic_cast<CTipsPrompt*>(c.pPrompt) != nullptr)
+            c.pPrompt->PromptTips(c.nText, c.szContent);
+        else
+            c.pPrompt->PromptParam(c.nText, c.vecArgs);
+        const bool bCloses = c.pPrompt->IsOKClosePanel();
         Helper()->PromptInfo(c.pPrompt);
-        EXPECT_EQ(c.szButtons, Buttons()) << c.szButtons;
+        EXPECT_EQ(c.szButtons, Buttons());
+        EXPECT_EQ(c.szContent, Shown());
+        // A server error keeps the type 0.
+        EXPECT_EQ(dynamic_cast<CServerErrorPrompt*>(c.pPrompt) != nullptr ? 0 : c.nText, Helper()->GetType());
+        EXPECT_EQ("Title", dynamic_cast<engine::Text*>(m_pBox->GetRootWidget()->getWidgetChildByTag(22))->getString());
+        EXPECT_EQ(c.bOkCloses, bCloses);
         EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
     }
+    // The tips lay their text out with line feeds; the others do not.
+    EXPECT_TRUE(CTipsPrompt::Create("")->IsEleLineFeed());
+    EXPECT_FALSE(CConfirCanclePrompt::Create("")->IsEleLineFeed());
 }
 
 TEST_F(MsgBoxYesNoTest, PvpConfirmationsCloseWhenTheirRequestCannotGo)

@@ -16,4 +16,13 @@ public:
     virtual void AswerFlow() {}
     // Hidden, its progress cancelled.
     virtual void ForceExit() {}
+
+    int GetShowProgress() const { return m_nShowProgress; }
+    void SetShowProgress(int nProgress) { m_nShowProgress = nProgress; }
+    void SetDialogueVisible(bool bVisible) { SetPanelVisible(bVisible); }
+    // The progress reached at the start of that round.
+    void ShowBattleProgress(int nRound) { m_nShowProgress = nRound; }
+
+private:
+    int m_nShowProgress = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
+#include "engine/TextBMFont.h"
 
 #include "ETable.h"
 #include "FuncOpenParam.h"
@@ -46,6 +47,8 @@ const int TAG_BUY_THEW = 265;
 const int TAG_BUY_RUNE = 267;
 const int TAG_BUY_GOLD = 266;
 const int TAG_PLAYER_INFO = 5114;
+
+const char* const VIP_FONT = "Font/font_vip.fnt";
 
 // The function-open row of the arena.
 const int FUNC_OPEN_ARENA = 5;
@@ -134,6 +137,7 @@ bool CMainUI::DoDataExchange()
     BindCtrl(m_pTopBar, TAG_TOP_BAR);
     BindCtrl(m_pNameText, m_pTopBar, TAG_NAME);
     BindCtrl(m_pVipText, m_pTopBar, TAG_VIP);
+    CreateVipLabel();
     BindCtrl(m_pLevelText, m_pTopBar, TAG_LEVEL);
     BindCtrl(m_pExpBar, m_pTopBar, TAG_EXP_BAR);
     BindCtrl(m_pThewBar, m_pTopBar, TAG_THEW_BAR);
@@ -250,10 +254,25 @@ void CMainUI::SetRune()
         m_pRuneText->setString(IntToString(Numbers()->GetRune()));
 }
 
+void CMainUI::CreateVipLabel()
+{
+    if (m_pVipText == nullptr || m_pVipLabel != nullptr || m_pVipText->getParent() == nullptr)
+        return;
+    engine::TextBMFont* pLabel = engine::TextBMFont::create(m_pVipText->getString(), VIP_FONT);
+    if (pLabel == nullptr)
+        return;
+    pLabel->setPosition(m_pVipText->getPosition());
+    pLabel->setScaleX(m_pVipText->getScaleX());
+    pLabel->setScaleY(m_pVipText->getScaleY());
+    m_pVipText->getParent()->addChild(pLabel, m_pVipText->getLocalZOrder());
+    m_pVipText->setVisible(false);
+    m_pVipLabel = pLabel;
+}
+
 void CMainUI::SetVipLevel()
 {
-    if (m_pVipText != nullptr && Numbers() != nullptr)
-        m_pVipText->setString(IntToString(Numbers()->GetVipLevel()));
+    if (m_pVipLabel != nullptr && Numbers() != nullptr)
+        m_pVipLabel->setString(IntToString(Numbers()->GetVipLevel()));
 }
 
 void CMainUI::SetShowChange(bool bShow)

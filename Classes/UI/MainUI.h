@@ -7,6 +7,7 @@ namespace engine
 class Button;
 class LoadingBar;
 class Text;
+class TextBMFont;
 }
 
 class CMsgParam;
@@ -40,7 +41,9 @@ public:
     // Gold text (226): the 64-bit gold. Rune text (227): player number 6.
     void SetGold();
     void SetRune();
+    // VIP label (bitmap font over the VIP text 5085): player number 19.
     void SetVipLevel();
+    engine::TextBMFont* GetVipLabel() const { return m_pVipLabel; }
     void SetShowChange(bool bShow);
     void ShowMainPageRed(bool bShow);
     void ShowFreeChoseCard(bool bShow);
@@ -51,6 +54,8 @@ public:
     engine::Vec2 GetPos() const;
 
 private:
+    // The VIP label at the VIP text's place, scale and depth under the same parent.
+    void CreateVipLabel();
     void OnVipInfo(CMsgParam& param);
     void OnThewAllRefresh(CMsgParam& param);
     void OnThewEnough(CMsgParam& param);
@@ -84,6 +89,8 @@ private:
     engine::Widget* m_pTopBar = nullptr;
     engine::Text* m_pNameText = nullptr;
     engine::Text* m_pVipText = nullptr;
+    // Drawn with the VIP bitmap font in place of the VIP text, which stays hidden.
+    engine::TextBMFont* m_pVipLabel = nullptr;
     engine::Text* m_pLevelText = nullptr;
     engine::LoadingBar* m_pExpBar = nullptr;
     engine::LoadingBar* m_pThewBar = nullptr;

@@ -68,7 +68,9 @@ void CParticleEffect::EndPlay(int nId)
         engine::ParticleSystem* pParticle = m_pParticle;
         m_pParticle = nullptr;
         bool bFinite = pParticle->getDuration() >= 0.0f;
-        if (bFinite && pParticle->getParent() != nullptr && GetEffectMgr() != nullptr)
+        // Stopped at program end, after the engine: no cleanup through its freed managers.
+        const bool bAlive = IsEngineAlive();
+        if (bFinite && bAlive && pParticle->getParent() != nullptr && GetEffectMgr() != nullptr)
         {
             // The wait-and-remove takes over this effect's reference; should it be
             // refused, it has dropped that reference already.
@@ -77,7 +79,7 @@ void CParticleEffect::EndPlay(int nId)
         }
         else
         {
-            pParticle->removeFromParentAndCleanup(true);
+            pParticle->removeFromParentAndCleanup(bAlive);
             pParticle->release();
         }
     }

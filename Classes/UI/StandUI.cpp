@@ -5,13 +5,21 @@
 #include "engine/LoadingBar.h"
 #include "engine/Widget.h"
 
+#include "engine/Text.h"
+
 #include "AnswerUI.h"
 #include "BattleMgr.h"
+#include "BattleQueue.h"
+#include "CardStanInfoData.h"
 #include "ConfigMgr.h"
+#include "DynamicData.h"
 #include "EffectCombinEvent.h"
 #include "GameLogicMgr.h"
 #include "MoveEffect.h"
+#include "MsgCenterMgr.h"
+#include "Player.h"
 #include "PosMgr.h"
+#include "TableDataMgr.h"
 #include "UIManager.h"
 
 namespace
@@ -21,12 +29,169 @@ const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
 // How far above its place a hero stands while it casts.
 const float CAST_RISE = 20.0f;
 
+// The lit mark of each of the eight anger places.
+const int ANGER_MARK_TAGS[CStandUI::ANGER_MARK_COUNT] = {167, 184, 186, 188, 190, 192, 194, 196};
+
 CConfigMgr* Config()
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     return pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
 }
+
+bool IsPvpFight()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    return pPlayer != nullptr && pPlayer->GetDynamicData()->GetSlot(CBattleMgr::FIGHT_KIND_SLOT) == 7;
+}
+
+void SetText(engine::Widget* pWidget, const std::string& strText)
+{
+    if (engine::Text* pText = dynamic_cast<engine::Text*>(pWidget))
+        pText->setString(strText);
+}
+
+void SetShown(engine::Widget* pWidget, bool bShow)
+{
+    if (pWidget != nullptr)
+        pWidget->setVisible(bShow);
+}
 }  // namespace
+
+int CStandUI::GetHeroStandLayout(int nCardCount)
+{
+    static const int LAYOUTS[HERO_SLOT_COUNT] = {101, 81, 61, 41, 21, 1};
+    return nCardCount >= 1 && nCardCount <= HERO_SLOT_COUNT ? LAYOUTS[nCardCount - 1] : 0;
+}
+
+engine::Widget* CStandUI::Ctrl(int nTag) const
+{
+    return m_pRoot != nullptr ? m_pRoot->getWidgetChildByTag(nTag) : nullptr;
+}
+
+engine::Widget* CStandUI::DropCtrl(int nTag) const
+{
+    engine::Widget* pPanel = Ctrl(TAG_DROP_PANEL);
+    return pPanel != nullptr ? pPanel->getWidgetChildByTag(nTag) : nullptr;
+}
+
+void CStandUI::OnShowPanel()
+{
+    const bool bPvp = IsPvpFight();
+    SetShown(DropCtrl(TAG_NOT_PVP), !bPvp);
+    SetShown(DropCtrl(TAG_PVP), bPvp);
+}
+
+void CStandUI::LoadPlayerStandPos()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr)
+        return;
+    const int nLayout = GetHeroStandLayout(static_cast<int>(pPlayer->GetBattleQueue()->GetQueueMap().size()));
+    const CCardStanInfoData* pStand = pTables->GetData<CCardStanInfoData>(TABLE_CARD_STAND_INFO, nLayout);
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT && pStand != nullptr; ++nPos)
+    {
+        const CStandCard* pPlace = pStand->GetHeroStandCard(nPos);
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPlace == nullptr || pPanel == nullptr)
+            continue;
+        pPanel->setPosition(engine::Vec2(pPlace->m_fX, pPlace->m_fY));
+        pPanel->setScale(pPlace->m_fStand);
+        m_fInitScale[nPos] = pPlace->m_fStand;
+    }
+}
+
+void CStandUI::SetSee(bool bSee)
+{
+    SetShown(Ctrl(TAG_COVER), bSee);
+}
+
+void CStandUI::ShowExitBtn(bool bShow)
+{
+    SetShown(DropCtrl(TAG_EXIT_BTN), bShow);
+}
+
+void CStandUI::ShowAnger(int nCount)
+{
+    m_nAngerShown = std::max(0, std::min(ANGER_MARK_COUNT, nCount));
+    engine::Widget* pPanel = Ctrl(TAG_ANGER_PANEL);
+    for (int k = 0; k < ANGER_MARK_COUNT && pPanel != nullptr; ++k)
+        SetShown(pPanel->getWidgetChildByTag(ANGER_MARK_TAGS[k]), k < nCount);
+}
+
+int CStandUI::GetAngerShown() const
+{
+    return m_nAngerShown;
+}
+
+void CStandUI::ClearDropNum()
+{
+    SetText(DropCtrl(TAG_CARD_DROP), "0");
+    SetText(DropCtrl(TAG_ITEM_DROP), "0");
+    if (!IsPvpFight())
+        SetText(DropCtrl(TAG_MONEY_DROP), "0");
+}
+
+void CStandUI::SetRoundNum(int nRound)
+{
+    engine::Widget* pText = Ctrl(TAG_ROUND_TEXT);
+    if (pText == nullptr)
+        return;
+    const int nMax = CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetCurFubenMaxBout() : 0;
+    SetText(pText, std::to_string(std::max(0, nRound)) + "/" + std::to_string(nMax));
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", "Fighting_Process");
+}
+
+void CStandUI::SetActivityShow(bool bShow)
+{
+    engine::Widget* pPanel = Ctrl(TAG_ACTIVITY_PANEL);
+    if (pPanel == nullptr)
+        return;
+    engine::Widget* pRound = pPanel->getWidgetChildByTag(TAG_ACTIVITY_ROUND);
+    engine::Widget* pMark = pPanel->getWidgetChildByTag(TAG_ACTIVITY_MARK);
+    engine::Widget* pCountdown = pPanel->getWidgetChildByTag(TAG_ACTIVITY_COUNTDOWN);
+    if (pRound == nullptr || pMark == nullptr || pCountdown == nullptr)
+        return;
+    // An activity without a time limit counts rounds only.
+    const bool bUntimed = bShow && m_fActivityTime <= 0.0f;
+    pPanel->setVisible(bShow);
+    pRound->setVisible(bShow);
+    pCountdown->setVisible(bShow && !bUntimed);
+    pMark->setVisible(bShow && !bUntimed);
+}
+
+void CStandUI::SetCardPictureGray(int nPos, bool bGray)
+{
+    if (nPos >= 1 && nPos <= HERO_SLOT_COUNT)
+        m_bGray[nPos] = bGray;
+}
+
+bool CStandUI::IsCardPictureGray(int nPos) const
+{
+    return nPos >= 1 && nPos <= HERO_SLOT_COUNT && m_bGray[nPos];
+}
+
+bool CStandUI::HideCard(int nPos)
+{
+    engine::Widget* pPanel = GetCardPanel(nPos);
+    if (pPanel == nullptr)
+        return false;
+    pPanel->setVisible(false);
+    pPanel->setScale(0.0f);
+    return true;
+}
+
+bool CStandUI::ShowCard(int nPos)
+{
+    engine::Widget* pPanel = GetCardPanel(nPos);
+    if (pPanel == nullptr)
+        return false;
+    pPanel->setVisible(true);
+    pPanel->setScale(GetInitCardScale(nPos));
+    return true;
+}
 
 bool CStandUI::DoDataExchange()
 {
@@ -258,6 +423,41 @@ void CStandUI::RestoreAfterPlayerAttack(bool bAnimate)
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
         if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
             pLogic->GetBattleMgr()->FightEventEndCallBack(0);
+    }
+}
+
+void CStandUI::RestoreAfterPlayerAttackEx()
+{
+    CConfigMgr* pConfig = Config();
+    const float fTime = pConfig != nullptr ? pConfig->GetFloat(EConfig_HeroMoveTime) : 0.0f;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !IsHeroAway(nPos))
+            continue;
+        if (m_bHeroAway[nPos])
+            pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
+        m_bHeroAway[nPos] = false;
+        PlayEffectEvent(new CMoveEffect(pPanel, m_ptHeroPlace[nPos], fTime, 0.0f, false));
+    }
+}
+
+void CStandUI::RestoreHeroCardAfterFight(bool bAnimate)
+{
+    CConfigMgr* pConfig = Config();
+    const float fDelay = pConfig != nullptr ? pConfig->GetFloat(EConfig_HeroMoveTime) : 0.0f;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !m_bHasHome[nPos])
+            continue;
+        if (m_bHeroAway[nPos])
+            pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
+        m_bHeroAway[nPos] = false;
+        if (bAnimate)
+            PlayEffectEvent(new CMoveEffect(pPanel, m_ptHeroPlace[nPos], 0.0f, fDelay, false));
+        else
+            pPanel->setPosition(m_ptHeroPlace[nPos]);
     }
 }
 

@@ -25,10 +25,52 @@ public:
     static const int TAG_MONSTER_CONTAINER = 44;
     static const int TAG_HERO_CONTAINER = 45;
     static const int TAG_PANEL_BLOOD = 2;
+    static const int TAG_COVER = 42;
+    static const int TAG_ROUND_TEXT = 198;
+    static const int TAG_DROP_PANEL = 332;
+    static const int TAG_CARD_DROP = 266;
+    static const int TAG_ITEM_DROP = 341;
+    static const int TAG_MONEY_DROP = 342;
+    static const int TAG_EXIT_BTN = 333;
+    static const int TAG_NOT_PVP = 337;
+    static const int TAG_PVP = 1573;
+    static const int TAG_ACTIVITY_PANEL = 930;
+    static const int TAG_ACTIVITY_ROUND = 931;
+    static const int TAG_ACTIVITY_MARK = 932;
+    static const int TAG_ACTIVITY_COUNTDOWN = 933;
+    static const int TAG_ANGER_PANEL = 165;
+    static constexpr int ANGER_MARK_COUNT = 8;
+    // Hero stand layouts by the line-up's card count 1 to 6.
+    static int GetHeroStandLayout(int nCardCount);
 
     CStandUI() = default;
 
     bool DoDataExchange() override;
+    // Shows the marks of a PvP fight or of any other.
+    void OnShowPanel() override;
+
+    // Places the heroes by the stand layout of the line-up's card count.
+    void LoadPlayerStandPos();
+    void SetSee(bool bSee);
+    void ShowExitBtn(bool bShow);
+    // Lights the first n of the eight anger marks; 0 puts them all out.
+    void ShowAnger(int nCount);
+    int GetAngerShown() const;
+    // The card and item drop counts read "0"; outside PvP fights the money count too.
+    void ClearDropNum();
+    // "round/max" of the stage's maximum round count ("0/max" for 0 or less).
+    void SetRoundNum(int nRound);
+    void SetActivityShow(bool bShow);
+    void SetActivityTime(float fSeconds) { m_fActivityTime = fSeconds; }
+    float GetActivityTime() const { return m_fActivityTime; }
+    void SetActivityFight(int nMark) { m_nActivityFight = nMark; }
+    int GetActivityFight() const { return m_nActivityFight; }
+    // Hero slots only: the hero is drawn grey (dead) or in colour.
+    void SetCardPictureGray(int nPos, bool bGray);
+    bool IsCardPictureGray(int nPos) const;
+    // Hidden and scaled to 0 / shown at the initial scale; false outside 1 to 11.
+    bool HideCard(int nPos);
+    bool ShowCard(int nPos);
 
     // Called by the screen manager each time it makes sure the scene exists; hides the
     // eleven panels and both containers.
@@ -75,6 +117,13 @@ public:
     // once, so the counter-attacks always start.
     void RestoreAfterPlayerAttack(bool bAnimate);
     void OnRestoreAfterPlayerAttackEnd(int nId);
+    // The animated way back without the call into the fight flow (the fight is ending).
+    void RestoreAfterPlayerAttackEx();
+    // Every hero panel back to its waiting place (after the move time when animated).
+    void RestoreHeroCardAfterFight(bool bAnimate);
+    // The monsters' layout of a fight state: 1 choosing, 3 fighting, 4 anger skill.
+    void SetMobStandInfo(int nState) { m_nMobStandState = nState; }
+    int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
     // --- the end of a round and of the fight
@@ -86,20 +135,12 @@ public:
     virtual CEffectCombinEvent* PlayBattleFailEffect(int nCombinId);
     // The treasure-box drop after a round has ended: the quiz panel starts the next round.
     void OnRandTreaBoxEffectEnd(int nId);
-    // 1 in a timed activity fight.
-    void SetActivityFight(int nMark) { m_nActivityFight = nMark; }
-    int GetActivityFight() const { return m_nActivityFight; }
     // Seconds the activity countdown has counted in this fight.
     void SetActivityUseTime(float fSeconds) { m_fActivityUseTime = fSeconds; }
     float GetActivityUseTime() const { return m_fActivityUseTime; }
-    // The stand layout's placements and marks come with the scene's own build; until then
-    // these change nothing on the panels.
-    void SetSee(bool bSee) { (void)bSee; }
-    void SetMobStandInfo(int nState) { (void)nState; }
-    void ShowAnger(int nCount) { (void)nCount; }
+    // The scene's timers and marks of a running fight stop; none runs before the scene's
+    // countdowns are built.
     void ForceExit() {}
-    void RestoreHeroCardAfterFight(bool bAnimate) { (void)bAnimate; }
-    void SetCardPictureGray(int nPos, bool bGray) { (void)nPos; (void)bGray; }
 
 private:
     struct SBarEase
@@ -111,7 +152,14 @@ private:
         float fElapsed = 0.0f;
     };
 
+    engine::Widget* Ctrl(int nTag) const;
+    engine::Widget* DropCtrl(int nTag) const;
+
     engine::Widget* m_pSpecialEffects = nullptr;
+    float m_fActivityTime = 0.0f;
+    int m_nActivityFight = 0;
+    int m_nAngerShown = 0;
+    bool m_bGray[HERO_SLOT_COUNT + 1] = {};
     engine::Widget* m_pHeroContainer = nullptr;
     engine::Widget* m_pMonsterContainer = nullptr;
     engine::Widget* m_pCardPanel[CARD_SLOT_COUNT + 1] = {};
@@ -121,7 +169,7 @@ private:
     bool m_bHasHome[HERO_SLOT_COUNT + 1] = {};
     bool m_bHeroAway[HERO_SLOT_COUNT + 1] = {};
     int m_nRestoreMoves = 0;
+    int m_nMobStandState = 0;
     std::vector<SBarEase> m_vecBarEase;
-    int m_nActivityFight = 0;
     float m_fActivityUseTime = 0.0f;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/Director.h"
 
+#include "AnswerTalent.h"
+#include "AnswerUI.h"
 #include "BattleMgr.h"
 #include "BattleSend.h"
 #include "CardSend.h"
@@ -13,12 +15,19 @@
 #include "MsgYesNoHelper.h"
 #include "GameNetMgr.h"
 #include "HelloWorld.h"
+#include "InputQuestionUI.h"
+#include "MsgCenterMgr.h"
 #include "Platform.h"
 #include "PromptHelper.h"
 #include "PvpSend.h"
 #include "Player.h"
+#include "QuestionData.h"
+#include "QuestionSend.h"
 #include "SceneMgr.h"
 #include "ServerErrorText.h"
+#include "ShopHelper.h"
+#include "ShopSend.h"
+#include "SignInSend.h"
 #include "TableDataMgr.h"
 #include "TextConfig.h"
 #include "UIManager.h"
@@ -38,6 +47,30 @@ const EUIType BACK_TO_LOGIN_HIDDEN_UI[] = {
     static_cast<EUIType>(52), static_cast<EUIType>(3),   static_cast<EUIType>(2),
     static_cast<EUIType>(6),  static_cast<EUIType>(5),   static_cast<EUIType>(90),
     static_cast<EUIType>(105), static_cast<EUIType>(110), static_cast<EUIType>(78)};
+const int TEXT_RUNE_SHORT = 94;
+// Answer-talent rows whose effect combination marks the tools' result.
+const int TALENT_REMOVE_TWO_WRONG = 20;
+const int TALENT_SHOW_RIGHT = 21;
+
+// Puts up the recharge prompt in place of the running one, which touches nothing of itself
+// afterwards.
+void ShowRechargePrompt()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr || pLogic->GetMsgYesNoHelper() == nullptr)
+        return;
+    CRechargePrompt* pRecharge = CRechargePrompt::Create(std::string());
+    pRecharge->PromptParam(TEXT_RUNE_SHORT);
+    pLogic->GetMsgYesNoHelper()->PromptInfo(pRecharge);
+}
+
+int TalentEffect(int nTalentId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CAnswerTalent* pTalent =
+        pTables != nullptr ? pTables->GetData<CAnswerTalent>(TABLE_ANSWER_TALENT, nTalentId) : nullptr;
+    return pTalent != nullptr ? pTalent->GetEffect() : 0;
+}
 } // namespace
 
 void CYesNoPrompt::PromptParam(int nTextId, const CFormatArgs& vecArgs)
@@ -238,13 +271,96 @@ void CResetFubenTimesPrompt::OnClickConfirBtn()
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
         if (pLogic == nullptr || pLogic->GetMsgYesNoHelper() == nullptr)
             return;
-        CRechargePrompt* pRecharge = CRechargePrompt::Create(std::string());
-        pRecharge->PromptParam(94);
-        // Replaces this prompt; nothing of it is touched afterwards.
-        pLogic->GetMsgYesNoHelper()->PromptInfo(pRecharge);
+        ShowRechargePrompt();
         return;
     }
     CCommondSend::ResetFubenTimes();
+}
+
+void CInputQuestionSendOKPrompt::OnClickConfirBtn()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CInputQuestionUI* pInput = pUI != nullptr ? pUI->FindUI<CInputQuestionUI>(EUIType_InputQuestionUI) : nullptr;
+    if (pInput == nullptr)
+        return;
+    pInput->ClearInputData();
+    pInput->SetQuestionNameInput();
+}
+
+void CSignInPatchConfirm::OnClickConfirBtn()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return;
+    // A short rune puts up the recharge prompt in place of this one.
+    if (pPlayer->GetSignInMgr()->Patch() == CSignInMgr::RESULT_OK)
+        CSignInSend::Patch();
+}
+
+void CReflushShopPrompt::OnClickConfirBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr)
+        return;
+    CShopHelper* pShop = pLogic->GetShopHelper();
+    if (pShop != nullptr && pShop->CheckMoney(m_eCurrency, m_nCost))
+    {
+        if (CMsgCenterMgr* pMsgCenter = pLogic->GetMsgCenterMgr())
+        {
+            CMsgParam param;
+            param.SetBool(false);
+            pMsgCenter->DispatchMsg("Shop_SetCalcFlushTime", param);
+        }
+        CShopSend::RequestFlushGood(true, m_eShopType);
+        return;
+    }
+    if (m_eCurrency == CURRENCY_RUNE)
+    {
+        ShowRechargePrompt();
+        return;
+    }
+    if (pLogic->GetMsgYesNoHelper() != nullptr)
+        pLogic->GetMsgYesNoHelper()->CloseMsgYesNoUI();
+}
+
+void CQuestion_DeleteQuestionPrompt::OnClickConfirBtn()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pPlayer == nullptr || pNet == nullptr || pNet->GetQuestionSend() == nullptr)
+        return;
+    CQuestionDataMgr* pMine = pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me);
+    CQuestionData* pData = pMine != nullptr ? pMine->GetQuestionDataFromQuestionID(m_nQuestionId) : nullptr;
+    if (pData != nullptr)
+        pNet->GetQuestionSend()->SendDeleteQuestion(pData);
+}
+
+void CUseATItemPrompt::OnClickConfirBtn()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    if (pAnswer == nullptr)
+        return;
+    pAnswer->GetAnswerTalentItemUI()->SetVisible(false);
+    int nCost = 0;
+    switch (pAnswer->GetATItemType())
+    {
+    case EATConsItemType_ShowRight:
+        pAnswer->ShowRightResultEffect(TalentEffect(TALENT_SHOW_RIGHT));
+        nCost = SHOW_RIGHT_COST;
+        break;
+    case EATConsItemType_RemoveTwoWrong:
+        pAnswer->RemoveTwoWrongResult(TalentEffect(TALENT_REMOVE_TWO_WRONG));
+        nCost = REMOVE_TWO_WRONG_COST;
+        break;
+    default:
+        break;
+    }
+    if (CPlayer::m_pInstance == nullptr)
+        return;
+    CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
+    pData->AddSlot(CDynamicData::SLOT_TOOL_RUNE, nCost);
+    pData->AddSlot(CDynamicData::SLOT_RUNE, -nCost);
 }
 
 void CExitFightPrompt::OnClickConfirBtn()

@@ -4,6 +4,8 @@
 
 #include "engine/Ref.h"
 
+#include "ECurrencyType.h"
+#include "EShopType.h"
 #include "TextFormat.h"
 
 // One question or message shown in the message box (screen type 8): the text id it was
@@ -326,6 +328,97 @@ public:
         return MakePrompt(new CResetFubenTimesPrompt(strTitle));
     }
     bool IsOKClosePanel() override { return false; }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// The question submission went through: confirm clears the submission form and puts the
+// focus back on the question.
+class CInputQuestionSendOKPrompt : public CConfirPrompt
+{
+public:
+    static CInputQuestionSendOKPrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CInputQuestionSendOKPrompt(strTitle));
+    }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirPrompt::CConfirPrompt;
+};
+
+// Making up a missed sign-in day: confirm sends the make-up when the sign-in state allows
+// it; when rune is short the recharge prompt takes the box in its place.
+class CSignInPatchConfirm : public CConfirCanclePrompt
+{
+public:
+    static CSignInPatchConfirm* Create(const std::string& strTitle) { return MakePrompt(new CSignInPatchConfirm(strTitle)); }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+};
+
+// A paid refresh of a shop's goods. Enough money: the shop stops its own refresh check and
+// the paid refresh is asked for; the goods reply closes the box. Short of rune: the
+// recharge prompt takes the box; short of another currency: the box closes (the money
+// check has shown its tip).
+class CReflushShopPrompt : public CConfirCanclePrompt
+{
+public:
+    static CReflushShopPrompt* Create(const std::string& strTitle) { return MakePrompt(new CReflushShopPrompt(strTitle)); }
+    void SetShopType(EShopType eShop) { m_eShopType = eShop; }
+    EShopType GetShopType() const { return m_eShopType; }
+    void SetCost(int nCost) { m_nCost = nCost; }
+    int GetCost() const { return m_nCost; }
+    void SetCurrency(ECurrencyType eCurrency) { m_eCurrency = eCurrency; }
+    ECurrencyType GetCurrency() const { return m_eCurrency; }
+    bool IsOKClosePanel() override { return false; }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+
+private:
+    EShopType m_eShopType = EShopType_First;
+    int m_nCost = 0;
+    ECurrencyType m_eCurrency = CURRENCY_GOLD;
+};
+
+// Deleting one of the player's own plaza questions; nothing when the question is no longer
+// in the player's list.
+class CQuestion_DeleteQuestionPrompt : public CConfirCanclePrompt
+{
+public:
+    static CQuestion_DeleteQuestionPrompt* Create(const std::string& strTitle, int nQuestionId)
+    {
+        CQuestion_DeleteQuestionPrompt* pPrompt = MakePrompt(new CQuestion_DeleteQuestionPrompt(strTitle));
+        pPrompt->m_nQuestionId = nQuestionId;
+        return pPrompt;
+    }
+    int GetQuestionId() const { return m_nQuestionId; }
+    void OnClickConfirBtn() override;
+
+protected:
+    using CConfirCanclePrompt::CConfirCanclePrompt;
+
+private:
+    int m_nQuestionId = 0;
+};
+
+// Paying rune for the answer tool chosen on the answer screen: confirm applies the tool to
+// the current question and takes its price from the rune (no request; the fight's result
+// reports the rune spent).
+class CUseATItemPrompt : public CConfirCanclePrompt
+{
+public:
+    // Rune prices of the tools.
+    static const int REMOVE_TWO_WRONG_COST = 5;
+    static const int SHOW_RIGHT_COST = 10;
+
+    static CUseATItemPrompt* Create(const std::string& strTitle) { return MakePrompt(new CUseATItemPrompt(strTitle)); }
     void OnClickConfirBtn() override;
 
 protected:

@@ -44,8 +44,22 @@ protected:
                                                         {"40", "Leave the fight?"},
                                                         {"55", "Patch a day for %d rune?"},
                                                         {"76", "Blend for %d gold, 100%% sure"},
+                                                        {"77", "Raise the stars for %d gold?"},
                                                         {"94", "Not enough rune"},
+                                                        {"109", "Question sent"},
+                                                        {"118", "Delete this question?"},
+                                                        {"159", "Back to the login?"},
                                                         {"160", "Update finished, restart"},
+                                                        {"161", "A new client is out"},
+                                                        {"162", "Remove this friend?"},
+                                                        {"164", "Show the right answer for %d rune?"},
+                                                        {"165", "Remove two wrong answers for %d rune?"},
+                                                        {"166", "Too little rune for the tool"},
+                                                        {"171", "Sent back to the login"},
+                                                        {"208", "Buy more challenges?"},
+                                                        {"209", "Clear the cool-down?"},
+                                                        {"219", "Advance for %d gold?"},
+                                                        {"230", "Refresh the goods for %d?"},
                                                         {"900", "Download failed, retry?"},
                                                         {"901", "Bad row %s"}}));
         m_res.writeFile("Data/Prompt.tab",
@@ -56,7 +70,9 @@ protected:
                                  {"12", "Stamina full", "2", "0.5", "0.2", "60", "1", "1"},
                                  {"14", "^ sent ^ gifts", "2", "0.5", "0.2", "60", "2", "1"},
                                  {"15", "Queued for the bar", "2", "0.5", "0.2", "60", "2", "1"},
-                                 {"16", "Nowhere", "2", "0.5", "0.2", "60", "3", "1"}}));
+                                 {"16", "Nowhere", "2", "0.5", "0.2", "60", "3", "1"},
+                                 {"42", "No day to make up", "2", "0.5", "0.2", "60", "1", "1"},
+                                 {"49", "Too few coupons", "2", "0.5", "0.2", "60", "1", "1"}}));
         m_res.writeFile("Data/announcement.tab",
                         TabText({{"Id", "Info", "MoveTime", "MoveOffset", "ChannelID", "StillTime"},
                                  {"1", "Shown", "8", "-640", "3", "2"},
@@ -70,7 +86,7 @@ protected:
         pTables->ReadTable(TABLE_PROMPT, new CTablePrompt(), "Data/Prompt.tab");
         pTables->ReadTable(TABLE_NOTICE, new CTableNotice(), "Data/announcement.tab");
         pTables->ReadTable(TABLE_SERVER_ERROR, new CTableServerErrorConfig(), "Data/ServerErrorTxt.tab");
-        m_pUI = new CUIManager();
+        m_pUI = NewUIManager();
         CUIManager::m_pInstance = m_pUI;
         m_pMain = engine::Layout::create();
         m_pMain->setContentSize(engine::Size(640, 960));
@@ -92,6 +108,9 @@ protected:
         engine::AudioEngine::destroyInstance();
         WidgetFixture::TearDown();
     }
+
+    // The screen manager the fixture runs; tests may put screens of their own in.
+    virtual CUIManager* NewUIManager() { return new CUIManager(); }
 
     // Scheduler time in frames of dt.
     void Run(float fSeconds, float dt = 0.1f)

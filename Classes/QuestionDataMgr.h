@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CQuestionData;
+
+// One pool of plaza questions (one per plaza tab), owned in the order received. The pool of
+// the player's own questions also keeps the likes received, which are the plaza coin.
+class CQuestionDataMgr
+{
+public:
+    CQuestionDataMgr() = default;
+    ~CQuestionDataMgr();
+    CQuestionDataMgr(const CQuestionDataMgr&) = delete;
+    CQuestionDataMgr& operator=(const CQuestionDataMgr&) = delete;
+
+    // Appends a filled record; null, and nothing added, when the author, the question or
+    // any answer is empty.
+    CQuestionData* AddQuestionData(int nId, const std::string& strAuthor, const std::string& strQuestion,
+                                   const std::string& strAnswer1, const std::string& strAnswer2,
+                                   const std::string& strAnswer3, const std::string& strAnswer4, int nRight,
+                                   uint64_t uTime, int nKeptValue, int nGoodNum, int nCardId);
+    // Empties the pool; the count before.
+    int ClearQuestionData();
+    int GetQuestionDataCount() const { return static_cast<int>(m_vecQuestion.size()); }
+    // Null when absent.
+    CQuestionData* GetQuestionDataFromQuestionID(int nId) const;
+
+    void SetGoodAllCount(int n) { m_nGoodAllCount = n; }
+    int GetGoodAllCount() const { return m_nGoodAllCount; }
+    void SetQuestionCount(int n) { m_nQuestionCount = n; }
+    int GetQuestionCount() const { return m_nQuestionCount; }
+
+private:
+    std::vector<CQuestionData*> m_vecQuestion;
+    int m_nGoodAllCount = 0;
+    int m_nQuestionCount = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// Sender of the sign-in requests; class-level operations, no state. Each one follows the
+// game server's link check, goes on the current connection with the wait panel, is not
+// kept for resend and starts its request timer; nothing is sent without the player record.
+class CSignInSend
+{
+public:
+    // Request 171, making up a missed day; a one-byte body whose value is not read.
+    static bool Patch();
+};

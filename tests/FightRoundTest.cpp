@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "support/FightRoundFixture.h"
+
+#include "engine/Text.h"
+#include "engine/Widget.h"
+
+#include "ClientStateMgr.h"
+#include "DialogueUI.h"
+#include "SceneMgr.h"
+#include "StandUI.h"
+#include "UIManager.h"
+
+namespace
+{
+
+using testsupport::FightRoundTest;
+
+// Events start on the event manager's next tick; one frame is 1/60 s.
+const float SLACK = 0.04f;
+
+std::string TextOf(CStandUI* pStand, int nParent, int nTag)
+{
+    engine::Widget* pRoot = pStand->GetRootWidget();
+    engine::Widget* pParent = nParent != 0 ? pRoot->getWidgetChildByTag(nParent) : pRoot;
+    engine::Text* pText = pParent != nullptr ? dynamic_cast<engine::Text*>(pParent->getWidgetChildByTag(nTag)) : nullptr;
+    return pText != nullptr ? pText->getString() : "(none)";
+}
+
+}  // namespace
+
+TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
+{
+    DeliverBattleParam();
+
+    EXPECT_EQ(EClientState_Fight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    CStandUI* pStand = Stand();
+    ASSERT_NE(nullptr, pStand);
+    EXPECT_TRUE(pStand->GetVisible());
+    CDialogueUI* pDialogue = CUIManager::m_pInstance->FindUI<CDialogueUI>(EUIType_DialogueUI);
+    ASSERT_NE(nullptr, pDialogue);
+    EXPECT_TRUE(pDialogue->GetVisible());
+    EXPECT_EQ(0, pDialogue->GetShowProgress());
+    EXPECT_EQ(STAGE_MAP, CSceneMgr::m_pInstance->GetSceneId());
+    EXPECT_EQ(1, CSceneMgr::m_pInstance->GetBackGroundState());
+
+    // The fight's own cards of round 0, all alive.
+    for (int nSlot : {1, 2})
+        EXPECT_TRUE(Flow().IsPlayerLive(nSlot)) << nSlot;
+    for (int nSlot : {7, 8})
+        EXPECT_TRUE(Flow().IsMobLive(nSlot)) << nSlot;
+    EXPECT_EQ(800, Hp(1));
+    EXPECT_EQ(500, Hp(7));
+    EXPECT_EQ(0, Fight().GetExchangeCount());
+
+    EXPECT_EQ("0/10", TextOf(pStand, 0, CStandUI::TAG_ROUND_TEXT));
+    for (int nTag : {CStandUI::TAG_CARD_DROP, CStandUI::TAG_ITEM_DROP, CStandUI::TAG_MONEY_DROP})
+        EXPECT_EQ("0", TextOf(pStand, CStandUI::TAG_DROP_PANEL, nTag)) << nTag;
+    engine::Widget* pDrops = pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_DROP_PANEL);
+    EXPECT_TRUE(pDrops->getWidgetChildByTag(CStandUI::TAG_EXIT_BTN)->isVisible());
+    EXPECT_FALSE(pDrops->getWidgetChildByTag(CStandUI::TAG_PVP)->isVisible());
+    EXPECT_FALSE(pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_ACTIVITY_PANEL)->isVisible());
+    EXPECT_EQ(0, pStand->GetAngerShown());
+
+    // A normal stage tells the scripts the fight has started.
+    std::vector<std::string> vScripts;
+    for (const CMsgParam& param : Posts("Exe_LuaFunction"))
+        vScripts.push_back(param.GetString());
+    EXPECT_NE(vScripts.end(), std::find(vScripts.begin(), vScripts.end(), "Fight_Start"));
+}
+
+// What one exchange must show: the attack events as they start (time, caster, skill), the
+// words as they show (time, text) and each bar's last value.
+struct SExpected
+{
+    std::vector<std::tuple<float, int, int>> vEvents;
+    std::vector<std::pair<float, std::string>> vWords;
+    std::map<int, int> mapBars;
+    float fEnd;
+};
+
+void ExpectExchange(const SExpected& expected, const std::vector<FightRoundTest::SEventStart>& vEvents,
+                    const std::vector<FightRoundTest::SWord>& vWords,
+                    const std::map<int, std::vector<FightRoundTest::SBarStep>>& mapBars, float fEnd)
+{
+    ASSERT_EQ(expected.vEvents.size(), vEvents.size());
+    for (std::size_t i = 0; i < vEvents.size(); ++i)
+    {
+        EXPECT_NEAR(std::get<0>(expected.vEvents[i]), vEvents[i].fTime, SLACK) << "event " << i;
+        EXPECT_EQ(std::get<1>(expected.vEvents[i]), vEvents[i].nCaster) << "event " << i;
+        EXPECT_EQ(std::get<2>(expected.vEvents[i]), vEvents[i].nSkill) << "event " << i;
+    }
+    ASSERT_EQ(expected.vWords.size(), vWords.size());
+    for (std::size_t i = 0; i < vWords.size(); ++i)
+    {
+        EXPECT_NEAR(expected.vWords[i].first, vWords[i].fTime, SLACK) << "word " << i;
+        EXPECT_EQ(expected.vWords[i].second, vWords[i].strText) << "word " << i;
+    }
+    for (const auto& bar : expected.mapBars)
+    {
+        auto it = mapBars.find(bar.first);
+        ASSERT_NE(mapBars.end(), it) << "bar " << bar.first;
+        EXPECT_EQ(bar.second, it->second.back().nPercent) << "bar " << bar.first;
+    }
+    EXPECT_EQ(expected.mapBars.size(), mapBars.size());
+    EXPECT_NEAR(expected.fEnd, fEnd, SLACK);
+}
+
+TEST_F(FightRoundTest, RoundZeroFromTheReplyToTheLastEnemysDeath)
+{
+    DeliverBattleParam();
+    RunFor(0.1f);
+    const engine::Vec2 ptHome = Stand()->GetCardPanel(1)->getPosition();
+
+    // Both heroes answer: the water hero hits both monsters at 0.2 s, the fire hero starts at
+    // the first one's next hit (0.5 s) and kills the thunder monster it restrains at 0.7 s.
+    // The fire monster strikes back only once the fire hero's attack has ended (1.7 s) and the
+    // heroes have moved back (0.4 s); the exchange ends with its last word (0.67 s long).
+    Answer({1, 2});
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 1; }, 5.0f));
+    ExpectExchange({{{0.0f, 1, 102}, {0.5f, 2, 101}, {2.1f, 8, 201}},
+                    {{0.2f, "200"}, {0.2f, "200"}, {0.7f, "300"}, {2.2f, "150"}, {2.2f, "150"}},
+                    {{1, 81}, {2, 85}, {7, 0}, {8, 20}},
+                    2.9f},
+                   m_vEventStarts, m_vWords, m_mapBarSteps, m_fNow - m_fAnswer);
+    EXPECT_EQ(650, Hp(1));
+    EXPECT_EQ(850, Hp(2));
+    EXPECT_EQ(0, Hp(7));
+    EXPECT_EQ(50, Hp(8));
+    EXPECT_FALSE(Flow().IsMobLive(7));
+    EXPECT_FALSE(Flow().HasDieEffectCache());
+    EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+    EXPECT_FLOAT_EQ(ptHome.y, Stand()->GetCardPanel(1)->getPosition().y);
+    EXPECT_EQ(1, CSceneMgr::m_pInstance->GetBackGroundState());
+    EXPECT_EQ(1, Stand()->GetMobStandInfo());
+    EXPECT_TRUE(Flow().GetBattleDataList().empty());
+    EXPECT_EQ(0, Flow().GetGroupCount());
+    RunFor(0.5f);
+
+    // The water hero kills the last monster at 0.2 s: its death goes into the die-effect
+    // cache instead of being staged; the fire hero's blow lands on the corpse at 0.7 s and
+    // the exchange ends with its back wait.
+    Answer({1, 2});
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 2; }, 5.0f));
+    ExpectExchange({{{0.0f, 1, 102}, {0.5f, 2, 101}}, {{0.2f, "200"}, {0.7f, "300"}}, {{8, 0}}, 1.7f}, m_vEventStarts,
+                   m_vWords, m_mapBarSteps, m_fNow - m_fAnswer);
+    EXPECT_EQ(0, Hp(8));
+    EXPECT_EQ(650, Hp(1));
+    EXPECT_EQ(850, Hp(2));
+    EXPECT_EQ(0, Flow().GetMobLiveCount());
+    EXPECT_EQ(2, Flow().GetPlayerLiveCount());
+    ASSERT_TRUE(Flow().HasDieEffectCache());
+    EXPECT_EQ(8, Flow().GetDieEffectCachePos());
+    // The last blow on the corpse is the one its death is staged with.
+    EXPECT_EQ(101, Flow().GetDieEffectCacheSkill());
+    EXPECT_EQ(2, Fight().GetMonsterDiePosSize());
+    EXPECT_TRUE(Flow().GetAttackEvents().empty());
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/BattleFixture.h"
+#include "support/LoopbackGameServer.h"
+#include "support/TempDir.h"
+
+namespace engine
+{
+class Layout;
+class Scene;
+class TextBMFont;
+}
+
+class CSkillEffect;
+class CStandUI;
+
+namespace testsupport {
+
+// A fight entered for real: a running director, the game's roots with their managers
+// ticking each frame as the boot scene does, a screen manager that builds the battle scene,
+// the overlay and the answer screen from layout files, and the network thread talking to the
+// loopback game server. DeliverBattleParam has the server send a 30022 reply; the frame tick
+// hands it to the battle handler, which starts the fight. Answer plays the quiz's part of one
+// answer (it resolves the uses through the battle core, then calls StartBattle).
+//
+// What the scene shows is recorded on every frame: the attack events as they start, the
+// floating words as they show, and each health bar's steps.
+class FightRoundTest : public BattleTest
+{
+public:
+    struct SEventStart
+    {
+        float fTime;
+        int nCaster;
+        int nSkill;
+    };
+    struct SWord
+    {
+        float fTime;
+        std::string strText;
+    };
+    struct SBarStep
+    {
+        float fTime;
+        int nPercent;
+    };
+
+protected:
+    // Card ids and skills of the default fight.
+    static constexpr int STAGE = 101;
+    static constexpr int STAGE_MAP = 3;
+    static constexpr int WATER_HERO = 1;   // 800 health, attack 200, skill 102 hits two enemies
+    static constexpr int FIRE_HERO = 2;    // 1000 health, attack 300, skill 101 hits one enemy
+    static constexpr int THUNDER_MOB = 900;  // 500 health, attack 100, skill 201 hits every hero
+    static constexpr int FIRE_MOB = 901;     // 250 health, attack 150, skill 201
+    static constexpr int HERO_STAGING = 1;   // next hit 0.5 s, hit at 0.2 s, back wait 1.0 s
+    static constexpr int MOB_STAGING = 2;    // next hit 0.3 s, hit at 0.1 s, back wait 0.6 s
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The body of a 30022 reply: stage, round count, the rounds' monsters (card id, place,
+    // no drops) and the line-up's (card id, position) pairs.
+    static CLoopbackGameServer::Bytes BattleParamBody(int nStage, int nRoundCount,
+                                                      const std::vector<std::vector<std::pair<int, int>>>& vRounds,
+                                                      const std::vector<std::pair<int, int>>& vCards);
+    // The default fight: the two heroes at positions 1 and 2, one round of the two monsters
+    // at places 1 and 2.
+    void DeliverBattleParam();
+    void Deliver(unsigned short uId, const CLoopbackGameServer::Bytes& body);
+
+    // One answer: the heroes given use their common skills (on the corpse once no enemy is
+    // left), the live enemies strike back, both sides' buffs tick; then StartBattle. The
+    // recorded times count from here.
+    void Answer(const std::vector<int>& vHeroes);
+
+    void Step(float dt = 1.0f / 60.0f);
+    void RunFor(float fSeconds);
+    // Steps until the condition holds, at most fSeconds; true when it held.
+    template <class F>
+    bool RunUntil(F condition, float fSeconds)
+    {
+        const float fEnd = m_fNow + fSeconds;
+        while (!condition())
+        {
+            if (m_fNow >= fEnd)
+                return false;
+            Step();
+        }
+        return true;
+    }
+    // What was posted on "Msg_CallBack" and "Exe_LuaFunction" since the set-up.
+    const std::vector<CMsgParam>& Posts(const std::string& strKey);
+    int Hp(int nSlot);
+    CStandUI* Stand();
+
+    TempDir m_res;
+    CLoopbackGameServer m_server;
+    engine::Scene* m_pScene = nullptr;
+    engine::Layout* m_pMain = nullptr;
+    float m_fNow = 0.0f;
+    float m_fAnswer = 0.0f;
+    std::vector<SEventStart> m_vEventStarts;
+    std::vector<SWord> m_vWords;
+    std::map<int, std::vector<SBarStep>> m_mapBarSteps;
+
+private:
+    void WriteLayouts();
+    void FillTables();
+    void Record();
+
+    std::map<std::string, CKeyRecorder*> m_mapPosts;
+    std::map<const void*, bool> m_mapEventSeen;
+    std::vector<engine::TextBMFont*> m_vSeenLabels;
+    std::map<int, int> m_mapLastBar;
+};
+
+}  // namespace testsupport
