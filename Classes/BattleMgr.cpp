@@ -1020,8 +1020,8 @@ void CBattleMgr::PlayFailedEffect()
 
 void CBattleMgr::OnVictoryEffectEnd(int nId)
 {
-    (void)nId;
     m_nVictoryEffectId = 0;
+    StopLeftExchange(nId);
     const int nKind = CurStageKind();
     if (nKind != CPlayer::FUBEN_TYPE_ARENA)
         HidePanel(EUIType_StandUI);
@@ -1062,10 +1062,10 @@ void CBattleMgr::SendVictoryResult()
 
 void CBattleMgr::OnFailedEffectEnd(int nId)
 {
-    (void)nId;
     if (CBattleHelper* pHelper = FightState())
         pHelper->ClearBuffer();
     m_nFailedEffectId = 0;
+    StopLeftExchange(nId);
     HidePanel(EUIType_StandUI);
     if (CurClientState() != EClientState_Fight)
     {
@@ -1210,6 +1210,15 @@ void CBattleMgr::DropAttackEvents()
     }
     ClearExchange();
     TalentCleanUp();
+}
+
+void CBattleMgr::StopLeftExchange(int nEffectId)
+{
+    // An end effect shorter than the exchange that lost the last hero: nothing of the fight
+    // may outlive it (its screens go with the fight state). Called at once (no effect id),
+    // the caller is still inside the exchange and ends it itself.
+    if (nEffectId > 0 && !m_listAttackEvent.empty())
+        DropAttackEvents();
 }
 
 void CBattleMgr::ForceExitFight()

@@ -186,6 +186,7 @@ private:
     static int CasterOf(const CFightEventBase* pEvent);
     // The attack events of the exchange are stopped and dropped with the exchange's records.
     void DropAttackEvents();
+    void StopLeftExchange(int nEffectId);
     void DieEffectCacheEnd(bool bAngerSkill);
     void SendVictoryResult();
     void SendFailureResult();
