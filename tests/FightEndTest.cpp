@@ -8,8 +8,10 @@
 
 #include "support/BattleFixture.h"
 #include "support/LoopbackGameServer.h"
+#include "support/PromptFixture.h"
 
 #include "engine/ArmatureDataManager.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layout.h"
@@ -29,6 +31,7 @@
 #include "FinalMgr.h"
 #include "FriendHelper.h"
 #include "FubenBase.h"
+#include "MsgBoxYesNo.h"
 #include "GameNetMgr.h"
 #include "NetLogic.h"
 #include "SkillEffect.h"
@@ -767,4 +770,44 @@ TEST_F(FightEndTest, EndStepsRunAtOnceWhenNoEffectCanPlay)
         EXPECT_EQ(c.vRequests, Requests(c.vRequests.size()));
     }
     m_pUI->m_mapScreens[EUIType_StandUI] = pStand;
+}
+
+namespace
+{
+
+// The message box on the repository's layouts.
+class RelivePromptTest : public PromptFixture
+{
+protected:
+    void SetUp() override
+    {
+        PromptFixture::SetUp();
+        m_pBox = m_pUI->CreateYesNoMsgBox();
+    }
+    engine::Button* LeftConfirm()
+    {
+        return dynamic_cast<engine::Button*>(m_pBox->GetRootWidget()->getWidgetChildByTag(24));
+    }
+
+    CMsgBoxYesNo* m_pBox = nullptr;
+};
+
+}  // namespace
+
+// The revive offer names its cost and the rune held; with too little rune it says so and its
+// confirm cannot be touched.
+TEST_F(RelivePromptTest, ConfirmOnlyWithEnoughRune)
+{
+    ASSERT_NE(nullptr, m_pBox);
+    for (int nRune : {9, 10, 30})
+    {
+        SCOPED_TRACE(nRune);
+        CRelivePropmpt::Show(10, nRune);
+        ASSERT_NE(nullptr, m_pBox->GetPrompt());
+        const bool bEnough = nRune >= 10;
+        EXPECT_EQ(bEnough ? CRelivePropmpt::TEXT_RELIVE : CRelivePropmpt::TEXT_RELIVE_SHORT, m_pBox->GetType());
+        ASSERT_NE(nullptr, LeftConfirm());
+        EXPECT_EQ(bEnough, LeftConfirm()->isTouchEnabled());
+        EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+    }
 }

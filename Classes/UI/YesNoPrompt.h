@@ -442,8 +442,8 @@ protected:
 class CRelivePropmpt : public CConfirCanclePrompt
 {
 public:
-    static const int TEXT_RELIVE = 149;
-    static const int TEXT_RELIVE_SHORT = 150;
+    static constexpr int TEXT_RELIVE = 149;
+    static constexpr int TEXT_RELIVE_SHORT = 150;
 
     static CRelivePropmpt* Create(const std::string& strTitle) { return MakePrompt(new CRelivePropmpt(strTitle)); }
     // Text 149 with the cost and the rune held, or 150 with the same values when the rune is
