@@ -666,6 +666,27 @@ TEST_F(FightEndTest, CachedDeathEndsTheRound)
     }
 }
 
+// A forced exit while the cached death plays stops that effect without its end: the round
+// does not end behind the exit.
+TEST_F(FightEndTest, ForcedExitDuringTheCachedDeathStopsIt)
+{
+    AddRecord<CSkillParam>(TABLE_SKILL, SKILL_ID)->SetSkillEffectId(SKILL_ID);
+    AddRecord<CSkillEffect>(TABLE_SKILL_EFFECT, SKILL_ID)->SetDeathEffect(777);
+    EnterFight(STAGE_NORMAL);
+    Fight().SetRoundIndex(0);
+    Flow().PushDieEffectCache(SKILL_ID, 0, 9);
+    Flow().PlayDieEffectCache(false);
+    ASSERT_GT(Flow().GetDieEffectId(), 0);
+    EXPECT_TRUE(Flow().GetCanForceExit());
+    Flow().ForceExitFight();
+    EXPECT_EQ(0, Flow().GetDieEffectId());
+    EXPECT_FALSE(Flow().HasDieEffectCache());
+    Step(3);
+    EXPECT_FALSE(Called("answer flow"));
+    EXPECT_EQ(0, Fight().GetRoundIndex());
+    EXPECT_EQ(std::vector<unsigned>{60}, Requests(1));
+}
+
 // The paid revive brings back every hero slot that holds a card, not the empty ones, and
 // ends the exchange.
 TEST_F(FightEndTest, ReviveBringsBackTheLineUpsHeroes)
