@@ -16,7 +16,19 @@
 namespace
 {
 const unsigned short REQUEST_FINISH_ACTIVITY = 229;
+const unsigned short REQUEST_ACTIVITY_SCORE = 231;
 } // namespace
+
+bool CActivitySend::SendActivityScore()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    unsigned char filler = 0;
+    return pNetLogic->SendNetMessage(REQUEST_ACTIVITY_SCORE, &filler, 1, EConnectType_None, false, true);
+}
 
 bool CActivitySend::SendFinishActivity(int nWin)
 {

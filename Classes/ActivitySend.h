@@ -1,11 +1,16 @@
 #pragma once
 
-// Sender of the activity requests. Keeps no state: every operation may be called without an
-// instance.
+// Sender of the activity requests. Keeps no state. Each request follows the game-server
+// link check and goes on that connection with the wait panel; the result is whether the
+// network logic accepted it.
 class CActivitySend
 {
 public:
     CActivitySend() = default;
+
+    // Request 231, the activity scores (a one-byte filler); its reply opens the activity
+    // screen. Not kept for resend.
+    bool SendActivityScore();
 
     // 229, the end of a timed activity fight (1 won, 0 lost); false without the player record
     // or the network. The last-fight-won flag takes the win flag first. Body: rounds played

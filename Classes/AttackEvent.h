@@ -2,10 +2,20 @@
 
 #include <set>
 
+#include "engine/Geometry.h"
+
 #include "FightEventBase.h"
 #include "FlyWord.h"
+#include "engine/Vec2.h"
 
+namespace engine
+{
+class Node;
+}
+
+class CCardParam;
 class CEffectBaseEvent;
+class CFlyWordEffect;
 class CSkillEffect;
 class CSkillParam;
 class CStandUI;
@@ -38,6 +48,14 @@ public:
 
     static float GetPosAngle(int nPos) { return nPos < 7 ? 0.0f : 180.0f; }
     static CFlyWord::EFlyWord CalFlyWordTypeEx(int nFuncType, bool bCritical, int nCaster, int nTarget);
+    // The floating word of one hit on a target, shared with the perfect-answer attacks: the
+    // value (1 when it is 0) after the delay on the special-effects layer; its first tag is
+    // the target slot, its second the bar fraction to show when it starts.
+    static CFlyWordEffect* CreateHitWord(CStandUI* pStandUI, const engine::Vec2& ptPos, int nValue,
+                                         CFlyWord::EFlyWord eKind, float fDelay, int nTarget, float fBarAfter);
+    // The start of such a word: the target's bar moves to the word's fraction and the
+    // target's card view stacks the word.
+    static void ShowHitWordBegin(CStandUI* pStandUI, int nId);
 
     void SetAttackDelay(float f) { m_fAttackDelay = f; }
     float GetAttackDelay() const { return m_fAttackDelay; }
@@ -67,6 +85,25 @@ public:
     void OnDieActionEnd(int nId);
     void LastPlayerDieActionEnd(int nId);
     void PlayHeroModelBackAction() {}
+    void OnSoundWaitEnd(int nId);
+    void OnSkillTextWaitEnd(int nId);
+    void OnSkillTextActionWaitEnd(int nId);
+    void OnHeroCastWaitEnd(int nId);
+    void OnAttackActionWaitEnd(int nId);
+    void OnAttackEffectWaitEnd(int nId);
+    void OnAttackEffectBegin(int nId);
+    void OnAttackEffectMoveEnd(int nId);
+    void OnHeroCastActionEnd(int nId);
+    void OnCurHeroCastActionEnd(int nId);
+
+    // Where the bullets start (see the cast and attack actions of a hero).
+    engine::Vec2 GetAttackEffectBeginPos() const;
+    const engine::Vec2& GetCastEndPoint() const { return m_ptCastEnd; }
+    int GetHeroActionId() const { return m_nHeroActionId; }
+    engine::Node* GetSkillNamePicture() const { return m_pSkillNamePicture; }
+    engine::Node* GetCastArmature() const { return m_pCastArmature; }
+    engine::Node* GetAttackArmature() const { return m_pAttackArmature; }
+    engine::Node* GetHeroPicture() const { return m_pHeroPicture; }
 
 private:
     // Plays through the effect manager and tracks the id.
@@ -77,11 +114,32 @@ private:
     bool HasBullet() const;
     const SSkillElementEffect* GetElement(int nElement) const;
 
+    // The timeline's first steps, before the hits.
+    void PlayCastEffect();
+    void PlayCastEffect2();
+    void PlaySoundDelay(int nSound, float fSeconds);
+    void PlaySkillTextDelay();
+    void PlaySkillTextActionDelay();
+    void PlayCastAction();
+    void PlayCastActionEffect();
+    void PlayAttackActionDelay();
+    void PlayAttackEffectDelay();
+    void PlayAttackEffect();
+    void PlayHeroCastAction();
+    void PlayHeroAttackAction();
+    // The line-up card's record at the caster position; null when missing.
+    const CCardParam* GetHeroCardRecord() const;
+    // The screen manager's node layer for casts and skill names (depth 6).
+    static engine::Node* NodeLayer();
+    static void RemoveNode(engine::Node*& pNode);
+    bool IsPvpFight() const;
+
     void PlayHitPart();
     void PlayFlyWordEffect();
     void PlayHit();
     void PlayDeath();
     void PlayRelive();
+    void PlayShake();
     void PlayNoBulletSkillBack();
     void PlayNextAction();
     // Without a scene or skill: the bookkeeping of the died targets.
@@ -95,5 +153,11 @@ private:
     int m_nLastHitTarget = 0;
     float m_fAttackDelay = 0.0f;
     std::set<int> m_setHitActions;
+    engine::Node* m_pHeroPicture = nullptr;
+    engine::Node* m_pSkillNamePicture = nullptr;
+    engine::Node* m_pCastArmature = nullptr;
+    engine::Node* m_pAttackArmature = nullptr;
+    engine::Vec2 m_ptCastEnd;
+    int m_nHeroActionId = 0;
     bool m_bEnded = false;
 };

@@ -42,6 +42,7 @@
 #include "MsgCenterMgr.h"
 #include "NewbieInterface.h"
 #include "PerAnswerCardEffectMgr.h"
+#include "PerfectAnwserAttackEvent.h"
 #include "Player.h"
 #include "PvpSend.h"
 #include "SceneMgr.h"
@@ -165,18 +166,6 @@ CCardBufEffMgr* BufEffMgr()
     return Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr;
 }
 
-void TalentCleanUp()
-{
-    if (Logic() == nullptr)
-        return;
-    if (CCardTalentEffMgr* pTalent = Logic()->GetCardTalentEffMgr())
-        pTalent->DeleteTalentSkill();
-    if (CPerAnswerCardEffectMgr* pPerAnswer = Logic()->GetPerAnswerCardEffectMgr())
-        pPerAnswer->StopAll();
-    if (CCardTalentEffMgr* pTalent = Logic()->GetCardTalentEffMgr())
-        pTalent->DelTalentSkillProp();
-}
-
 CBaseEvent* FindAnyEvent(int nId)
 {
     CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
@@ -189,6 +178,8 @@ CBaseEvent* FindAnyEvent(int nId)
 
 CBattleMgr::~CBattleMgr()
 {
+    for (CFightEventBase* pEvent : m_vPerfectUnsent)
+        pEvent->release();
     ClearExchange();
     ClearBattleData();
     ClearDelBufferInfo();
@@ -266,6 +257,16 @@ void CBattleMgr::EraseDelBufferInfo(int nPos, int nBuffId)
         std::vector<int>& vIds = pInfo->vBuffIds;
         vIds.erase(std::remove(vIds.begin(), vIds.end(), nBuffId), vIds.end());
     }
+}
+
+void CBattleMgr::ClearDelBufferList()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (CCardBufEffMgr* pIcons = pLogic != nullptr ? pLogic->GetCardBufEffMgr() : nullptr)
+        for (const SDelBufferInfo* pInfo : m_vDelBuffer)
+            for (int nBuffId : pInfo->vBuffIds)
+                pIcons->DelBufEff(static_cast<int>(pInfo->uPos), nBuffId);
+    ClearDelBufferInfo();
 }
 
 void CBattleMgr::ClearDelBufferInfo()
@@ -510,6 +511,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
             CurFightFinish(bAngerSkill);
         }
         ClearExchange();
+        EndTalentEffects();
         BackToChoosing();
         return;
     }
@@ -528,6 +530,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
                 pStand->RestoreAfterPlayerAttack(true);
             else
                 FightEventEndCallBack(0);
+            EndTalentEffects();
         }
     }
 }
@@ -553,7 +556,7 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
     CAnswerUI* pAnswer = FindAnswerUI();
     if (pAnswer == nullptr)
     {
-        ClearDelBufferInfo();
+        ClearDelBufferList();
         return;
     }
     CStandUI* pStand = FindStandUI();
@@ -582,7 +585,7 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
         if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
             ForceExitFight();
     }
-    ClearDelBufferInfo();
+    ClearDelBufferList();
 }
 
 void CBattleMgr::PushActiveSkillUse(int nPos, int nSkillId)
@@ -796,6 +799,123 @@ void CBattleMgr::FirstPlotEnd()
     ClearExchange();
     DebugLog("CNewbieInterface::GetInstance()->FirstPlotEnd()");
     CNewbieInterface::GetInstance()->FirstPlotEnd();
+}
+
+// --- perfect-answer attacks
+
+int CBattleMgr::StartPerfectAnswerBattle(int nPos, float fDelay)
+{
+    if (ConvertPerfectFightEvent(nPos, fDelay))
+        StartPerfectBattle();
+    return 0;
+}
+
+bool CBattleMgr::ConvertPerfectFightEvent(int nPos, float fDelay)
+{
+    bool bMade = false;
+    std::vector<CBattleData*> vUses = m_vBattleData;
+    for (CBattleData* pData : vUses)
+    {
+        if (pData->m_nCasterPos != nPos)
+            continue;
+        if (pData->GetEffectCount() == 0)
+        {
+            RemoveBattleData(pData);
+            continue;
+        }
+        // A use that is staged already is not staged twice.
+        const bool bStaged = std::any_of(m_listPerfectEvent.begin(), m_listPerfectEvent.end(),
+                                         [pData](const CFightEventBase* pEvent) { return pEvent->GetBattleData() == pData; });
+        if (bStaged)
+            continue;
+        if (nPos <= 6)
+            m_bHeroAttack = true;
+        CPerfectAnwserAttackEvent* pEvent = new CPerfectAnwserAttackEvent(pData);
+        pEvent->SetStartDelay(fDelay);
+        m_listPerfectEvent.push_back(pEvent);
+        m_vPerfectUnsent.push_back(pEvent);
+        bMade = true;
+    }
+    return bMade;
+}
+
+void CBattleMgr::StartPerfectBattle()
+{
+    // Every event made is handed over, not only the newest: one left behind would keep the
+    // quiz waiting for ever.
+    std::vector<CFightEventBase*> vUnsent;
+    vUnsent.swap(m_vPerfectUnsent);
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEventMgr = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    for (CFightEventBase* pEvent : vUnsent)
+    {
+        pEvent->RegisterCallBack(this, &CBattleMgr::PerfectAnwerFightEnd);
+        if (pEventMgr != nullptr && pEventMgr->RegisterEvent(pEvent) != 0)
+            continue;
+        // A refused event was destroyed by the manager; without one it goes here.
+        if (pEventMgr == nullptr)
+            pEvent->release();
+        m_listPerfectEvent.remove(pEvent);
+    }
+}
+
+void CBattleMgr::PerfectAnwerFightEnd(int nId)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEventMgr = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    CBaseEvent* pFound = pEventMgr != nullptr ? pEventMgr->FindEvent(nId) : nullptr;
+    if (pFound == nullptr && pEventMgr != nullptr)
+        pFound = pEventMgr->FindEventInRemove(nId);
+    auto* pEvent = dynamic_cast<CPerfectAnwserAttackEvent*>(pFound);
+    if (pEvent == nullptr ||
+        std::find(m_listPerfectEvent.begin(), m_listPerfectEvent.end(), pEvent) == m_listPerfectEvent.end())
+        return;
+    RemoveBattleData(pEvent->GetBattleData());
+    m_listPerfectEvent.remove(pEvent);
+    pEventMgr->UnRegisterEvent(nId);
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic->GetPerAnswerCardEffectMgr())
+        pPerAnswer->CheckContinue();
+}
+
+void CBattleMgr::ClearPerfectEvent()
+{
+    std::list<CFightEventBase*> listEvents;
+    listEvents.swap(m_listPerfectEvent);
+    std::vector<CFightEventBase*> vUnsent;
+    vUnsent.swap(m_vPerfectUnsent);
+    for (CFightEventBase* pEvent : listEvents)
+    {
+        pEvent->UnRegisterCallBack(this);
+        if (std::find(vUnsent.begin(), vUnsent.end(), pEvent) != vUnsent.end())
+            pEvent->release();
+        else if (auto* pPerfect = dynamic_cast<CPerfectAnwserAttackEvent*>(pEvent))
+            pPerfect->ForceExit();
+    }
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic != nullptr ? pLogic->GetPerAnswerCardEffectMgr() : nullptr)
+        pPerAnswer->ResetContinue();
+}
+
+void CBattleMgr::EndTalentEffects()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr)
+        return;
+    if (CCardTalentEffMgr* pTalents = pLogic->GetCardTalentEffMgr())
+        pTalents->DeleteTalentSkill();
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic->GetPerAnswerCardEffectMgr())
+        pPerAnswer->StopAll();
+    if (CCardTalentEffMgr* pTalents = pLogic->GetCardTalentEffMgr())
+        pTalents->DelTalentSkillProp();
+}
+
+void CBattleMgr::RemoveBattleData(const CBattleData* pData)
+{
+    auto it = std::find(m_vBattleData.begin(), m_vBattleData.end(), pData);
+    if (it == m_vBattleData.end())
+        return;
+    delete *it;
+    m_vBattleData.erase(it);
 }
 
 void CBattleMgr::PlayDieEffectCache(bool bAngerSkill)
@@ -1208,8 +1328,10 @@ void CBattleMgr::DropAttackEvents()
         if (CAttackEvent* pAttack = dynamic_cast<CAttackEvent*>(pEvent))
             pAttack->ForceExit();
     }
+    ClearPerfectEvent();
+    ClearDelBufferList();
     ClearExchange();
-    TalentCleanUp();
+    EndTalentEffects();
 }
 
 void CBattleMgr::StopLeftExchange(int nEffectId)

@@ -168,7 +168,23 @@ public:
     // dropped from the records of that slot.
     void EraseDelBufferInfo(int nPos, int nBuffId);
     void ClearDelBufferInfo();
+    // The end of an exchange: the icons of the buffs that ran out go, then the records.
+    void ClearDelBufferList();
     const std::vector<SDelBufferInfo*>& GetDelBufferInfoList() const { return m_vDelBuffer; }
+
+    // --- perfect-answer attacks
+
+    // Stages the slot's pending uses as perfect-answer attacks after the delay. 0.
+    int StartPerfectAnswerBattle(int nPos, float fDelay);
+    // No perfect-answer attack is left to end.
+    bool AllPerfectAnswerEffectEnd() const { return m_listPerfectEvent.empty(); }
+    // Force-exits every perfect-answer attack without calling back; the quiz calls it when
+    // an answer is finished, so it also opens the hand-over of the next answer.
+    void ClearPerfectEvent();
+    // The end of a perfect-answer attack: its use is dropped, and the quiz goes on once the
+    // perfect-answer effects have ended too.
+    void PerfectAnwerFightEnd(int nId);
+    const std::list<CFightEventBase*>& GetPerfectEvents() const { return m_listPerfectEvent; }
 
 private:
     void ConvertFightEvent();
@@ -190,6 +206,13 @@ private:
     void DieEffectCacheEnd(bool bAngerSkill);
     void SendVictoryResult();
     void SendFailureResult();
+    bool ConvertPerfectFightEvent(int nPos, float fDelay);
+    void StartPerfectBattle();
+    // The talent effects and bonuses and the perfect-answer effects of an exchange end
+    // with its attacks (or with the heroes' part of them).
+    void EndTalentEffects();
+    // Deletes that one pending use.
+    void RemoveBattleData(const CBattleData* pData);
 
     std::list<CEventGroup*> m_listGroup;
     std::list<CFightEventBase*> m_listAttackEvent;
@@ -215,4 +238,7 @@ private:
     int m_nTreaBoxStep = -1;
     int m_nFailedEffectCombinId = 122;
     bool m_bResultSent = false;
+    std::list<CFightEventBase*> m_listPerfectEvent;
+    // Perfect-answer attacks made but not yet handed to the event manager.
+    std::vector<CFightEventBase*> m_vPerfectUnsent;
 };

@@ -14,6 +14,9 @@ public:
     // given; the screen holds no question until the quiz fills it.
     virtual void RemoveTwoWrongResult(int nEffect) { (void)nEffect; }
     virtual void ShowRightResultEffect(int nEffect) { (void)nEffect; }
+    // Hands the exchange over to the fight after the right/wrong and perfect-answer
+    // effects, once per answer; the screen has no question flow to hand over yet.
+    virtual void RWEndContinue() {}
 
     // The paid answer tool the player chose last.
     void SetATItemType(EATConsItemType eType) { m_eATItemType = eType; }

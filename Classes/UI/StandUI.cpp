@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/Armature.h"
 #include "engine/LoadingBar.h"
-#include "engine/Widget.h"
-
 #include "engine/Text.h"
+#include "engine/TextBMFont.h"
+#include "engine/Widget.h"
 
 #include "AnswerUI.h"
 #include "BattleMgr.h"
 #include "BattleQueue.h"
+#include "BufferParam.h"
 #include "CardStanInfoData.h"
 #include "ConfigMgr.h"
 #include "DynamicData.h"
 #include "EffectCombinEvent.h"
+#include "ETable.h"
+#include "EventMgr.h"
 #include "GameLogicMgr.h"
 #include "MoveEffect.h"
 #include "MsgCenterMgr.h"
@@ -21,6 +25,7 @@
 #include "PosMgr.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
+#include "Utility.h"
 
 namespace
 {
@@ -28,6 +33,8 @@ namespace
 const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
 // How far above its place a hero stands while it casts.
 const float CAST_RISE = 20.0f;
+// "x|y" offset of the combo effect on the streak anchor.
+const int CONFIG_COMBO_EFFECT_OFFSET = 148;
 
 // The lit mark of each of the eight anger places.
 const int ANGER_MARK_TAGS[CStandUI::ANGER_MARK_COUNT] = {167, 184, 186, 188, 190, 192, 194, 196};
@@ -171,6 +178,28 @@ void CStandUI::SetCardPictureGray(int nPos, bool bGray)
 bool CStandUI::IsCardPictureGray(int nPos) const
 {
     return nPos >= 1 && nPos <= HERO_SLOT_COUNT && m_bGray[nPos];
+}
+
+engine::Node* CStandUI::ArmuturePlayAction(int nPos, const std::string& strMovement)
+{
+    engine::Widget* pPanel = nPos > HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    if (pPanel == nullptr)
+        return nullptr;
+    for (engine::Node* pChild : pPanel->getChildren())
+    {
+        if (engine::Armature* pArmature = dynamic_cast<engine::Armature*>(pChild))
+        {
+            pArmature->getAnimation()->play(strMovement, -1, 0);
+            return pArmature;
+        }
+    }
+    return nullptr;
+}
+
+void CStandUI::ShowTotalHurt(int nPos, int nValue)
+{
+    m_nTotalHurtPos = nPos;
+    m_nTotalHurt = nValue;
 }
 
 bool CStandUI::HideCard(int nPos)
@@ -471,6 +500,66 @@ void CStandUI::OnRestoreAfterPlayerAttackEnd(int nId)
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
         pLogic->GetBattleMgr()->FightEventEndCallBack(0);
+}
+
+engine::Widget* CStandUI::FindStreakCtrl(int nTag) const
+{
+    engine::Widget* pRoot = GetRootWidget();
+    engine::Widget* pPanel = pRoot != nullptr ? pRoot->getWidgetChildByTag(TAG_STREAK_PANEL) : nullptr;
+    return pPanel != nullptr ? pPanel->getWidgetChildByTag(nTag) : nullptr;
+}
+
+int CStandUI::PlayConAnswerEffect(int nEffect)
+{
+    StopConAnswerEffect();
+    engine::Widget* pAnchor = FindStreakCtrl(TAG_STREAK_ANCHOR);
+    if (pAnchor == nullptr || nEffect <= 0)
+        return 0;
+    engine::Vec2 ptOffset(0.0f, 0.0f);
+    if (CConfigMgr* pConfig = Config())
+    {
+        std::vector<std::string> vParts;
+        SplitString(pConfig->GetString(CONFIG_COMBO_EFFECT_OFFSET), vParts, '|');
+        if (vParts.size() == 2)
+            ptOffset = engine::Vec2(xStrToFloat(vParts[0].c_str()), xStrToFloat(vParts[1].c_str()));
+    }
+    m_nConAnswerEffectId = PlayEffectEvent(new CEffectCombinEvent(nEffect, pAnchor, ptOffset, 0.0f, 0.0f, false));
+    return m_nConAnswerEffectId;
+}
+
+void CStandUI::StopConAnswerEffect()
+{
+    const int nId = m_nConAnswerEffectId;
+    m_nConAnswerEffectId = 0;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEvents = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    if (nId <= 0 || pEvents == nullptr || !pEvents->ContainEvent(nId))
+        return;
+    if (auto* pEffect = dynamic_cast<CEffectCombinEvent*>(pEvents->FindEvent(nId)))
+        pEffect->StopPlay();
+}
+
+void CStandUI::ShowCRBufAttr(int nBuffId)
+{
+    engine::Widget* pPicture = FindStreakCtrl(TAG_COMBO_BUFF_PICTURE);
+    engine::Widget* pValue = FindStreakCtrl(TAG_COMBO_BUFF_VALUE);
+    if (pPicture == nullptr || pValue == nullptr)
+        return;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CBufferParam* pBuff = pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
+    std::vector<float> vProps;
+    if (pBuff != nullptr)
+        pBuff->GetExtraPropVector(vProps);
+    const bool bShow = vProps.size() == 2;
+    pPicture->setVisible(bShow);
+    pValue->setVisible(bShow);
+    if (!bShow)
+        return;
+    const std::string strText = std::to_string(static_cast<int>(vProps[1] / 1000.0f * 100.0f)) + "%";
+    if (auto* pText = dynamic_cast<engine::Text*>(pValue))
+        pText->setString(strText);
+    else if (auto* pFont = dynamic_cast<engine::TextBMFont*>(pValue))
+        pFont->setString(strText);
 }
 
 namespace

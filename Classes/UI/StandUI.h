@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -68,6 +69,13 @@ public:
     // Hero slots only: the hero is drawn grey (dead) or in colour.
     void SetCardPictureGray(int nPos, bool bGray);
     bool IsCardPictureGray(int nPos) const;
+    // Plays the movement on an enemy card's armature (an armature child of its panel); null
+    // for hero slots or a card without armature.
+    engine::Node* ArmuturePlayAction(int nPos, const std::string& strMovement);
+    // The caster's hurt total of a multi-section attack.
+    void ShowTotalHurt(int nPos, int nValue);
+    int GetTotalHurtPos() const { return m_nTotalHurtPos; }
+    int GetTotalHurt() const { return m_nTotalHurt; }
     // Hidden and scaled to 0 / shown at the initial scale; false outside 1 to 11.
     bool HideCard(int nPos);
     bool ShowCard(int nPos);
@@ -141,8 +149,24 @@ public:
     // The scene's timers and marks of a running fight stop; none runs before the scene's
     // countdowns are built.
     void ForceExit() {}
+    // The combo buff display of the streak panel. Playing a combo effect stops the one
+    // before; it plays on the streak anchor at the combo offset (configuration string 148,
+    // "x|y"); 0 without the anchor or an effect.
+    int PlayConAnswerEffect(int nEffect);
+    void StopConAnswerEffect();
+    // Shows "%d%%" of the buff's single (property, value) pair, value per mille; any other
+    // buff, or 0, hides the display.
+    void ShowCRBufAttr(int nBuffId);
+    int GetConAnswerEffectId() const { return m_nConAnswerEffectId; }
 
 private:
+    // Streak panel controls, looked up when used: the scene's layouts may lack them.
+    static const int TAG_STREAK_PANEL = 1417;
+    static const int TAG_STREAK_ANCHOR = 1421;
+    static const int TAG_COMBO_BUFF_PICTURE = 1423;
+    static const int TAG_COMBO_BUFF_VALUE = 1424;
+    engine::Widget* FindStreakCtrl(int nTag) const;
+
     struct SBarEase
     {
         int nPos = 0;
@@ -159,6 +183,8 @@ private:
     float m_fActivityTime = 0.0f;
     int m_nActivityFight = 0;
     int m_nAngerShown = 0;
+    int m_nTotalHurtPos = 0;
+    int m_nTotalHurt = 0;
     bool m_bGray[HERO_SLOT_COUNT + 1] = {};
     engine::Widget* m_pHeroContainer = nullptr;
     engine::Widget* m_pMonsterContainer = nullptr;
@@ -172,4 +198,5 @@ private:
     int m_nMobStandState = 0;
     std::vector<SBarEase> m_vecBarEase;
     float m_fActivityUseTime = 0.0f;
+    int m_nConAnswerEffectId = 0;
 };
