@@ -33,6 +33,12 @@ public:
     virtual void HeroMoveCallBack() {}
     virtual void AnswerStateUseAsEnd() {}
     virtual void ResetConAnswerBuf() {}
+    // Between rounds and at the fight's end.
+    virtual void HideAllTalentBtn() {}
+    virtual void StopBossIncDiffEffect() {}
+    virtual void ForceExitFight() {}
+    // The treasure-box step is over: the next round starts.
+    virtual void FinishRandTreaBoxContinue() {}
 
     // The bead class the player picked for the current answer.
     int GetChosenBeadClass() const { return m_nChosenBeadClass; }
@@ -40,10 +46,14 @@ public:
     // A question stays open while an anger skill is cast during it.
     bool IsQuestionOpen() const { return m_bQuestionOpen; }
     void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
+    // Seconds spent answering in the current round.
+    void SetAnswerTime(float fSeconds) { m_fAnswerTime = fSeconds; }
+    float GetAnswerTime() const { return m_fAnswerTime; }
 
 private:
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
     int m_nChosenBeadClass = 0;
     bool m_bQuestionOpen = false;
+    float m_fAnswerTime = 0.0f;
 };

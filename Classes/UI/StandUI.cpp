@@ -8,6 +8,7 @@
 #include "engine/TextBMFont.h"
 #include "engine/Widget.h"
 
+#include "AnswerUI.h"
 #include "BattleMgr.h"
 #include "BattleCardMgr.h"
 #include "BattleHelper.h"
@@ -28,6 +29,7 @@
 #include "PosMgr.h"
 #include "TableDataMgr.h"
 #include "TextFormat.h"
+#include "UIManager.h"
 #include "Utility.h"
 
 namespace
@@ -599,4 +601,37 @@ void CStandUI::ShowCRBufAttr(int nBuffId)
         pText->setString(strText);
     else if (auto* pFont = dynamic_cast<engine::TextBMFont*>(pValue))
         pFont->setString(strText);
+}
+
+namespace
+{
+const int VICTORY_COMBIN_ID = 121;
+const int BIND_RESULT_EFFECT = 16;
+}  // namespace
+
+CEffectCombinEvent* CStandUI::PlayBattleVictoryEffect()
+{
+    return PlayBattleFailEffect(VICTORY_COMBIN_ID);
+}
+
+CEffectCombinEvent* CStandUI::PlayBattleFailEffect(int nCombinId)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (m_pSpecialEffects == nullptr || nCombinId <= 0 || pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
+        return nullptr;
+    const engine::Vec2 ptPos = pLogic->GetPosMgr()->FindEffectPos(BIND_RESULT_EFFECT, engine::Vec2(0.0f, 0.0f),
+                                                                   engine::Size(0.0f, 0.0f), true, 1.0f);
+    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, ptPos, 0.0f, 0.0f, false);
+    pEffect->retain();
+    const bool bPlayed = PlayEffectEvent(pEffect) != 0;
+    pEffect->release();
+    return bPlayed ? pEffect : nullptr;
+}
+
+void CStandUI::OnRandTreaBoxEffectEnd(int nId)
+{
+    (void)nId;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
+        pAnswer->FinishRandTreaBoxContinue();
 }

@@ -141,6 +141,21 @@ public:
     int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
+    // --- the end of a round and of the fight
+
+    // Effect combination 121 (victory) or the one given (failure) at the screen point of
+    // bind position 16 on the effect layer, played through the scene; null without the layer
+    // or when it cannot be played.
+    virtual CEffectCombinEvent* PlayBattleVictoryEffect();
+    virtual CEffectCombinEvent* PlayBattleFailEffect(int nCombinId);
+    // The treasure-box drop after a round has ended: the quiz panel starts the next round.
+    void OnRandTreaBoxEffectEnd(int nId);
+    // Seconds the activity countdown has counted in this fight.
+    void SetActivityUseTime(float fSeconds) { m_fActivityUseTime = fSeconds; }
+    float GetActivityUseTime() const { return m_fActivityUseTime; }
+    // The scene's timers and marks of a running fight stop; none runs before the scene's
+    // countdowns are built.
+    void ForceExit() {}
     // The combo buff display of the streak panel. Playing a combo effect stops the one
     // before; it plays on the streak anchor at the combo offset (configuration string 148,
     // "x|y"); 0 without the anchor or an effect.
@@ -191,5 +206,6 @@ private:
     int m_nRestoreMoves = 0;
     int m_nMobStandState = 0;
     std::vector<SBarEase> m_vecBarEase;
+    float m_fActivityUseTime = 0.0f;
     int m_nConAnswerEffectId = 0;
 };
