@@ -37,6 +37,10 @@
 #include "EffectMgr.h"
 #include "CardActionMgr.h"
 #include "ConfigInfo.h"
+#include "FubenBase.h"
+#include "ReliveGold.h"
+#include "UIConfig.h"
+#include "MsgYesNoHelper.h"
 #include "EffectCombin.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
@@ -506,6 +510,51 @@ TEST_F(FightTest, TheLastHerosDeathWithoutAnActionLosesTheFight)
     EXPECT_FALSE(Flow().IsPlayerLive(1));
     EXPECT_TRUE(Flow().IsBattleFailed());
     EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+}
+
+TEST_F(FightTest, TheLastHerosDeathOffersTheReviveWhenTheStageAllowsOne)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CUIConfig* pBox = AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_MsgBoxYesNo);
+    pBox->SetName("MsgBoxYesNo");
+    pBox->SetOrder(9);
+    ASSERT_NE(nullptr, CUIManager::m_pInstance->CreateYesNoMsgBox());
+    CFubenBase* pStage = AddStage(1001);
+    pStage->SetReviveNum(2);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 1001);
+    Numbers().SetSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 50);
+    AddRecord<CReliveGold>(TABLE_RELIVE_GOLD, 2)->SetGold(20);   // the second revive
+    CCardData* pHero = PutHero(1, 101, 100.0f, 10.0f, 1);
+    pHero->SetCurAngerNums(3);
+    Staging();
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    m_pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_HERO_CONTAINER)->setVisible(true);
+    Use(7, {1}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+
+    EXPECT_FALSE(Flow().IsPlayerLive(1));
+    EXPECT_FALSE(Flow().IsBattleFailed());
+    EXPECT_TRUE(CUIManager::m_pInstance->IsVisible(EUIType_MsgBoxYesNo));
+    // The offer waits over a closed scene, the heroes without anger.
+    EXPECT_FALSE(m_pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_HERO_CONTAINER)->isVisible());
+    EXPECT_EQ(0, Fight().GetHeroCardAngerNums(1));
+    EXPECT_TRUE(m_pStand->IsCardPictureGray(1));
+
+    // With every revive of the stage used, the fight is lost.
+    Numbers().SetSlot(CDynamicData::SLOT_RELIVE_COUNT, 2);
+    CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->CloseMsgYesNoUI();
+    pHero->GetBattleParam().m_nHp = 100;
+    Flow().AddPlayerLiveState(1);
+    Use(7, {1}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+    EXPECT_TRUE(Flow().IsBattleFailed());
 }
 
 TEST_F(FightTest, RevivalsAlwaysReenterTheLiveMaps)
