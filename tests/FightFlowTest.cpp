@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include "engine/Armature.h"
+#include "engine/AudioEngine.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Director.h"
@@ -50,6 +51,7 @@
 #include "PosMgr.h"
 #include "ScriptAction.h"
 #include "SkillEffect.h"
+#include "SoundParam.h"
 #include "TextConfig.h"
 #include "StandUI.h"
 #include "UIManager.h"
@@ -1097,4 +1099,47 @@ TEST_F(FightTest, AddedBuffsGetTheirIconsAndRemovedBuffsLoseThem)
     StartBattle();
     RunFor(0.1f);
     EXPECT_TRUE(pIcons->FindCardBufEff(7)->vBufEff.empty());
+}
+
+TEST_F(FightTest, SoundsPlayAfterTheirTriggersAndTheDeathAfterItsWait)
+{
+    engine::AudioEngine::destroyInstance();
+    const struct
+    {
+        int nId;
+        const char* szFile;
+    } sounds[] = {{1, "Sound/prepare.wav"}, {2, "Sound/cast.wav"}, {3, "Sound/death.wav"}};
+    for (const auto& sound : sounds)
+        AddRecord<SoundParam>(TABLE_SOUND, sound.nId)->SetFile(sound.szFile);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetPrepareSound(1);
+    pStaging->SetPrepareSoundTrigger(0.1f);
+    pStaging->SetCastSound(2);
+    pStaging->SetCastSoundTrigger(0.3f);
+    pStaging->SetDeathSound(3);
+    pStaging->SetDeathActionHitTrigger(0.5f);
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Use(1, {8}, 50, 0.0f, {true});
+
+    std::vector<std::pair<float, std::string>> vPlayed;
+    StartBattle();
+    while (m_fNow - m_fStart < 1.0f)
+    {
+        Step();
+        const std::vector<engine::AudioEngine::Call> vCalls = engine::AudioEngine::getInstance()->getCalls();
+        for (std::size_t i = vPlayed.size(); i < vCalls.size(); ++i)
+            if (vCalls[i].strOp == "playEffect")
+                vPlayed.push_back({m_fNow - m_fStart, vCalls[i].strFile});
+    }
+    // The death waits 0.5 s after its hit, and the bar's easing once more for its value.
+    const std::vector<std::pair<float, std::string>> vExpected = {
+        {0.1f, "Sound/prepare.wav"}, {0.3f, "Sound/cast.wav"}, {0.5f, "Sound/death.wav"}};
+    ASSERT_EQ(vExpected.size(), vPlayed.size());
+    for (std::size_t i = 0; i < vPlayed.size(); ++i)
+    {
+        EXPECT_EQ(vExpected[i].second, vPlayed[i].second);
+        EXPECT_NEAR(vExpected[i].first, vPlayed[i].first, FRAME_SLACK) << vPlayed[i].second;
+    }
+    engine::AudioEngine::destroyInstance();
 }
