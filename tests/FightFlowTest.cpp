@@ -1143,3 +1143,40 @@ TEST_F(FightTest, SoundsPlayAfterTheirTriggersAndTheDeathAfterItsWait)
     }
     engine::AudioEngine::destroyInstance();
 }
+
+TEST_F(FightTest, AHerosSkillNameShowsAfterItsTriggerUntilTheAttackEnds)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");   // 40 frames
+    pRow->SetBoneName("glow");
+    pRow->SetAttack("play");
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetSkillName("common.png");
+    pStaging->SetSkillNameTrigger(0.2f);
+    pStaging->SetSkillNameHitPos(2);
+    pStaging->SetSkillNameAction(7);
+    pStaging->SetSkillNameActionTrigger(0.3f);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+    engine::Node* pLayer = CUIManager::m_pInstance->GetEffectNode();
+
+    StartBattle();
+    Step();
+    CAttackEvent* pEvent = static_cast<CAttackEvent*>(Flow().GetAttackEvents().front());
+    RunFor(0.15f);
+    EXPECT_EQ(nullptr, pEvent->GetSkillNamePicture());
+    RunFor(0.1f);
+    ASSERT_NE(nullptr, pEvent->GetSkillNamePicture());
+    EXPECT_EQ(pLayer, pEvent->GetSkillNamePicture()->getParent());
+    // Its action (0.3 s to about 0.97 s) keeps the attack alive; the picture goes with it.
+    while (Flow().GetFinishedExchangeCount() == 0 && m_fNow - m_fStart < 2.0f)
+        Step();
+    EXPECT_NEAR(0.97f, m_fNow - m_fStart, FRAME_SLACK);
+    Step();
+    Step();
+    EXPECT_TRUE(pLayer->getChildren().empty());
+}
