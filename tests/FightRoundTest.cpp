@@ -13,6 +13,7 @@
 
 #include "ClientStateMgr.h"
 #include "DialogueUI.h"
+#include "DynamicData.h"
 #include "FubenBase.h"
 #include "Player.h"
 #include "SceneMgr.h"
@@ -40,6 +41,12 @@ std::string TextOf(CStandUI* pStand, int nParent, int nTag)
 
 TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
 {
+    // Without the current stage's record no fight starts.
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 999);
+    Flow().FightProcess();
+    EXPECT_NE(EClientState_Fight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    EXPECT_EQ(nullptr, Stand());
+
     DeliverBattleParam();
 
     EXPECT_EQ(EClientState_Fight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
