@@ -18,6 +18,7 @@
 #include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
@@ -1179,4 +1180,37 @@ TEST_F(FightTest, AHerosSkillNameShowsAfterItsTriggerUntilTheAttackEnds)
     Step();
     Step();
     EXPECT_TRUE(pLayer->getChildren().empty());
+}
+
+TEST_F(FightTest, AnAngerSkillCastDuringAnExchangeStartsAtOnceAndADuplicateIsRefused)
+{
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetNextHitTrigger(0.5f);
+    pStaging->SetBackActionHitTrigger1(1.0f);
+    Staging(602)->SetBackActionHitTrigger1(0.4f);
+    Flow().AddPlayerLiveState(1);
+    Flow().AddPlayerLiveState(2);
+    Flow().AddMobLiveState(7);
+    Flow().AddMobLiveState(8);
+    Use(1, {7}, 10, 0.9f);
+    StartBattle();
+    RunFor(0.2f);
+
+    // Hero 2 casts its anger skill while hero 1's attack plays.
+    Use(2, {8}, 10, 0.9f, {}, 602);
+    Flow().PushActiveSkillUse(2, 602);
+    engine::MessageBoxRecord::clear();
+    Flow().PushActiveSkillUse(2, 603);
+    ASSERT_EQ(1u, engine::MessageBoxRecord::getCount());
+    EXPECT_EQ("\xb4\xed\xce\xf3", engine::MessageBoxRecord::getEntries()[0].strTitle);
+    Flow().AppendActiveEvent(2);
+    ASSERT_EQ(2u, Flow().GetAttackEvents().size());
+    RunFor(0.1f);
+    // It hits at once (no trigger), not at hero 1's next hit.
+    EXPECT_NEAR(0.2f, FirstHitTime(8), FRAME_SLACK);
+    EXPECT_TRUE(Flow().IsCardUseActiveSkill(2));
+    RunFor(1.2f);
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_FALSE(Flow().IsCardUseActiveSkill(2));
+    EXPECT_TRUE(Flow().GetAttackEvents().empty());
 }
