@@ -30,6 +30,8 @@ public:
     virtual void HeroMoveCallBack() {}
     virtual void AnswerStateUseAsEnd() {}
     virtual void ResetConAnswerBuf() {}
+    // The treasure-box step is over: the quiz starts the next round.
+    virtual void FinishRandTreaBoxContinue() {}
 
     // The bead class the player picked for the current answer.
     int GetChosenBeadClass() const { return m_nChosenBeadClass; }

@@ -7,6 +7,7 @@
 
 #include "engine/Text.h"
 
+#include "AnswerUI.h"
 #include "BattleMgr.h"
 #include "BattleQueue.h"
 #include "CardStanInfoData.h"
@@ -19,6 +20,7 @@
 #include "Player.h"
 #include "PosMgr.h"
 #include "TableDataMgr.h"
+#include "UIManager.h"
 
 namespace
 {
@@ -128,6 +130,26 @@ void CStandUI::ClearDropNum()
     SetText(DropCtrl(TAG_ITEM_DROP), "0");
     if (!IsPvpFight())
         SetText(DropCtrl(TAG_MONEY_DROP), "0");
+}
+
+void CStandUI::ShowItemDropNums(int n)
+{
+    SetText(DropCtrl(TAG_ITEM_DROP), n > 0 ? std::to_string(n) : std::string("0"));
+}
+
+void CStandUI::ShowMoneyDrop(int n)
+{
+    if (!IsPvpFight())
+        SetText(DropCtrl(TAG_MONEY_DROP), n > 0 ? std::to_string(n) : std::string("0"));
+}
+
+void CStandUI::OnRandTreaBoxEffectEnd(int nId)
+{
+    (void)nId;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    if (pAnswer != nullptr)
+        pAnswer->FinishRandTreaBoxContinue();
 }
 
 void CStandUI::SetRoundNum(int nRound)

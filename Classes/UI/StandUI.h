@@ -126,6 +126,18 @@ public:
     int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
+    // Drops: the counts read n, or "0" for n of 0 or less; in PvP fights the money count
+    // shows the remaining time and is left alone.
+    void ShowItemDropNums(int n);
+    void ShowMoneyDrop(int n);
+    // The targets of the loot flights; null when the layout lacks them.
+    engine::Widget* GetItemDropNum() const { return DropCtrl(TAG_ITEM_DROP); }
+    engine::Widget* GetMoneyDropNum() const { return DropCtrl(TAG_MONEY_DROP); }
+    // The parent of the flying drop boxes: the effect layer.
+    engine::Widget* GetDropLayer() const { return m_pSpecialEffects; }
+    // The treasure box's drops have all landed: the quiz panel goes on with the next round.
+    void OnRandTreaBoxEffectEnd(int nId);
+
 private:
     struct SBarEase
     {
