@@ -3,9 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Armature.h"
+#include "engine/EngineLog.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "engine/Widget.h"
 
+#include "AniEffArmatureLoadMgr.h"
+#include "AnimationEffect.h"
 #include "AnswerUI.h"
+#include "BattleQueue.h"
+#include "BezierMoveEffect.h"
+#include "BindPos.h"
+#include "BoneActionSimple.h"
+#include "CardParam.h"
+#include "DynamicData.h"
+#include "EffectCombinFollowEvent.h"
+#include "MoveEffect.h"
+#include "ParticleEffect.h"
+#include "ShakeEffect.h"
+#include "ShakeData.h"
+#include "SoundHelper.h"
+#include "Utility.h"
 #include "BaseAction.h"
 #include "BattleCardMgr.h"
 #include "CardInfo.h"
@@ -37,6 +57,8 @@ const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
 const int CONFIG_ENEMY_WORD_SCALE = 122;
 // The bind point of a card where its words, deaths and casts stand.
 const int BIND_CARD_CENTRE = 2;
+// Casts and skill names stand on the screen manager's node layer at this depth.
+const int NODE_LAYER_DEPTH = 6;
 
 CGameLogicMgr* Logic()
 {
@@ -78,7 +100,48 @@ float BloodEaseTime()
 
 CAttackEvent::CAttackEvent(CBattleData* pData) : CFightEventBase(EEventType_Fight, pData) {}
 
-CAttackEvent::~CAttackEvent() = default;
+CAttackEvent::~CAttackEvent()
+{
+    const bool bHadNodes = m_pHeroPicture != nullptr || m_pSkillNamePicture != nullptr ||
+                           m_pCastArmature != nullptr || m_pAttackArmature != nullptr;
+    RemoveNode(m_pHeroPicture);
+    RemoveNode(m_pSkillNamePicture);
+    RemoveNode(m_pCastArmature);
+    RemoveNode(m_pAttackArmature);
+    if (bHadNodes)
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+engine::Node* CAttackEvent::NodeLayer()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->GetEffectNode() : nullptr;
+}
+
+void CAttackEvent::RemoveNode(engine::Node*& pNode)
+{
+    if (pNode == nullptr)
+        return;
+    pNode->removeFromParent();
+    pNode->release();
+    pNode = nullptr;
+}
+
+bool CAttackEvent::IsPvpFight() const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const int nKind = pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(CBattleMgr::FIGHT_KIND_SLOT) : 0;
+    return nKind == 7 || nKind == 8;
+}
+
+const CCardParam* CAttackEvent::GetHeroCardRecord() const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CCardData* pCard = pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(GetBattlePos()) : nullptr;
+    return pCard != nullptr && pTables != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID())
+                                                  : nullptr;
+}
 
 int CAttackEvent::GetBattlePos() const
 {
@@ -169,20 +232,27 @@ bool CAttackEvent::PlayEvent()
         OnFightEventEnd();
         return true;
     }
-    // A hero steps forward to cast; the flow moves the heroes back after the last hero
-    // attack (an anger skill is cast in place).
-    CUIManager* pUI = CUIManager::m_pInstance;
-    if (IsHero() && pUI != nullptr && pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) != nullptr && !IsAngerSkill())
-        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), 0, m_pSkillEffect->GetCardMoveTime());
+    PlayCastEffect();
+    PlayCastEffect2();
+    if (m_pSkillEffect->GetCastSound() > 0)
+        PlaySoundDelay(m_pSkillEffect->GetCastSound(), m_pSkillEffect->GetCastSoundTrigger());
+    if (m_pSkillEffect->GetPrepareSound() > 0)
+        PlaySoundDelay(m_pSkillEffect->GetPrepareSound(), m_pSkillEffect->GetPrepareSoundTrigger());
+    if (IsHero())
+    {
+        PlaySkillTextDelay();
+        PlaySkillTextActionDelay();
+    }
+    PlayCastAction();
+    if (IsHero())
+        PlayCastActionEffect();
+    else
+        PlayAttackActionDelay();
+    PlayAttackEffectDelay();
     if (!HasBullet())
     {
         PlayHitPart();
         PlayNoBulletSkillBack();
-    }
-    else
-    {
-        // The bullets themselves are not drawn; the hit part starts when they would.
-        PlayWait(m_pSkillEffect->GetCastEffectTrigger() + m_fAttackDelay, &CAttackEvent::OnBulletWaitEnd, 0);
     }
     PlayNextAction();
     EndIfIdle();
@@ -260,6 +330,375 @@ void CAttackEvent::ForceExit()
     }
 }
 
+void CAttackEvent::PlayCastEffect()
+{
+    const int nEffect = m_pSkillEffect->GetPrepareEffect();
+    if (nEffect <= 0)
+        return;
+    const int nBind = m_pSkillEffect->GetPrepareHitPos();
+    CEffectCombinFollowEvent* pEffect =
+        new CEffectCombinFollowEvent(nEffect, m_pStandUI->GetSpecialEffects(),
+                                     m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind), 0.0f,
+                                     m_pSkillEffect->GetPrepareEffectTrigger(), false);
+    CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
+    if (pPos != nullptr && pPos->GetPosBindType(nBind) == CBindPos::BIND_TYPE_CARD)
+    {
+        pEffect->SetFollow(m_pStandUI->GetCardPanel(GetBattlePos()));
+        pEffect->SetTypeId(nBind);
+        pEffect->SetBattlePos(GetBattlePos());
+    }
+    PlayEvent(pEffect);
+}
+
+void CAttackEvent::PlayCastEffect2()
+{
+    const int nEffect = m_pSkillEffect->GetPrepareEffect2();
+    if (nEffect <= 0)
+        return;
+    PlayEvent(new CEffectCombinFollowEvent(
+        nEffect, m_pStandUI->GetSpecialEffects(),
+        m_pStandUI->GetCardBindPosEx(GetBattlePos(), m_pSkillEffect->GetPrepareHitPos2()), 0.0f,
+        m_pSkillEffect->GetPrepareEffectTrigger2(), false));
+}
+
+void CAttackEvent::PlaySoundDelay(int nSound, float fSeconds)
+{
+    PlayWait(fSeconds, &CAttackEvent::OnSoundWaitEnd, nSound);
+}
+
+void CAttackEvent::OnSoundWaitEnd(int nId)
+{
+    const CBaseEvent* pWait = FindAnyEvent(nId);
+    CSoundHelper* pSound = Logic() != nullptr ? Logic()->GetSoundHelper() : nullptr;
+    if (pWait != nullptr && pSound != nullptr)
+        pSound->PlaySoundEffect(static_cast<int>(pWait->GetUserTag1().GetInt()));
+}
+
+void CAttackEvent::PlaySkillTextDelay()
+{
+    PlayWait(m_pSkillEffect->GetSkillNameTrigger(), &CAttackEvent::OnSkillTextWaitEnd, 0);
+}
+
+void CAttackEvent::OnSkillTextWaitEnd(int nId)
+{
+    (void)nId;
+    engine::Node* pLayer = NodeLayer();
+    if (m_pSkillEffect->GetSkillName().empty() || pLayer == nullptr || m_pSkillNamePicture != nullptr)
+        return;
+    engine::Sprite* pPicture = engine::Sprite::create(CUIManager::GetIconFullFile(m_pSkillEffect->GetSkillName()));
+    if (pPicture == nullptr)
+        return;
+    pPicture->retain();
+    pPicture->setPosition(m_pStandUI->GetCardBindPos(GetBattlePos(), m_pSkillEffect->GetSkillNameHitPos()));
+    pLayer->addChild(pPicture, NODE_LAYER_DEPTH);
+    m_pSkillNamePicture = pPicture;
+}
+
+void CAttackEvent::PlaySkillTextActionDelay()
+{
+    PlayWait(m_pSkillEffect->GetSkillNameActionTrigger(), &CAttackEvent::OnSkillTextActionWaitEnd, 0);
+}
+
+void CAttackEvent::OnSkillTextActionWaitEnd(int nId)
+{
+    (void)nId;
+    CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetSkillNameAction());
+    if (m_pSkillNamePicture == nullptr || pRow == nullptr)
+        return;
+    PlayEvent(new CBoneActionSimple(pRow, m_pSkillNamePicture, 0.0f,
+                                    m_pStandUI->GetCardBindPos(GetBattlePos(), m_pSkillEffect->GetSkillNameHitPos()),
+                                    0.0f));
+}
+
+void CAttackEvent::PlayCastAction()
+{
+    if (!IsHero())
+    {
+        CCardActionMgr* pActions = Logic() != nullptr ? Logic()->GetCardActionMgr() : nullptr;
+        if (m_pSkillEffect->GetPrepareAction() >= 1 && pActions != nullptr)
+            InsertEvent(pActions->AddAction(GetBattlePos(), m_pSkillEffect->GetPrepareAction(),
+                                            m_pSkillEffect->GetPrepareActionTrigger(), true));
+        return;
+    }
+    PlayWait(m_pSkillEffect->GetPrepareActionTrigger(), &CAttackEvent::OnHeroCastWaitEnd, 0);
+    // A hero steps forward to cast; the flow moves the heroes back after the last hero
+    // attack (an anger skill is cast in place).
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    if (pAnswer != nullptr && !IsAngerSkill())
+        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), pAnswer->GetChosenBeadClass(),
+                                           m_pSkillEffect->GetCardMoveTime());
+}
+
+void CAttackEvent::OnHeroCastWaitEnd(int nId)
+{
+    (void)nId;
+    PlayHeroCastAction();
+}
+
+void CAttackEvent::PlayCastActionEffect()
+{
+    const int nEffect = m_pSkillEffect->GetPrepareActionEffect();
+    engine::Node* pLayer = NodeLayer();
+    if (nEffect <= 0 || pLayer == nullptr)
+        return;
+    const int nBind = m_pSkillEffect->GetPrepareActionHitPos();
+    CEffectCombinFollowEvent* pEffect = new CEffectCombinFollowEvent(
+        nEffect, pLayer, m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind), 0.0f,
+        m_pSkillEffect->GetPrepareActionEffectAction(), false);
+    pEffect->SetFollow(m_pStandUI->GetCardPanel(GetBattlePos()));
+    pEffect->SetTypeId(nBind);
+    pEffect->SetBattlePos(GetBattlePos());
+    PlayEvent(pEffect);
+}
+
+void CAttackEvent::PlayAttackActionDelay()
+{
+    PlayWait(m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay, &CAttackEvent::OnAttackActionWaitEnd, 0);
+}
+
+void CAttackEvent::OnAttackActionWaitEnd(int nId)
+{
+    (void)nId;
+    const bool bAnger = m_pBattleData != nullptr && m_pBattleData->m_bActive;
+    if (m_pStandUI->ArmuturePlayAction(GetBattlePos(), bAnger ? "Skill" : "Attack") != nullptr)
+        return;
+    CCardActionMgr* pActions = Logic() != nullptr ? Logic()->GetCardActionMgr() : nullptr;
+    if (m_pSkillEffect->GetCastAction() > 0 && pActions != nullptr)
+        InsertEvent(pActions->AddAction(GetBattlePos(), m_pSkillEffect->GetCastAction(), 0.0f, true));
+}
+
+void CAttackEvent::PlayAttackEffectDelay()
+{
+    PlayWait(m_pSkillEffect->GetCastEffectTrigger() + m_fAttackDelay, &CAttackEvent::OnAttackEffectWaitEnd, 0);
+}
+
+void CAttackEvent::OnAttackEffectWaitEnd(int nId)
+{
+    (void)nId;
+    PlayAttackEffect();
+    if (HasBullet())
+        PlayHitPart();
+}
+
+engine::Vec2 CAttackEvent::GetAttackEffectBeginPos() const
+{
+    if (m_pStandUI == nullptr || m_pSkillEffect == nullptr)
+        return engine::Vec2(0.0f, 0.0f);
+    const int nBind = m_pSkillEffect->GetCastEffectStart();
+    const engine::Vec2 ptCaster = m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind);
+    CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
+    const int nType = pPos != nullptr ? pPos->GetPosBindType(nBind) : CPosMgr::UNKNOWN_BIND_TYPE;
+    if (!IsHero() || nType == CBindPos::BIND_TYPE_SCREEN)
+        return ptCaster;
+    if (m_nHeroActionId != 0)
+    {
+        CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+        CBoneActionSimple* pAction =
+            pEventMgr != nullptr ? dynamic_cast<CBoneActionSimple*>(pEventMgr->FindEvent(m_nHeroActionId)) : nullptr;
+        if (pAction == nullptr)
+            return engine::Vec2(0.0f, 0.0f);
+        if (m_pCastArmature == nullptr && m_pAttackArmature == nullptr && pAction->GetArmature() != nullptr)
+        {
+            const engine::Rect rect = pAction->GetArmature()->getBoundingBox();
+            return engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+        }
+        return ptCaster;
+    }
+    if (m_ptCastEnd.x != 0.0f && m_ptCastEnd.y != 0.0f)
+        return m_ptCastEnd;
+    return ptCaster;
+}
+
+void CAttackEvent::PlayAttackEffect()
+{
+    const int nBullet = m_pSkillEffect->GetCastEffect();
+    if (nBullet < 1)
+        return;
+    const int h = GetHitNums();
+    const engine::Vec2 ptStart = GetAttackEffectBeginPos();
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        const bool bHide = pElement != nullptr && pElement->bHideAttackEffect;
+        for (int d : effect.vTargets)
+        {
+            for (int j = 0; j < h; ++j)
+            {
+                CEffectCombinEvent* pBullet =
+                    new CEffectCombinEvent(nBullet, m_pStandUI->GetSpecialEffects(), ptStart, IsHero() ? 0.0f : 180.0f,
+                                           static_cast<float>(j) * m_pSkill->GetDoubleHitTime(), false);
+                pBullet->RegisterTriggerCallBack(this, &CAttackEvent::OnAttackEffectBegin);
+                pBullet->GetUserTag1().SetInt(d);
+                pBullet->GetUserTag2().SetInt(bHide ? 1 : 0);
+                PlayEvent(pBullet);
+            }
+        }
+    }
+}
+
+void CAttackEvent::OnAttackEffectBegin(int nId)
+{
+    CBaseEvent* pPart = FindAnyEvent(nId);
+    if (pPart == nullptr || m_pStandUI == nullptr)
+        return;
+    engine::Node* pBullet = nullptr;
+    if (CParticleEffect* pParticle = dynamic_cast<CParticleEffect*>(pPart))
+        pBullet = pParticle->GetParticle();
+    else if (CAnimationEffect* pArmature = dynamic_cast<CAnimationEffect*>(pPart))
+        pBullet = pArmature->GetArmature();
+    if (pBullet == nullptr)
+    {
+        engine::engineLog("error! bullet is not particle");
+        return;
+    }
+    const int nTarget = static_cast<int>(pPart->GetUserTag1().GetInt());
+    const engine::Vec2 ptEnd = m_pStandUI->GetCardBindPosEx(nTarget, m_pSkillEffect->GetCastEffectEnd());
+    const float fFly = GetBulletFlyTime(nTarget, -1);
+    CEffectBaseEvent* pMove = nullptr;
+    if (m_pSkillEffect->GetCastEffectMoveBezier() > 0)
+        pMove = new CBezierMoveEffect(pBullet, GetAttackEffectBeginPos(), ptEnd, fFly,
+                                      m_pSkillEffect->GetCastEffectMoveBezier(), 0.0f, false);
+    else
+        pMove = new CMoveEffect(pBullet, GetAttackEffectBeginPos(), ptEnd, fFly, 0.0f, false);
+    pMove->GetUserTag1().SetInt(nId);
+    pMove->RegisterCallBack(this, &CAttackEvent::OnAttackEffectMoveEnd);
+    if (pPart->GetUserTag2().GetInt() == 1)
+        pBullet->setVisible(false);
+    PlayEvent(pMove);
+}
+
+void CAttackEvent::OnAttackEffectMoveEnd(int nId)
+{
+    const CBaseEvent* pMove = FindAnyEvent(nId);
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    if (pMove == nullptr || pEventMgr == nullptr)
+        return;
+    if (CEffectBaseEvent* pBullet =
+            dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(static_cast<int>(pMove->GetUserTag1().GetInt()))))
+        pBullet->StopPlay();
+}
+
+void CAttackEvent::PlayHeroCastAction()
+{
+    const CCardParam* pCard = GetHeroCardRecord();
+    engine::Node* pLayer = NodeLayer();
+    const std::string strFile = pCard != nullptr ? pCard->GetArmatureFile() : std::string();
+    const std::string strPicture = pCard != nullptr ? pCard->GetImage1() : std::string();
+    if ((strFile.empty() && strPicture.empty()) || pLayer == nullptr)
+        return;
+    engine::Vec2 ptPlace = m_pStandUI->GetCardBindPos(GetBattlePos(), BIND_CARD_CENTRE);
+    if (IsPvpFight())
+        ptPlace = IsAngerSkill() ? m_pStandUI->GetCardBindPos(GetBattlePos(), BIND_CARD_CENTRE)
+                                 : m_pStandUI->GetPerfectEffectCardBindPos(GetBattlePos(), BIND_CARD_CENTRE);
+    engine::Node* pNode = nullptr;
+    if (!strFile.empty())
+    {
+        if (CAniEffArmatureLoadMgr* pLoad = Logic()->GetAniEffArmatureLoadMgr())
+            pLoad->Load(strFile);
+        engine::Armature* pArmature = engine::Armature::create(FindName(strFile));
+        if (pArmature == nullptr)
+            return;
+        pArmature->retain();
+        RemoveNode(m_pCastArmature);
+        m_pCastArmature = pArmature;
+        pNode = pArmature;
+    }
+    else
+    {
+        engine::Sprite* pPicture = engine::Sprite::create(CUIManager::GetIconFullFile(strPicture));
+        if (pPicture == nullptr)
+            return;
+        pPicture->retain();
+        RemoveNode(m_pHeroPicture);
+        m_pHeroPicture = pPicture;
+        pNode = pPicture;
+    }
+    pLayer->addChild(pNode, NODE_LAYER_DEPTH);
+    CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetPrepareAction());
+    if (pRow == nullptr)
+        return;
+    if (engine::Armature* pArmature = dynamic_cast<engine::Armature*>(pNode))
+        pArmature->getAnimation()->playWithIndex(0);
+    const float fHold =
+        m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay - m_pSkillEffect->GetPrepareActionTrigger();
+    CBoneActionSimple* pAction = new CBoneActionSimple(pRow, pNode, 0.0f, ptPlace, fHold);
+    pAction->SetScale(pCard->GetMonsterScale());
+    pAction->RegisterCallBack(this, &CAttackEvent::OnHeroCastActionEnd);
+    m_nHeroActionId = PlayEvent(pAction);
+}
+
+void CAttackEvent::OnHeroCastActionEnd(int nId)
+{
+    RemoveNode(m_pCastArmature);
+    if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
+    {
+        const engine::Rect& rect = pAction->GetLastRect();
+        m_ptCastEnd = engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+    }
+    PlayHeroAttackAction();
+    if (nId == m_nHeroActionId)
+        m_nHeroActionId = 0;
+}
+
+void CAttackEvent::PlayHeroAttackAction()
+{
+    const CCardParam* pCard = GetHeroCardRecord();
+    engine::Node* pLayer = NodeLayer();
+    if (pCard == nullptr || pLayer == nullptr)
+        return;
+    const engine::Vec2 ptPlace = m_pStandUI->GetCardBindPos(GetBattlePos(), BIND_CARD_CENTRE);
+    engine::Node* pNode = nullptr;
+    if (!pCard->GetArmatureFile().empty())
+    {
+        engine::Armature* pArmature = engine::Armature::create(FindName(pCard->GetArmatureFile()));
+        if (pArmature == nullptr)
+            return;
+        pArmature->retain();
+        RemoveNode(m_pAttackArmature);
+        m_pAttackArmature = pArmature;
+        pNode = pArmature;
+    }
+    else if (!pCard->GetImage1().empty())
+    {
+        engine::Sprite* pPicture = engine::Sprite::create(CUIManager::GetIconFullFile(pCard->GetImage1()));
+        if (pPicture == nullptr)
+            return;
+        pPicture->retain();
+        // The attack picture takes the cast picture's place.
+        RemoveNode(m_pHeroPicture);
+        m_pHeroPicture = pPicture;
+        pNode = pPicture;
+    }
+    if (pNode == nullptr)
+        return;
+    pNode->setPosition(ptPlace);
+    pLayer->addChild(pNode, NODE_LAYER_DEPTH);
+    CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetCastAction());
+    if (pRow == nullptr)
+        return;
+    if (engine::Armature* pArmature = dynamic_cast<engine::Armature*>(pNode))
+        pArmature->getAnimation()->playWithIndex(0);
+    const float fHold =
+        m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay - m_pSkillEffect->GetPrepareActionTrigger();
+    CBoneActionSimple* pAction = new CBoneActionSimple(pRow, pNode, 0.0f, ptPlace, fHold);
+    pAction->SetScale(pCard->GetMonsterScale());
+    pAction->RegisterCallBack(this, &CAttackEvent::OnCurHeroCastActionEnd);
+    PlayEvent(pAction);
+}
+
+void CAttackEvent::OnCurHeroCastActionEnd(int nId)
+{
+    RemoveNode(m_pAttackArmature);
+    if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
+    {
+        const engine::Rect& rect = pAction->GetLastRect();
+        m_ptCastEnd = engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+    }
+    if (nId == m_nHeroActionId)
+        m_nHeroActionId = 0;
+}
+
 void CAttackEvent::PlayNextActiveSkill()
 {
     if (m_pStandUI == nullptr || m_pStandUI->GetSpecialEffects() == nullptr)
@@ -311,7 +750,42 @@ void CAttackEvent::PlayHitPart()
     PlayFlyWordEffect();
     PlayHit();
     PlayDeath();
+    PlayShake();
     PlayRelive();
+}
+
+void CAttackEvent::PlayShake()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CEffectMgr* pEffectMgr = Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pUI == nullptr || pUI->GetBaseLayer() == nullptr || pEffectMgr == nullptr || pTables == nullptr)
+        return;
+    const int h = GetHitNums();
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        const CShakeData* pShake =
+            pElement != nullptr ? pTables->GetData<CShakeData>(TABLE_SHAKE, pElement->nShakeId) : nullptr;
+        if (pShake == nullptr)
+            continue;
+        const int s = GetHitSecNums(pElement);
+        for (int k = 0; k < h; ++k)
+        {
+            for (int d : effect.vTargets)
+            {
+                float t = GetBulletFlyTime(d, effect.nElement) + static_cast<float>(k) * m_pSkill->GetDoubleHitTime();
+                for (int l = 0; l < s; ++l)
+                {
+                    t += GetHitSecGap(pElement, l);
+                    // Shakes do not keep the event alive.
+                    pEffectMgr->PlayEffect(new CShakeEffect(pUI->GetBaseLayer(), pShake->GetStrengthX(),
+                                                            pShake->GetStrengthY(), pShake->GetDuration(),
+                                                            pShake->GetRate(), t, false));
+                }
+            }
+        }
+    }
 }
 
 CFlyWord::EFlyWord CAttackEvent::CalFlyWordTypeEx(int nFuncType, bool bCritical, int nCaster, int nTarget)
@@ -415,6 +889,8 @@ void CAttackEvent::PlayHit()
                                        GetBulletFlyTime(0, effect.nElement) + pElement->fEffectTriggerTime, false);
             pHit->RegisterCallBack(this, &CAttackEvent::OnScreenHitEnd);
             PlayEvent(pHit);
+            if (pElement->nSound > 0)
+                PlaySoundDelay(pElement->nSound, GetBulletFlyTime(0, effect.nElement));
         }
         const int s = GetHitSecNums(pElement);
         for (int k = 0; k < h; ++k)
@@ -447,6 +923,8 @@ void CAttackEvent::PlayHit()
                         pAction->RegisterCallBack(this, &CAttackEvent::OnHitActionEnd);
                     }
                 }
+                if (pElement->nSound > 0)
+                    PlaySoundDelay(pElement->nSound, a);
             }
         }
     }
@@ -467,10 +945,19 @@ void CAttackEvent::OnScreenHitEnd(int nId)
 
 void CAttackEvent::OnHitActionEnd(int nId)
 {
-    if (m_setHitActions.erase(nId) == 0 || !m_setHitActions.empty())
+    if (m_setHitActions.erase(nId) == 0 || !m_setHitActions.empty() || m_pStandUI == nullptr)
         return;
-    // The hurt total of a multi-section attack is shown by the scene's overlay, which
-    // this build does not have yet.
+    int nSum = 0;
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        const int f = effect.nType;
+        if ((f != 1 && f != 6 && f != 8 && f != 10) || effect.vTargets.size() != effect.vValues.size())
+            continue;
+        for (std::size_t j = 0; j < effect.vTargets.size(); ++j)
+            if (effect.vTargets[j] > 6)
+                nSum += effect.vValues[j];
+    }
+    m_pStandUI->ShowTotalHurt(GetBattlePos(), nSum);
 }
 
 int CAttackEvent::CheckMonsterDieNums(int nPos, int nElement)
@@ -552,6 +1039,8 @@ void CAttackEvent::PlayDeath()
                 m += m0;
             if (CEffectCombinEvent* pDie = m_pStandUI->PlayDieEffect(d, m_pSkillEffect->GetDeathEffect(), m))
                 InsertEvent(pDie);
+            if (m_pSkillEffect->GetDeathSound() > 0)
+                PlaySoundDelay(m_pSkillEffect->GetDeathSound(), m);
             CBattleHelper* pHelper = BattleHelper();
             if (d >= 7 && pHelper != nullptr && !pHelper->IsCurRoundMonsterDie(d))
                 pHelper->PushCurRoundMonsterDie(d);
@@ -581,6 +1070,8 @@ void CAttackEvent::OnDieActionEnd(int nId)
     CBattleHelper* pHelper = BattleHelper();
     if (d < 7)
     {
+        if (m_pStandUI != nullptr)
+            m_pStandUI->SetCardPictureGray(d, true);
         if (pHelper != nullptr)
             pHelper->ClearHeroCardAnger(d);
     }
@@ -596,11 +1087,16 @@ void CAttackEvent::OnDieActionEnd(int nId)
         if (d < 7)
             pAnger->ShowCardAngerEffect();
     }
+    if (d >= 7 && m_pStandUI != nullptr)
+        m_pStandUI->HideCard(d);
 }
 
 void CAttackEvent::LastPlayerDieActionEnd(int nId)
 {
     OnDieActionEnd(nId);
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
+        pAnswer->ResetConAnswerBuf();
     if (CBattleMgr* pBattle = BattleMgr())
         pBattle->BattleFailedProc();
 }
@@ -619,6 +1115,8 @@ void CAttackEvent::PlayRelive()
             // would come back without health.
             if (d >= 7)
             {
+                if (m_pStandUI != nullptr)
+                    m_pStandUI->ShowCard(d);
                 if (pBattle != nullptr)
                     pBattle->AddMobLiveState(d);
                 if (pHelper != nullptr)
@@ -626,6 +1124,8 @@ void CAttackEvent::PlayRelive()
             }
             else
             {
+                if (m_pStandUI != nullptr)
+                    m_pStandUI->SetCardPictureGray(d, false);
                 if (pBattle != nullptr)
                     pBattle->AddPlayerLiveState(d);
                 if (pHelper != nullptr)

@@ -4,7 +4,14 @@
 
 #include "FightEventBase.h"
 #include "FlyWord.h"
+#include "engine/Vec2.h"
 
+namespace engine
+{
+class Node;
+}
+
+class CCardParam;
 class CEffectBaseEvent;
 class CSkillEffect;
 class CSkillParam;
@@ -67,6 +74,25 @@ public:
     void OnDieActionEnd(int nId);
     void LastPlayerDieActionEnd(int nId);
     void PlayHeroModelBackAction() {}
+    void OnSoundWaitEnd(int nId);
+    void OnSkillTextWaitEnd(int nId);
+    void OnSkillTextActionWaitEnd(int nId);
+    void OnHeroCastWaitEnd(int nId);
+    void OnAttackActionWaitEnd(int nId);
+    void OnAttackEffectWaitEnd(int nId);
+    void OnAttackEffectBegin(int nId);
+    void OnAttackEffectMoveEnd(int nId);
+    void OnHeroCastActionEnd(int nId);
+    void OnCurHeroCastActionEnd(int nId);
+
+    // Where the bullets start (see the cast and attack actions of a hero).
+    engine::Vec2 GetAttackEffectBeginPos() const;
+    const engine::Vec2& GetCastEndPoint() const { return m_ptCastEnd; }
+    int GetHeroActionId() const { return m_nHeroActionId; }
+    engine::Node* GetSkillNamePicture() const { return m_pSkillNamePicture; }
+    engine::Node* GetCastArmature() const { return m_pCastArmature; }
+    engine::Node* GetAttackArmature() const { return m_pAttackArmature; }
+    engine::Node* GetHeroPicture() const { return m_pHeroPicture; }
 
 private:
     // Plays through the effect manager and tracks the id.
@@ -77,11 +103,32 @@ private:
     bool HasBullet() const;
     const SSkillElementEffect* GetElement(int nElement) const;
 
+    // The timeline's first steps, before the hits.
+    void PlayCastEffect();
+    void PlayCastEffect2();
+    void PlaySoundDelay(int nSound, float fSeconds);
+    void PlaySkillTextDelay();
+    void PlaySkillTextActionDelay();
+    void PlayCastAction();
+    void PlayCastActionEffect();
+    void PlayAttackActionDelay();
+    void PlayAttackEffectDelay();
+    void PlayAttackEffect();
+    void PlayHeroCastAction();
+    void PlayHeroAttackAction();
+    // The line-up card's record at the caster position; null when missing.
+    const CCardParam* GetHeroCardRecord() const;
+    // The screen manager's node layer for casts and skill names (depth 6).
+    static engine::Node* NodeLayer();
+    static void RemoveNode(engine::Node*& pNode);
+    bool IsPvpFight() const;
+
     void PlayHitPart();
     void PlayFlyWordEffect();
     void PlayHit();
     void PlayDeath();
     void PlayRelive();
+    void PlayShake();
     void PlayNoBulletSkillBack();
     void PlayNextAction();
     // Without a scene or skill: the bookkeeping of the died targets.
@@ -95,5 +142,11 @@ private:
     int m_nLastHitTarget = 0;
     float m_fAttackDelay = 0.0f;
     std::set<int> m_setHitActions;
+    engine::Node* m_pHeroPicture = nullptr;
+    engine::Node* m_pSkillNamePicture = nullptr;
+    engine::Node* m_pCastArmature = nullptr;
+    engine::Node* m_pAttackArmature = nullptr;
+    engine::Vec2 m_ptCastEnd;
+    int m_nHeroActionId = 0;
     bool m_bEnded = false;
 };

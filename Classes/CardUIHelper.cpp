@@ -15,3 +15,10 @@ void CCardUIHelper::ReleaseItemUI()
 {
     // Nothing was created, so nothing is to be freed.
 }
+
+bool CCardUIHelper::RefreshCardList(int nKind, int nFilter)
+{
+    m_nListKind = nKind;
+    m_nCardProperty = nFilter;
+    return true;
+}

@@ -8,12 +8,15 @@
 #include "NetLogic.h"
 #include "Platform.h"
 #include "Player.h"
+#include "TimeLog.h"
 
 namespace
 {
 
 const unsigned short REQUEST_CPA_LOG = 164;
 const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
+const unsigned short REQUEST_GET_TASK_DATA = 160;
+const unsigned short REQUEST_CHAT_ON_OFF = 269;
 
 // A text with its terminating zero, as the body codec counts it. A text too long for any
 // body is left out, which marks the body as overflowed, so it is never sent cut short.
@@ -60,5 +63,31 @@ bool CCommondSend::ResetFubenTimes()
     _SDynamicNetPackage pack;
     pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
     return pNet->SendNetMessage(REQUEST_RESET_FUBEN_TIMES, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, false, true);
+}
+
+bool CCommondSend::SendGetTaskData()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(ETimeLogType_GetTaskData, __FILE__, __func__, __LINE__);
+    unsigned char filler = 0;
+    return pNet->SendNetMessage(REQUEST_GET_TASK_DATA, &filler, 1, EConnectType_None, false, true);
+}
+
+bool CCommondSend::SendChatOnOff(ETalkOnOffType eValue)
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << static_cast<int>(eValue);
+    return pNet->SendNetMessage(REQUEST_CHAT_ON_OFF, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
                                 EConnectType_None, false, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TalkHelper.h"
+
 // Sender of the common channel's requests, which screens of several subsystems call
 // directly. Keeps no state. Each request is preceded by a game-server link check on a fresh
 // connection and goes out on it; each is sent only while the player record exists, and
@@ -14,4 +16,9 @@ public:
     // Request 166, resetting the current stage's entries (the stage id of player number
     // slot 9), after the link message, with the wait panel.
     static bool ResetFubenTimes();
+    // Request 160, the task data (a one-byte filler), with the wait panel.
+    static bool SendGetTaskData();
+    // Request 269, the chat switch: i32 on/off (0 when the chat screen opens, 1 when it
+    // closes), with the wait panel.
+    static bool SendChatOnOff(ETalkOnOffType eValue);
 };

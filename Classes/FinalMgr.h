@@ -6,6 +6,11 @@ class CFinalMgr
 public:
     CFinalMgr() = default;
 
+    // The tournament of the player's level: the first row of final.tab, in table order,
+    // whose level band holds the level (a maximum of 0 or less has no top); -1 once a row
+    // starts above the level, without a match or without a player record.
+    int GetFinalId() const;
+
     int m_nContinueNum = 0;
     int m_nCurHurt = 0;
     int m_nTotalHurt = 0;

@@ -43,6 +43,9 @@ public:
     void SetDeleteFriendApplyDBId(uint64_t uPlayerId) { m_uDeleteFriendApplyDBId = uPlayerId; }
     uint64_t GetDeleteFriendApplyDBId() const { return m_uDeleteFriendApplyDBId; }
     unsigned int GetGetFriendPoint() const { return m_uGetFriendPoint; }
+    // Pending friend applications.
+    void SetFriendApplyNum(int nCount) { m_nFriendApplyNum = nCount; }
+    int GetFriendApplyNum() const { return m_nFriendApplyNum; }
 
 private:
     std::vector<CFriendInfo*> m_vHelpFight;
@@ -52,4 +55,5 @@ private:
     uint64_t m_uFriendInfoDBId = 0;
     uint64_t m_uDeleteFriendApplyDBId = 0;
     bool m_bInFightBattle = false;
+    int m_nFriendApplyNum = 0;
 };

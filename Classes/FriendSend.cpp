@@ -7,6 +7,7 @@ namespace
 {
 const unsigned short REQUEST_REMOVE_FRIEND = 119;
 const unsigned short REQUEST_FRIEND_HELP_FIGHT = 127;
+const unsigned short REQUEST_BEG_FRIEND_LIST = 121;
 
 bool SendBody(unsigned short uMsgId, unsigned char* pBody, unsigned short uLength)
 {
@@ -31,4 +32,10 @@ bool CFriendSend::SendFriendHelpFight()
 {
     unsigned char filler = 0;
     return SendBody(REQUEST_FRIEND_HELP_FIGHT, &filler, 1);
+}
+
+bool CFriendSend::SendBegFriendList()
+{
+    unsigned char filler = 0;
+    return SendBody(REQUEST_BEG_FRIEND_LIST, &filler, 1);
 }

@@ -13,4 +13,6 @@ public:
     bool SendRemoveFriend(uint64_t uPlayerId);
     // Request 127: asks for the fight-helper candidates (a one-byte filler body).
     bool SendFriendHelpFight();
+    // Request 121: asks for the friend list (a one-byte filler body).
+    bool SendBegFriendList();
 };

@@ -5,4 +5,10 @@ class CMailHelper
 {
 public:
     CMailHelper() = default;
+
+    void SetNoReadMailNum(int nCount) { m_nNoReadMailNum = nCount; }
+    int GetNoReadMailNum() const { return m_nNoReadMailNum; }
+
+private:
+    int m_nNoReadMailNum = 0;
 };

@@ -9,6 +9,7 @@
 namespace
 {
 const unsigned short REQUEST_SYSTEM_MAIL = 191;
+const unsigned short REQUEST_ASK_MAIL_DATA = 189;
 // The text's count (with its zero) must leave room for the three ints and the recipient.
 const size_t MAX_TEXT_BYTES = _SDynamicNetPackage::VALUE_LIMIT - 12 - 2 - 1 - 8;
 }
@@ -35,4 +36,17 @@ bool CMailSend::SendSystemMail(const ArticleStruct& article, const std::string& 
     pack << uRecipient;
     return pNetLogic->SendNetMessage(REQUEST_SYSTEM_MAIL, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
                                      EConnectType_None, false, false);
+}
+
+bool CMailSend::SendAskMailData(int nPage, int nFlag)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet == nullptr || pNet->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNetLogic = pNet->GetNetLogic();
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << nPage << nFlag;
+    return pNetLogic->SendNetMessage(REQUEST_ASK_MAIL_DATA, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                     EConnectType_None, false, true);
 }

@@ -2,12 +2,25 @@
 
 #include <cstdint>
 
+#include <string>
+
+#include "ConfigMgr.h"
 #include "GameLogicMgr.h"
 #include "Player.h"
 #include "PromptHelper.h"
+#include "TimeMgr.h"
+#include "Utility.h"
 
 namespace
 {
+const int CONFIG_FLUSH_POINTS = 32;
+
+CTimeMgr* Clock()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    return pLogic != nullptr ? pLogic->GetTimeMgr() : nullptr;
+}
+
 const int PROMPT_COUPON_SHORT = 49;
 const int PROMPT_PLAZA_COIN_SHORT = 62;
 const int PROMPT_PVP_COIN_SHORT = 74;
@@ -65,4 +78,82 @@ bool CShopHelper::CheckMoney(ECurrencyType eCurrency, int nAmount)
     if (!bEnough)
         ShowShortage(nPrompt);
     return bEnough;
+}
+
+void CShopHelper::FindFlushTime()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CConfigMgr* pConfig = pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
+    if (pConfig == nullptr)
+        return;
+    const std::string strRows = pConfig->GetString(CONFIG_FLUSH_POINTS);
+    if (strRows.empty())
+        return;
+    m_vecFlushHour.clear();
+    m_vecFlushMinute.clear();
+    std::vector<std::string> vecRows;
+    SplitString(strRows, vecRows, '|');
+    for (const std::string& strRow : vecRows)
+    {
+        std::vector<std::string> vecPoint;
+        SplitString(pConfig->GetString(StringToInt(strRow)), vecPoint, '|');
+        if (vecPoint.size() != 2)
+            continue;
+        m_vecFlushHour.push_back(StringToInt(vecPoint[0]));
+        m_vecFlushMinute.push_back(StringToInt(vecPoint[1]));
+    }
+}
+
+void CShopHelper::SetFlushTime()
+{
+    m_vecFlushTime.clear();
+    CTimeMgr* pClock = Clock();
+    if (pClock == nullptr)
+        return;
+    const unsigned int uMidnight = pClock->GetEarlyTimestamp();
+    for (size_t i = 0; i < m_vecFlushHour.size() && i < m_vecFlushMinute.size(); ++i)
+        m_vecFlushTime.push_back(uMidnight + static_cast<unsigned int>(m_vecFlushHour[i] * 3600 + m_vecFlushMinute[i] * 60));
+}
+
+void CShopHelper::CheckFlushTime()
+{
+    if (m_vecFlushHour.empty() || m_vecFlushMinute.empty())
+        return;
+    CTimeMgr* pClock = Clock();
+    // The times stay while they are today's; a schedule of one point is rebuilt each time.
+    if (m_vecFlushTime.size() >= 2 && pClock != nullptr && m_vecFlushTime[1] >= pClock->GetEarlyTimestamp())
+        return;
+    SetFlushTime();
+}
+
+void CShopHelper::CheckConfigFlushTime()
+{
+    if (m_vecFlushHour.empty() || m_vecFlushMinute.empty())
+        FindFlushTime();
+    CheckFlushTime();
+}
+
+bool CShopHelper::IsCanFlushShop(EShopType eShop)
+{
+    CheckConfigFlushTime();
+    return CheckQuickFlushTime(eShop);
+}
+
+bool CShopHelper::CheckQuickFlushTime(EShopType eShop) const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTimeMgr* pClock = Clock();
+    const CShopInfo* pShop = pPlayer != nullptr ? pPlayer->GetShopCom()->GetShopInfo(eShop) : nullptr;
+    if (pShop == nullptr || pClock == nullptr || m_vecFlushTime.empty())
+        return false;
+    const unsigned int uLast = static_cast<unsigned int>(pShop->GetFlushTime());
+    const unsigned int uNow = pClock->GetTimestamp();
+    unsigned int uPrev = pClock->GetEarlyTimestamp();
+    for (unsigned int uTime : m_vecFlushTime)
+    {
+        if (uTime > uNow)
+            return uLast < uPrev;
+        uPrev = uTime;
+    }
+    return uLast < m_vecFlushTime.back();
 }

@@ -45,10 +45,12 @@ void CSignInMgr::Reset()
     m_setSectionTaken.clear();
     m_vSectionDays = {5, 10, 15, 20, 25};
     m_nLastSignInDay = 0;
+    m_bLoaded = false;
 }
 
 void CSignInMgr::ResetMonthData()
 {
+    m_bLoaded = false;
     m_setSignedDays.clear();
     m_setSectionTaken.clear();
 }
@@ -56,6 +58,11 @@ void CSignInMgr::ResetMonthData()
 bool CSignInMgr::GetIsSignInToday() const
 {
     return m_nLastSignInDay == Today();
+}
+
+bool CSignInMgr::GetCanSignIn() const
+{
+    return GetSignedDayCount() < std::min(Today(), SIGN_IN_DAYS) && !GetIsSignInToday();
 }
 
 int CSignInMgr::GetPatchDay() const

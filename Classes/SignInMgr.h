@@ -31,6 +31,11 @@ public:
     void SetLastSignInDay(int nDay) { m_nLastSignInDay = nDay; }
     int GetLastSignInDay() const { return m_nLastSignInDay; }
     bool GetIsSignInToday() const;
+    // Fewer days signed than the smaller of 25 and today's day, and today not signed yet.
+    bool GetCanSignIn() const;
+    // Whether the month's sign-in state has arrived.
+    void SetLoaded(bool bLoaded) { m_bLoaded = bLoaded; }
+    bool IsLoaded() const { return m_bLoaded; }
     // The calendar day a make-up would fill, or 0 when none can be made up. Today's day is
     // left to the normal sign-in.
     int GetPatchDay() const;
@@ -44,4 +49,5 @@ private:
     std::vector<int> m_vSectionDays;
     std::set<int> m_setSectionTaken;
     int m_nLastSignInDay = 0;
+    bool m_bLoaded = false;
 };

@@ -7,6 +7,7 @@
 
 namespace
 {
+const unsigned short REQUEST_INIT_SIGN_IN = 168;
 const unsigned short REQUEST_SIGN_IN_PATCH = 171;
 
 bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
@@ -26,4 +27,9 @@ bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
 bool CSignInSend::Patch()
 {
     return SendFiller(REQUEST_SIGN_IN_PATCH, ETimeLogType_SignInPatch);
+}
+
+bool CSignInSend::InitSignIn()
+{
+    return SendFiller(REQUEST_INIT_SIGN_IN, ETimeLogType_InitSignIn);
 }

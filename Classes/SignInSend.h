@@ -6,6 +6,8 @@
 class CSignInSend
 {
 public:
+    // Request 168, the month's sign-in state; a one-byte body whose value is not read.
+    static bool InitSignIn();
     // Request 171, making up a missed day; a one-byte body whose value is not read.
     static bool Patch();
 };

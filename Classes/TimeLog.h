@@ -19,7 +19,10 @@ enum ETimeLogType : int
     ETimeLogType_Newbie = 164,
     ETimeLogType_ShopFlushGood = 167,
     ETimeLogType_SellItem = 168,
+    ETimeLogType_InitSignIn = 169,
     ETimeLogType_SignInPatch = 172,
+    ETimeLogType_GetTaskData = 179,
+    ETimeLogType_FinalInit = 186,
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_Max = 300,
 };

@@ -14,6 +14,7 @@
 #include "ClientStateMgr.h"
 #include "GameLogicMgr.h"
 #include "HelloWorld.h"
+#include "SamplePlayer.h"
 #include "engine/DesktopAppPlatform.h"
 #include "engine/DesktopTdLogic.h"
 #include "engine/Director.h"
@@ -36,6 +37,7 @@ struct Options {
     std::vector<unsigned long> vecBackKeyAt;
     bool bPrintTree = false;
     bool bOffline = false;
+    bool bSamplePlayer = false;
     std::string strScreenshot;
 };
 
@@ -51,6 +53,8 @@ void printUsage(FILE* pOut) {
                  "  --back-key-at N      press the back key before frame N\n"
                  "  --print-tree         print the scene tree at the end of the run\n"
                  "  --offline            the platform reports no active network\n"
+                 "  --sample-player      once the login screen is up, log a sample player in and\n"
+                 "                       show the main screen (no game server needed)\n"
                  "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
                  "  --help               show this text\n"
                  "Without --frames or --seconds the client runs until it ends itself.\n");
@@ -99,6 +103,10 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
         if (strArg == "--offline") {
             options.bOffline = true;
+            continue;
+        }
+        if (strArg == "--sample-player") {
+            options.bSamplePlayer = true;
             continue;
         }
         const char* pValue = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -212,7 +220,16 @@ int main(int argc, char** argv) {
     engine::ITdLogic::setInstance(&s_analytics);
 
     AppDelegate app;
-    auto beforeFrame = [&options, &app](unsigned long nFrame) {
+    bool bSampleShown = false;
+    auto beforeFrame = [&options, &app, &bSampleShown](unsigned long nFrame) {
+        if (options.bSamplePlayer && !bSampleShown) {
+            CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+            CClientStateMgr* pStates = pLogic != nullptr ? pLogic->GetClientStateMgr() : nullptr;
+            if (pStates != nullptr && pStates->GetCurState() == EClientState_Login && sampleplayer::ShowMainScreen()) {
+                bSampleShown = true;
+                std::printf("frame %lu: sample player logged in\n", nFrame);
+            }
+        }
         if (contains(options.vecBackgroundAt, nFrame)) {
             std::printf("frame %lu: enter background\n", nFrame);
             app.applicationDidEnterBackground();

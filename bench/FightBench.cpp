@@ -2,13 +2,17 @@
 // exchange staging every hero's attack and every monster's counter-attack (words, bar steps,
 // waits), with the event, effect and screen managers ticking; in microseconds. (2) One
 // exchange of the same fight stepped at 60 frames per second from StartBattle to its end, in
-// milliseconds of CPU.
+// milliseconds of CPU. (3) Round 0 of a scripted fight stepped at 60 frames per second: the
+// fight entered from its fight cache and line-up, two answers resolved through the battle
+// core, until the round's last enemy has died into the die-effect cache; in milliseconds of
+// CPU.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -20,7 +24,18 @@
 
 #include "BattleCardMgr.h"
 #include "BattleData.h"
+#include "BattleHelper.h"
 #include "BattleMgr.h"
+#include "BattleQueue.h"
+#include "CalculateHelper.h"
+#include "CardContainer.h"
+#include "CardData.h"
+#include "CardParam.h"
+#include "ClientBattleCache.h"
+#include "ConAnswerBuffMgr.h"
+#include "DynamicData.h"
+#include "FubenBase.h"
+#include "PerAnswerCardEffectMgr.h"
 #include "ConfigInfo.h"
 #include "ETable.h"
 #include "GameLogicMgr.h"
@@ -36,6 +51,7 @@
 namespace {
 
 const int SKILL = 10;
+const int STAGE = 101;
 const float FRAME = 1.0f / 60.0f;
 
 class CStagingRoots
@@ -116,6 +132,65 @@ public:
     }
 
     CBattleMgr& Flow() { return *CGameLogicMgr::m_pInstance->GetBattleMgr(); }
+    CBattleHelper& Fight() { return *CPlayer::m_pInstance->GetBattleHelper(); }
+
+    // A normal stage of one round: two heroes (slots 1 and 2) against two monsters (places 1
+    // and 2), as a fight-start reply leaves the fight cache and the line-up. Damage is the
+    // attacker's attack; the first answer kills one monster, the second the other.
+    void ScriptFight()
+    {
+        CGameLogicMgr::m_pInstance->GetCalculateHelper()->SetRegisterFormulas(1, &AttackFormula);
+        AddSkill(101, 1);
+        AddSkill(102, 2);
+        AddSkill(201, 0);
+        AddCard(1, CCardParam::CARD_KIND_HERO, 800.0f, 200.0f, 3, 102);
+        AddCard(2, CCardParam::CARD_KIND_HERO, 1000.0f, 300.0f, 1, 101);
+        AddCard(900, CCardParam::CARD_KIND_MONSTER, 500.0f, 100.0f, 2, 201);
+        AddCard(901, CCardParam::CARD_KIND_MONSTER, 250.0f, 150.0f, 1, 201);
+        CFubenBase* pStage = Add<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
+        pStage->SetSceneType(1);
+        pStage->SetGradeMax(10);
+        CPlayer* pPlayer = CPlayer::m_pInstance;
+        pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_CUR_FUBEN, STAGE);
+        CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
+        for (int nId = 1; nId <= 2; ++nId)
+        {
+            CCardData* pOwned = pPlayer->GetCardContainer()->AddCard(nId, 1, 1, true, EAddCardSource_Default);
+            pPlayer->GetBattleQueue()->SetBattleCardParam(nId, pOwned);
+            MobParam hero;
+            hero.m_nPos = nId;
+            hero.m_nCardId = nId;
+            hero.m_eType = MobParam::MOB_PLAYER;
+            hero.m_nLevel = 1;
+            pCache->AddAttackParam(hero);
+        }
+        pCache->AppendParam(0, 1, 900);
+        pCache->AppendParam(0, 2, 901);
+        Fight().SetRoundCount(1);
+    }
+
+    // The quiz's part of one right answer of both heroes, then the staging.
+    void Answer()
+    {
+        CGameLogicMgr::m_pInstance->GetPerAnswerCardEffectMgr()->ClearDizzinessCard();
+        Fight().SetExchangeCount(Fight().GetExchangeCount() + 1);
+        const int nHits = CGameLogicMgr::m_pInstance->GetConAnswerBuffMgr()->GetDoubleHitNums(1);
+        for (int nSlot : {1, 2})
+        {
+            const int nSkill = Fight().GetCardData(nSlot)->GetCommonSkillID();
+            if (Fight().GetAILiveNum() > 0)
+                Fight().UseSkill(nSlot, nSkill, nHits);
+            else
+                Fight().UseLastSkill(nSlot, nSkill, nHits);
+        }
+        std::vector<int> vOrder;
+        Fight().GetEnemyActionOrder(vOrder);
+        for (int nPlace : vOrder)
+            Fight().UseAISkill(nPlace);
+        Fight().DoBufferRound(BattleParty_Player);
+        Fight().DoBufferRound(BattleParty_Enemy);
+        Flow().StartBattle();
+    }
 
     // Every hero hits two monsters twice, every monster hits two heroes; nobody dies.
     void StartExchange()
@@ -147,6 +222,35 @@ public:
     }
 
 private:
+    static SDamageResult AttackFormula(CCardData* pAttacker, CCardData*, float)
+    {
+        SDamageResult result;
+        result.fValue = pAttacker != nullptr ? pAttacker->GetPropertyValue(CCardData::PROP_ATTACK) : 0.0f;
+        return result;
+    }
+
+    // A one-element damage skill on nNum targets (0: all) of the other side, staged by SKILL.
+    void AddSkill(int nId, int nNum)
+    {
+        CSkillParam* pSkill = Add<CSkillParam>(TABLE_SKILL, nId);
+        pSkill->SetSelectCamp(0, 1);
+        pSkill->SetSelectNum(0, nNum);
+        pSkill->SetSelectRange(0, nNum == 0 ? std::vector<int>() : std::vector<int>{1, 2, 3});
+        pSkill->AddFuncProp(0, 1, {1, 1, 1});
+        pSkill->SetSkillEffectId(SKILL);
+    }
+
+    void AddCard(int nId, int nKind, float fHp, float fAttack, int nElement, int nSkill)
+    {
+        CCardParam* pCard = Add<CCardParam>(TABLE_CARD, nId);
+        pCard->SetHeroType(nKind == CCardParam::CARD_KIND_HERO ? nId : 0);
+        pCard->SetCardKind(nKind);
+        pCard->SetCardPropValue(0, fHp);
+        pCard->SetCardPropValue(1, fAttack);
+        pCard->SetAttr(nElement);
+        pCard->SetSkill1(nSkill);
+    }
+
     template <class T>
     T* Add(ETable eTable, int nId)
     {
@@ -195,5 +299,31 @@ void BM_ExchangeAt60Fps(benchmark::State& state)
     state.counters["frames"] = benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ExchangeAt60Fps)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptedRoundZeroAt60Fps(benchmark::State& state)
+{
+    CStagingRoots roots;
+    roots.ScriptFight();
+    int64_t nFrames = 0;
+    for (auto _ : state)
+    {
+        // Entering the fight loads its own cards and round 0 anew.
+        roots.Flow().FightProcess();
+        for (int nAnswer = 1; nAnswer <= 2; ++nAnswer)
+        {
+            const int nDone = roots.Flow().GetFinishedExchangeCount();
+            roots.Answer();
+            for (int i = 0; i < 60 * 60 && roots.Flow().GetFinishedExchangeCount() == nDone; ++i, ++nFrames)
+                engine::Director::getInstance()->step(FRAME);
+        }
+        if (!roots.Flow().HasDieEffectCache())
+        {
+            state.SkipWithError("round 0 did not end in the die-effect cache");
+            break;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ScriptedRoundZeroAt60Fps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

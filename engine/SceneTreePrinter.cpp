@@ -7,8 +7,12 @@
 #include <typeinfo>
 
 #include "engine/Director.h"
+#include "engine/Button.h"
+#include "engine/LoadingBar.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/TextBMFont.h"
 #include "engine/Widget.h"
 
 namespace engine {
@@ -22,6 +26,21 @@ std::string number(float f) {
     char buffer[32];
     std::snprintf(buffer, sizeof(buffer), "%g", static_cast<double>(f));
     return buffer;
+}
+
+// What a text, label, button or bar shows, so that a printout can be read like the screen.
+std::string shownValue(const Node* pNode) {
+    std::string strText;
+    if (const Text* pText = dynamic_cast<const Text*>(pNode)) {
+        strText = pText->getString();
+    } else if (const TextBMFont* pFont = dynamic_cast<const TextBMFont*>(pNode)) {
+        strText = pFont->getString();
+    } else if (const Button* pButton = dynamic_cast<const Button*>(pNode)) {
+        strText = pButton->getTitleText();
+    } else if (const LoadingBar* pBar = dynamic_cast<const LoadingBar*>(pNode)) {
+        return " percent=" + number(pBar->getPercent());
+    }
+    return strText.empty() ? std::string() : " text=\"" + strText + "\"";
 }
 
 void describeNode(const Node* pNode, int nDepth, std::string& strOut) {
@@ -38,6 +57,7 @@ void describeNode(const Node* pNode, int nDepth, std::string& strOut) {
     strOut += " pos=(" + number(position.x) + "," + number(position.y) + ")";
     strOut += " size=(" + number(size.width) + "x" + number(size.height) + ")";
     strOut += pNode->isVisible() ? " visible" : " hidden";
+    strOut += shownValue(pNode);
     strOut += "\n";
     const Widget* pWidget = dynamic_cast<const Widget*>(pNode);
     for (const Node* pChild : pNode->getChildren()) {

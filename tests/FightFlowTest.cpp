@@ -7,7 +7,9 @@
 
 #include "support/BattleFixture.h"
 
+#include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -29,10 +31,12 @@
 #include "EffectMgr.h"
 #include "CardActionMgr.h"
 #include "ConfigInfo.h"
+#include "EffectCombin.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
 #include "FightEventBase.h"
 #include "FlyWordEffect.h"
+#include "FlyWordEffectCombin.h"
 #include "PosMgr.h"
 #include "ScriptAction.h"
 #include "SkillEffect.h"
@@ -686,4 +690,196 @@ TEST_F(FightTest, ADeathEffectWaitsTheBarEasingTwiceWithAValue)
     }
     EXPECT_NEAR(0.6f, fEnd, FRAME_SLACK);
     EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+}
+
+TEST_F(FightTest, ABulletFliesToItsTargetAndVanishesThereWhenTheHitLands)
+{
+    CEffectCombin* pBullet = AddRecord<CEffectCombin>(TABLE_EFFECT_COMBIN, 70);
+    CEffectCombin::SEffect spark;
+    spark.strFile = "Effect/spark.plist";   // runs 2 s unless stopped
+    spark.bCallBack = true;
+    spark.fScale = 1.0f;
+    pBullet->PushEffect(spark);
+    CBindPos* pCentre = AddRecord<CBindPos>(TABLE_BIND_POS, 2);
+    pCentre->SetType(CBindPos::BIND_TYPE_CARD);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetCastEffect(70);
+    pStaging->SetCastEffectTrigger(0.1f);
+    pStaging->SetCastEffectStart(2);
+    pStaging->SetCastEffectEnd(2);
+    pStaging->SetCastEffectMoveDuration(0.5f);   // seconds per 1000 points
+    // Slot 1 stands at (0, 100): a target 400 points above it is reached in 0.2 s.
+    m_pStand->GetCardPanel(7)->setPosition(engine::Vec2(0.0f, 500.0f));
+    Flow().AddMobLiveState(7);
+    Flow().AddMobLiveState(8);
+    Use(1, {7}, 10, 0.5f);
+
+    const auto particles = [&] {
+        std::vector<engine::Node*> v;
+        for (engine::Node* pChild : m_pStand->GetSpecialEffects()->getChildren())
+            if (dynamic_cast<engine::ParticleSystem*>(pChild) != nullptr)
+                v.push_back(pChild);
+        return v;
+    };
+    StartBattle();
+    RunFor(0.2f);
+    const std::vector<engine::Node*> vFlying = particles();
+    ASSERT_EQ(1u, vFlying.size());
+    EXPECT_GT(vFlying[0]->getPositionY(), 100.0f);
+    EXPECT_LT(vFlying[0]->getPositionY(), 500.0f);
+    // The hit waits the bullet's start (0.1 s) and its flight (0.2 s); the bullet stops
+    // there (it would run 2 s), which ends the event.
+    while (Flow().GetFinishedExchangeCount() == 0 && m_fNow - m_fStart < 3.0f)
+        Step();
+    EXPECT_NEAR(0.3f, FirstHitTime(7), FRAME_SLACK);
+    EXPECT_LT(m_fNow - m_fStart, 0.5f);
+    EXPECT_FLOAT_EQ(500.0f, vFlying[0]->getPositionY());
+}
+
+TEST_F(FightTest, AnEnemyAttacksWithItsArmatureOrElseWithTheCastAction)
+{
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+    pRow->SetBoneName("glow");
+    pRow->SetAttack("play");
+    pRow->SetDefense("play");
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetCastAction(7);
+    pStaging->SetCastActionTrigger(0.2f);
+    const CCardInfo* pInfo = CGameLogicMgr::m_pInstance->GetBattleCardMgr()->FindCardInfo(8);
+    Flow().AddPlayerLiveState(1);
+
+    // Without an armature the cast action plays on the panel once its trigger is over.
+    Use(8, {1}, 10, 0.9f);
+    StartBattle();
+    RunFor(0.15f);
+    EXPECT_TRUE(pInfo->GetActions().empty());
+    RunFor(0.1f);
+    EXPECT_EQ(1u, pInfo->GetActions().size());
+    RunFor(1.0f);
+    ASSERT_EQ(1, Flow().GetFinishedExchangeCount());
+
+    // With one its movement plays instead, and no card action.
+    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Effect/buff/buff.ExportJson"));
+    m_pStand->GetCardPanel(8)->addChild(engine::Armature::create("buff"));
+    Use(8, {1}, 10, 0.9f);
+    StartBattle();
+    RunFor(0.3f);
+    EXPECT_TRUE(pInfo->GetActions().empty());
+    RunFor(1.0f);
+    EXPECT_EQ(2, Flow().GetFinishedExchangeCount());
+}
+
+TEST_F(FightTest, AHeroCastsThenAttacksWithItsArmatureOnTheNodeLayer)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+    pRow->SetBoneName("glow");
+    pRow->SetAttack("play");
+    CCardData* pHero = PutHero(1, 101, 100.0f, 10.0f, 1);
+    CardRecord(101, 101, CCardParam::CARD_KIND_HERO, 100.0f, 10.0f, 1)->SetArmatureFile("Effect/buff/buff.ExportJson");
+    Player().GetBattleQueue()->SetBattleCardParam(1, pHero);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetPrepareAction(7);
+    pStaging->SetPrepareActionTrigger(0.1f);
+    pStaging->SetCastAction(7);
+    pStaging->SetCastActionTrigger(0.5f);   // each action holds 0.4 s
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+
+    StartBattle();
+    Step();
+    CAttackEvent* pEvent = static_cast<CAttackEvent*>(Flow().GetAttackEvents().front());
+    RunFor(0.3f);
+    // The cast runs from 0.1 s and holds 0.4 s; the attack follows it for as long.
+    ASSERT_NE(nullptr, pEvent->GetCastArmature());
+    EXPECT_EQ(nullptr, pEvent->GetAttackArmature());
+    EXPECT_NE(0, pEvent->GetHeroActionId());
+    EXPECT_FALSE(CUIManager::m_pInstance->GetEffectNode()->getChildren().empty());
+    RunFor(0.4f);
+    EXPECT_EQ(nullptr, pEvent->GetCastArmature());
+    EXPECT_NE(nullptr, pEvent->GetAttackArmature());
+    EXPECT_EQ(0, pEvent->GetHeroActionId());
+    while (Flow().GetFinishedExchangeCount() == 0 && m_fNow - m_fStart < 2.0f)
+        Step();
+    EXPECT_NEAR(0.9f, m_fNow - m_fStart, FRAME_SLACK + 0.02f);
+    EXPECT_TRUE(CUIManager::m_pInstance->GetEffectNode()->getChildren().empty());
+}
+
+TEST_F(FightTest, ARowOfWordsIsCentredOnItsAnchorAndStartsOneStepApart)
+{
+    CActionData* pMotion = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pMotion->SetBoneFile("Effect/buff/buff.ExportJson");
+    pMotion->SetBoneName("glow");
+    pMotion->SetAttack("play");
+    CFlyWord* pRow = AddRecord<CFlyWord>(TABLE_FLY_WORD, CFlyWord::FLY_WORD_OTHER);
+    pRow->SetEffect("Font/font_vip.fnt");
+    pRow->SetAction(7);
+    const auto width = [](const std::string& strText) {
+        return engine::TextBMFont::create(strText, "Font/font_vip.fnt")->getContentSize().width;
+    };
+    const auto labels = [&] {
+        std::vector<engine::TextBMFont*> v;
+        for (engine::Node* pChild : m_pStand->GetSpecialEffects()->getChildren())
+            if (auto* pLabel = dynamic_cast<engine::TextBMFont*>(pChild))
+                v.push_back(pLabel);
+        return v;
+    };
+    CFlyWordEffectCombin* pCombin = new CFlyWordEffectCombin();
+    int nDone = 0;
+    pCombin->SetCompletion([&](int nValue) { nDone += 1 + nValue; });
+    const engine::Vec2 ptAnchor(300.0f, 400.0f);
+
+    // Three words, scale 2, gap 10: the row's height is the second word's own width.
+    pCombin->InitParam(m_pStand->GetSpecialEffects(), ptAnchor, CFlyWord::FLY_WORD_OTHER, 0.2f, 10.0f, 2.0f);
+    for (const char* szText : {"1", "", "22", "333"})
+        pCombin->PushText(szText);
+    pCombin->Play(false);
+    const std::vector<engine::TextBMFont*> vLabels = labels();
+    ASSERT_EQ(3u, vLabels.size());
+    const float w[] = {width("1") * 2.0f, width("22") * 2.0f, width("333") * 2.0f};
+    ASSERT_GT(w[0], 0.0f);
+    const float fStart = ptAnchor.x - (w[0] + w[1] + w[2] + 2 * 10.0f) * 0.5f;
+    const float xs[] = {fStart + w[0] * 0.5f, fStart + w[0] + 10.0f + w[1] * 0.5f,
+                        fStart + w[0] + w[1] + 20.0f + w[2] * 0.5f};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(xs[i], vLabels[i]->getPositionX()) << i;
+        EXPECT_FLOAT_EQ(ptAnchor.y + width("22") * 2.0f * 0.5f, vLabels[i]->getPositionY()) << i;
+    }
+    // Each word's motion lasts 40 frames from its start, 0.2 s after the one before.
+    RunFor(0.8f);
+    EXPECT_EQ(2u, labels().size());
+    RunFor(0.2f);
+    EXPECT_EQ(1u, labels().size());
+    EXPECT_EQ(0, nDone);
+    RunFor(0.3f);
+    EXPECT_TRUE(labels().empty());
+    EXPECT_EQ(1, nDone);
+
+    // One word stands 50 x scale above the anchor; a stopped row never completes.
+    pCombin->InitParam(m_pStand->GetSpecialEffects(), ptAnchor, CFlyWord::FLY_WORD_OTHER, 0.2f, 10.0f, 2.0f);
+    pCombin->PushText("7");
+    pCombin->Play(false);
+    ASSERT_EQ(1u, labels().size());
+    EXPECT_FLOAT_EQ(ptAnchor.y + 100.0f, labels()[0]->getPositionY());
+    EXPECT_FLOAT_EQ(ptAnchor.x, labels()[0]->getPositionX());
+    Step();
+    pCombin->Stop();
+    Step();
+    EXPECT_TRUE(labels().empty());
+    EXPECT_TRUE(pCombin->GetRunningWords().empty());
+
+    // Nothing queued: nothing plays.
+    pCombin->InitParam(m_pStand->GetSpecialEffects(), ptAnchor, CFlyWord::FLY_WORD_OTHER, 0.2f, 10.0f, 1.0f);
+    pCombin->PushText("");
+    pCombin->Play(false);
+    RunFor(0.1f);
+    EXPECT_TRUE(labels().empty());
+    EXPECT_EQ(1, nDone);
+    pCombin->release();
 }

@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "SerialTable.h"
 #include "TableDataMgr.h"
+#include "TimeMgr.h"
 #include "UIConfig.h"
 #include "UIManager.h"
 
@@ -121,6 +122,8 @@ TEST_F(MainSecondaryUITest, FeaturesUnlockByLevel)
 
 TEST_F(MainSecondaryUITest, RedDotsAndButtons)
 {
+    // Signed today: the sign-in dot starts hidden like the others.
+    CPlayer::m_pInstance->GetSignInMgr()->SetLastSignInDay(CGameLogicMgr::m_pInstance->GetTimeMgr()->GetDay());
     CMainSecondaryUI* pHome = Show();
     ASSERT_NE(pHome, nullptr);
     using Setter = void (CMainSecondaryUI::*)(bool);

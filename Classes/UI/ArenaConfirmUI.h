@@ -7,4 +7,7 @@ class CArenaConfirmUI : public CUIBase
 {
 public:
     CArenaConfirmUI() = default;
+
+    // Redraws its line-up after a switch; it draws none yet.
+    void RefreshBattleQueue() {}
 };

@@ -7,4 +7,7 @@ class CFinalConfirmUI : public CUIBase
 {
 public:
     CFinalConfirmUI() = default;
+
+    // Redraws its line-up after a switch; it draws none yet.
+    void RefreshBattleQueue() {}
 };

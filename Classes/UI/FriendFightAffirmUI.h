@@ -7,4 +7,7 @@ class CFriendFightAffirmUI : public CUIBase
 {
 public:
     CFriendFightAffirmUI() = default;
+
+    // Redraws its line-up after a switch to that saved line-up; it draws none yet.
+    void ChangeBattleQueue(int nIndex) { (void)nIndex; }
 };

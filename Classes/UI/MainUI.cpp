@@ -7,12 +7,22 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
+#include "ActivitySend.h"
+#include "CardUIHelper.h"
+#include "CommondSend.h"
 #include "ETable.h"
 #include "FuncOpenParam.h"
+#include "FubenMgr.h"
 #include "GameLogicMgr.h"
+#include "GameNetMgr.h"
+#include "ItemDetailUI.h"
+#include "Log.h"
 #include "MsgCenterMgr.h"
 #include "Player.h"
 #include "PlayerLevelParam.h"
+#include "PromptHelper.h"
+#include "SoundHelper.h"
+#include "TalkHelper.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
 #include "Utility.h"
@@ -52,6 +62,16 @@ const char* const VIP_FONT = "Font/font_vip.fnt";
 
 // The function-open row of the arena.
 const int FUNC_OPEN_ARENA = 5;
+// The card lists' filter for every element.
+const int CARD_FILTER_ALL = 7;
+const EPrompt PROMPT_THEW_FULL = static_cast<EPrompt>(12);
+const int MUSIC_MAIN = 101;
+
+void DebugLine(const char* szText)
+{
+    if (Log* pLog = Log::Current())
+        pLog->WriteDebugLog(std::string(szText));
+}
 
 CDynamicData* Numbers()
 {
@@ -112,9 +132,13 @@ bool CMainUI::InitUI(engine::Widget* pRoot)
         pMsg->RegisterMsg("Ref_VipInfo", this, &CMainUI::OnVipInfo);
         pMsg->RegisterMsg("Main_ThewAllRefresh", this, &CMainUI::OnThewAllRefresh);
         pMsg->RegisterMsg("Main_ThewEnough", this, &CMainUI::OnThewEnough);
+        pMsg->RegisterMsg("Main_CheckCardState", this, &CMainUI::OnCheckCardState);
         pMsg->RegisterMsg("Main_UpdateMoney", this, &CMainUI::OnUpdateMoney);
         pMsg->RegisterMsg("Main_UpdateMop", this, &CMainUI::OnUpdateMop);
     }
+    const engine::Vec2 pos = GetPos();
+    if (Log* pLog = Log::Current())
+        pLog->WriteDebugLog("CMainUI InitPos:%f,%f", pos.x, pos.y);
     return true;
 }
 
@@ -157,9 +181,11 @@ bool CMainUI::DoEventAdd()
     return AddTouchEvents<CMainUI>({
         {m_pHomeBtn, &CMainUI::OnHome},
         {m_pDungeonBtn, &CMainUI::OnDungeon},
+        {m_pActivityBtn, &CMainUI::OnActivity},
         {m_pCardDrawBtn, &CMainUI::OnCardDraw},
         {m_pCardPackageBtn, &CMainUI::OnCardPackage},
         {m_pPvpBtn, &CMainUI::OnPvp},
+        {m_pMessageBtn, &CMainUI::OnMessage},
         {m_pBuyThewBtn, &CMainUI::OnBuyThew},
         {m_pBuyRuneBtn, &CMainUI::OnBuyRune},
         {m_pBuyGoldBtn, &CMainUI::OnBuyGold},
@@ -169,6 +195,10 @@ bool CMainUI::DoEventAdd()
 
 void CMainUI::OnShowPanel()
 {
+    DebugLine("1414141414141414141414141414");
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
+        pLogic->GetSoundHelper()->PlayBackGroundSound(MUSIC_MAIN);
     SetName();
     SetLevel();
     SetExpBar();
@@ -178,6 +208,7 @@ void CMainUI::OnShowPanel()
     SetVipLevel();
     ShowMainChat(false);
     ShowMainDown(true);
+    DebugLine("1515151515151515151515151");
     if (CPlayer::m_pInstance == nullptr)
         return;
     CThewHelper* pThew = CPlayer::m_pInstance->GetThewHelper();
@@ -191,6 +222,8 @@ void CMainUI::OnShowPanel()
         CMsgParam param(pThew->GetSurplusTime());
         OnThewAllRefresh(param);
     }
+    SetShowChange(CPlayer::m_pInstance->GetCardContainer()->GetCardState());
+    DebugLine("1616161616161616161616161616");
 }
 
 void CMainUI::SetName()
@@ -313,7 +346,12 @@ void CMainUI::CountArenaOpenState()
 
 engine::Vec2 CMainUI::GetPos() const
 {
-    return m_pRoot != nullptr ? m_pRoot->getPosition() : engine::Vec2(0, 0);
+    if (m_pRoot == nullptr)
+    {
+        DebugLine("CMainUI::GetPos null == m_pPanel");
+        return engine::Vec2(0, 0);
+    }
+    return m_pRoot->getPosition();
 }
 
 void CMainUI::OnVipInfo(CMsgParam& param)
@@ -334,6 +372,13 @@ void CMainUI::OnThewEnough(CMsgParam& param)
     (void)param;
     SetThewBar();
     SetThewTime(0, 0);
+}
+
+void CMainUI::OnCheckCardState(CMsgParam& param)
+{
+    (void)param;
+    if (CPlayer::m_pInstance != nullptr)
+        SetShowChange(CPlayer::m_pInstance->GetCardContainer()->GetCardState());
 }
 
 void CMainUI::OnUpdateMoney(CMsgParam& param)
@@ -367,7 +412,30 @@ void CMainUI::OnDungeon(engine::Ref* pSender, engine::TouchEventType eType)
         return;
     if (Numbers() != nullptr)
         Numbers()->SetSlot(CDynamicData::SLOT_FIGHT_KIND, 1);
+    if (CPlayer::m_pInstance != nullptr)
+        CPlayer::m_pInstance->GetFubenMgr()->m_bJumpToNewest = true;
     Screens()->ShowPanel(EUIType_FubenUI);
+}
+
+void CMainUI::OnActivity(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    (void)pSender;
+    // The reply opens the activity screen.
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (IsTouchEnded(eType) && pNet != nullptr && pNet->GetActivitySend() != nullptr)
+        pNet->GetActivitySend()->SendActivityScore();
+}
+
+void CMainUI::OnMessage(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    (void)pSender;
+    if (!IsTouchEnded(eType) || Screens() == nullptr)
+        return;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetTalkHelper() != nullptr)
+        pLogic->GetTalkHelper()->SetCurTalkType(ETalkType_World);
+    CCommondSend::SendChatOnOff(ETalkOnOffType_On);
+    Screens()->ShowPanelDirect(EUIType_TalkUI);
 }
 
 void CMainUI::OnCardDraw(engine::Ref* pSender, engine::TouchEventType eType)
@@ -380,8 +448,14 @@ void CMainUI::OnCardDraw(engine::Ref* pSender, engine::TouchEventType eType)
 void CMainUI::OnCardPackage(engine::Ref* pSender, engine::TouchEventType eType)
 {
     (void)pSender;
-    if (IsTouchEnded(eType) && Screens() != nullptr)
-        Screens()->ShowPanel(EUIType_CardPackageUI);
+    if (!IsTouchEnded(eType) || Screens() == nullptr)
+        return;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetCardUIHelper() != nullptr)
+        pLogic->GetCardUIHelper()->SetCardProperty(CARD_FILTER_ALL);
+    if (CItemDetailUI* pDetail = Screens()->CreateItemDetailUI())
+        pDetail->SetMode(0);
+    Screens()->ShowPanel(EUIType_CardPackageUI);
 }
 
 void CMainUI::OnPvp(engine::Ref* pSender, engine::TouchEventType eType)
@@ -396,9 +470,13 @@ void CMainUI::OnBuyThew(engine::Ref* pSender, engine::TouchEventType eType)
     (void)pSender;
     if (!IsTouchEnded(eType) || Screens() == nullptr || Numbers() == nullptr)
         return;
-    // Full stamina opens no dialog.
     if (Numbers()->GetSlot(CDynamicData::SLOT_THEW) >= MaxThew())
+    {
+        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+        if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
+            pLogic->GetPromptHelper()->PromptInfo(PROMPT_THEW_FULL);
         return;
+    }
     Screens()->SetDialogPromptType(static_cast<EDialogPromptType>(0));
     Screens()->ShowPanelDirect(EUIType_ThewNoEnoughUI);
 }

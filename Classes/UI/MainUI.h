@@ -59,11 +59,14 @@ private:
     void OnVipInfo(CMsgParam& param);
     void OnThewAllRefresh(CMsgParam& param);
     void OnThewEnough(CMsgParam& param);
+    void OnCheckCardState(CMsgParam& param);
     void OnUpdateMoney(CMsgParam& param);
     void OnUpdateMop(CMsgParam& param);
 
     void OnHome(engine::Ref* pSender, engine::TouchEventType eType);
     void OnDungeon(engine::Ref* pSender, engine::TouchEventType eType);
+    void OnActivity(engine::Ref* pSender, engine::TouchEventType eType);
+    void OnMessage(engine::Ref* pSender, engine::TouchEventType eType);
     void OnCardDraw(engine::Ref* pSender, engine::TouchEventType eType);
     void OnCardPackage(engine::Ref* pSender, engine::TouchEventType eType);
     void OnPvp(engine::Ref* pSender, engine::TouchEventType eType);

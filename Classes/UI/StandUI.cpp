@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Armature.h"
 #include "engine/LoadingBar.h"
 #include "engine/Widget.h"
 
@@ -191,6 +192,28 @@ void CStandUI::SetCardPictureGray(int nPos, bool bGray)
 bool CStandUI::IsCardPictureGray(int nPos) const
 {
     return nPos >= 1 && nPos <= HERO_SLOT_COUNT && m_bGray[nPos];
+}
+
+engine::Node* CStandUI::ArmuturePlayAction(int nPos, const std::string& strMovement)
+{
+    engine::Widget* pPanel = nPos > HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    if (pPanel == nullptr)
+        return nullptr;
+    for (engine::Node* pChild : pPanel->getChildren())
+    {
+        if (engine::Armature* pArmature = dynamic_cast<engine::Armature*>(pChild))
+        {
+            pArmature->getAnimation()->play(strMovement, -1, 0);
+            return pArmature;
+        }
+    }
+    return nullptr;
+}
+
+void CStandUI::ShowTotalHurt(int nPos, int nValue)
+{
+    m_nTotalHurtPos = nPos;
+    m_nTotalHurt = nValue;
 }
 
 bool CStandUI::HideCard(int nPos)

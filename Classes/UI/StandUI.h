@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -68,6 +69,13 @@ public:
     // Hero slots only: the hero is drawn grey (dead) or in colour.
     void SetCardPictureGray(int nPos, bool bGray);
     bool IsCardPictureGray(int nPos) const;
+    // Plays the movement on an enemy card's armature (an armature child of its panel); null
+    // for hero slots or a card without armature.
+    engine::Node* ArmuturePlayAction(int nPos, const std::string& strMovement);
+    // The caster's hurt total of a multi-section attack.
+    void ShowTotalHurt(int nPos, int nValue);
+    int GetTotalHurtPos() const { return m_nTotalHurtPos; }
+    int GetTotalHurt() const { return m_nTotalHurt; }
     // Hidden and scaled to 0 / shown at the initial scale; false outside 1 to 11.
     bool HideCard(int nPos);
     bool ShowCard(int nPos);
@@ -155,6 +163,8 @@ private:
     float m_fActivityTime = 0.0f;
     int m_nActivityFight = 0;
     int m_nAngerShown = 0;
+    int m_nTotalHurtPos = 0;
+    int m_nTotalHurt = 0;
     bool m_bGray[HERO_SLOT_COUNT + 1] = {};
     engine::Widget* m_pHeroContainer = nullptr;
     engine::Widget* m_pMonsterContainer = nullptr;
