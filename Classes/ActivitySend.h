@@ -11,4 +11,12 @@ public:
     // Request 231, the activity scores (a one-byte filler); its reply opens the activity
     // screen. Not kept for resend.
     bool SendActivityScore();
+
+    // 229, the end of a timed activity fight (1 won, 0 lost); false without the player record
+    // or the network. The last-fight-won flag takes the win flag first. Body: rounds played
+    // (the round index, + 1 on a win), the client clock in milliseconds (u64), the win flag,
+    // the whole seconds the activity countdown counted, the positions of the monsters that
+    // died (the list is emptied), the stage id, exam positions, helper id, answer statistics
+    // and answer tools. Kept for resend, with the wait panel.
+    static bool SendFinishActivity(int nWin);
 };

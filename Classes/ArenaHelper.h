@@ -1,5 +1,16 @@
 #pragma once
 
+#include <map>
+
+// The player's answers of one arena round: questions answered, answer time in hundredths of
+// a second and right answers.
+struct SArenaAnswer
+{
+    int nAnswered = 0;
+    int nTime = 0;
+    int nRight = 0;
+};
+
 // The arena state.
 class CArenaHelper
 {
@@ -9,13 +20,19 @@ public:
     // The arena and tournament entries of today (player numbers 24 and 25) back to 0.
     void ResetDayData();
     // Ten empty participants and no rankings; the arena replies fill them.
-    void Reset() {}
+    void Reset() { m_mapPlayerAnswer.clear(); }
     // Shows who passed on the participant answer screen, when it is open.
     void CreatePassEffect() {}
 
     void SetIsAnswered(bool bAnswered) { m_bAnswered = bAnswered; }
     bool GetIsAnswered() const { return m_bAnswered; }
 
+    // The player's answers when an arena round is won; a round stored again is replaced.
+    void UpdateArenaAnswer(int nRound, int nAnswered, int nTime, int nRight);
+    // Null for a round not stored.
+    const SArenaAnswer* GetPlayerAnswer(int nRound) const;
+
 private:
     bool m_bAnswered = false;
+    std::map<int, SArenaAnswer> m_mapPlayerAnswer;
 };

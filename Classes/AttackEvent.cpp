@@ -22,6 +22,7 @@
 #include "EffectCombinFollowEvent.h"
 #include "MoveEffect.h"
 #include "ParticleEffect.h"
+#include "PerAnswerCardEffectMgr.h"
 #include "ShakeEffect.h"
 #include "ShakeData.h"
 #include "SoundHelper.h"
@@ -34,6 +35,7 @@
 #include "BattleMgr.h"
 #include "CardActionMgr.h"
 #include "CardAngerEffMgr.h"
+#include "CardBufEffMgr.h"
 #include "CardData.h"
 #include "ConfigMgr.h"
 #include "EffectCombinEvent.h"
@@ -699,6 +701,25 @@ void CAttackEvent::OnCurHeroCastActionEnd(int nId)
         m_nHeroActionId = 0;
 }
 
+void CAttackEvent::StopHeroCastAction()
+{
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    CEffectBaseEvent* pAction =
+        pEventMgr != nullptr && m_nHeroActionId != 0 ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(m_nHeroActionId))
+                                                     : nullptr;
+    m_nHeroActionId = 0;
+    if (pAction != nullptr)
+        pAction->StopPlay();
+}
+
+void CAttackEvent::OnHeroModelBackAction(int nId)
+{
+    (void)nId;
+    if (m_pStandUI == nullptr || m_pSkillEffect == nullptr || IsAngerSkill())
+        return;
+    InsertEvent(m_pStandUI->HeroCardCastBack(GetBattlePos(), m_pSkillEffect->GetCardBackTime()));
+}
+
 void CAttackEvent::PlayNextActiveSkill()
 {
     if (m_pStandUI == nullptr || m_pStandUI->GetSpecialEffects() == nullptr)
@@ -750,8 +771,37 @@ void CAttackEvent::PlayHitPart()
     PlayFlyWordEffect();
     PlayHit();
     PlayDeath();
+    BufLogicProc();
     PlayShake();
     PlayRelive();
+}
+
+void CAttackEvent::BufLogicProc()
+{
+    CCardBufEffMgr* pIcons = Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr;
+    if (pIcons == nullptr)
+        return;
+    for (const SAttackEffect& effect : m_pBattleData->GetEffects())
+    {
+        if ((effect.nType != 3 && effect.nType != 5) || effect.vBuffs.empty())
+            continue;
+        const SSkillElementEffect* pElement = GetElement(effect.nElement);
+        for (std::size_t j = 0; j < effect.vTargets.size(); ++j)
+        {
+            const int d = effect.vTargets[j];
+            if (effect.nType == 5)
+            {
+                for (int nBuffId : effect.vBuffs)
+                    pIcons->DelBufEff(d, nBuffId);
+                continue;
+            }
+            if (effect.vBuffs.size() != effect.vTargets.size() || effect.vBuffs[j] <= 0)
+                continue;
+            const float t =
+                GetBulletFlyTime(d, effect.nElement) + (pElement != nullptr ? pElement->fEffectTriggerTime : 0.0f);
+            pIcons->AddBufEff(d, effect.vBuffs[j], t);
+        }
+    }
 }
 
 void CAttackEvent::PlayShake()
@@ -837,14 +887,11 @@ void CAttackEvent::PlayFlyWordEffect()
                 for (int l = 0; l < s; ++l)
                 {
                     t += GetHitSecGap(pElement, l);
-                    const int nShown = v == 0 ? 1 : v;
                     CFlyWordEffect* pWord =
-                        new CFlyWordEffect(m_pStandUI->GetSpecialEffects(), pt, nShown,
-                                           CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t, false);
+                        CreateHitWord(m_pStandUI, pt, v, CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d),
+                                      t, d, b - static_cast<float>(k * s + l + 1) * fStep);
                     if (bEnemyOnHero && d < 7)
                         pWord->SetScale(ConfigFloat(CONFIG_ENEMY_WORD_SCALE));
-                    pWord->GetUserTag1().SetInt(d);
-                    pWord->GetUserTag2().SetFloat(b - static_cast<float>(k * s + l + 1) * fStep);
                     pWord->RegisterStartCallBack(this, &CAttackEvent::OnFlyWordEffectBegin);
                     PlayEvent(pWord);
                 }
@@ -853,13 +900,28 @@ void CAttackEvent::PlayFlyWordEffect()
     }
 }
 
+CFlyWordEffect* CAttackEvent::CreateHitWord(CStandUI* pStandUI, const engine::Vec2& ptPos, int nValue,
+                                            CFlyWord::EFlyWord eKind, float fDelay, int nTarget, float fBarAfter)
+{
+    CFlyWordEffect* pWord =
+        new CFlyWordEffect(pStandUI->GetSpecialEffects(), ptPos, nValue == 0 ? 1 : nValue, eKind, fDelay, false);
+    pWord->GetUserTag1().SetInt(nTarget);
+    pWord->GetUserTag2().SetFloat(fBarAfter);
+    return pWord;
+}
+
 void CAttackEvent::OnFlyWordEffectBegin(int nId)
 {
+    ShowHitWordBegin(m_pStandUI, nId);
+}
+
+void CAttackEvent::ShowHitWordBegin(CStandUI* pStandUI, int nId)
+{
     CBaseEvent* pWord = FindAnyEvent(nId);
-    if (pWord == nullptr || m_pStandUI == nullptr)
+    if (pWord == nullptr || pStandUI == nullptr)
         return;
     const int d = static_cast<int>(pWord->GetUserTag1().GetInt());
-    m_pStandUI->SetBlood(static_cast<int>(pWord->GetUserTag2().GetFloat() * 100.0 + 1e-4), d, true);
+    pStandUI->SetBlood(static_cast<int>(pWord->GetUserTag2().GetFloat() * 100.0 + 1e-4), d, true);
     CEventMgr* pEventMgr = Logic()->GetEventMgr();
     CBattleCardMgr* pCards = Logic()->GetBattleCardMgr();
     CCardInfo* pInfo = pCards != nullptr ? pCards->FindCardInfo(d) : nullptr;
@@ -1075,18 +1137,22 @@ void CAttackEvent::OnDieActionEnd(int nId)
         if (pHelper != nullptr)
             pHelper->ClearHeroCardAnger(d);
     }
-    else if (pHelper != nullptr)
+    else
     {
-        pHelper->SetMonsterDiePos(d);
+        if (CPerAnswerCardEffectMgr* pPerAnswer = Logic() != nullptr ? Logic()->GetPerAnswerCardEffectMgr() : nullptr)
+            pPerAnswer->StopPerAnswerEffect(d);
+        if (pHelper != nullptr)
+            pHelper->SetMonsterDiePos(d);
     }
     if (m_pStandUI != nullptr)
         m_pStandUI->SetBlood(0, d, false);
     if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
-    {
         pAnger->Delete(d);
-        if (d < 7)
+    if (CCardBufEffMgr* pIcons = Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr)
+        pIcons->DelBufEff(d);
+    if (d < 7)
+        if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
             pAnger->ShowCardAngerEffect();
-    }
     if (d >= 7 && m_pStandUI != nullptr)
         m_pStandUI->HideCard(d);
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/Geometry.h"
+
 #include "FightEventBase.h"
 #include "FlyWord.h"
 #include "engine/Vec2.h"
@@ -13,6 +15,7 @@ class Node;
 
 class CCardParam;
 class CEffectBaseEvent;
+class CFlyWordEffect;
 class CSkillEffect;
 class CSkillParam;
 class CStandUI;
@@ -45,6 +48,14 @@ public:
 
     static float GetPosAngle(int nPos) { return nPos < 7 ? 0.0f : 180.0f; }
     static CFlyWord::EFlyWord CalFlyWordTypeEx(int nFuncType, bool bCritical, int nCaster, int nTarget);
+    // The floating word of one hit on a target, shared with the perfect-answer attacks: the
+    // value (1 when it is 0) after the delay on the special-effects layer; its first tag is
+    // the target slot, its second the bar fraction to show when it starts.
+    static CFlyWordEffect* CreateHitWord(CStandUI* pStandUI, const engine::Vec2& ptPos, int nValue,
+                                         CFlyWord::EFlyWord eKind, float fDelay, int nTarget, float fBarAfter);
+    // The start of such a word: the target's bar moves to the word's fraction and the
+    // target's card view stacks the word.
+    static void ShowHitWordBegin(CStandUI* pStandUI, int nId);
 
     void SetAttackDelay(float f) { m_fAttackDelay = f; }
     float GetAttackDelay() const { return m_fAttackDelay; }
@@ -74,6 +85,11 @@ public:
     void OnDieActionEnd(int nId);
     void LastPlayerDieActionEnd(int nId);
     void PlayHeroModelBackAction() {}
+    // Stops the hero's running cast action and forgets it.
+    void StopHeroCastAction();
+    // Moves the hero back to its cast home, unless it cast an anger skill; the move keeps
+    // the event alive.
+    void OnHeroModelBackAction(int nId);
     void OnSoundWaitEnd(int nId);
     void OnSkillTextWaitEnd(int nId);
     void OnSkillTextActionWaitEnd(int nId);
@@ -129,6 +145,8 @@ private:
     void PlayDeath();
     void PlayRelive();
     void PlayShake();
+    // The buff icons the use adds (after the hit) or takes off (at once).
+    void BufLogicProc();
     void PlayNoBulletSkillBack();
     void PlayNextAction();
     // Without a scene or skill: the bookkeeping of the died targets.

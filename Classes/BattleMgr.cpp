@@ -2,44 +2,187 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "engine/MessageBox.h"
 
+#include "ActivitySend.h"
 #include "AnswerUI.h"
+#include "ArenaHelper.h"
+#include "ArenaSend.h"
 #include "AttackEvent.h"
 #include "BattleData.h"
 #include "BattleHelper.h"
+#include "BattleQueue.h"
+#include "BattleSend.h"
+#include "BossAnswerTalentLogic.h"
+#include "CardActionMgr.h"
 #include "CardAngerEffMgr.h"
+#include "CardBufEffMgr.h"
 #include "CardData.h"
+#include "CardTalentEffMgr.h"
 #include "ClientStateMgr.h"
 #include "ConfigMgr.h"
+#include "CrusadeSend.h"
 #include "DialogueUI.h"
+#include "DropEffMgr.h"
 #include "DynamicData.h"
 #include "ETable.h"
+#include "EffectCombinEvent.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
+#include "FinalMgr.h"
+#include "FriendHelper.h"
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
+#include "LeisureActionMgr.h"
+#include "Log.h"
+#include "MobAtkReviseEffectMgr.h"
+#include "MobPriorSelEffMgr.h"
 #include "MsgCenterMgr.h"
 #include "NewbieInterface.h"
 #include "PerAnswerCardEffectMgr.h"
+#include "PerfectAnwserAttackEvent.h"
 #include "Player.h"
+#include "PvpSend.h"
 #include "SceneMgr.h"
+#include "SkillEffect.h"
+#include "SkillParam.h"
 #include "SoundHelper.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
 #include "Utility.h"
 
+namespace
+{
+// Effect combinations of the failure effect: normally, at the stage's exchange limit and in
+// a timed activity stage.
+const int FAILED_COMBIN_ID = 122;
+const int FAILED_COMBIN_LIMIT_ID = 152;
+const int FAILED_COMBIN_ACTIVITY_ID = 137;
+
+CGameLogicMgr* Logic()
+{
+    return CGameLogicMgr::m_pInstance;
+}
+
+CStandUI* FindStandUI()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+}
+
+CAnswerUI* FindAnswerUI()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+}
+
+CDialogueUI* FindDialogueUI()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<CDialogueUI>(EUIType_DialogueUI) : nullptr;
+}
+
+void HidePanel(EUIType eType)
+{
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->HidePanelDirect(eType);
+}
+
+void ShowPanel(EUIType eType)
+{
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->ShowPanelDirect(eType);
+}
+
+void DebugLog(const std::string& strText)
+{
+    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
+        pLog->WriteDebugLog(strText);
+}
+
+EClientState CurClientState()
+{
+    CClientStateMgr* pStates = Logic() != nullptr ? Logic()->GetClientStateMgr() : nullptr;
+    return pStates != nullptr ? pStates->GetCurState() : EClientState_None;
+}
+
+void EnterMainState()
+{
+    if (CClientStateMgr* pStates = Logic() != nullptr ? Logic()->GetClientStateMgr() : nullptr)
+        pStates->EnterState(EClientState_Main);
+}
+
+const CFubenBase* CurStage()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr)
+        return nullptr;
+    return pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId());
+}
+
+int CurStageKind()
+{
+    return CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetCurFubenType() : 0;
+}
+
+// A stage of kind 4 whose record gives an activity type above 0.
+bool IsTimedActivity()
+{
+    const CFubenBase* pStage = CurStage();
+    return pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY && pStage->GetActivityType() > 0;
+}
+
+bool IsRoundLimit()
+{
+    return CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax();
+}
+
+CBattleHelper* FightState()
+{
+    return CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetBattleHelper() : nullptr;
+}
+
+void ClearAllAnger()
+{
+    if (CBattleHelper* pHelper = FightState())
+    {
+        pHelper->ClearAllHeroCardAnger();
+        pHelper->ClearAllEnemoyPlayerAnger();
+    }
+}
+
+void ClearAngerEffects()
+{
+    if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
+        pAnger->ClearAngerEffect();
+}
+
+CCardBufEffMgr* BufEffMgr()
+{
+    return Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr;
+}
+
+CBaseEvent* FindAnyEvent(int nId)
+{
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    if (pEventMgr == nullptr || nId <= 0)
+        return nullptr;
+    CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
+    return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
+}
+}  // namespace
+
 CBattleMgr::~CBattleMgr()
 {
+    for (CFightEventBase* pEvent : m_vPerfectUnsent)
+        pEvent->release();
     ClearExchange();
     ClearBattleData();
     ClearDelBufferInfo();
-}
-
-void CBattleMgr::OnPlotFightEnd()
-{
-    CNewbieInterface::GetInstance()->AllPlotEnd();
 }
 
 CBattleData* CBattleMgr::CreateBattleData(int nSkillId)
@@ -116,6 +259,16 @@ void CBattleMgr::EraseDelBufferInfo(int nPos, int nBuffId)
     }
 }
 
+void CBattleMgr::ClearDelBufferList()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (CCardBufEffMgr* pIcons = pLogic != nullptr ? pLogic->GetCardBufEffMgr() : nullptr)
+        for (const SDelBufferInfo* pInfo : m_vDelBuffer)
+            for (int nBuffId : pInfo->vBuffIds)
+                pIcons->DelBufEff(static_cast<int>(pInfo->uPos), nBuffId);
+    ClearDelBufferInfo();
+}
+
 void CBattleMgr::ClearDelBufferInfo()
 {
     for (SDelBufferInfo* pInfo : m_vDelBuffer)
@@ -126,6 +279,12 @@ void CBattleMgr::ClearDelBufferInfo()
 void CBattleMgr::EnterScene()
 {
     m_bAngerSkillRunning = false;
+    // A new fight: nothing of the last one's end is pending.
+    m_bResultSent = false;
+    m_bBattleFailed = false;
+    m_bDropWait = false;
+    m_nTreaBoxStep = -1;
+    m_nFailedEffectCombinId = FAILED_COMBIN_ID;
 }
 
 void CBattleMgr::AddPlayerLiveState(int nSlot)
@@ -165,21 +324,6 @@ bool CBattleMgr::IsCardLive(int nSlot) const
 
 // --- exchanges
 
-namespace
-{
-CStandUI* FindStandUI()
-{
-    CUIManager* pUI = CUIManager::m_pInstance;
-    return pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
-}
-
-CAnswerUI* FindAnswerUI()
-{
-    CUIManager* pUI = CUIManager::m_pInstance;
-    return pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
-}
-}  // namespace
-
 int CBattleMgr::CasterOf(const CFightEventBase* pEvent)
 {
     const CBattleData* pData = pEvent != nullptr ? pEvent->GetBattleData() : nullptr;
@@ -202,6 +346,16 @@ void CBattleMgr::StartBattle()
     StartFight();
     if (CSceneMgr::m_pInstance != nullptr)
         CSceneMgr::m_pInstance->SetBackgroundDark();
+    if (m_listAttackEvent.empty() && !IsPvpKind())
+        if (CStandUI* pStand = FindStandUI())
+            pStand->ShowMobActiveSkillRound();
+}
+
+bool CBattleMgr::IsPvpKind()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const int nKind = pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(FIGHT_KIND_SLOT) : 0;
+    return nKind == 7 || nKind == 8;
 }
 
 void CBattleMgr::BackToChoosing()
@@ -326,6 +480,9 @@ void CBattleMgr::SendFightEvent(CFightEventBase* pEvent)
     if (NeedRegisterNextCallBack(pEvent))
         pEvent->RegisterNextEvent(this, &CBattleMgr::FightEventEndCallBack);
     pEvent->RegisterCallBack(this, &CBattleMgr::OneAttackEventEnd);
+    if (CasterOf(pEvent) > 6 && !IsPvpKind())
+        if (CStandUI* pStand = FindStandUI())
+            pStand->ShowMobActiveSkillRound();
     m_vUnsent.erase(std::remove(m_vUnsent.begin(), m_vUnsent.end(), pEvent), m_vUnsent.end());
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr || pLogic->GetEventMgr()->RegisterEvent(pEvent) == 0)
@@ -361,12 +518,16 @@ void CBattleMgr::OneAttackEventEnd(int nId)
     m_listAttackEvent.remove(pEvent);
     if (m_listAttackEvent.empty())
     {
+        if (!bAngerSkill && !IsPvpKind())
+            if (CStandUI* pStand = FindStandUI())
+                pStand->ShowMobActiveSkillRound();
         if (IsFightEnd())
         {
             m_bCanUseActiveSkill = false;
             CurFightFinish(bAngerSkill);
         }
         ClearExchange();
+        EndTalentEffects();
         BackToChoosing();
         return;
     }
@@ -385,6 +546,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
                 pStand->RestoreAfterPlayerAttack(true);
             else
                 FightEventEndCallBack(0);
+            EndTalentEffects();
         }
     }
 }
@@ -410,7 +572,7 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
     CAnswerUI* pAnswer = FindAnswerUI();
     if (pAnswer == nullptr)
     {
-        ClearDelBufferInfo();
+        ClearDelBufferList();
         return;
     }
     CStandUI* pStand = FindStandUI();
@@ -439,7 +601,7 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
         if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
             ForceExitFight();
     }
-    ClearDelBufferInfo();
+    ClearDelBufferList();
 }
 
 void CBattleMgr::PushActiveSkillUse(int nPos, int nSkillId)
@@ -530,11 +692,6 @@ void CBattleMgr::ClearDieEffectCache()
     m_nDiePos = 0;
 }
 
-void CBattleMgr::BattleFailedProc()
-{
-    m_bBattleFailed = true;
-}
-
 void CBattleMgr::FightProcess()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
@@ -608,6 +765,8 @@ void CBattleMgr::FightProcess()
 
     if (pLogic != nullptr && pLogic->GetCardAngerEffMgr() != nullptr)
         pLogic->GetCardAngerEffMgr()->ClearAngerEffect();
+    if (pLogic != nullptr && pLogic->GetCardBufEffMgr() != nullptr)
+        pLogic->GetCardBufEffMgr()->DelAllBufEff();
     if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
         pLogic->GetSoundHelper()->PlayBackGroundSound(FIGHT_MUSIC);
 
@@ -619,48 +778,662 @@ void CBattleMgr::FightProcess()
 
 void CBattleMgr::ReliveAllHeroCard()
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    CUIManager* pUI = CUIManager::m_pInstance;
-    if (pPlayer == nullptr || pUI == nullptr || pUI->FindUI<CStandUI>(EUIType_StandUI) == nullptr)
+    CBattleHelper* pBattle = FightState();
+    CStandUI* pStand = FindStandUI();
+    if (pBattle == nullptr || pStand == nullptr)
         return;
-    CBattleHelper* pBattle = pPlayer->GetBattleHelper();
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    CCardAngerEffMgr* pAngerEff = pLogic != nullptr ? pLogic->GetCardAngerEffMgr() : nullptr;
+    CCardAngerEffMgr* pAngerEff = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr;
     for (int nSlot = CBattleHelper::MIN_SLOT; nSlot <= CBattleHelper::MAX_HERO_SLOT; ++nSlot)
     {
+        // A slot without a card of the line-up has an empty fight card: it stays out.
         CCardData* pCard = pBattle->GetCardData(nSlot);
         if (pCard == nullptr || pCard->GetCardItemID() <= 0)
             continue;
         pCard->GetBattleParam().m_nHp = TruncToInt(pCard->GetPropertyValue(CCardData::PROP_HP));
+        pStand->SetBlood(100, nSlot, false);
+        pStand->SetCardPictureGray(nSlot, false);
         AddPlayerLiveState(nSlot);
         if (pAngerEff != nullptr)
             pAngerEff->ShowCardAngerEffect();
         pBattle->AddHeroLiveParam(nSlot);
     }
+    CurFightFinish(false);
+}
+
+// --- the end of a round and of the fight
+
+void CBattleMgr::OnPlotFightEnd()
+{
+    CNewbieInterface::GetInstance()->AllPlotEnd();
+}
+
+void CBattleMgr::FirstPlotEnd()
+{
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+    {
+        pAnswer->RestoreMainPanel();
+        pAnswer->RestoreOtherPanel();
+    }
+    ClearExchange();
+    DebugLog("CNewbieInterface::GetInstance()->FirstPlotEnd()");
+    CNewbieInterface::GetInstance()->FirstPlotEnd();
+}
+
+// --- perfect-answer attacks
+
+int CBattleMgr::StartPerfectAnswerBattle(int nPos, float fDelay)
+{
+    if (ConvertPerfectFightEvent(nPos, fDelay))
+        StartPerfectBattle();
+    return 0;
+}
+
+bool CBattleMgr::ConvertPerfectFightEvent(int nPos, float fDelay)
+{
+    bool bMade = false;
+    std::vector<CBattleData*> vUses = m_vBattleData;
+    for (CBattleData* pData : vUses)
+    {
+        if (pData->m_nCasterPos != nPos)
+            continue;
+        if (pData->GetEffectCount() == 0)
+        {
+            RemoveBattleData(pData);
+            continue;
+        }
+        // A use that is staged already is not staged twice.
+        const bool bStaged = std::any_of(m_listPerfectEvent.begin(), m_listPerfectEvent.end(),
+                                         [pData](const CFightEventBase* pEvent) { return pEvent->GetBattleData() == pData; });
+        if (bStaged)
+            continue;
+        if (nPos <= 6)
+            m_bHeroAttack = true;
+        CPerfectAnwserAttackEvent* pEvent = new CPerfectAnwserAttackEvent(pData);
+        pEvent->SetStartDelay(fDelay);
+        m_listPerfectEvent.push_back(pEvent);
+        m_vPerfectUnsent.push_back(pEvent);
+        bMade = true;
+    }
+    return bMade;
+}
+
+void CBattleMgr::StartPerfectBattle()
+{
+    // Every event made is handed over, not only the newest: one left behind would keep the
+    // quiz waiting for ever.
+    std::vector<CFightEventBase*> vUnsent;
+    vUnsent.swap(m_vPerfectUnsent);
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEventMgr = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    for (CFightEventBase* pEvent : vUnsent)
+    {
+        pEvent->RegisterCallBack(this, &CBattleMgr::PerfectAnwerFightEnd);
+        if (pEventMgr != nullptr && pEventMgr->RegisterEvent(pEvent) != 0)
+            continue;
+        // A refused event was destroyed by the manager; without one it goes here.
+        if (pEventMgr == nullptr)
+            pEvent->release();
+        m_listPerfectEvent.remove(pEvent);
+    }
+}
+
+void CBattleMgr::PerfectAnwerFightEnd(int nId)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEventMgr = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    CBaseEvent* pFound = pEventMgr != nullptr ? pEventMgr->FindEvent(nId) : nullptr;
+    if (pFound == nullptr && pEventMgr != nullptr)
+        pFound = pEventMgr->FindEventInRemove(nId);
+    auto* pEvent = dynamic_cast<CPerfectAnwserAttackEvent*>(pFound);
+    if (pEvent == nullptr ||
+        std::find(m_listPerfectEvent.begin(), m_listPerfectEvent.end(), pEvent) == m_listPerfectEvent.end())
+        return;
+    RemoveBattleData(pEvent->GetBattleData());
+    m_listPerfectEvent.remove(pEvent);
+    pEventMgr->UnRegisterEvent(nId);
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic->GetPerAnswerCardEffectMgr())
+        pPerAnswer->CheckContinue();
+}
+
+void CBattleMgr::ClearPerfectEvent()
+{
+    std::list<CFightEventBase*> listEvents;
+    listEvents.swap(m_listPerfectEvent);
+    std::vector<CFightEventBase*> vUnsent;
+    vUnsent.swap(m_vPerfectUnsent);
+    for (CFightEventBase* pEvent : listEvents)
+    {
+        pEvent->UnRegisterCallBack(this);
+        if (std::find(vUnsent.begin(), vUnsent.end(), pEvent) != vUnsent.end())
+            pEvent->release();
+        else if (auto* pPerfect = dynamic_cast<CPerfectAnwserAttackEvent*>(pEvent))
+            pPerfect->ForceExit();
+    }
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic != nullptr ? pLogic->GetPerAnswerCardEffectMgr() : nullptr)
+        pPerAnswer->ResetContinue();
+}
+
+void CBattleMgr::EndTalentEffects()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr)
+        return;
+    if (CCardTalentEffMgr* pTalents = pLogic->GetCardTalentEffMgr())
+        pTalents->DeleteTalentSkill();
+    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic->GetPerAnswerCardEffectMgr())
+        pPerAnswer->StopAll();
+    if (CCardTalentEffMgr* pTalents = pLogic->GetCardTalentEffMgr())
+        pTalents->DelTalentSkillProp();
+}
+
+void CBattleMgr::RemoveBattleData(const CBattleData* pData)
+{
+    auto it = std::find(m_vBattleData.begin(), m_vBattleData.end(), pData);
+    if (it == m_vBattleData.end())
+        return;
+    delete *it;
+    m_vBattleData.erase(it);
 }
 
 void CBattleMgr::PlayDieEffectCache(bool bAngerSkill)
 {
-    (void)bAngerSkill;
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    if (pPlayer != nullptr && m_nDiePos != 0)
-        pPlayer->GetBattleHelper()->SetMonsterDiePos(m_nDiePos);
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CSkillParam* pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, m_nDieSkillId) : nullptr;
+    CBattleHelper* pHelper = FightState();
+    if (pSkill == nullptr || pHelper == nullptr)
+    {
+        DieEffectCacheEnd(bAngerSkill);
+        return;
+    }
+    const int nPos = m_nDiePos;
+    pHelper->SetMonsterDiePos(nPos);
+    const CSkillEffect* pShow = pSkill->GetSkillEffect();
+    CStandUI* pStand = FindStandUI();
+    CEffectCombinEvent* pDie =
+        pStand != nullptr && pShow != nullptr ? pStand->PlayDieEffect(nPos, pShow->GetDeathEffect(), 0.0f) : nullptr;
+    if (pShow != nullptr && Logic() != nullptr && Logic()->GetSoundHelper() != nullptr && pShow->GetDeathSound() > 0)
+        Logic()->GetSoundHelper()->PlaySoundEffect(pShow->GetDeathSound());
+    if (pDie != nullptr)
+    {
+        pDie->RegisterCallBack(this, &CBattleMgr::PlayDieEffectCacheCallBack);
+        pDie->GetUserTag1().SetInt(bAngerSkill ? 1 : 0);
+        m_nDieEffectId = pDie->GetEventID();
+    }
+    if (!pHelper->IsCurRoundMonsterDie(nPos))
+    {
+        if (CDropEffMgr* pDrops = Logic() != nullptr ? Logic()->GetDropEffMgr() : nullptr)
+            pDrops->PlayDropBoxEffect(nPos, 0.0f);
+        pHelper->PushCurRoundMonsterDie(nPos);
+    }
+    if (CMobAtkReviseEffectMgr* pRevise = Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
+        pRevise->SetVisible(nPos, false);
+    if (CCardActionMgr* pActions = Logic() != nullptr ? Logic()->GetCardActionMgr() : nullptr)
+    {
+        if (pShow != nullptr && pShow->GetDeathAction() > 0)
+            pActions->AddAction(nPos, pShow->GetDeathAction(), 0.0f, true);
+    }
+    // Without a death effect nothing would ever end the round.
+    if (pDie == nullptr)
+        DieEffectCacheEnd(bAngerSkill);
 }
 
-void CBattleMgr::ForceExitFight()
+void CBattleMgr::PlayDieEffectCacheCallBack(int nId)
 {
-    m_bAngerSkillRunning = false;
-    ClearDieEffectCache();
-    m_bHeroAttack = false;
+    CBaseEvent* pEvent = FindAnyEvent(nId);
+    const bool bAngerSkill =
+        dynamic_cast<CEffectBaseEvent*>(pEvent) != nullptr && pEvent->GetUserTag1().GetInt() == 1;
+    DieEffectCacheEnd(bAngerSkill);
+}
+
+void CBattleMgr::DieEffectCacheEnd(bool bAngerSkill)
+{
+    m_nDieEffectId = 0;
+    const int nPos = m_nDiePos;
+    // Decided once: the round end below may start the next round, which changes the count.
+    const bool bLimit = !bAngerSkill && IsRoundLimit();
+    CDropEffMgr* pDrops = Logic() != nullptr ? Logic()->GetDropEffMgr() : nullptr;
+    if (pDrops == nullptr || pDrops->IsEffectEnd())
+    {
+        m_bDropWait = false;
+        if (!bLimit)
+            FinishCurRoundFight();
+    }
+    else
+    {
+        m_bDropWait = true;
+    }
+    if (CCardBufEffMgr* pBufEff = BufEffMgr())
+        pBufEff->DelBufEff(nPos);
+    if (Logic() != nullptr)
+    {
+        if (CLeisureActionMgr* pLeisure = Logic()->GetLeisureActionMgr())
+            pLeisure->StopMobLeisure(nPos);
+        if (CMobPriorSelEffMgr* pPrior = Logic()->GetMobPriorSelEffMgr())
+            pPrior->Stop(nPos);
+    }
+    if (bLimit)
+        ForceExitFight();
+}
+
+void CBattleMgr::OnCurFightDropEffectEnd(int nId)
+{
+    (void)nId;
+    if (!m_bDropWait)
+        return;
+    m_bDropWait = false;
+    FinishCurRoundFight();
+}
+
+void CBattleMgr::FinishCurRoundFight()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return;
+    CBattleHelper* pHelper = pPlayer->GetBattleHelper();
+    const int nKind = pPlayer->GetCurFubenType();
+    const int nRound = pHelper->GetRoundIndex();
+    if (nKind == CPlayer::FUBEN_TYPE_ARENA)
+    {
+        if (CAnswerUI* pAnswer = FindAnswerUI())
+            pPlayer->GetArenaHelper()->UpdateArenaAnswer(nRound, pHelper->GetAnswerCount(),
+                                                         TruncToInt(pAnswer->GetAnswerTime() * 100.0f),
+                                                         pHelper->GetRightAnswerCount());
+    }
+    if (nRound < pHelper->GetRoundCount() - 1)
+    {
+        // Every arena round ends with the round ranking, which the victory effect leads to.
+        if (nKind == CPlayer::FUBEN_TYPE_ARENA)
+            PlayVictoryEffect();
+        else
+            NextRound();
+    }
+    else
+    {
+        if (nKind == CPlayer::FUBEN_TYPE_FINAL)
+        {
+            m_bResultSent = true;
+            CArenaSend::SendFinalVictory(pHelper->GetTotalHurt());
+        }
+        else
+        {
+            PlayVictoryEffect();
+        }
+        ClearBattleQueueHelpPlayer();
+        ClearAllAnger();
+        if (CStandUI* pStand = FindStandUI())
+            pStand->ShowAnger(0);
+        ClearAngerEffects();
+    }
+    if (CStandUI* pStand = FindStandUI())
+    {
+        pStand->CloseStandUI();
+        pStand->SetSee(false);
+    }
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+    {
+        pAnswer->RestoreMainPanel();
+        pAnswer->RestoreOtherPanel();
+        pAnswer->SetAnswerMainPanelVisible(false);
+    }
+    if (CStandUI* pStand = FindStandUI())
+        pStand->SetMobStandInfo(1);
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackGroundState(1, true);
+}
+
+void CBattleMgr::NextRound()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CDialogueUI* pOverlay = FindDialogueUI();
+    if (pPlayer == nullptr || pOverlay == nullptr)
+        return;
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+    {
+        pAnswer->HideAllTalentBtn();
+        pAnswer->GetAnswerTalentItemUI()->SetVisible(false);
+        pAnswer->StopBossIncDiffEffect();
+    }
+    if (Logic() != nullptr)
+    {
+        if (CMobPriorSelEffMgr* pPrior = Logic()->GetMobPriorSelEffMgr())
+            pPrior->Stop();
+        if (CBossAnswerTalentLogic* pBoss = Logic()->GetBossAnswerTalentLogic())
+            pBoss->Reset();
+    }
+    ClearAngerEffects();
+    m_nTreaBoxStep = -1;
+    const int nRound = pPlayer->GetBattleHelper()->GetRoundIndex();
+    const CDynamicData* pData = pPlayer->GetDynamicData();
+    const bool bBox = (nRound == 0 && pData->GetSlot(CDynamicData::SLOT_BOX1_FOLLOWS) == 1) ||
+                      (nRound == 1 && pData->GetSlot(CDynamicData::SLOT_BOX2_FOLLOWS) == 1);
+    if (CCardBufEffMgr* pBufEff = BufEffMgr())
+        pBufEff->SetAllVisible(false);
+    if (bBox)
+    {
+        // The quiz panel starts the next round when the box's drop has ended.
+        m_nTreaBoxStep = nRound;
+        pOverlay->TreaBoxFlow(nRound);
+        return;
+    }
+    pPlayer->StartRound(nRound + 1);
+    pOverlay->AswerFlow();
+}
+
+void CBattleMgr::PlayVictoryEffect()
+{
+    if (CCardBufEffMgr* pBufEff = BufEffMgr())
+        pBufEff->DelAllBufEff();
+    if (CurStageKind() != CPlayer::FUBEN_TYPE_ARENA)
+    {
+        HidePanel(EUIType_AnswerUI);
+        HidePanel(EUIType_ArenaParticipantAnswerUI);
+    }
+    CStandUI* pStand = FindStandUI();
+    CEffectCombinEvent* pEffect = pStand != nullptr ? pStand->PlayBattleVictoryEffect() : nullptr;
+    if (pEffect == nullptr)
+    {
+        // The result must still go out.
+        OnVictoryEffectEnd(0);
+        return;
+    }
+    pEffect->RegisterCallBack(this, &CBattleMgr::OnVictoryEffectEnd);
+    m_nVictoryEffectId = pEffect->GetEventID();
+}
+
+void CBattleMgr::PlayFailedEffect()
+{
+    HidePanel(EUIType_AnswerUI);
+    HidePanel(EUIType_ArenaParticipantAnswerUI);
+    CStandUI* pStand = FindStandUI();
+    CEffectCombinEvent* pEffect = pStand != nullptr ? pStand->PlayBattleFailEffect(m_nFailedEffectCombinId) : nullptr;
+    if (pEffect == nullptr)
+    {
+        OnFailedEffectEnd(0);
+        return;
+    }
+    pEffect->RegisterCallBack(this, &CBattleMgr::OnFailedEffectEnd);
+    m_nFailedEffectId = pEffect->GetEventID();
+}
+
+void CBattleMgr::OnVictoryEffectEnd(int nId)
+{
+    m_nVictoryEffectId = 0;
+    StopLeftExchange(nId);
+    const int nKind = CurStageKind();
+    if (nKind != CPlayer::FUBEN_TYPE_ARENA)
+        HidePanel(EUIType_StandUI);
+    DebugLog("Game_Net->GetBattleSend()->SendBattleVictory()");
+    if (CBattleHelper* pHelper = FightState())
+        pHelper->ClearBuffer();
+    if (CurClientState() != EClientState_Fight)
+    {
+        OnPlotFightEnd();
+        return;
+    }
+    if (nKind == CPlayer::FUBEN_TYPE_ARENA)
+    {
+        // The round ranking's continue button leads on; the fight state stays.
+        ShowPanel(EUIType_ArenaRoundRankUI);
+        return;
+    }
+    SendVictoryResult();
+}
+
+void CBattleMgr::SendVictoryResult()
+{
+    const int nKind = CurStageKind();
+    const bool bActivity = IsTimedActivity();
+    m_bResultSent = true;
+    EnterMainState();
+    if (bActivity)
+        CActivitySend::SendFinishActivity(1);
+    else if (nKind == CPlayer::FUBEN_TYPE_FINAL)
+        CArenaSend::SendFinalInit();
+    else if (nKind == CPlayer::FUBEN_TYPE_PVP)
+        CPvpSend::SendPvpChallengeWin();
+    else if (nKind == CPlayer::FUBEN_TYPE_CRUSADE)
+        CCrusadeSend::SendCrusadeChallengeWin();
+    else
+        CBattleSend::SendBattleVictory();
+}
+
+void CBattleMgr::OnFailedEffectEnd(int nId)
+{
+    if (CBattleHelper* pHelper = FightState())
+        pHelper->ClearBuffer();
+    m_nFailedEffectId = 0;
+    StopLeftExchange(nId);
+    HidePanel(EUIType_StandUI);
+    if (CurClientState() != EClientState_Fight)
+    {
+        OnPlotFightEnd();
+        return;
+    }
+    SendFailureResult();
+}
+
+void CBattleMgr::SendFailureResult()
+{
+    const int nKind = CurStageKind();
+    m_bResultSent = true;
+    if (IsTimedActivity())
+    {
+        CStandUI* pStand = FindStandUI();
+        if (pStand != nullptr)
+            pStand->SetActivityFight(0);
+        EnterMainState();
+        if (pStand != nullptr)
+            CActivitySend::SendFinishActivity(0);
+        return;
+    }
+    EnterMainState();
+    if (nKind == CPlayer::FUBEN_TYPE_ARENA)
+        CArenaSend::SendArenaFail();
+    else if (nKind == CPlayer::FUBEN_TYPE_FINAL)
+        CArenaSend::SendFinalInit();
+    else if (nKind == CPlayer::FUBEN_TYPE_PVP)
+        CPvpSend::SendPvpChallengeFail();
+    else if (nKind == CPlayer::FUBEN_TYPE_CRUSADE)
+        CCrusadeSend::SendCrusadeChallengeFail();
+    else
+        CBattleSend::SendBattleFailure();
+}
+
+void CBattleMgr::BattleFailedProc()
+{
+    m_bBattleFailed = true;
+    CStandUI* pStand = FindStandUI();
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pStand == nullptr || pPlayer == nullptr)
+        return;
+    const CFubenBase* pStage = CurStage();
+    if (pStage == nullptr)
+    {
+        DebugLog("BattleFailedProc nullptr == pFubenBase id : " +
+                 std::to_string(pPlayer->GetDynamicData()->GetCurFubenId()));
+        return;
+    }
+    CBattleHelper* pHelper = pPlayer->GetBattleHelper();
+    m_nFailedEffectCombinId = IsRoundLimit() ? FAILED_COMBIN_LIMIT_ID : FAILED_COMBIN_ID;
+    const int nKind = pStage->GetSceneType();
+    if (nKind == CPlayer::FUBEN_TYPE_ACTIVITY && pStage->GetActivityType() > 0)
+    {
+        m_nFailedEffectCombinId = FAILED_COMBIN_ACTIVITY_ID;
+        PlayFailedEffect();
+    }
+    else if (nKind == CPlayer::FUBEN_TYPE_FINAL)
+    {
+        CFinalMgr* pFinal = pPlayer->GetFinalMgr();
+        DebugLog("BattleFailedProc pPlayer->GetFinalMgr()->GetContinueNum() : " +
+                 std::to_string(pFinal->GetContinueNum()));
+        if (pFinal->GetContinueNum() <= 0)
+        {
+            DebugLog("BattleFailedProc Game_Net->GetArenaSend()->SendFinalFail");
+            m_bResultSent = true;
+            CArenaSend::SendFinalFail(pHelper->GetTotalHurt());
+            pStand->CloseStandUI();
+        }
+        else
+        {
+            pFinal->m_nCurHurt = pHelper->GetTotalHurt();
+            pFinal->m_nTotalHurt += pHelper->GetTotalHurt();
+            DebugLog("BattleFailedProc ShowPanelDirect EUIType_FinalContinueUI");
+            ShowPanel(EUIType_FinalContinueUI);
+        }
+    }
+    else
+    {
+        PlayFailedEffect();
+        pStand->CloseStandUI();
+    }
+    pStand->ShowAnger(0);
+    ClearAllAnger();
+    pHelper->ClearBuffer();
+    ClearAngerEffects();
+    if (CCardBufEffMgr* pBufEff = BufEffMgr())
+        pBufEff->DelAllBufEff();
+    ClearBattleQueueHelpPlayer();
+}
+
+void CBattleMgr::ExitClearBattleEffect()
+{
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    for (int* pId : {&m_nDieEffectId, &m_nVictoryEffectId})
+    {
+        if (*pId <= 0)
+            continue;
+        CEffectBaseEvent* pEffect =
+            pEventMgr != nullptr ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(*pId)) : nullptr;
+        if (pEffect != nullptr)
+        {
+            pEffect->UnRegisterCallBack(this);
+            pEffect->StopPlay();
+        }
+        *pId = 0;
+    }
+}
+
+void CBattleMgr::ClearBattleQueueHelpPlayer()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
+    if (pPlayer == nullptr || pFriends == nullptr || pFriends->GetHelpedFightFriend() == 0 ||
+        !pFriends->GetInFightBattle())
+        return;
+    CCardData* pHelperCard = pFriends->GetFriendCard();
+    CBattleQueue* pQueue = pPlayer->GetBattleQueue();
+    for (int nPos = CBattleQueue::MIN_POS; pHelperCard != nullptr && nPos <= CBattleQueue::MAX_POS; ++nPos)
+    {
+        if (pQueue->GetBattleCardData(nPos) != pHelperCard)
+            continue;
+        pFriends->SetInFightBattle(false);
+        pQueue->RemoveBattleCardParam(nPos);
+        return;
+    }
+}
+
+void CBattleMgr::DropAttackEvents()
+{
     std::list<CFightEventBase*> listEvents;
     listEvents.swap(m_listAttackEvent);
     for (CFightEventBase* pEvent : listEvents)
     {
+        // Events never handed to the event manager are released with the exchange.
+        if (std::find(m_vUnsent.begin(), m_vUnsent.end(), pEvent) != m_vUnsent.end())
+            continue;
         pEvent->UnRegisterCallBack(this);
         if (CAttackEvent* pAttack = dynamic_cast<CAttackEvent*>(pEvent))
-            if (std::find(m_vUnsent.begin(), m_vUnsent.end(), pEvent) == m_vUnsent.end())
-                pAttack->ForceExit();
+            pAttack->ForceExit();
     }
+    ClearPerfectEvent();
+    ClearDelBufferList();
     ClearExchange();
+    EndTalentEffects();
+}
+
+void CBattleMgr::StopLeftExchange(int nEffectId)
+{
+    // An end effect shorter than the exchange that lost the last hero: nothing of the fight
+    // may outlive it (its screens go with the fight state). Called at once (no effect id),
+    // the caller is still inside the exchange and ends it itself.
+    if (nEffectId > 0 && !m_listAttackEvent.empty())
+        DropAttackEvents();
+}
+
+void CBattleMgr::ForceExitFight()
+{
+    const EClientState eState = CurClientState();
+    if (!GetCanForceExit() || m_bResultSent || (eState != EClientState_Fight && eState != EClientState_PlotFight))
+        return;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const int nKind = CurStageKind();
+    const bool bLimit = IsRoundLimit();
+    if (nKind == CPlayer::FUBEN_TYPE_CRUSADE && pPlayer != nullptr)
+        pPlayer->GetTrialCom()->UpdateBattleData(bLimit);
+    if (Logic() != nullptr)
+    {
+        if (CMobAtkReviseEffectMgr* pRevise = Logic()->GetMobAtkReviseEffectMgr())
+            pRevise->StopEffect();
+        if (CBossAnswerTalentLogic* pBoss = Logic()->GetBossAnswerTalentLogic())
+            pBoss->ForceExit();
+    }
+    m_bAngerSkillRunning = false;
+    ExitClearBattleEffect();
+    ClearDieEffectCache();
+    m_bHeroAttack = false;
+    m_bDropWait = false;
+    DropAttackEvents();
+
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackGroundState(1, true);
+    if (CStandUI* pStand = FindStandUI())
+    {
+        pStand->RestoreHeroCardAfterFight(true);
+        pStand->SetMobStandInfo(1);
+        pStand->ForceExit();
+        pStand->ShowAnger(0);
+        pStand->CloseStandUI();
+    }
+    if (CAnswerUI* pAnswer = FindAnswerUI())
+        pAnswer->ForceExitFight();
+    if (CDialogueUI* pOverlay = FindDialogueUI())
+        pOverlay->ForceExit();
+    ClearAllAnger();
+    ClearAngerEffects();
+    HidePanel(EUIType_AnswerUI);
+    ShowPanel(EUIType_NoticeUI);
+    HidePanel(EUIType_ArenaRoundRankUI);
+
+    m_nFailedEffectCombinId = bLimit ? FAILED_COMBIN_LIMIT_ID : FAILED_COMBIN_ID;
+    if (nKind == CPlayer::FUBEN_TYPE_ACTIVITY)
+    {
+        const CFubenBase* pStage = CurStage();
+        if (pStage != nullptr && pStage->GetActivityType() != 0)
+            m_nFailedEffectCombinId = bLimit ? FAILED_COMBIN_LIMIT_ID : FAILED_COMBIN_ACTIVITY_ID;
+        PlayFailedEffect();
+    }
+    else if (nKind == CPlayer::FUBEN_TYPE_FINAL && pPlayer != nullptr)
+    {
+        const int nHurt = pPlayer->GetBattleHelper()->GetTotalHurt();
+        pPlayer->GetFinalMgr()->m_nCurHurt = nHurt;
+        m_bResultSent = true;
+        CArenaSend::SendFinalFail(nHurt);
+    }
+    else if (nKind == CPlayer::FUBEN_TYPE_CRUSADE && bLimit)
+    {
+        // A crusade fight that lasts to the exchange limit counts as won.
+        PlayVictoryEffect();
+    }
+    else
+    {
+        PlayFailedEffect();
+    }
+
+    if (CCardBufEffMgr* pBufEff = BufEffMgr())
+        pBufEff->DelAllBufEff();
+    if (CDropEffMgr* pDrops = Logic() != nullptr ? Logic()->GetDropEffMgr() : nullptr)
+        pDrops->ForceExit();
+    ClearBattleQueueHelpPlayer();
     m_mapActiveSkillUse.clear();
 }

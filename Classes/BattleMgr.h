@@ -66,15 +66,51 @@ public:
     int GetDieEffectCachePos() const { return m_nDiePos; }
     int GetDieEffectCacheSkill() const { return m_nDieSkillId; }
     int GetDieEffectCacheElement() const { return m_nDieElement; }
-    // The cached death of the round's last enemy, staged after its exchange: the enemy is
-    // recorded dead.
+    // Plays the cached death: the death effect, sound, drop and action of the slot; its end
+    // (or at once, without an effect) leads to PlayDieEffectCacheCallBack.
     void PlayDieEffectCache(bool bAngerSkill);
-    // Ends the fight at once: every attack event of the exchange stops and everything the
-    // exchange held is dropped.
-    void ForceExitFight();
-    // The last hero died: the fight is lost (the failure staging follows the exchange).
+    void PlayDieEffectCacheCallBack(int nId);
+    int GetDieEffectId() const { return m_nDieEffectId; }
+
+    // --- the end of a round and of the fight
+
+    // The drop manager's animations have all ended: a round waiting for them ends.
+    void OnCurFightDropEffectEnd(int nId);
+    bool IsDropWait() const { return m_bDropWait; }
+    // The round's last enemy has died and its drops have ended: the next round, or the end
+    // of the fight.
+    void FinishCurRoundFight();
+    // The next round, after a treasure-box step when the player numbers ask for one.
+    void NextRound();
+    // -1 none; 0 or 1 while the treasure-box step after round 1 or 2 runs.
+    int GetTreaBoxStep() const { return m_nTreaBoxStep; }
+
+    // Victory and failure: an effect on the battle scene whose end sends the result request
+    // of the stage kind. An effect that cannot be played ends at once.
+    void PlayVictoryEffect();
+    void PlayFailedEffect();
+    void OnVictoryEffectEnd(int nId);
+    void OnFailedEffectEnd(int nId);
+    int GetVictoryEffectId() const { return m_nVictoryEffectId; }
+    int GetFailedEffectId() const { return m_nFailedEffectId; }
+    // The effect combination of the failure effect: 122, 152 at the exchange limit, 137 in a
+    // timed activity stage.
+    int GetFailedEffectCombinId() const { return m_nFailedEffectCombinId; }
+    // The last hero died with no revive offered, or the revive was refused.
     void BattleFailedProc();
     bool IsBattleFailed() const { return m_bBattleFailed; }
+    // Stops the die and victory effects without their end callbacks.
+    void ExitClearBattleEffect();
+    // Takes the friend helper's card out of the line-up.
+    void ClearBattleQueueHelpPlayer();
+    // Neither the victory nor the failure effect runs.
+    bool GetCanForceExit() const { return m_nVictoryEffectId <= 0 && m_nFailedEffectId <= 0; }
+    // Ends the fight at once (exit button, PvP timer, activity countdown, exchange limit).
+    // Nothing once the end has begun: an end effect runs, the result or the tournament
+    // failure went out, or the client is not in a fight state.
+    void ForceExitFight();
+    // The result request (or the tournament failure) went out for this fight.
+    bool IsResultSent() const { return m_bResultSent; }
 
     const std::list<CFightEventBase*>& GetAttackEvents() const { return m_listAttackEvent; }
     int GetGroupCount() const { return static_cast<int>(m_listGroup.size()); }
@@ -87,6 +123,9 @@ public:
 
     // The scripted fight is over: the tutorial interface is told.
     void OnPlotFightEnd();
+    // The first scripted fight is over: the quiz panels back, the exchange's records dropped,
+    // the tutorial interface told.
+    void FirstPlotEnd();
 
     // Inserting a slot already present changes nothing.
     void AddPlayerLiveState(int nSlot);
@@ -108,7 +147,8 @@ public:
     // and builds the background.
     void FightProcess();
     // The paid revive: with the fight state and the battle scene, every hero slot 1 to 6
-    // that holds a fight card gets its full health back and is alive again.
+    // that holds a fight card gets its full health back and is alive again; the exchange
+    // then ends.
     void ReliveAllHeroCard();
 
     // Resolved skill uses, in the order they were resolved.
@@ -128,7 +168,23 @@ public:
     // dropped from the records of that slot.
     void EraseDelBufferInfo(int nPos, int nBuffId);
     void ClearDelBufferInfo();
+    // The end of an exchange: the icons of the buffs that ran out go, then the records.
+    void ClearDelBufferList();
     const std::vector<SDelBufferInfo*>& GetDelBufferInfoList() const { return m_vDelBuffer; }
+
+    // --- perfect-answer attacks
+
+    // Stages the slot's pending uses as perfect-answer attacks after the delay. 0.
+    int StartPerfectAnswerBattle(int nPos, float fDelay);
+    // No perfect-answer attack is left to end.
+    bool AllPerfectAnswerEffectEnd() const { return m_listPerfectEvent.empty(); }
+    // Force-exits every perfect-answer attack without calling back; the quiz calls it when
+    // an answer is finished, so it also opens the hand-over of the next answer.
+    void ClearPerfectEvent();
+    // The end of a perfect-answer attack: its use is dropped, and the quiz goes on once the
+    // perfect-answer effects have ended too.
+    void PerfectAnwerFightEnd(int nId);
+    const std::list<CFightEventBase*>& GetPerfectEvents() const { return m_listPerfectEvent; }
 
 private:
     void ConvertFightEvent();
@@ -144,6 +200,21 @@ private:
     bool NeedRegisterNextCallBack(CFightEventBase* pEvent) const;
     void ClearExchange();
     static int CasterOf(const CFightEventBase* pEvent);
+    // PvP and crusade fights (fight kind 7 or 8).
+    static bool IsPvpKind();
+    // The attack events of the exchange are stopped and dropped with the exchange's records.
+    void DropAttackEvents();
+    void StopLeftExchange(int nEffectId);
+    void DieEffectCacheEnd(bool bAngerSkill);
+    void SendVictoryResult();
+    void SendFailureResult();
+    bool ConvertPerfectFightEvent(int nPos, float fDelay);
+    void StartPerfectBattle();
+    // The talent effects and bonuses and the perfect-answer effects of an exchange end
+    // with its attacks (or with the heroes' part of them).
+    void EndTalentEffects();
+    // Deletes that one pending use.
+    void RemoveBattleData(const CBattleData* pData);
 
     std::list<CEventGroup*> m_listGroup;
     std::list<CFightEventBase*> m_listAttackEvent;
@@ -162,4 +233,14 @@ private:
     std::vector<CBattleData*> m_vBattleData;
     std::vector<SDelBufferInfo*> m_vDelBuffer;
     bool m_bAngerSkillRunning = false;
+    int m_nDieEffectId = 0;
+    int m_nVictoryEffectId = 0;
+    int m_nFailedEffectId = 0;
+    bool m_bDropWait = false;
+    int m_nTreaBoxStep = -1;
+    int m_nFailedEffectCombinId = 122;
+    bool m_bResultSent = false;
+    std::list<CFightEventBase*> m_listPerfectEvent;
+    // Perfect-answer attacks made but not yet handed to the event manager.
+    std::vector<CFightEventBase*> m_vPerfectUnsent;
 };

@@ -41,31 +41,6 @@ void StartTime(ETimeLogType eType, const char* szFunction, int nLine)
         CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
 }
 
-// The parts every fight result carries: the exam position of question classes 1 to 8 ...
-void PushExamIndex(_SDynamicNetPackage& pack, CPlayer* pPlayer)
-{
-    for (int nClass = 1; nClass <= CNewExamLogic::CLASS_COUNT; ++nClass)
-        pack << pPlayer->GetNewExamLogic()->GetExamIndexByType(nClass);
-}
-
-// ... the fight's answers per question in ascending question id ...
-void PushAnswerStatistics(_SDynamicNetPackage& pack)
-{
-    std::map<int, std::pair<int, int>> mapAnswers;
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
-        pLogic->GetAnswerStatistical()->GetAnswerMap(mapAnswers);
-    pack << static_cast<int>(mapAnswers.size());
-    for (const auto& entry : mapAnswers)
-        pack << entry.first << entry.second.first << entry.second.second;
-}
-
-// ... and the answer tools used in the fight (player numbers 36 to 40).
-void PushAnswerTools(_SDynamicNetPackage& pack, CPlayer* pPlayer)
-{
-    for (int nSlot = CDynamicData::SLOT_SHOW_RIGHT_ITEM; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
-        pack << pPlayer->GetDynamicData()->GetSlot(nSlot);
-}
 } // namespace
 
 CNetLogic* CBattleSend::SendLink()
@@ -116,7 +91,7 @@ bool CBattleSend::SendBattleVictory()
     const CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
     _SDynamicNetPackage pack;
     pack << pPlayer->GetBattleHelper()->GetExchangeCount();
-    PushExamIndex(pack, pPlayer);
+    PushExamIndex(pack);
     pack << static_cast<unsigned long long>(pFriends != nullptr ? pFriends->GetHelpedFightFriend() : 0);
     // A treasure box's result goes out only when the fight offered that box.
     if (pData->GetSlot(CDynamicData::SLOT_BOX1_FOLLOWS) == 1)
@@ -124,7 +99,7 @@ bool CBattleSend::SendBattleVictory()
     if (pData->GetSlot(CDynamicData::SLOT_BOX2_FOLLOWS) == 1)
         pack << pData->GetSlot(CDynamicData::SLOT_BOX2_WON);
     PushAnswerStatistics(pack);
-    PushAnswerTools(pack, pPlayer);
+    PushAnswerTools(pack);
     return SendBody(pNet, REQUEST_VICTORY, pack, true);
 }
 
@@ -138,9 +113,9 @@ bool CBattleSend::SendBattleFailure()
         return false;
     StartTime(ETimeLogType_FightFailure, "SendBattleFailure", __LINE__);
     _SDynamicNetPackage pack;
-    PushExamIndex(pack, pPlayer);
+    PushExamIndex(pack);
     PushAnswerStatistics(pack);
-    PushAnswerTools(pack, pPlayer);
+    PushAnswerTools(pack);
     return SendBody(pNet, REQUEST_FAILURE, pack, false);
 }
 
@@ -222,4 +197,29 @@ const SFightMessages& CBattleSend::GetFightMessages(EFightKind eKind)
             return messages;
     }
     return FIGHT_MESSAGES[0];
+}
+
+void CBattleSend::PushExamIndex(_SDynamicNetPackage& pack)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    for (int nClass = 1; nClass <= CNewExamLogic::CLASS_COUNT; ++nClass)
+        pack << (pPlayer != nullptr ? pPlayer->GetNewExamLogic()->GetExamIndexByType(nClass) : 0);
+}
+
+void CBattleSend::PushAnswerStatistics(_SDynamicNetPackage& pack)
+{
+    std::map<int, std::pair<int, int>> mapAnswers;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
+        pLogic->GetAnswerStatistical()->GetAnswerMap(mapAnswers);
+    pack << static_cast<int>(mapAnswers.size());
+    for (const auto& entry : mapAnswers)
+        pack << entry.first << entry.second.first << entry.second.second;
+}
+
+void CBattleSend::PushAnswerTools(_SDynamicNetPackage& pack)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    for (int nSlot = CDynamicData::SLOT_SHOW_RIGHT_ITEM; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
+        pack << (pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(nSlot) : 0);
 }

@@ -61,6 +61,13 @@ public:
     static EFightKind GetFightKind(int nStageKind, int nActivityType);
     static const SFightMessages& GetFightMessages(EFightKind eKind);
 
+    // The parts every fight result carries: the exam positions of question classes 1 to 8,
+    // the fight's answers per question in ascending question id (i32 count, then question
+    // id, right and total answers), and the answer tools used (player numbers 36 to 40).
+    static void PushExamIndex(_SDynamicNetPackage& pack);
+    static void PushAnswerStatistics(_SDynamicNetPackage& pack);
+    static void PushAnswerTools(_SDynamicNetPackage& pack);
+
 private:
     // Sends the link message on a fresh connection; the network logic, or null without one.
     // It goes first because it builds its own body in the shared send buffer.

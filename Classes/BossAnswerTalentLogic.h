@@ -11,4 +11,6 @@ public:
     // Forgets the boss answer talents of the previous fight or round; the fight's bosses
     // bring their own.
     void Reset() {}
+    // Ends the boss talent display when a fight is left early; none is shown yet.
+    void ForceExit() {}
 };

@@ -5,6 +5,7 @@
 
 #include "AniEffArmatureLoadMgr.h"
 #include "GameLogicMgr.h"
+#include "UIManager.h"
 #include "Utility.h"
 
 namespace
@@ -46,8 +47,15 @@ bool CCardArmatureMgr::AddArmature(engine::Widget* pWidget, const std::string& s
     if (!strAction.empty())
         pArmature->getAnimation()->play(strAction);
     m_mapArmature[pWidget] = SCardArmature{pArmature, strFile};
-    // The screen manager's picture loads set their own callback, which also ends here.
+    // A widget keeps one destruction callback: the screen manager's, which forgets the
+    // widget's pending picture loads and then drops its armature; without the manager the
+    // armature is dropped here.
     pWidget->setDestructCallback([](engine::Widget* pGone) {
+        if (CUIManager::m_pInstance != nullptr)
+        {
+            CUIManager::m_pInstance->OnWidgetDesCallBack(pGone);
+            return;
+        }
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
         if (pLogic != nullptr && pLogic->GetCardArmatureMgr() != nullptr)
             pLogic->GetCardArmatureMgr()->OnWidgetDel(pGone);

@@ -14,4 +14,6 @@ public:
     int m_nContinueNum = 0;
     int m_nCurHurt = 0;
     int m_nTotalHurt = 0;
+
+    int GetContinueNum() const { return m_nContinueNum; }
 };

@@ -5,4 +5,7 @@ class CLeisureActionMgr
 {
 public:
     CLeisureActionMgr() = default;
+
+    // Stops an enemy card's idle animation; no card has one before the stand plays them.
+    void StopMobLeisure(int nPos) { (void)nPos; }
 };

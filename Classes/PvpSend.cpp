@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "AnswerStatistical.h"
+#include "BattleSend.h"
 #include "DynamicNetPackage.h"
 #include "GameLogicMgr.h"
 #include "GameNetMgr.h"
@@ -14,6 +14,7 @@
 namespace
 {
 const unsigned short REQUEST_PVP_CHALLENGE_WIN = 250;
+const unsigned short REQUEST_PVP_CHALLENGE_FAIL = 251;
 const unsigned short REQUEST_PVP_CLEAR_CD = 256;
 const unsigned short REQUEST_PVP_BUY_NUM = 259;
 
@@ -27,6 +28,25 @@ bool SendEmpty(unsigned short uMsgId)
     // The request carries no values; the network layer refuses an empty body, and the
     // result says so.
     _SDynamicNetPackage pack;
+    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                     false, true);
+}
+
+// The won or lost fight: exam positions, answer statistics and answer tools.
+bool SendFightResult(unsigned short uMsgId, ETimeLogType eType, const char* szFunction)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pPlayer == nullptr || pNet == nullptr || pNet->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNetLogic = pNet->GetNetLogic();
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(eType, __FILE__, szFunction, __LINE__);
+    _SDynamicNetPackage pack;
+    CBattleSend::PushExamIndex(pack);
+    CBattleSend::PushAnswerStatistics(pack);
+    CBattleSend::PushAnswerTools(pack);
     return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
                                      false, true);
 }
@@ -44,29 +64,10 @@ bool CPvpSend::SendClearPVPCD()
 
 bool CPvpSend::SendPvpChallengeWin()
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pPlayer == nullptr || pNet == nullptr || pNet->GetNetLogic() == nullptr)
-        return false;
-    CNetLogic* pNetLogic = pNet->GetNetLogic();
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(ETimeLogType_PvpChallengeWin, __FILE__, __func__, __LINE__);
+    return SendFightResult(REQUEST_PVP_CHALLENGE_WIN, ETimeLogType_PvpChallengeWin, __func__);
+}
 
-    _SDynamicNetPackage pack;
-    const CNewExamLogic* pExam = pPlayer->GetNewExamLogic();
-    for (int nClass = 1; nClass <= CNewExamLogic::CLASS_COUNT; ++nClass)
-        pack << pExam->GetExamIndexByType(nClass);
-    std::map<int, std::pair<int, int>> mapAnswers;
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
-        pLogic->GetAnswerStatistical()->GetAnswerMap(mapAnswers);
-    pack << static_cast<unsigned int>(mapAnswers.size());
-    for (const auto& entry : mapAnswers)
-        pack << entry.first << entry.second.first << entry.second.second;
-    const CDynamicData* pData = pPlayer->GetDynamicData();
-    for (int nSlot = CDynamicData::SLOT_SHOW_RIGHT_ITEM; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
-        pack << pData->GetSlot(nSlot);
-    return pNetLogic->SendNetMessage(REQUEST_PVP_CHALLENGE_WIN, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, true);
+bool CPvpSend::SendPvpChallengeFail()
+{
+    return SendFightResult(REQUEST_PVP_CHALLENGE_FAIL, ETimeLogType_PvpChallengeFail, __func__);
 }

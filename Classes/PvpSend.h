@@ -15,5 +15,7 @@ public:
     // positions of question classes 1 to 8, the fight's answer statistics (u32 count, then
     // question id, right and total answers in ascending question id) and player numbers 36
     // to 40. False without the player record; else the result of the send.
-    bool SendPvpChallengeWin();
+    static bool SendPvpChallengeWin();
+    // Request 251, the lost PvP fight: the same body.
+    static bool SendPvpChallengeFail();
 };

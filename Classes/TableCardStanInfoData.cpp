@@ -8,49 +8,30 @@ CTableBaseInfo* CTableCardStanInfoData::ReadRow()
 {
     CCardStanInfoData* pInfo = new CCardStanInfoData();
     pInfo->SetId(GetInt("id"));
-    for (int n = 1; n <= HERO_SLOT_COUNT; ++n)
-    {
+    // The place of slot n in one view: the cells "<view>stand<n>", "<view>x<n>", "<view>y<n>".
+    auto readCard = [this](const std::string& strView, int n) {
         std::string strN = std::to_string(n);
         CStandCard card;
         card.m_nPos = n;
-        card.m_fStand = GetFloat("stand" + strN);
-        card.m_fX = GetFloat("x" + strN);
-        card.m_fY = GetFloat("y" + strN);
-        pInfo->SetHeroStandCard(card);
-    }
+        card.m_fStand = GetFloat(strView + "stand" + strN);
+        card.m_fX = GetFloat(strView + "x" + strN);
+        card.m_fY = GetFloat(strView + "y" + strN);
+        return card;
+    };
+    for (int n = 1; n <= HERO_SLOT_COUNT; ++n)
+        pInfo->SetHeroStandCard(readCard("", n));
     for (int n = FIRST_ENEMY_SLOT; n <= LAST_ENEMY_SLOT; ++n)
     {
-        std::string strN = std::to_string(n);
-        CStandCard card;
-        card.m_nPos = n;
-        card.m_fStand = GetFloat("stand" + strN);
-        card.m_fText = GetFloat("text" + strN);
-        card.m_fX = GetFloat("x" + strN);
-        card.m_fY = GetFloat("y" + strN);
+        CStandCard card = readCard("", n);
+        card.m_fText = GetFloat("text" + std::to_string(n));
         pInfo->SetHeroStandCard(card);
     }
     // One list per view: fight ("n"), choose ("c") and active skill ("z").
     for (int n = FIRST_ENEMY_SLOT; n <= LAST_ENEMY_SLOT; ++n)
     {
-        std::string strN = std::to_string(n);
-        CStandCard fight;
-        fight.m_nPos = n;
-        fight.m_fStand = GetFloat("nstand" + strN);
-        fight.m_fX = GetFloat("nx" + strN);
-        fight.m_fY = GetFloat("ny" + strN);
-        pInfo->SetMonsterFightStandCard(fight);
-        CStandCard chose;
-        chose.m_nPos = n;
-        chose.m_fStand = GetFloat("cstand" + strN);
-        chose.m_fX = GetFloat("cx" + strN);
-        chose.m_fY = GetFloat("cy" + strN);
-        pInfo->SetMonsterChoseStandCard(chose);
-        CStandCard skill;
-        skill.m_nPos = n;
-        skill.m_fStand = GetFloat("zstand" + strN);
-        skill.m_fX = GetFloat("zx" + strN);
-        skill.m_fY = GetFloat("zy" + strN);
-        pInfo->SetMonsterActiveSkillStandCard(skill);
+        pInfo->SetMonsterFightStandCard(readCard("n", n));
+        pInfo->SetMonsterChoseStandCard(readCard("c", n));
+        pInfo->SetMonsterActiveSkillStandCard(readCard("z", n));
     }
     for (int n = FIRST_ENEMY_SLOT; n <= LAST_ENEMY_SLOT; ++n)
     {

@@ -50,17 +50,24 @@ CTableBaseInfo* CTableSceneShow::ReadRow()
         pInfo->SetRollSpriteInfo(layer);
     }
 
+    // A layer placed by the cells "<name>", "<name>layer", "<name>x" and "<name>y"; false
+    // when it has no picture.
+    auto readPlaced = [this](const std::string& strName, int nType, StructRollSpriteInfo& layer) {
+        layer.strPicture = GetString(strName);
+        if (layer.strPicture.empty())
+            return false;
+        layer.nLayer = GetInt(strName + "layer");
+        layer.fX = GetFloat(strName + "x");
+        layer.fY = GetFloat(strName + "y");
+        layer.nType = nType;
+        return true;
+    };
+
     for (int i = 1; i <= 2; ++i)
     {
-        std::string strGround = "ground" + std::to_string(i);
         StructRollSpriteInfo layer;
-        layer.strPicture = GetString(strGround);
-        if (layer.strPicture.empty())
+        if (!readPlaced("ground" + std::to_string(i), StructRollSpriteInfo::TYPE_OTHER, layer))
             break;
-        layer.nLayer = GetInt(strGround + "layer");
-        layer.fX = GetFloat(strGround + "x");
-        layer.fY = GetFloat(strGround + "y");
-        layer.nType = StructRollSpriteInfo::TYPE_OTHER;
         pInfo->SetRollSpriteInfo(layer);
     }
 
@@ -68,44 +75,26 @@ CTableBaseInfo* CTableSceneShow::ReadRow()
     {
         std::string strFloor = "ground" + std::to_string(i + 2);
         StructRollSpriteInfo layer;
-        layer.strPicture = GetString(strFloor);
-        if (layer.strPicture.empty())
+        if (!readPlaced(strFloor, StructRollSpriteInfo::TYPE_FLOOR, layer))
             break;
         layer.strPicture2 = GetString(strFloor + "add");
         layer.nCount = GetInt("num" + std::to_string(i));
-        layer.nLayer = GetInt(strFloor + "layer");
-        layer.fX = GetFloat(strFloor + "x");
-        layer.fY = GetFloat(strFloor + "y");
-        layer.nType = StructRollSpriteInfo::TYPE_FLOOR;
         pInfo->SetRollSpriteInfo(layer);
     }
 
     for (int i = 1; i <= 2; ++i)
     {
-        std::string strCeiling = "ceiling" + std::to_string(i);
         StructRollSpriteInfo layer;
-        layer.strPicture = GetString(strCeiling);
-        if (layer.strPicture.empty())
+        if (!readPlaced("ceiling" + std::to_string(i), StructRollSpriteInfo::TYPE_CEILING, layer))
             break;
-        layer.nLayer = GetInt(strCeiling + "layer");
-        layer.fX = GetFloat(strCeiling + "x");
-        layer.fY = GetFloat(strCeiling + "y");
-        layer.nType = StructRollSpriteInfo::TYPE_CEILING;
         pInfo->SetRollSpriteInfo(layer);
     }
 
     for (const char* szWall : {"wall1", "wall2"})
     {
-        std::string strWall = szWall;
         StructRollSpriteInfo layer;
-        layer.strPicture = GetString(strWall);
-        if (layer.strPicture.empty())
-            continue;
-        layer.nLayer = GetInt(strWall + "layer");
-        layer.fX = GetFloat(strWall + "x");
-        layer.fY = GetFloat(strWall + "y");
-        layer.nType = StructRollSpriteInfo::TYPE_WALL;
-        pInfo->SetRollSpriteInfo(layer);
+        if (readPlaced(szWall, StructRollSpriteInfo::TYPE_WALL, layer))
+            pInfo->SetRollSpriteInfo(layer);
     }
 
     StructRollSpriteInfo tier;

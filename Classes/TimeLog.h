@@ -23,7 +23,11 @@ enum ETimeLogType : int
     ETimeLogType_SignInPatch = 172,
     ETimeLogType_GetTaskData = 179,
     ETimeLogType_FinalInit = 186,
+    ETimeLogType_FinalVictory = 189,
+    ETimeLogType_FinalFail = 191,
+    ETimeLogType_ArenaFail = 192,
     ETimeLogType_PvpChallengeWin = 199,
+    ETimeLogType_PvpChallengeFail = 200,
     ETimeLogType_Max = 300,
 };
 

@@ -34,6 +34,8 @@ public:
     // Saves the health and anger of the fight's cards (slots 1 to 6 as own cards, 7 to 11 as
     // the check point's); every card is saved with no health when the exchange limit ended it.
     void UpdateBattleData(bool bRoundLimit);
+    // The saved states of the player's cards, by card id.
+    const std::map<int, STrialCardInfo>& GetMyCardInfos() const { return m_mapMyCards; }
 
 private:
     static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);

@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,13 +21,17 @@
 #include "Log.h"
 #include "PerAnswerCardEffectMgr.h"
 #include "Player.h"
-#include "SerialTable.h"
 #include "SkillParam.h"
 #include "TableDataMgr.h"
 #include "Utility.h"
 #include "engine/FileUtils.h"
 
+#include "support/TableRecords.h"
+#include "support/TempDir.h"
+
 namespace {
+
+using testsupport::AddTableRecord;
 
 const int HERO_SKILL = 10;
 const int MONSTER_SKILL = 20;
@@ -42,11 +44,7 @@ class CFightRoots
 public:
     CFightRoots()
     {
-        const char* szBase = std::getenv("TMPDIR");
-        std::string strPattern = std::string(szBase != nullptr && *szBase ? szBase : "/tmp") + "/battlebench.XXXXXX";
-        if (mkdtemp(strPattern.data()) != nullptr)
-            m_strData = strPattern;
-        engine::FileUtils::getInstance()->setDataRoot(m_strData);
+        engine::FileUtils::getInstance()->setDataRoot(m_data.path());
         CGameLogicMgr::m_pInstance = new CGameLogicMgr();
         CGameLogicMgr::m_pInstance->GetLog()->StopLog();
         CGameLogicMgr::m_pInstance->GetCalculateHelper()->RegisterFormulas();
@@ -55,7 +53,7 @@ public:
         SeedRandom(7);
 
         const std::vector<int> vAll = {1, 2, 3};
-        CSkillParam* pHeroSkill = Add<CSkillParam>(TABLE_SKILL, HERO_SKILL);
+        CSkillParam* pHeroSkill = AddTableRecord<CSkillParam>(TABLE_SKILL, HERO_SKILL);
         pHeroSkill->SetSelectCamp(0, 1);
         pHeroSkill->SetSelectNum(0, 2);
         pHeroSkill->SetSelectRange(0, vAll);
@@ -64,7 +62,7 @@ public:
         pHeroSkill->SetSelectNum(1, 2);
         pHeroSkill->SetSelectRange(1, vAll);
         pHeroSkill->AddFuncProp(1, 3, {30.0f, 0.6f, 0.6f, 0.6f});
-        CSkillParam* pMonsterSkill = Add<CSkillParam>(TABLE_SKILL, MONSTER_SKILL);
+        CSkillParam* pMonsterSkill = AddTableRecord<CSkillParam>(TABLE_SKILL, MONSTER_SKILL);
         pMonsterSkill->SetSelectCamp(0, 1);
         pMonsterSkill->SetSelectNum(0, 2);
         pMonsterSkill->SetSelectRange(0, vAll);
@@ -73,16 +71,16 @@ public:
         pMonsterSkill->SetSelectNum(1, 1);
         pMonsterSkill->SetSelectRange(1, vAll);
         pMonsterSkill->AddFuncProp(1, 3, {31.0f, 0.5f, 0.5f, 0.5f});
-        CBufferParam* pWeaken = Add<CBufferParam>(TABLE_BUFF, 30);
+        CBufferParam* pWeaken = AddTableRecord<CBufferParam>(TABLE_BUFF, 30);
         pWeaken->SetLifeRound(2);
         pWeaken->AddExtraProp(3, 0.9f);
-        CBufferParam* pBurn = Add<CBufferParam>(TABLE_BUFF, 31);
+        CBufferParam* pBurn = AddTableRecord<CBufferParam>(TABLE_BUFF, 31);
         pBurn->SetLifeRound(3);
         pBurn->AddExtraProp(1, 0.95f);
 
         for (int nSlot = 1; nSlot <= 6; ++nSlot)
         {
-            CCardParam* pHero = Add<CCardParam>(TABLE_CARD, nSlot);
+            CCardParam* pHero = AddTableRecord<CCardParam>(TABLE_CARD, nSlot);
             pHero->SetCardKind(CCardParam::CARD_KIND_HERO);
             pHero->SetHeroType(nSlot);
             pHero->SetCardPropValue(0, 1000000.0f);
@@ -99,7 +97,7 @@ public:
         }
         for (int nPlace = 1; nPlace <= 5; ++nPlace)
         {
-            CCardParam* pMonster = Add<CCardParam>(TABLE_CARD, 900 + nPlace);
+            CCardParam* pMonster = AddTableRecord<CCardParam>(TABLE_CARD, 900 + nPlace);
             pMonster->SetCardKind(CCardParam::CARD_KIND_MONSTER);
             pMonster->SetCardPropValue(0, 3000.0f + 500.0f * static_cast<float>(nPlace));
             pMonster->SetCardPropValue(1, 150.0f);
@@ -118,9 +116,6 @@ public:
         CTableDataMgr::DestroyInstance();
         CGameLogicMgr::DestroyInstance();
         engine::FileUtils::destroyInstance();
-        std::error_code ec;
-        if (!m_strData.empty())
-            std::filesystem::remove_all(m_strData, ec);
         InitRandom();
     }
 
@@ -154,19 +149,7 @@ public:
     }
 
 private:
-    template <class T>
-    T* Add(ETable eTable, int nId)
-    {
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        if (pTables->GetTable(eTable) == nullptr)
-            pTables->CreateTable(eTable, new CSerialTable());
-        T* pRecord = new T();
-        pRecord->SetId(nId);
-        pTables->GetTable(eTable)->PushInfo(pRecord);
-        return pRecord;
-    }
-
-    std::string m_strData;
+    testsupport::TempDir m_data;
 };
 
 void BM_SkillUsesFullFightState(benchmark::State& state)

@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,14 +39,18 @@
 #include "GameLogicMgr.h"
 #include "Log.h"
 #include "Player.h"
-#include "SerialTable.h"
 #include "SkillEffect.h"
 #include "SkillParam.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
 #include "UIManager.h"
 
+#include "support/TableRecords.h"
+#include "support/TempDir.h"
+
 namespace {
+
+using testsupport::AddTableRecord;
 
 const int SKILL = 10;
 const int STAGE = 101;
@@ -59,11 +61,7 @@ class CStagingRoots
 public:
     CStagingRoots()
     {
-        const char* szBase = std::getenv("TMPDIR");
-        std::string strPattern = std::string(szBase != nullptr && *szBase ? szBase : "/tmp") + "/fightbench.XXXXXX";
-        if (mkdtemp(strPattern.data()) != nullptr)
-            m_strData = strPattern;
-        engine::FileUtils::getInstance()->setDataRoot(m_strData);
+        engine::FileUtils::getInstance()->setDataRoot(m_data.path());
         engine::Director::destroyInstance();
         engine::Director* pDirector = engine::Director::getInstance();
         pDirector->setOpenGLView(engine::GLView::createWithRect("bench", engine::Rect(0, 0, 640, 960), 1.0f));
@@ -77,17 +75,17 @@ public:
         CPlayer::m_pInstance = new CPlayer();
         CUIManager::m_pInstance = new CUIManager();
 
-        CSkillParam* pSkill = Add<CSkillParam>(TABLE_SKILL, SKILL);
+        CSkillParam* pSkill = AddTableRecord<CSkillParam>(TABLE_SKILL, SKILL);
         pSkill->SetSkillEffectId(SKILL);
         pSkill->SetDoubleHitTime(0.2f);
-        CSkillEffect* pStaging = Add<CSkillEffect>(TABLE_SKILL_EFFECT, SKILL);
+        CSkillEffect* pStaging = AddTableRecord<CSkillEffect>(TABLE_SKILL_EFFECT, SKILL);
         pStaging->SetFuncType(0, 1);
         pStaging->SetFuncActionTriggerTime(0, 0.3f);
         pStaging->SetHitSecNums(0, 2);
         pStaging->PushHitSecTime(0, 0.1f);
         pStaging->SetNextHitTrigger(0.2f);
         pStaging->SetBackActionHitTrigger1(0.8f);
-        Add<CConfigInfo>(TABLE_CONFIG, 139)->SetInfo("0.1");
+        AddTableRecord<CConfigInfo>(TABLE_CONFIG, 139)->SetInfo("0.1");
 
         engine::Layout* pRoot = engine::Layout::create();
         for (int nTag : {CStandUI::TAG_SPECIAL_EFFECTS, CStandUI::TAG_HERO_CONTAINER, CStandUI::TAG_MONSTER_CONTAINER})
@@ -126,9 +124,6 @@ public:
         CTableDataMgr::DestroyInstance();
         engine::Director::destroyInstance();
         engine::FileUtils::destroyInstance();
-        std::error_code ec;
-        if (!m_strData.empty())
-            std::filesystem::remove_all(m_strData, ec);
     }
 
     CBattleMgr& Flow() { return *CGameLogicMgr::m_pInstance->GetBattleMgr(); }
@@ -147,7 +142,7 @@ public:
         AddCard(2, CCardParam::CARD_KIND_HERO, 1000.0f, 300.0f, 1, 101);
         AddCard(900, CCardParam::CARD_KIND_MONSTER, 500.0f, 100.0f, 2, 201);
         AddCard(901, CCardParam::CARD_KIND_MONSTER, 250.0f, 150.0f, 1, 201);
-        CFubenBase* pStage = Add<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
+        CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
         pStage->SetSceneType(1);
         pStage->SetGradeMax(10);
         CPlayer* pPlayer = CPlayer::m_pInstance;
@@ -232,7 +227,7 @@ private:
     // A one-element damage skill on nNum targets (0: all) of the other side, staged by SKILL.
     void AddSkill(int nId, int nNum)
     {
-        CSkillParam* pSkill = Add<CSkillParam>(TABLE_SKILL, nId);
+        CSkillParam* pSkill = AddTableRecord<CSkillParam>(TABLE_SKILL, nId);
         pSkill->SetSelectCamp(0, 1);
         pSkill->SetSelectNum(0, nNum);
         pSkill->SetSelectRange(0, nNum == 0 ? std::vector<int>() : std::vector<int>{1, 2, 3});
@@ -242,7 +237,7 @@ private:
 
     void AddCard(int nId, int nKind, float fHp, float fAttack, int nElement, int nSkill)
     {
-        CCardParam* pCard = Add<CCardParam>(TABLE_CARD, nId);
+        CCardParam* pCard = AddTableRecord<CCardParam>(TABLE_CARD, nId);
         pCard->SetHeroType(nKind == CCardParam::CARD_KIND_HERO ? nId : 0);
         pCard->SetCardKind(nKind);
         pCard->SetCardPropValue(0, fHp);
@@ -251,19 +246,7 @@ private:
         pCard->SetSkill1(nSkill);
     }
 
-    template <class T>
-    T* Add(ETable eTable, int nId)
-    {
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        if (pTables->GetTable(eTable) == nullptr)
-            pTables->CreateTable(eTable, new CSerialTable());
-        T* pRecord = new T();
-        pRecord->SetId(nId);
-        pTables->GetTable(eTable)->PushInfo(pRecord);
-        return pRecord;
-    }
-
-    std::string m_strData;
+    testsupport::TempDir m_data;
     CStandUI* m_pStand = nullptr;
 };
 

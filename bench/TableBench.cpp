@@ -5,18 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "CSV.h"
 #include "KeyLoader.h"
 #include "TableDataMgr.h"
 #include "engine/FileUtils.h"
+
+#include "ScaledResources.h"
 
 namespace {
 
@@ -93,88 +90,14 @@ void BM_MemchrScan(benchmark::State& state)
 }
 BENCHMARK(BM_MemchrScan)->Unit(benchmark::kMillisecond);
 
-// A copy of every data file of res/ in a temporary folder, each with its sample rows
-// repeated to nRows rows under the ids 1 to nRows (the id is the first column of every
-// sample file), so that cross-table look-ups still find records.
-class CScaledResources
-{
-public:
-    explicit CScaledResources(int nRows)
-    {
-        namespace fs = std::filesystem;
-        const char* szBase = std::getenv("TMPDIR");
-        std::string strPattern = std::string(szBase != nullptr && *szBase ? szBase : "/tmp") + "/tablebench.XXXXXX";
-        if (mkdtemp(strPattern.data()) == nullptr)
-            return;
-        m_strRoot = strPattern;
-        fs::path source = fs::path(BENCH_SOURCE_DIR) / "res";
-        fs::create_directories(fs::path(m_strRoot) / "Data");
-        std::vector<fs::path> vFiles = {source / "ChannelConfig.tab"};
-        for (const auto& entry : fs::directory_iterator(source / "Data"))
-            vFiles.push_back(entry.path());
-        for (const fs::path& file : vFiles)
-        {
-            std::string strRelative = fs::relative(file, source).string();
-            Scale(file.string(), m_strRoot + "/" + strRelative, nRows);
-        }
-    }
-    ~CScaledResources()
-    {
-        std::error_code ec;
-        if (!m_strRoot.empty())
-            std::filesystem::remove_all(m_strRoot, ec);
-    }
-    const std::string& GetRoot() const { return m_strRoot; }
-    size_t GetBytes() const { return m_nBytes; }
-
-private:
-    void Scale(const std::string& strIn, const std::string& strOut, int nRows)
-    {
-        std::ifstream in(strIn, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> vLines;
-        std::string strAll = text.str();
-        for (size_t nPos = 0; nPos < strAll.size();)
-        {
-            size_t nEnd = strAll.find("\r\n", nPos);
-            if (nEnd == std::string::npos)
-                nEnd = strAll.size();
-            vLines.push_back(strAll.substr(nPos, nEnd - nPos));
-            nPos = nEnd + 2;
-        }
-        if (vLines.size() < 3)
-            return;
-        std::string strScaled = vLines[0] + "\r\n" + vLines[1] + "\r\n";
-        for (int n = 0; n < nRows; ++n)
-        {
-            const std::string& strRow = vLines[2 + n % (vLines.size() - 2)];
-            strScaled += std::to_string(n + 1) + strRow.substr(strRow.find('\t')) + "\r\n";
-        }
-        std::ofstream out(strOut, std::ios::binary);
-        out << strScaled;
-        m_nBytes += strScaled.size();
-    }
-
-    std::string m_strRoot;
-    size_t m_nBytes = 0;
-};
-
 void BM_StartUpTableLoad(benchmark::State& state)
 {
-    CScaledResources resources(static_cast<int>(state.range(0)));
+    const int nRows = static_cast<int>(state.range(0));
+    CScaledResources resources([nRows](const std::string&) { return nRows; });
     engine::FileUtils::getInstance()->setResourceRoot(resources.GetRoot());
     engine::FileUtils::getInstance()->setSearchPaths({resources.GetRoot()});
     for (auto _ : state) {
-        CTableDataMgr::m_pInstance = new CTableDataMgr();
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        pTables->ReadFirstGameConfig();
-        pTables->ReadVersionConfig();
-        pTables->ReadAhead();
-        pTables->ReadFirstGameConfig();
-        pTables->ReadTextConfig();
-        pTables->ReadAllTable();
-        benchmark::DoNotOptimize(pTables->GetDataCount(TABLE_CARD));
+        benchmark::DoNotOptimize(LoadAllTables()->GetDataCount(TABLE_CARD));
         CTableDataMgr::DestroyInstance();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * resources.GetBytes());

@@ -12,15 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "TableDataMgr.h"
 #include "engine/FileUtils.h"
+
+#include "ScaledResources.h"
 
 namespace {
 
@@ -41,96 +40,9 @@ const std::map<std::string, int>& RealisticRows()
     return s_map;
 }
 
-std::vector<std::string> SplitLines(const std::string& strAll)
-{
-    std::vector<std::string> vLines;
-    for (size_t nPos = 0; nPos < strAll.size();)
-    {
-        size_t nEnd = strAll.find("\r\n", nPos);
-        if (nEnd == std::string::npos)
-            nEnd = strAll.size();
-        vLines.push_back(strAll.substr(nPos, nEnd - nPos));
-        nPos = nEnd + 2;
-    }
-    return vLines;
-}
-
-// A copy of res/ in a temporary folder with each named file grown to its rows (times the
-// factor): the sample rows repeated under the ids 1 to n, the id being every sample file's
-// first column.
-class CSizedResources
-{
-public:
-    explicit CSizedResources(int nFactor)
-    {
-        namespace fs = std::filesystem;
-        const char* szBase = std::getenv("TMPDIR");
-        std::string strPattern = std::string(szBase != nullptr && *szBase ? szBase : "/tmp") + "/tablesizes.XXXXXX";
-        if (mkdtemp(strPattern.data()) == nullptr)
-            return;
-        m_strRoot = strPattern;
-        fs::path source = fs::path(BENCH_SOURCE_DIR) / "res";
-        fs::create_directories(fs::path(m_strRoot) / "Data");
-        fs::copy_file(source / "ChannelConfig.tab", fs::path(m_strRoot) / "ChannelConfig.tab");
-        for (const auto& entry : fs::directory_iterator(source / "Data"))
-        {
-            auto it = RealisticRows().find(entry.path().stem().string());
-            int nRows = it == RealisticRows().end() ? 0 : it->second * nFactor;
-            Write(entry.path().string(), m_strRoot + "/Data/" + entry.path().filename().string(), nRows);
-        }
-    }
-    ~CSizedResources()
-    {
-        std::error_code ec;
-        if (!m_strRoot.empty())
-            std::filesystem::remove_all(m_strRoot, ec);
-    }
-    const std::string& GetRoot() const { return m_strRoot; }
-    size_t GetBytes() const { return m_nBytes; }
-
-private:
-    void Write(const std::string& strIn, const std::string& strOut, int nRows)
-    {
-        std::ifstream in(strIn, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string strAll = text.str();
-        std::vector<std::string> vLines = SplitLines(strAll);
-        std::string strSized;
-        if (nRows <= 0 || vLines.size() < 3)
-        {
-            strSized = strAll;
-        }
-        else
-        {
-            strSized = vLines[0] + "\r\n" + vLines[1] + "\r\n";
-            for (int n = 0; n < nRows; ++n)
-            {
-                const std::string& strRow = vLines[2 + n % (vLines.size() - 2)];
-                size_t nTab = strRow.find('\t');
-                strSized += std::to_string(n + 1) + (nTab == std::string::npos ? "" : strRow.substr(nTab)) + "\r\n";
-            }
-        }
-        std::ofstream out(strOut, std::ios::binary);
-        out << strSized;
-        m_nBytes += strSized.size();
-    }
-
-    std::string m_strRoot;
-    size_t m_nBytes = 0;
-};
-
 void LoadAll()
 {
-    CTableDataMgr::m_pInstance = new CTableDataMgr();
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    pTables->ReadFirstGameConfig();
-    pTables->ReadVersionConfig();
-    pTables->ReadAhead();
-    pTables->ReadFirstGameConfig();
-    pTables->ReadTextConfig();
-    pTables->ReadAllTable();
-    benchmark::DoNotOptimize(pTables->GetDataCount(TABLE_QUESTION));
+    benchmark::DoNotOptimize(LoadAllTables()->GetDataCount(TABLE_QUESTION));
 }
 
 long ReadStatusKb(const char* szKey)
@@ -186,7 +98,11 @@ double PeakLoadMegabytes()
 
 void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
 {
-    CSizedResources resources(static_cast<int>(state.range(0)));
+    const int nFactor = static_cast<int>(state.range(0));
+    CScaledResources resources([nFactor](const std::string& strName) {
+        auto it = RealisticRows().find(strName);
+        return it == RealisticRows().end() ? 0 : it->second * nFactor;
+    });
     engine::FileUtils::getInstance()->setResourceRoot(resources.GetRoot());
     engine::FileUtils::getInstance()->setSearchPaths({resources.GetRoot()});
     double fPeak = PeakLoadMegabytes();

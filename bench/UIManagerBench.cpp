@@ -2,9 +2,6 @@
 // the per-frame tick (every screen, the release queue, the requests, the sprite-sheet
 // manager) and the per-second tick.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +18,8 @@
 #include "UIBase.h"
 #include "UIManager.h"
 
+#include "support/TempDir.h"
+
 namespace {
 
 const char* const PANEL = R"({"root": {"class": "Layout", "name": "Panel", "tag": 1, "width": 640, "height": 960,
@@ -33,27 +32,20 @@ const char* const PANEL = R"({"root": {"class": "Layout", "name": "Panel", "tag"
       {"class": "Button", "tag": 21, "x": 500, "y": 100, "width": 80, "height": 40},
       {"class": "Text", "tag": 22, "x": 100, "y": 100, "text": "Row"}]}]}})";
 
-void WriteFile(const std::filesystem::path& path, const std::string& strText) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << strText;
-}
-
 // Roots and a resource folder in which every screen type has a row and the one layout.
 class CScreenWorld {
 public:
     CScreenWorld() {
-        char szTemplate[] = "/tmp/uimanagerbench.XXXXXX";
-        m_dir = mkdtemp(szTemplate);
         std::string strRows = "#\t#\t#\t#\r\nId\tName\tOrder\tInside_plist\r\n";
         for (int nType = 0; nType < EUIType_Count; ++nType) {
             strRows += std::to_string(nType) + "\tPanel\t" + std::to_string(1 + nType % 11) + "\t\r\n";
         }
-        WriteFile(m_dir / "res/Data/UIConfig.tab", strRows);
-        WriteFile(m_dir / "res/UI/Panel.ExportJson", PANEL);
+        m_dir.writeFile("res/Data/UIConfig.tab", strRows);
+        m_dir.writeFile("res/UI/Panel.ExportJson", PANEL);
 
         engine::FileUtils* pFiles = engine::FileUtils::getInstance();
-        pFiles->setResourceRoot((m_dir / "res").string());
-        pFiles->setDataRoot((m_dir / "data").string());
+        pFiles->setResourceRoot(m_dir.sub("res"));
+        pFiles->setDataRoot(m_dir.sub("data"));
         engine::Director::destroyInstance();
         engine::Director* pDirector = engine::Director::getInstance();
         pDirector->setOpenGLView(engine::GLView::createWithRect("bench", engine::Rect(0, 0, 640, 960), 1.0f));
@@ -92,15 +84,13 @@ public:
         engine::Director::destroyInstance();
         engine::LuaEngine::destroyInstance();
         engine::FileUtils::destroyInstance();
-        std::error_code error;
-        std::filesystem::remove_all(m_dir, error);
     }
 
     CUIManager* m_pUI = nullptr;
     int m_nScreens = 0;
 
 private:
-    std::filesystem::path m_dir;
+    testsupport::TempDir m_dir;
 };
 
 // 112 screen types have a class; 0 to 163 minus the layout-only and unused values.

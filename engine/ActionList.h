@@ -28,5 +28,14 @@ std::vector<FiniteTimeAction*> collectActions(Ts... actions) {
     return vecRet;
 }
 
+// The child list of Sequence and Spawn. holdActions retains every action into vecHeld,
+// or none of them (false) when one is null; releaseActions gives them back.
+bool holdActions(const std::vector<FiniteTimeAction*>& vecActions, std::vector<FiniteTimeAction*>& vecHeld);
+void releaseActions(std::vector<FiniteTimeAction*>& vecHeld);
+
+// A clone (or reverse) of each action, in the same order; false when one has none.
+bool cloneActions(const std::vector<FiniteTimeAction*>& vecActions, std::vector<FiniteTimeAction*>& vecCopies);
+bool reverseActions(const std::vector<FiniteTimeAction*>& vecActions, std::vector<FiniteTimeAction*>& vecReversed);
+
 } // namespace detail
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/Armature.h"
 #include "engine/Bone.h"
+#include "engine/SelectorCallback.h"
 
 namespace engine {
 
@@ -108,24 +109,11 @@ int ArmatureAnimation::getMovementCount() const {
 }
 
 void ArmatureAnimation::setMovementEventCallFunc(Ref* pTarget, SEL_MovementEventCallFunc selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_movementCallback = nullptr;
-        return;
-    }
-    m_movementCallback = [pTarget, selector](Armature* pArmature, MovementEventType eType,
-                                             const std::string& strMovement) {
-        (pTarget->*selector)(pArmature, eType, strMovement);
-    };
+    m_movementCallback = selectorCallback(pTarget, selector);
 }
 
 void ArmatureAnimation::setFrameEventCallFunc(Ref* pTarget, SEL_FrameEventCallFunc selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_frameCallback = nullptr;
-        return;
-    }
-    m_frameCallback = [pTarget, selector](Bone* pBone, const std::string& strEvent, int nOrigin, int nCurrent) {
-        (pTarget->*selector)(pBone, strEvent, nOrigin, nCurrent);
-    };
+    m_frameCallback = selectorCallback(pTarget, selector);
 }
 
 void ArmatureAnimation::fireMovement(MovementEventType eType) {

@@ -19,12 +19,15 @@
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/UserDefault.h"
+#include "engine/WriteAll.h"
 
 namespace engine {
 
 const char* const AssetsManager::kVersionKey = "AssetsManagerVersion";
 
 namespace {
+
+using detail::writeAll;
 
 // An archive may not unpack to more than this, whatever its entries declare.
 const std::uint64_t kMaxUnpackedBytes = 1024ull * 1024ull * 1024ull;
@@ -76,19 +79,6 @@ bool safeParts(const std::string& name, std::vector<std::string>& parts) {
 }
 
 bool lstatOf(const std::string& path, struct stat& st) { return lstat(path.c_str(), &st) == 0; }
-
-bool writeAll(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, bytes, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 bool writeFile(const std::string& path, const char* bytes, std::size_t size) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -12,10 +12,13 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/WriteAll.h"
 
 namespace engine {
 
 namespace {
+
+using detail::writeAll;
 
 FileUtils* g_pFileUtils = nullptr;
 std::mutex g_instanceMutex;
@@ -91,19 +94,6 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
     out.insert(out.end(), buf, buf + n);
   }
   close(fd);
-  return true;
-}
-
-bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, bytes, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
   return true;
 }
 

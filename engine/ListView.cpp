@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/SelectorCallback.h"
+
 namespace engine {
 
 ListView* ListView::create() {
@@ -247,11 +249,7 @@ void ListView::interceptTouchEvent(TouchEventType eType, Widget* pSender, Touch*
 }
 
 void ListView::addEventListenerListView(Ref* pTarget, SEL_ListViewEvent selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_listCallback = nullptr;
-        return;
-    }
-    m_listCallback = [pTarget, selector](Ref* pSender, ListViewEventType eType) { (pTarget->*selector)(pSender, eType); };
+    m_listCallback = selectorCallback(pTarget, selector);
 }
 
 Widget* ListView::createCloneInstance() {

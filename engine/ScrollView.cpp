@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/SelectorCallback.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -368,13 +369,7 @@ void ScrollView::update(float dt) {
 }
 
 void ScrollView::addEventListenerScrollView(Ref* pTarget, SEL_ScrollViewEvent selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_eventCallback = nullptr;
-        return;
-    }
-    m_eventCallback = [pTarget, selector](Ref* pSender, ScrollviewEventType eType) {
-        (pTarget->*selector)(pSender, eType);
-    };
+    m_eventCallback = selectorCallback(pTarget, selector);
 }
 
 void ScrollView::fireEvent(ScrollviewEventType eType) {

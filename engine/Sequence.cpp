@@ -1,5 +1,7 @@
 #include "engine/Sequence.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
@@ -13,26 +15,18 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& vecAc
 }
 
 bool Sequence::initWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
-    float fTotal = 0.0f;
-    for (FiniteTimeAction* pAction : vecActions) {
-        if (!pAction) {
-            return false;
-        }
+    if (!detail::holdActions(vecActions, m_vecActions)) {
+        return false;
     }
-    for (FiniteTimeAction* pAction : vecActions) {
-        pAction->retain();
-        m_vecActions.push_back(pAction);
+    float fTotal = 0.0f;
+    for (FiniteTimeAction* pAction : m_vecActions) {
         m_vecStarts.push_back(fTotal);
         fTotal += pAction->getDuration();
     }
     return initWithDuration(fTotal);
 }
 
-Sequence::~Sequence() {
-    for (FiniteTimeAction* pAction : m_vecActions) {
-        pAction->release();
-    }
-}
+Sequence::~Sequence() { detail::releaseActions(m_vecActions); }
 
 void Sequence::startWithTarget(Node* pTarget) {
     ActionInterval::startWithTarget(pTarget);
@@ -78,27 +72,21 @@ void Sequence::update(float t) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> vecCopies;
-    for (FiniteTimeAction* pAction : m_vecActions) {
-        FiniteTimeAction* pCopy = pAction->clone();
-        if (!pCopy) {
-            return nullptr;
-        }
-        vecCopies.push_back(pCopy);
+    if (!detail::cloneActions(m_vecActions, vecCopies)) {
+        return nullptr;
     }
     Sequence* pRet = createWithVector(vecCopies);
     pRet->setTag(m_nTag);
     return pRet;
 }
 
+// The children reversed, last first.
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> vecReversed;
-    for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it) {
-        FiniteTimeAction* pReverse = (*it)->reverse();
-        if (!pReverse) {
-            return nullptr;
-        }
-        vecReversed.push_back(pReverse);
+    if (!detail::reverseActions(m_vecActions, vecReversed)) {
+        return nullptr;
     }
+    std::reverse(vecReversed.begin(), vecReversed.end());
     return createWithVector(vecReversed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SelectorCallback.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -135,11 +136,7 @@ void Slider::onTouchMoved(Touch* pTouch, Event* pEvent) {
 }
 
 void Slider::addEventListenerSlider(Ref* pTarget, SEL_SlidPercentChangedEvent selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_eventCallback = nullptr;
-        return;
-    }
-    m_eventCallback = [pTarget, selector](Ref* pSender, SliderEventType eType) { (pTarget->*selector)(pSender, eType); };
+    m_eventCallback = selectorCallback(pTarget, selector);
 }
 
 Widget* Slider::createCloneInstance() {

@@ -15,26 +15,18 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& vecActions)
 }
 
 bool Spawn::initWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
-    float fLongest = 0.0f;
-    for (FiniteTimeAction* pAction : vecActions) {
-        if (!pAction) {
-            return false;
-        }
+    if (!detail::holdActions(vecActions, m_vecActions)) {
+        return false;
     }
-    for (FiniteTimeAction* pAction : vecActions) {
-        pAction->retain();
-        m_vecActions.push_back(pAction);
+    float fLongest = 0.0f;
+    for (FiniteTimeAction* pAction : m_vecActions) {
         fLongest = std::max(fLongest, pAction->getDuration());
     }
     m_vecFinished.assign(m_vecActions.size(), true);
     return initWithDuration(fLongest);
 }
 
-Spawn::~Spawn() {
-    for (FiniteTimeAction* pAction : m_vecActions) {
-        pAction->release();
-    }
-}
+Spawn::~Spawn() { detail::releaseActions(m_vecActions); }
 
 void Spawn::startWithTarget(Node* pTarget) {
     ActionInterval::startWithTarget(pTarget);
@@ -77,12 +69,8 @@ void Spawn::update(float t) {
 
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> vecCopies;
-    for (FiniteTimeAction* pAction : m_vecActions) {
-        FiniteTimeAction* pCopy = pAction->clone();
-        if (!pCopy) {
-            return nullptr;
-        }
-        vecCopies.push_back(pCopy);
+    if (!detail::cloneActions(m_vecActions, vecCopies)) {
+        return nullptr;
     }
     Spawn* pRet = createWithVector(vecCopies);
     pRet->setTag(m_nTag);
@@ -91,12 +79,8 @@ Spawn* Spawn::clone() const {
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> vecReversed;
-    for (FiniteTimeAction* pAction : m_vecActions) {
-        FiniteTimeAction* pReverse = pAction->reverse();
-        if (!pReverse) {
-            return nullptr;
-        }
-        vecReversed.push_back(pReverse);
+    if (!detail::reverseActions(m_vecActions, vecReversed)) {
+        return nullptr;
     }
     return createWithVector(vecReversed);
 }

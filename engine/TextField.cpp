@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/SelectorCallback.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -234,13 +235,7 @@ void TextField::dispatchDeleteBackward() {
 }
 
 void TextField::addEventListenerTextField(Ref* pTarget, SEL_TextFieldEvent selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_eventCallback = nullptr;
-        return;
-    }
-    m_eventCallback = [pTarget, selector](Ref* pSender, TextFieldEventType eType) {
-        (pTarget->*selector)(pSender, eType);
-    };
+    m_eventCallback = selectorCallback(pTarget, selector);
 }
 
 void TextField::fireEvent(TextFieldEventType eType) {

@@ -6,6 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
+#include "engine/SelectorCallback.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -165,11 +166,7 @@ bool Widget::isAncestorsVisible() const {
 }
 
 void Widget::addTouchEventListener(Ref* pTarget, SEL_TouchEvent selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_touchCallback = nullptr;
-        return;
-    }
-    m_touchCallback = [pTarget, selector](Ref* pSender, TouchEventType eType) { (pTarget->*selector)(pSender, eType); };
+    m_touchCallback = selectorCallback(pTarget, selector);
 }
 
 void Widget::addTouchEventListener(std::function<void(Ref*, TouchEventType)> callback) {
@@ -177,11 +174,7 @@ void Widget::addTouchEventListener(std::function<void(Ref*, TouchEventType)> cal
 }
 
 void Widget::addSoundEventListener(Ref* pTarget, SEL_SoundEvent selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_soundCallback = nullptr;
-        return;
-    }
-    m_soundCallback = [pTarget, selector](Ref* pSender, int nType) { (pTarget->*selector)(pSender, nType); };
+    m_soundCallback = selectorCallback(pTarget, selector);
 }
 
 void Widget::addSoundEventListener(std::function<void(Ref*, int)> callback) {
@@ -189,11 +182,7 @@ void Widget::addSoundEventListener(std::function<void(Ref*, int)> callback) {
 }
 
 void Widget::setDestructCallback(Ref* pTarget, SEL_WidgetDestruct selector) {
-    if (pTarget == nullptr || selector == nullptr) {
-        m_destructCallback = nullptr;
-        return;
-    }
-    m_destructCallback = [pTarget, selector](Widget* pWidget) { (pTarget->*selector)(pWidget); };
+    m_destructCallback = selectorCallback(pTarget, selector);
 }
 
 void Widget::setDestructCallback(std::function<void(Widget*)> callback) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "support/TempDir.h"
 
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
@@ -13,20 +14,25 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
 #include "ActionData.h"
 #include "AnswerUI.h"
 #include "BattleQueue.h"
 #include "CardAngerEffMgr.h"
+#include "CardBufEff.h"
+#include "CardBufEffMgr.h"
 #include "DynamicData.h"
 #include "AttackEvent.h"
 #include "BattleCardMgr.h"
 #include "BindPos.h"
+#include "BoneActionSimple.h"
 #include "CardInfo.h"
 #include "EffectMgr.h"
 #include "CardActionMgr.h"
@@ -40,6 +46,7 @@
 #include "PosMgr.h"
 #include "ScriptAction.h"
 #include "SkillEffect.h"
+#include "TextConfig.h"
 #include "StandUI.h"
 #include "UIManager.h"
 
@@ -226,6 +233,15 @@ protected:
             pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
             pBar->setPercent(100.0f);
             pPanel->addChild(pBar);
+            if (nPos > 6)
+            {
+                engine::Text* pRound = engine::Text::create();
+                pRound->setTag(CStandUI::TAG_PANEL_ROUND_TEXT);
+                pPanel->addChild(pRound);
+                engine::ImageView* pRoundBg = engine::ImageView::create();
+                pRoundBg->setTag(CStandUI::TAG_PANEL_ROUND_BG);
+                pPanel->addChild(pRoundBg);
+            }
             (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
         }
         m_pScene->addChild(pRoot);
@@ -399,10 +415,33 @@ TEST_F(FightTest, TwoHeroesAreNotStaggered)
     RunFor(0.2f);
 }
 
-TEST_F(FightTest, AnExchangeWithoutUsesEndsAtOnce)
+TEST_F(FightTest, AnExchangeWithoutUsesEndsAtOnceAndShowsTheMonstersAngerRounds)
 {
-    StartBattle();
-    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    AddRecord<CTextConfig>(TABLE_TEXT_CONFIG, CStandUI::TEXT_ACTIVE_SKILL_ROUND)->SetText("%d left");
+    PutMonster(2, 902, 100.0f, 10.0f, 1)->GetBattleParam().m_nActiveSkillRound = 3;
+    CardRecord(902, 0, CCardParam::CARD_KIND_MONSTER, 100.0f, 10.0f, 1)->SetSkill2(60);
+    PutMonster(3, 903, 100.0f, 10.0f, 1);
+    const auto round = [&](int nPos) {
+        return static_cast<engine::Text*>(m_pStand->GetCardPanel(nPos)->getWidgetChildByTag(CStandUI::TAG_PANEL_ROUND_TEXT));
+    };
+    struct SCase
+    {
+        int nKind;
+        bool bShown;
+    };
+    for (const SCase& c : {SCase{7, false}, SCase{8, false}, SCase{1, true}})
+    {
+        Numbers().SetSlot(CBattleMgr::FIGHT_KIND_SLOT, c.nKind);
+        round(8)->setVisible(false);
+        const int nDone = Flow().GetFinishedExchangeCount();
+        StartBattle();
+        EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount());
+        EXPECT_EQ(c.bShown, round(8)->isVisible()) << c.nKind;
+    }
+    EXPECT_EQ("3 left", round(8)->getString());
+    // A monster without an anger skill, and a slot without a card, show no count.
+    EXPECT_FALSE(round(9)->isVisible());
+    EXPECT_FALSE(round(7)->isVisible());
 }
 
 // Every step that cannot be staged still lets the fight go on and keeps its bookkeeping.
@@ -424,19 +463,36 @@ TEST_F(FightTest, UsesThatCannotBeStagedStillCountTheirDead)
 
 TEST_F(FightTest, DeathsWithoutAnActionAreStillRecorded)
 {
-    Staging();  // no death action
-    for (int nPos : {7, 8})
-        Flow().AddMobLiveState(nPos);
-    Flow().AddPlayerLiveState(1);
-    Use(1, {8}, 50, 0.0f, {true});
-    StartBattle();
-    RunFor(1.5f);
-    EXPECT_FALSE(Flow().IsMobLive(8));
-    EXPECT_TRUE(Flow().IsMobLive(7));
-    EXPECT_FALSE(Flow().HasDieEffectCache());
-    EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
-    EXPECT_EQ(0, m_pStand->GetBloodPercent(8));
-    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    AddRecord<CActionData>(TABLE_ACTION, 33)->SetType(2);
+    CSkillEffect* pStaging = Staging();
+    struct SCase
+    {
+        const char* szWhat;
+        int nDeathAction;
+    };
+    const SCase cases[] = {{"no death action", 0}, {"no action row", 99}, {"an unknown action type", 33}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        pStaging->SetDeathAction(c.nDeathAction);
+        Fight().ClearMonsterDiePos();
+        m_pStand->SetBlood(100, 8, false);
+        m_pStand->ShowCard(8);
+        for (int nPos : {7, 8})
+            Flow().AddMobLiveState(nPos);
+        Flow().AddPlayerLiveState(1);
+        const int nDone = Flow().GetFinishedExchangeCount();
+        Use(1, {8}, 50, 0.0f, {true});
+        StartBattle();
+        RunFor(1.5f);
+        EXPECT_FALSE(Flow().IsMobLive(8));
+        EXPECT_TRUE(Flow().IsMobLive(7));
+        EXPECT_FALSE(Flow().HasDieEffectCache());
+        EXPECT_EQ(1, Fight().GetMonsterDiePosSize());
+        EXPECT_EQ(0, m_pStand->GetBloodPercent(8));
+        EXPECT_FALSE(m_pStand->GetCardPanel(8)->isVisible());
+        EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount());
+    }
 }
 
 TEST_F(FightTest, TheLastHerosDeathWithoutAnActionLosesTheFight)
@@ -471,13 +527,21 @@ TEST_F(FightTest, ActionsThatCannotPlayEndAfterTheirStartDelay)
     pBone->SetType(CActionData::ACTION_TYPE_BONE);
     pBone->SetBoneFile("Effect/none/none.ExportJson");
     AddRecord<CActionData>(TABLE_ACTION, 33)->SetType(2);
+    CActionData* pNoMovement = AddRecord<CActionData>(TABLE_ACTION, 34);
+    pNoMovement->SetBoneFile("Effect/buff/buff.ExportJson");
+    pNoMovement->SetBoneName("glow");
+    pNoMovement->SetDefense("none");
+    CActionData* pNoBone = AddRecord<CActionData>(TABLE_ACTION, 35);
+    pNoBone->SetBoneFile("Effect/buff/buff.ExportJson");
+    pNoBone->SetBoneName("none");
+    pNoBone->SetDefense("play");
     CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
 
     EXPECT_EQ(nullptr, pActions->AddAction(8, 33, 0.0f, true));
     EXPECT_EQ(nullptr, pActions->AddAction(8, 77, 0.0f, true));
     EXPECT_EQ(nullptr, pActions->AddAction(12, 31, 0.0f, true));
 
-    for (int nAction : {31, 32})
+    for (int nAction : {31, 32, 34, 35})
     {
         CBaseAction* pAction = pActions->AddAction(8, nAction, 0.3f, true);
         ASSERT_NE(nullptr, pAction) << nAction;
@@ -882,4 +946,106 @@ TEST_F(FightTest, ARowOfWordsIsCentredOnItsAnchorAndStartsOneStepApart)
     EXPECT_TRUE(labels().empty());
     EXPECT_EQ(1, nDone);
     pCombin->release();
+}
+
+TEST_F(FightTest, CardActionsPlayTheActingOrTheReceivingMovementBySide)
+{
+    // "atk" lasts 20 frames, "def" 40.
+    testsupport::TempDir res;
+    res.writeFile("Effect/sides/sides.ExportJson", R"({"frameRate": 60, "armatures": [{"name": "sides",
+        "bones": [{"name": "card", "width": 100, "height": 140}],
+        "movements": [{"name": "atk", "frames": 20, "loop": false, "bones": []},
+                      {"name": "def", "frames": 40, "loop": false, "bones": []}]}]})");
+    engine::FileUtils::getInstance()->setSearchPaths({res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/sides/sides.ExportJson");
+    pRow->SetBoneName("card");
+    pRow->SetAttack("atk");
+    pRow->SetDefense("def");
+    CCardActionMgr* pActions = CGameLogicMgr::m_pInstance->GetCardActionMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    const int nHero = pActions->AddAction(3, 7, 0.0f, true)->GetEventID();
+    const int nMonster = pActions->AddAction(9, 7, 0.0f, true)->GetEventID();
+    RunFor(0.45f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nHero));
+    EXPECT_NE(nullptr, pEvents->FindEvent(nMonster));
+    RunFor(0.35f);
+    EXPECT_EQ(nullptr, pEvents->FindEvent(nMonster));
+}
+
+TEST_F(FightTest, ASimpleActionHoldsItsLastFrameForItsHoldTime)
+{
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");   // "play" lasts 40 frames
+    pRow->SetBoneName("glow");
+    pRow->SetAttack("play");
+    CEffectMgr* pEffects = CGameLogicMgr::m_pInstance->GetEffectMgr();
+    CEventMgr* pEvents = CGameLogicMgr::m_pInstance->GetEventMgr();
+    struct SCase
+    {
+        float fHold;
+        float fEnd;
+    };
+    for (const SCase& c : {SCase{0.0f, 0.67f}, SCase{0.9f, 0.9f}})
+    {
+        engine::Node* pNode = engine::Node::create();
+        m_pStand->GetSpecialEffects()->addChild(pNode);
+        CBoneActionSimple* pAction = new CBoneActionSimple(pRow, pNode, 0.0f, engine::Vec2(10, 20), c.fHold);
+        const int nId = pEffects->PlayEffect(pAction);
+        const float fStart = m_fNow;
+        while (pEvents->FindEvent(nId) != nullptr && m_fNow - fStart < 2.0f)
+            Step();
+        EXPECT_NEAR(c.fEnd, m_fNow - fStart, FRAME_SLACK) << c.fHold;
+        // The node is back in its parent.
+        EXPECT_EQ(m_pStand->GetSpecialEffects(), pNode->getParent()) << c.fHold;
+    }
+}
+
+TEST_F(FightTest, TheBarOfAPanelCopyMovesWithTheRealBar)
+{
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+    pRow->SetBoneName("glow");
+    pRow->SetDefense("play");
+    CBattleCardMgr* pCards = CGameLogicMgr::m_pInstance->GetBattleCardMgr();
+    EXPECT_TRUE(pCards->GetLoadingBar(8).empty());
+    ASSERT_NE(nullptr, CGameLogicMgr::m_pInstance->GetCardActionMgr()->AddAction(8, 7, 0.0f, true));
+    RunFor(0.1f);
+    const std::vector<engine::LoadingBar*> vCopies = pCards->GetLoadingBar(8);
+    ASSERT_EQ(1u, vCopies.size());
+    m_pStand->SetBlood(40, 8, true);
+    RunFor(0.05f);
+    EXPECT_FLOAT_EQ(40.0f, vCopies[0]->getPercent());
+    m_pStand->SetBlood(10, 8, false);
+    EXPECT_FLOAT_EQ(10.0f, vCopies[0]->getPercent());
+    EXPECT_EQ(10, m_pStand->GetBloodPercent(8));
+}
+
+TEST_F(FightTest, AddedBuffsGetTheirIconsAndRemovedBuffsLoseThem)
+{
+    AddBuff(50, 2)->SetEffect(80);
+    AddBuff(51, 2)->SetEffect(81);
+    Staging();
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    // Element 0 adds buff 50 to slot 7 and nothing to slot 8 (its roll failed).
+    CBattleData* pAdd = Use(1, {7, 8}, 0, 1.0f, {}, SKILL_ID, 3);
+    pAdd->GetEffect(0)->vBuffs = {50, 0};
+    pAdd->GetEffect(0)->vValues.clear();
+    StartBattle();
+    RunFor(0.1f);
+    CCardBufEffMgr* pIcons = CGameLogicMgr::m_pInstance->GetCardBufEffMgr();
+    ASSERT_NE(nullptr, pIcons->FindCardBufEff(7));
+    EXPECT_TRUE(pIcons->FindCardBufEff(7)->Find(50));
+    EXPECT_TRUE(pIcons->FindCardBufEff(8) == nullptr || pIcons->FindCardBufEff(8)->vBufEff.empty());
+    RunFor(0.5f);
+
+    // A removal takes the icons of every listed buff off each target.
+    pIcons->AddBufEff(7, 51, 0.0f);
+    CBattleData* pRemove = Use(2, {7}, 0, 1.0f, {}, SKILL_ID, 5);
+    pRemove->GetEffect(0)->vBuffs = {50, 51};
+    pRemove->GetEffect(0)->vValues.clear();
+    StartBattle();
+    RunFor(0.1f);
+    EXPECT_TRUE(pIcons->FindCardBufEff(7)->vBufEff.empty());
 }

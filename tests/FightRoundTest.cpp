@@ -13,8 +13,11 @@
 
 #include "ClientStateMgr.h"
 #include "DialogueUI.h"
+#include "FubenBase.h"
+#include "Player.h"
 #include "SceneMgr.h"
 #include "StandUI.h"
+#include "UIConfig.h"
 #include "UIManager.h"
 
 namespace
@@ -161,4 +164,46 @@ TEST_F(FightRoundTest, RoundZeroFromTheReplyToTheLastEnemysDeath)
     EXPECT_EQ(101, Flow().GetDieEffectCacheSkill());
     EXPECT_EQ(2, Fight().GetMonsterDiePosSize());
     EXPECT_TRUE(Flow().GetAttackEvents().empty());
+}
+
+TEST_F(FightRoundTest, EachStageKindStartsItsOwnWay)
+{
+    CUIConfig* pArena = AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_ArenaParticipantAnswerUI);
+    pArena->SetName("AnswerUI");
+    pArena->SetOrder(4);
+    CFubenBase* pActivity = AddStage(102);
+    pActivity->SetSceneType(CPlayer::FUBEN_TYPE_ACTIVITY);
+    pActivity->SetActivityType(2);
+    pActivity->SetAnswerTime(90.0f);
+    AddStage(103)->SetSceneType(CPlayer::FUBEN_TYPE_ARENA);
+    AddStage(104)->SetSceneType(3);
+    struct SCase
+    {
+        int nStage;
+        bool bScriptsTold;
+        bool bActivity;
+        bool bArenaAnswers;
+    };
+    const SCase cases[] = {{STAGE, true, false, false}, {102, false, true, false}, {103, false, false, true},
+                           {104, false, false, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.nStage);
+        const std::size_t nScripts = Posts("Exe_LuaFunction").size();
+        Deliver(30022, BattleParamBody(c.nStage, 1, {{{THUNDER_MOB, 1}}}, {{WATER_HERO, 1}}));
+        bool bTold = false;
+        for (std::size_t i = nScripts; i < Posts("Exe_LuaFunction").size(); ++i)
+            bTold = bTold || Posts("Exe_LuaFunction")[i].GetString() == "Fight_Start";
+        EXPECT_EQ(c.bScriptsTold, bTold);
+        CStandUI* pStand = Stand();
+        ASSERT_NE(nullptr, pStand);
+        EXPECT_EQ(c.bActivity ? 1 : 0, pStand->GetActivityFight());
+        EXPECT_FLOAT_EQ(c.bActivity ? 90.0f : 0.0f, pStand->GetActivityTime());
+        EXPECT_EQ(c.bActivity,
+                  pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_ACTIVITY_PANEL)->isVisible());
+        EXPECT_EQ(c.bArenaAnswers, CUIManager::m_pInstance->IsVisible(EUIType_ArenaParticipantAnswerUI));
+        // The next case starts without the arena panel and the activity mark.
+        CUIManager::m_pInstance->HidePanelDirect(EUIType_ArenaParticipantAnswerUI);
+        pStand->SetActivityFight(0);
+    }
 }

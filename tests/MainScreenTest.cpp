@@ -9,6 +9,7 @@
 #include "support/TabFixture.h"
 
 #include "engine/EventDispatcher.h"
+#include "engine/Armature.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Layout.h"
@@ -19,7 +20,9 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
+#include "AniEffArmatureLoadMgr.h"
 #include "BattleQueueHelper.h"
+#include "CardArmatureMgr.h"
 #include "CardAddExpUI.h"
 #include "CardParam.h"
 #include "CardUIHelper.h"
@@ -64,6 +67,7 @@ using Bytes = Server::Bytes;
 
 const int LEVEL = 20;
 const int SWIPE = 100;
+const char* const ARMATURE = "Effect/hero.ExportJson";
 
 Bytes Ints(std::initializer_list<int> values)
 {
@@ -175,6 +179,11 @@ protected:
             pCard->SetAttr(1 + i);
             pCard->SetImage1("card.png");
         }
+        // The first card has an armature of its own.
+        CCardParam* pArmatureCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 100);
+        pArmatureCard->SetArmatureFile(ARMATURE);
+        pArmatureCard->SetArmatureAction("Stand");
+        pArmatureCard->SetArmatrueScale(0.5f);
         for (int i = 1; i <= 3; ++i)
             AddRow<CPropertyPicture>(TABLE_PROPERTY, i)->SetPropertyBead("bead.png");
         CFinalData* pFinal = AddRow<CFinalData>(TABLE_FINAL, 7);
@@ -436,6 +445,7 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
         {false, {4, 410}, EUIType_QuestionplazaUI, true},
         {false, {4, 411}, EUIType_TaskUI, true},
         {false, {4, 4620}, EUIType_SignInUI, true},
+        {false, {4, 413}, EUIType_SystemUI, true},
         {false, {4, 5411}, EUIType_RechargeUI, true},
         {false, {4, 5802}, EUIType_TouchGoldUI, false},
         {false, {4, 5744}, EUIType_ItemPackageUI, true},
@@ -588,6 +598,32 @@ TEST_F(MainScreenTest, SwipesPastTheThresholdSwitchTheLineUp)
     EXPECT_EQ(pInUse->GetBattleCardData(2), nullptr);
     EXPECT_EQ(TextOf(Ctrl(Home(), {4, 5074, 4120, 4051})), "LV:1");
     EXPECT_TRUE(Shown(Ctrl(Home(), {4, 5074, 4122, 4480})));
+}
+
+TEST_F(MainScreenTest, ACardArmatureStaysOnItsSlotUntilThePanelGoes)
+{
+    CCardArmatureMgr* pArmatures = CGameLogicMgr::m_pInstance->GetCardArmatureMgr();
+    CAniEffArmatureLoadMgr* pLoads = CGameLogicMgr::m_pInstance->GetAniEffArmatureLoadMgr();
+    engine::Widget* pPicture = Ctrl(Home(), {4, 5074, 4120, 4232, 4121});
+    ASSERT_NE(pPicture, nullptr);
+    engine::Armature* pArmature = pArmatures->GetArmature(pPicture);
+    ASSERT_NE(pArmature, nullptr);
+    EXPECT_EQ(pArmature->getParent(), pPicture);
+    EXPECT_FLOAT_EQ(pArmature->getScale(), 0.5f);
+    EXPECT_EQ(pLoads->GetUseCount(ARMATURE), 1);
+    // Refilling the slot replaces the armature instead of stacking a second one.
+    CGameLogicMgr::m_pInstance->GetMainSecondaryHelper()->RefreshBattleMemberLevel();
+    EXPECT_EQ(pLoads->GetUseCount(ARMATURE), 1);
+    int nArmatures = 0;
+    for (engine::Node* pChild : pPicture->getChildren())
+        nArmatures += dynamic_cast<engine::Armature*>(pChild) != nullptr ? 1 : 0;
+    EXPECT_EQ(nArmatures, 1);
+
+    // The panel's release destroys the picture, and the armature goes with it.
+    m_pUI->_ReleaseUI(EUIType_MainSecondaryUI);
+    frames(1);
+    EXPECT_EQ(pArmatures->GetArmature(pPicture), nullptr);
+    EXPECT_EQ(pLoads->GetUseCount(ARMATURE), 0);
 }
 
 } // namespace

@@ -14,6 +14,9 @@ public:
     // given; the screen holds no question until the quiz fills it.
     virtual void RemoveTwoWrongResult(int nEffect) { (void)nEffect; }
     virtual void ShowRightResultEffect(int nEffect) { (void)nEffect; }
+    // Hands the exchange over to the fight after the right/wrong and perfect-answer
+    // effects, once per answer; the screen has no question flow to hand over yet.
+    virtual void RWEndContinue() {}
 
     // The paid answer tool the player chose last.
     void SetATItemType(EATConsItemType eType) { m_eATItemType = eType; }
@@ -30,7 +33,11 @@ public:
     virtual void HeroMoveCallBack() {}
     virtual void AnswerStateUseAsEnd() {}
     virtual void ResetConAnswerBuf() {}
-    // The treasure-box step is over: the quiz starts the next round.
+    // Between rounds and at the fight's end.
+    virtual void HideAllTalentBtn() {}
+    virtual void StopBossIncDiffEffect() {}
+    virtual void ForceExitFight() {}
+    // The treasure-box step is over: the next round starts.
     virtual void FinishRandTreaBoxContinue() {}
 
     // The bead class the player picked for the current answer.
@@ -39,10 +46,14 @@ public:
     // A question stays open while an anger skill is cast during it.
     bool IsQuestionOpen() const { return m_bQuestionOpen; }
     void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
+    // Seconds spent answering in the current round.
+    void SetAnswerTime(float fSeconds) { m_fAnswerTime = fSeconds; }
+    float GetAnswerTime() const { return m_fAnswerTime; }
 
 private:
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
     int m_nChosenBeadClass = 0;
     bool m_bQuestionOpen = false;
+    float m_fAnswerTime = 0.0f;
 };

@@ -18,6 +18,7 @@
 #include "MainSecondaryUI.h"
 #include "MainUI.h"
 #include "Player.h"
+#include "PlayerLevelParam.h"
 #include "PropertyPicture.h"
 #include "ShopHelper.h"
 #include "TableDataMgr.h"
@@ -112,7 +113,8 @@ void CMainSecondaryHelper::RefreshBattleMemberLevel()
     CMainSecondaryUI* pHome = Screen<CMainSecondaryUI>(EUIType_MainSecondaryUI);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (pHome == nullptr || pPlayer == nullptr || pTables == nullptr)
+    if (pHome == nullptr || pPlayer == nullptr || pTables == nullptr ||
+        pTables->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, pPlayer->GetDynamicData()->GetCurLevel()) == nullptr)
         return;
     CBattleQueue* pInUse = pPlayer->GetBattleQueue();
     pHome->SetTeamCombatValue(pInUse->GetQueueCombatValue());

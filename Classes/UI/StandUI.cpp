@@ -4,24 +4,33 @@
 
 #include "engine/Armature.h"
 #include "engine/LoadingBar.h"
-#include "engine/Widget.h"
-
 #include "engine/Text.h"
+#include "engine/TextBMFont.h"
+#include "engine/Widget.h"
 
 #include "AnswerUI.h"
 #include "BattleMgr.h"
+#include "BattleCardMgr.h"
+#include "BattleHelper.h"
 #include "BattleQueue.h"
+#include "CardData.h"
+#include "CardParam.h"
+#include "BufferParam.h"
 #include "CardStanInfoData.h"
 #include "ConfigMgr.h"
 #include "DynamicData.h"
 #include "EffectCombinEvent.h"
+#include "ETable.h"
+#include "EventMgr.h"
 #include "GameLogicMgr.h"
 #include "MoveEffect.h"
 #include "MsgCenterMgr.h"
 #include "Player.h"
 #include "PosMgr.h"
 #include "TableDataMgr.h"
+#include "TextFormat.h"
 #include "UIManager.h"
+#include "Utility.h"
 
 namespace
 {
@@ -29,6 +38,8 @@ namespace
 const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
 // How far above its place a hero stands while it casts.
 const float CAST_RISE = 20.0f;
+// "x|y" offset of the combo effect on the streak anchor.
+const int CONFIG_COMBO_EFFECT_OFFSET = 148;
 
 // The lit mark of each of the eight anger places.
 const int ANGER_MARK_TAGS[CStandUI::ANGER_MARK_COUNT] = {167, 184, 186, 188, 190, 192, 194, 196};
@@ -144,15 +155,6 @@ void CStandUI::ShowMoneyDrop(int n)
         SetText(DropCtrl(TAG_MONEY_DROP), n > 0 ? std::to_string(n) : std::string("0"));
 }
 
-void CStandUI::OnRandTreaBoxEffectEnd(int nId)
-{
-    (void)nId;
-    CUIManager* pUI = CUIManager::m_pInstance;
-    CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
-    if (pAnswer != nullptr)
-        pAnswer->FinishRandTreaBoxContinue();
-}
-
 void CStandUI::SetRoundNum(int nRound)
 {
     engine::Widget* pText = Ctrl(TAG_ROUND_TEXT);
@@ -208,6 +210,32 @@ engine::Node* CStandUI::ArmuturePlayAction(int nPos, const std::string& strMovem
         }
     }
     return nullptr;
+}
+
+void CStandUI::ShowMobActiveSkillRound()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr)
+        return;
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = GetCardPanel(nPos);
+        engine::Text* pText =
+            pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT)) : nullptr;
+        engine::Widget* pBg = pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG) : nullptr;
+        if (pText == nullptr || pBg == nullptr)
+            continue;
+        CCardData* pCard = pPlayer->GetBattleHelper()->GetCardData(nPos);
+        const CCardParam* pRecord =
+            pCard != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID()) : nullptr;
+        const bool bShow = pRecord != nullptr && pRecord->GetSkill2() > 0;
+        pText->setVisible(bShow);
+        pBg->setVisible(bShow);
+        if (bShow)
+            pText->setString(CTextFormat::Format(pTables->GetConfigText(TEXT_ACTIVE_SKILL_ROUND),
+                                                 {pCard->GetBattleParam().m_nActiveSkillRound}));
+    }
 }
 
 void CStandUI::ShowTotalHurt(int nPos, int nValue)
@@ -333,7 +361,7 @@ void CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
                        m_vecBarEase.end());
     if (!bAnimate)
     {
-        pBar->setPercent(fTo);
+        SetBarPercent(nPos, fTo);
         return;
     }
     SBarEase ease;
@@ -347,14 +375,24 @@ void CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
     m_vecBarEase.push_back(ease);
 }
 
+void CStandUI::SetBarPercent(int nPos, float fPercent)
+{
+    if (engine::LoadingBar* pBar = GetBloodLoading(nPos))
+        pBar->setPercent(fPercent);
+    // A card action shows a copy of the panel meanwhile; its bar moves with the real one.
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetBattleCardMgr() != nullptr)
+        for (engine::LoadingBar* pCopy : pLogic->GetBattleCardMgr()->GetLoadingBar(nPos))
+            pCopy->setPercent(fPercent);
+}
+
 void CStandUI::FrameOnMove(float dt)
 {
     for (auto it = m_vecBarEase.begin(); it != m_vecBarEase.end();)
     {
         it->fElapsed += dt;
         const float fShare = std::min(1.0f, it->fElapsed / it->fTime);
-        if (engine::LoadingBar* pBar = GetBloodLoading(it->nPos))
-            pBar->setPercent(it->fFrom + (it->fTo - it->fFrom) * fShare);
+        SetBarPercent(it->nPos, it->fFrom + (it->fTo - it->fFrom) * fShare);
         if (fShare >= 1.0f)
             it = m_vecBarEase.erase(it);
         else
@@ -514,4 +552,97 @@ void CStandUI::OnRestoreAfterPlayerAttackEnd(int nId)
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
         pLogic->GetBattleMgr()->FightEventEndCallBack(0);
+}
+
+engine::Widget* CStandUI::FindStreakCtrl(int nTag) const
+{
+    engine::Widget* pRoot = GetRootWidget();
+    engine::Widget* pPanel = pRoot != nullptr ? pRoot->getWidgetChildByTag(TAG_STREAK_PANEL) : nullptr;
+    return pPanel != nullptr ? pPanel->getWidgetChildByTag(nTag) : nullptr;
+}
+
+int CStandUI::PlayConAnswerEffect(int nEffect)
+{
+    StopConAnswerEffect();
+    engine::Widget* pAnchor = FindStreakCtrl(TAG_STREAK_ANCHOR);
+    if (pAnchor == nullptr || nEffect <= 0)
+        return 0;
+    engine::Vec2 ptOffset(0.0f, 0.0f);
+    if (CConfigMgr* pConfig = Config())
+    {
+        std::vector<std::string> vParts;
+        SplitString(pConfig->GetString(CONFIG_COMBO_EFFECT_OFFSET), vParts, '|');
+        if (vParts.size() == 2)
+            ptOffset = engine::Vec2(xStrToFloat(vParts[0].c_str()), xStrToFloat(vParts[1].c_str()));
+    }
+    m_nConAnswerEffectId = PlayEffectEvent(new CEffectCombinEvent(nEffect, pAnchor, ptOffset, 0.0f, 0.0f, false));
+    return m_nConAnswerEffectId;
+}
+
+void CStandUI::StopConAnswerEffect()
+{
+    const int nId = m_nConAnswerEffectId;
+    m_nConAnswerEffectId = 0;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CEventMgr* pEvents = pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
+    if (nId <= 0 || pEvents == nullptr || !pEvents->ContainEvent(nId))
+        return;
+    if (auto* pEffect = dynamic_cast<CEffectCombinEvent*>(pEvents->FindEvent(nId)))
+        pEffect->StopPlay();
+}
+
+void CStandUI::ShowCRBufAttr(int nBuffId)
+{
+    engine::Widget* pPicture = FindStreakCtrl(TAG_COMBO_BUFF_PICTURE);
+    engine::Widget* pValue = FindStreakCtrl(TAG_COMBO_BUFF_VALUE);
+    if (pPicture == nullptr || pValue == nullptr)
+        return;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CBufferParam* pBuff = pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
+    std::vector<float> vProps;
+    if (pBuff != nullptr)
+        pBuff->GetExtraPropVector(vProps);
+    const bool bShow = vProps.size() == 2;
+    pPicture->setVisible(bShow);
+    pValue->setVisible(bShow);
+    if (!bShow)
+        return;
+    const std::string strText = std::to_string(static_cast<int>(vProps[1] / 1000.0f * 100.0f)) + "%";
+    if (auto* pText = dynamic_cast<engine::Text*>(pValue))
+        pText->setString(strText);
+    else if (auto* pFont = dynamic_cast<engine::TextBMFont*>(pValue))
+        pFont->setString(strText);
+}
+
+namespace
+{
+const int VICTORY_COMBIN_ID = 121;
+const int BIND_RESULT_EFFECT = 16;
+}  // namespace
+
+CEffectCombinEvent* CStandUI::PlayBattleVictoryEffect()
+{
+    return PlayBattleFailEffect(VICTORY_COMBIN_ID);
+}
+
+CEffectCombinEvent* CStandUI::PlayBattleFailEffect(int nCombinId)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (m_pSpecialEffects == nullptr || nCombinId <= 0 || pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
+        return nullptr;
+    const engine::Vec2 ptPos = pLogic->GetPosMgr()->FindEffectPos(BIND_RESULT_EFFECT, engine::Vec2(0.0f, 0.0f),
+                                                                   engine::Size(0.0f, 0.0f), true, 1.0f);
+    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, ptPos, 0.0f, 0.0f, false);
+    pEffect->retain();
+    const bool bPlayed = PlayEffectEvent(pEffect) != 0;
+    pEffect->release();
+    return bPlayed ? pEffect : nullptr;
+}
+
+void CStandUI::OnRandTreaBoxEffectEnd(int nId)
+{
+    (void)nId;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
+        pAnswer->FinishRandTreaBoxContinue();
 }

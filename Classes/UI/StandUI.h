@@ -26,6 +26,9 @@ public:
     static const int TAG_MONSTER_CONTAINER = 44;
     static const int TAG_HERO_CONTAINER = 45;
     static const int TAG_PANEL_BLOOD = 2;
+    static const int TAG_PANEL_ROUND_TEXT = 5;
+    static const int TAG_PANEL_ROUND_BG = 10;
+    static const int TEXT_ACTIVE_SKILL_ROUND = 218;
     static const int TAG_COVER = 42;
     static const int TAG_ROUND_TEXT = 198;
     static const int TAG_DROP_PANEL = 332;
@@ -72,6 +75,10 @@ public:
     // Plays the movement on an enemy card's armature (an armature child of its panel); null
     // for hero slots or a card without armature.
     engine::Node* ArmuturePlayAction(int nPos, const std::string& strMovement);
+    // For enemy slots 7 to 11 with a fight card whose record has an anger skill: the answers
+    // left before it (text 218) on the panel's round text and its background; otherwise both
+    // hidden.
+    void ShowMobActiveSkillRound();
     // The caster's hurt total of a multi-section attack.
     void ShowTotalHurt(int nPos, int nValue);
     int GetTotalHurtPos() const { return m_nTotalHurtPos; }
@@ -143,10 +150,40 @@ public:
     engine::Widget* GetMoneyDropNum() const { return DropCtrl(TAG_MONEY_DROP); }
     // The parent of the flying drop boxes: the effect layer.
     engine::Widget* GetDropLayer() const { return m_pSpecialEffects; }
-    // The treasure box's drops have all landed: the quiz panel goes on with the next round.
+
+    // --- the end of a round and of the fight
+
+    // Effect combination 121 (victory) or the one given (failure) at the screen point of
+    // bind position 16 on the effect layer, played through the scene; null without the layer
+    // or when it cannot be played.
+    virtual CEffectCombinEvent* PlayBattleVictoryEffect();
+    virtual CEffectCombinEvent* PlayBattleFailEffect(int nCombinId);
+    // The treasure-box drop after a round has ended: the quiz panel starts the next round.
     void OnRandTreaBoxEffectEnd(int nId);
+    // Seconds the activity countdown has counted in this fight.
+    void SetActivityUseTime(float fSeconds) { m_fActivityUseTime = fSeconds; }
+    float GetActivityUseTime() const { return m_fActivityUseTime; }
+    // The scene's timers and marks of a running fight stop; none runs before the scene's
+    // countdowns are built.
+    void ForceExit() {}
+    // The combo buff display of the streak panel. Playing a combo effect stops the one
+    // before; it plays on the streak anchor at the combo offset (configuration string 148,
+    // "x|y"); 0 without the anchor or an effect.
+    int PlayConAnswerEffect(int nEffect);
+    void StopConAnswerEffect();
+    // Shows "%d%%" of the buff's single (property, value) pair, value per mille; any other
+    // buff, or 0, hides the display.
+    void ShowCRBufAttr(int nBuffId);
+    int GetConAnswerEffectId() const { return m_nConAnswerEffectId; }
 
 private:
+    // Streak panel controls, looked up when used: the scene's layouts may lack them.
+    static const int TAG_STREAK_PANEL = 1417;
+    static const int TAG_STREAK_ANCHOR = 1421;
+    static const int TAG_COMBO_BUFF_PICTURE = 1423;
+    static const int TAG_COMBO_BUFF_VALUE = 1424;
+    engine::Widget* FindStreakCtrl(int nTag) const;
+
     struct SBarEase
     {
         int nPos = 0;
@@ -157,6 +194,8 @@ private:
     };
 
     engine::Widget* Ctrl(int nTag) const;
+    // The slot's bar and the bars of the panel copies its card actions show.
+    void SetBarPercent(int nPos, float fPercent);
     engine::Widget* DropCtrl(int nTag) const;
 
     engine::Widget* m_pSpecialEffects = nullptr;
@@ -177,4 +216,6 @@ private:
     int m_nRestoreMoves = 0;
     int m_nMobStandState = 0;
     std::vector<SBarEase> m_vecBarEase;
+    float m_fActivityUseTime = 0.0f;
+    int m_nConAnswerEffectId = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "AnswerTalent.h"
 #include "AnswerUI.h"
+#include "BattleMgr.h"
+#include "BattleSend.h"
 #include "CardSend.h"
 #include "FriendHelper.h"
 #include "FriendSend.h"
@@ -359,4 +361,37 @@ void CUseATItemPrompt::OnClickConfirBtn()
     CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
     pData->AddSlot(CDynamicData::SLOT_TOOL_RUNE, nCost);
     pData->AddSlot(CDynamicData::SLOT_RUNE, -nCost);
+}
+
+void CExitFightPrompt::OnClickConfirBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CBattleMgr* pBattle = pLogic != nullptr ? pLogic->GetBattleMgr() : nullptr;
+    if (pBattle != nullptr && pBattle->GetCanForceExit())
+        pBattle->ForceExitFight();
+}
+
+void CRelivePropmpt::Show(int nCost, int nRune)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CMsgYesNoHelper* pHelper = pLogic != nullptr ? pLogic->GetMsgYesNoHelper() : nullptr;
+    if (pHelper == nullptr)
+        return;
+    const bool bEnough = nRune >= nCost;
+    CRelivePropmpt* pPrompt = Create(std::string());
+    pPrompt->PromptParam(bEnough ? TEXT_RELIVE : TEXT_RELIVE_SHORT, CFormatArgs{nCost, nRune});
+    pHelper->PromptInfo(pPrompt);
+    pHelper->SetConfirmBtnEnable(bEnough);
+}
+
+void CRelivePropmpt::OnClickConfirBtn()
+{
+    CBattleSend::SendRelive();
+}
+
+void CRelivePropmpt::OnClickCancleBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
+        pLogic->GetBattleMgr()->BattleFailedProc();
 }

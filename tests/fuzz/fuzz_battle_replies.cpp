@@ -18,22 +18,19 @@
 #include "Fuben.h"
 #include "FubenBase.h"
 #include "FubenMgr.h"
-#include "GameLogicMgr.h"
 #include "ItemParam.h"
 #include "Player.h"
 #include "PropsContainer.h"
-#include "SerialTable.h"
-#include "TableDataMgr.h"
-#include "TimeLog.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzReply.h"
+#include "support/TableRecords.h"
 
 namespace
 {
-using FReply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
 struct SReply
 {
     unsigned short uId;
-    FReply pFunction;
+    HandleFun pFunction;
 };
 const SReply s_replies[] = {
     {30022, &CBattleHandle::ReceiveBattleParam}, {30023, &CBattleHandle::ReceiveBattleVictory},
@@ -43,21 +40,11 @@ const SReply s_replies[] = {
     {30067, &CBattleHandle::UseATItem}, {30068, &CBattleHandle::DiamondAT},
 };
 
-template <class T>
-T* AddRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (pTables->GetTable(eTable) == nullptr)
-        pTables->CreateTable(eTable, new CSerialTable());
-    T* pRecord = new T();
-    pRecord->SetId(nId);
-    pTables->GetTable(eTable)->PushInfo(pRecord);
-    return pRecord;
-}
+using testsupport::AddTableRecord;
 
 CCardParam* AddCard(int nId, int nKind)
 {
-    CCardParam* pCard = AddRecord<CCardParam>(TABLE_CARD, nId);
+    CCardParam* pCard = AddTableRecord<CCardParam>(TABLE_CARD, nId);
     pCard->SetHeroType(1);
     pCard->SetCardKind(nKind);
     pCard->SetCardPropValue(0, 500.0f);
@@ -68,26 +55,23 @@ CCardParam* AddCard(int nId, int nKind)
 
 void SetUp()
 {
-    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
-    CTableDataMgr::m_pInstance = new CTableDataMgr();
-    CPlayer::m_pInstance = new CPlayer();
-    CTimeLog::m_pInstance = new CTimeLog();
+    MakeReplyRoots();
     for (int nId : {1001, 1002, 1003, 1004})
         AddCard(nId, CCardParam::CARD_KIND_HERO);
     for (int nId : {5001, 5002})
         AddCard(nId, CCardParam::CARD_KIND_MONSTER);
     for (int nStage : {1, 2, 101})
     {
-        CFubenBase* pStage = AddRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
+        CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
         pStage->SetThew(6);
         pStage->SetNum(3);
         pStage->SetOwnerId(11);
         pStage->AddSweepDrop(61, 2);
     }
-    AddRecord<CFuben>(TABLE_FUBEN, 11)->AddFubenBase(101);
-    AddRecord<CItemParam>(TABLE_ITEM, 1)->SetAnswerToolKind(EATConsItemType_RemoveTwoWrong);
-    AddRecord<CItemParam>(TABLE_ITEM, 2)->SetAnswerToolKind(EATConsItemType_ShowRight);
-    AddRecord<CItemParam>(TABLE_ITEM, 61);
+    AddTableRecord<CFuben>(TABLE_FUBEN, 11)->AddFubenBase(101);
+    AddTableRecord<CItemParam>(TABLE_ITEM, 1)->SetAnswerToolKind(EATConsItemType_RemoveTwoWrong);
+    AddTableRecord<CItemParam>(TABLE_ITEM, 2)->SetAnswerToolKind(EATConsItemType_ShowRight);
+    AddTableRecord<CItemParam>(TABLE_ITEM, 61);
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CCardContainer* pCards = pPlayer->GetCardContainer();
@@ -154,13 +138,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    if (nSize == 0 || nSize > 0xffff)
+    if (!IsReplyInput(nSize))
         return 0;
     const SReply& reply = s_replies[pData[0] % (sizeof(s_replies) / sizeof(s_replies[0]))];
-    std::vector<unsigned char> body(pData + 1, pData + nSize);
     const std::string strBefore = Snapshot();
-    const bool bTaken = reply.pFunction(reply.uId, 0, 0, 0, body.empty() ? nullptr : body.data(),
-                                        static_cast<unsigned short>(body.size()));
+    const bool bTaken = CallReply(reply.pFunction, reply.uId, pData, nSize);
     // A sweep's result is applied, then reported false when no stage list shows it.
     if (!bTaken && reply.uId != 30065)
         FUZZ_CHECK(Snapshot() == strBefore);

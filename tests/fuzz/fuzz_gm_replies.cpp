@@ -22,35 +22,21 @@
 #include "Player.h"
 #include "PlayerLevelParam.h"
 #include "PropsContainer.h"
-#include "SerialTable.h"
-#include "TableDataMgr.h"
 #include "ThewHelper.h"
-#include "TimeLog.h"
 #include "TrialCom.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzReply.h"
+#include "support/TableRecords.h"
 
 namespace
 {
-template <class T>
-T* AddRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    if (pTables->GetTable(eTable) == nullptr)
-        pTables->CreateTable(eTable, new CSerialTable());
-    T* pRecord = new T();
-    pRecord->SetId(nId);
-    pTables->GetTable(eTable)->PushInfo(pRecord);
-    return pRecord;
-}
+using testsupport::AddTableRecord;
 
 std::vector<unsigned short> g_vecIds;
 
 void SetUp()
 {
-    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
-    CTableDataMgr::m_pInstance = new CTableDataMgr();
-    CPlayer::m_pInstance = new CPlayer();
-    CTimeLog::m_pInstance = new CTimeLog();
+    MakeReplyRoots();
     CGameNetMgr::m_pInstance = new CGameNetMgr();
     CGmCommandHandle handle;
     handle.RegistAllSysTemHandle();
@@ -65,13 +51,13 @@ void SetUp()
     pPlayer->GetTrialCom()->SetResetCount(2);
     pPlayer->GetTrialCom()->SetCrusadeCoin(9);
     CGameLogicMgr::m_pInstance->GetActivityHelper()->SetGoActivityNum(3, 2);
-    CCardParam* pCard = AddRecord<CCardParam>(TABLE_CARD, 11);
+    CCardParam* pCard = AddTableRecord<CCardParam>(TABLE_CARD, 11);
     pCard->SetHeroType(1);
     pCard->SetCardKind(CCardParam::CARD_KIND_HERO);
-    AddRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 3)->SetMaxThew(50);
-    AddRecord<CFubenBase>(TABLE_FUBEN_BASE, 101)->SetOwnerId(1);
-    AddRecord<CFuben>(TABLE_FUBEN, 1)->AddFubenBase(101);
-    AddRecord<CNewbieInfo>(TABLE_NEWBIE, 2)->SetGroupId(1);
+    AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 3)->SetMaxThew(50);
+    AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 101)->SetOwnerId(1);
+    AddTableRecord<CFuben>(TABLE_FUBEN, 1)->AddFubenBase(101);
+    AddTableRecord<CNewbieInfo>(TABLE_NEWBIE, 2)->SetGroupId(1);
 }
 
 std::vector<long long> Snapshot()
@@ -108,14 +94,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    if (nSize == 0 || nSize > 0xffff)
+    if (!IsReplyInput(nSize))
         return 0;
     const unsigned short uId = g_vecIds[pData[0] % g_vecIds.size()];
     HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
     FUZZ_CHECK(pFun != nullptr);
-    std::vector<unsigned char> body(pData + 1, pData + nSize);
     const std::vector<long long> before = Snapshot();
-    if (!pFun(uId, 0, 0, 0, body.empty() ? nullptr : body.data(), static_cast<unsigned short>(body.size())))
+    if (!CallReply(pFun, uId, pData, nSize))
         FUZZ_CHECK(Snapshot() == before);
     return 0;
 }

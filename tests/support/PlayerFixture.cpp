@@ -9,7 +9,6 @@
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
 #include "Log.h"
-#include "SerialTable.h"
 
 namespace testsupport {
 
@@ -46,11 +45,6 @@ void PlayerTest::TearDown()
     else
         unsetenv("TZ");
     tzset();
-}
-
-CTableBase* PlayerTest::NewTable()
-{
-    return new CSerialTable();
 }
 
 CCardParam* PlayerTest::AddCard(int nCardId, int nHeroType, int nKind, float fHp, float fAttack, int nElement)

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 
 #include "support/GameRoots.h"
+#include "support/TableRecords.h"
 
 #include "ETable.h"
 #include "MsgCenterMgr.h"
@@ -85,13 +86,7 @@ protected:
     template <class T>
     T* AddRecord(ETable eTable, int nId)
     {
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        if (pTables->GetTable(eTable) == nullptr)
-            pTables->CreateTable(eTable, NewTable());
-        T* pRecord = new T();
-        pRecord->SetId(nId);
-        pTables->GetTable(eTable)->PushInfo(pRecord);
-        return pRecord;
+        return AddTableRecord<T>(eTable, nId);
     }
 
     // A hero (kind 1) or monster (kind 2) card record with health, attack and element.
@@ -107,8 +102,6 @@ protected:
     std::vector<std::string> LogLines();
 
 private:
-    static CTableBase* NewTable();
-
     std::map<std::string, CKeyRecorder*> m_mapRecorders;
 
     std::string m_strTz;

@@ -1,0 +1,41 @@
+#ifndef TESTS_FUZZ_FUZZ_REPLY_H
+#define TESTS_FUZZ_FUZZ_REPLY_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "GameLogicMgr.h"
+#include "MsgHandleDataMgr.h"
+#include "Player.h"
+#include "TableDataMgr.h"
+#include "TimeLog.h"
+
+// The set-up and the call shared by the targets of the handles' reply functions, whose
+// input is one byte that picks the reply and then its body.
+
+// The roots a reply function reads (game logic, tables, player, time log), made once per
+// fuzzing process and kept to its end.
+inline void MakeReplyRoots()
+{
+    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+    CTableDataMgr::m_pInstance = new CTableDataMgr();
+    CPlayer::m_pInstance = new CPlayer();
+    CTimeLog::m_pInstance = new CTimeLog();
+}
+
+// A picking byte and a body whose length fits the frame's 16-bit field.
+inline bool IsReplyInput(size_t nSize)
+{
+    return nSize > 0 && nSize <= 0xffff;
+}
+
+// Calls the reply function as the message handler does: the input after its first byte
+// is the body, null when there is none.
+inline bool CallReply(HandleFun pFunction, unsigned short uId, const uint8_t* pData, size_t nSize)
+{
+    std::vector<unsigned char> body(pData + 1, pData + nSize);
+    return pFunction(uId, 0, 0, 0, body.empty() ? nullptr : body.data(), static_cast<unsigned short>(body.size()));
+}
+
+#endif

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ETable.h"
+#include "SerialTable.h"
+#include "TableDataMgr.h"
+
+namespace testsupport {
+
+// A record of class T with the id, added to the table of that number in the table
+// manager (a serial table, made when missing); the table owns it.
+template <class T>
+T* AddTableRecord(ETable eTable, int nId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pTables->GetTable(eTable) == nullptr)
+        pTables->CreateTable(eTable, new CSerialTable());
+    T* pRecord = new T();
+    pRecord->SetId(nId);
+    pTables->GetTable(eTable)->PushInfo(pRecord);
+    return pRecord;
+}
+
+}  // namespace testsupport
