@@ -18,6 +18,7 @@
 #include "BindPos.h"
 #include "BoneActionSimple.h"
 #include "CardParam.h"
+#include "DropEffMgr.h"
 #include "DynamicData.h"
 #include "EffectCombinFollowEvent.h"
 #include "MoveEffect.h"
@@ -1105,7 +1106,11 @@ void CAttackEvent::PlayDeath()
                 PlaySoundDelay(m_pSkillEffect->GetDeathSound(), m);
             CBattleHelper* pHelper = BattleHelper();
             if (d >= 7 && pHelper != nullptr && !pHelper->IsCurRoundMonsterDie(d))
+            {
+                if (CDropEffMgr* pDrops = Logic() != nullptr ? Logic()->GetDropEffMgr() : nullptr)
+                    pDrops->PlayDropBoxEffect(d, m);
                 pHelper->PushCurRoundMonsterDie(d);
+            }
             void (CAttackEvent::*pEnd)(int) = r == 2 ? &CAttackEvent::LastPlayerDieActionEnd : &CAttackEvent::OnDieActionEnd;
             CBaseAction* pAction = pActions != nullptr && m_pSkillEffect->GetDeathAction() > 0
                                        ? pActions->AddAction(d, m_pSkillEffect->GetDeathAction(), m, true)
