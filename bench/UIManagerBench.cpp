@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 
 #include "GameLogicMgr.h"
+#include "GmCommandSend.h"
 #include "TableDataMgr.h"
 #include "UIBase.h"
 #include "UIManager.h"
@@ -93,12 +94,15 @@ private:
     testsupport::TempDir m_dir;
 };
 
-// 112 screen types have a class; 0 to 163 minus the layout-only and unused values.
-const int SCREEN_TYPES_WITH_A_CLASS = 112;
+// 112 screen types have a class; 0 to 163 minus the layout-only and unused values. The GM
+// panel is made only where the deployment allows GM commands.
+int ScreenTypesWithAClass() {
+    return CGmCommandSend::IsGmAllowed() ? 112 : 111;
+}
 
 void BM_UIManagerFrameOnMove(benchmark::State& state) {
     CScreenWorld world;
-    if (world.m_nScreens != SCREEN_TYPES_WITH_A_CLASS) {
+    if (world.m_nScreens != ScreenTypesWithAClass()) {
         state.SkipWithError("not every screen type was created");
     }
     for (auto _ : state) {
@@ -109,7 +113,7 @@ void BM_UIManagerFrameOnMove(benchmark::State& state) {
 
 void BM_UIManagerFrameOnMovePerSecond(benchmark::State& state) {
     CScreenWorld world;
-    if (world.m_nScreens != SCREEN_TYPES_WITH_A_CLASS) {
+    if (world.m_nScreens != ScreenTypesWithAClass()) {
         state.SkipWithError("not every screen type was created");
     }
     for (auto _ : state) {

@@ -30,6 +30,8 @@
 #include "CardAngerEffMgr.h"
 #include "CardBufEff.h"
 #include "CardBufEffMgr.h"
+#include "ClientBattleCache.h"
+#include "DropEffMgr.h"
 #include "DynamicData.h"
 #include "AttackEvent.h"
 #include "BattleCardMgr.h"
@@ -500,6 +502,28 @@ TEST_F(FightTest, DeathsWithoutAnActionAreStillRecorded)
         EXPECT_FALSE(m_pStand->GetCardPanel(8)->isVisible());
         EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount());
     }
+}
+
+// An enemy that dies while others live drops its loot from the fight cache and its death is
+// recorded.
+TEST_F(FightTest, AnEnemysFirstDeathDropsItsLoot)
+{
+    Staging();
+    MobParam mob;
+    mob.m_nPos = 2;
+    mob.m_vDrop = {DropParam{DropParam::DROP_ITEM, 31}};
+    Player().GetClientBattleCache()->AddIndexParam(Fight().GetRoundIndex(), {mob});
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Flow().AddPlayerLiveState(1);
+    Use(1, {8}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+    CDropEffMgr* pDrops = CGameLogicMgr::m_pInstance->GetDropEffMgr();
+    ASSERT_NE(nullptr, pDrops->GetDropInfo(8));
+    EXPECT_EQ(std::vector<int>{31}, pDrops->GetDropInfo(8)->vItemIds);
+    EXPECT_TRUE(Fight().IsCurRoundMonsterDie(8));
+    EXPECT_EQ(nullptr, pDrops->GetDropInfo(7));
 }
 
 TEST_F(FightTest, TheLastHerosDeathWithoutAnActionLosesTheFight)

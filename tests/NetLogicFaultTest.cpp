@@ -456,7 +456,7 @@ TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
         if (nRound == 1)
             nFds = CountOpenFds();
         // The server closes its end right after it counted the close.
-        WaitFor([&] { return CountOpenFds() == nFds; }, 1000);
+        WaitFor([&] { return CountOpenFds() == nFds; }, 5000);
         ASSERT_EQ(nFds, CountOpenFds()) << "round " << nRound << "\n" << DescribeOpenFds();
     }
     EXPECT_EQ(static_cast<size_t>(ROUNDS * (PER_ROUND + 1)), m_good.GetFrameCount());

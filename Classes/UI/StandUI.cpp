@@ -144,6 +144,17 @@ void CStandUI::ClearDropNum()
         SetText(DropCtrl(TAG_MONEY_DROP), "0");
 }
 
+void CStandUI::ShowItemDropNums(int n)
+{
+    SetText(DropCtrl(TAG_ITEM_DROP), n > 0 ? std::to_string(n) : std::string("0"));
+}
+
+void CStandUI::ShowMoneyDrop(int n)
+{
+    if (!IsPvpFight())
+        SetText(DropCtrl(TAG_MONEY_DROP), n > 0 ? std::to_string(n) : std::string("0"));
+}
+
 void CStandUI::SetRoundNum(int nRound)
 {
     engine::Widget* pText = Ctrl(TAG_ROUND_TEXT);

@@ -141,6 +141,16 @@ public:
     int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
+    // Drops: the counts read n, or "0" for n of 0 or less; in PvP fights the money count
+    // shows the remaining time and is left alone.
+    void ShowItemDropNums(int n);
+    void ShowMoneyDrop(int n);
+    // The targets of the loot flights; null when the layout lacks them.
+    engine::Widget* GetItemDropNum() const { return DropCtrl(TAG_ITEM_DROP); }
+    engine::Widget* GetMoneyDropNum() const { return DropCtrl(TAG_MONEY_DROP); }
+    // The parent of the flying drop boxes: the effect layer.
+    engine::Widget* GetDropLayer() const { return m_pSpecialEffects; }
+
     // --- the end of a round and of the fight
 
     // Effect combination 121 (victory) or the one given (failure) at the screen point of
