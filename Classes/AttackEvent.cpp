@@ -623,6 +623,7 @@ void CAttackEvent::PlayHeroCastAction()
         m_pHeroPicture = pPicture;
         pNode = pPicture;
     }
+    m_pStandUI->HeroCardHeadPicFadeOut(GetBattlePos());
     pLayer->addChild(pNode, NODE_LAYER_DEPTH);
     CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetPrepareAction());
     if (pRow == nullptr)
@@ -699,6 +700,8 @@ void CAttackEvent::PlayHeroAttackAction()
 void CAttackEvent::OnCurHeroCastActionEnd(int nId)
 {
     RemoveNode(m_pAttackArmature);
+    if (m_pStandUI != nullptr)
+        m_pStandUI->HeroCardHeadPicFadeIn(GetBattlePos());
     if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
     {
         const engine::Rect& rect = pAction->GetLastRect();
