@@ -53,6 +53,7 @@
 #include "FlyWordEffectCombin.h"
 #include "PosMgr.h"
 #include "ScriptAction.h"
+#include "ShakeData.h"
 #include "SkillEffect.h"
 #include "SoundParam.h"
 #include "TextConfig.h"
@@ -1237,4 +1238,40 @@ TEST_F(FightTest, AnAngerSkillCastDuringAnExchangeStartsAtOnceAndADuplicateIsRef
     EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
     EXPECT_FALSE(Flow().IsCardUseActiveSkill(2));
     EXPECT_TRUE(Flow().GetAttackEvents().empty());
+}
+
+TEST_F(FightTest, ShakesStartWithTheHitAndDoNotHoldTheAttack)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CShakeData* pShake = AddRecord<CShakeData>(TABLE_SHAKE, 5);
+    pShake->SetDuration(1.0f);
+    pShake->SetRate(20);
+    pShake->SetStrengthX(10.0f);
+    pShake->SetStrengthY(10.0f);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetFuncActionTriggerTime(0, 0.2f);
+    pStaging->SetShakeID(0, 5);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+    engine::Node* pBase = CUIManager::m_pInstance->GetBaseLayer();
+
+    StartBattle();
+    float fFirstMove = -1.0f;
+    float fEnd = -1.0f;
+    while (m_fNow - m_fStart < 1.5f)
+    {
+        Step();
+        if (fFirstMove < 0.0f && (pBase->getPositionX() != 0.0f || pBase->getPositionY() != 0.0f))
+            fFirstMove = m_fNow - m_fStart;
+        if (fEnd < 0.0f && Flow().GetFinishedExchangeCount() == 1)
+            fEnd = m_fNow - m_fStart;
+    }
+    // The base layer shakes from the hit at 0.2 s for a second; the attack ends long before.
+    EXPECT_NEAR(0.25f, fFirstMove, 0.1f);
+    EXPECT_GT(fEnd, 0.0f);
+    EXPECT_LT(fEnd, 0.5f);
+    EXPECT_FLOAT_EQ(0.0f, pBase->getPositionX());
 }
