@@ -1275,3 +1275,59 @@ TEST_F(FightTest, ShakesStartWithTheHitAndDoNotHoldTheAttack)
     EXPECT_LT(fEnd, 0.5f);
     EXPECT_FLOAT_EQ(0.0f, pBase->getPositionX());
 }
+
+namespace
+{
+// Records the quiz steps the fight flow asks for.
+class CRecordingAnswerUI : public CAnswerUI
+{
+public:
+    void SetAnswerMainPanelVisible(bool bVisible) override { m_vSteps.push_back(bVisible ? "main on" : "main off"); }
+    void HeroPropRand() override { m_vSteps.push_back("rand"); }
+    void HeroPropRandChosed() override { m_vSteps.push_back("rand chosen"); }
+    void RestoreMainPanel() override { m_vSteps.push_back("main"); }
+    void RestoreOtherPanel() override { m_vSteps.push_back("other"); }
+    void HeroMoveCallBack() override { m_vSteps.push_back("next question"); }
+    void AnswerStateUseAsEnd() override { m_vSteps.push_back("back to question"); }
+    void ResetConAnswerBuf() override { m_vSteps.push_back("streak reset"); }
+
+    std::vector<std::string> m_vSteps;
+};
+}  // namespace
+
+TEST_F(FightTest, TheEndOfAnExchangeAsksTheQuizForItsNextStep)
+{
+    CRecordingAnswerUI* pAnswer = new CRecordingAnswerUI();
+    CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, pAnswer);
+    struct SCase
+    {
+        const char* szWhat;
+        bool bAngerSkill;
+        bool bQuestionOpen;
+        bool bHeroAlive;
+        bool bLastEnemyDied;
+        std::vector<std::string> vSteps;
+    };
+    const SCase cases[] = {
+        {"an answer's exchange", false, false, true, false, {"next question", "main", "other", "rand chosen"}},
+        {"an anger skill during a question", true, true, true, false, {"back to question", "main", "other"}},
+        {"an anger skill between questions", true, false, true, false, {"next question", "main", "other"}},
+        {"no hero left", false, false, false, false, {"main", "other", "rand chosen"}},
+        // Its cached death has no skill record to stage, so the round ends at once.
+        {"the round's last enemy died", false, false, true, true, {"main", "other", "main off"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        pAnswer->m_vSteps.clear();
+        pAnswer->SetQuestionOpen(c.bQuestionOpen);
+        Flow().ClearPlayerLiveState();
+        if (c.bHeroAlive)
+            Flow().AddPlayerLiveState(1);
+        Flow().ClearDieEffectCache();
+        if (c.bLastEnemyDied)
+            Flow().PushDieEffectCache(SKILL_ID, 0, 7);
+        Flow().CurFightFinish(c.bAngerSkill);
+        EXPECT_EQ(c.vSteps, pAnswer->m_vSteps);
+    }
+}
