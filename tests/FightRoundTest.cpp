@@ -79,6 +79,13 @@ TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
         EXPECT_EQ(pPanel, pStand->FindCardInfo(nSlot)->GetRoot()->getParent()) << nSlot;
     }
     EXPECT_EQ(nullptr, pStand->FindCardInfo(7));
+    // Closing the scene puts the hero container back where the heroes were placed.
+    engine::Widget* pHeroes = pStand->GetUI();
+    const engine::Vec2 ptHome = pHeroes->getPosition();
+    pHeroes->setPosition(engine::Vec2(ptHome.x, ptHome.y - 50.0f));
+    pStand->CloseStandUI();
+    EXPECT_FLOAT_EQ(ptHome.y, pHeroes->getPositionY());
+    pStand->OpenStandUI();
     EXPECT_EQ(0, Fight().GetExchangeCount());
 
     EXPECT_EQ("0/10", TextOf(pStand, 0, CStandUI::TAG_ROUND_TEXT));

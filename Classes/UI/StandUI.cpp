@@ -131,6 +131,11 @@ void CStandUI::LoadPlayerStandPos()
         pPanel->setScale(pPlace->m_fStand);
         m_fInitScale[nPos] = pPlace->m_fStand;
     }
+    if (m_pHeroContainer != nullptr)
+    {
+        m_ptHeroContainerHome = m_pHeroContainer->getPosition();
+        m_bHasContainerHome = true;
+    }
 }
 
 void CStandUI::SaveHeroCardInfo(int nPos, engine::Widget* pPanel)
@@ -350,7 +355,11 @@ void CStandUI::CloseStandUI()
         if (m_pCardPanel[nPos] != nullptr)
             m_pCardPanel[nPos]->setVisible(false);
     if (m_pHeroContainer != nullptr)
+    {
         m_pHeroContainer->setVisible(false);
+        if (m_bHasContainerHome)
+            m_pHeroContainer->setPosition(m_ptHeroContainerHome);
+    }
     if (m_pMonsterContainer != nullptr)
         m_pMonsterContainer->setVisible(false);
 }

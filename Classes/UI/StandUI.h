@@ -96,7 +96,8 @@ public:
     bool ShowCard(int nPos);
 
     // Called by the screen manager each time it makes sure the scene exists; hides the
-    // eleven panels and both containers.
+    // eleven panels and both containers, the hero container back where the heroes were
+    // placed.
     void CloseStandUI();
     // Shows again what the revive offer hid: the six hero panels and both containers. True.
     virtual bool OpenStandUI();
@@ -216,6 +217,9 @@ private:
     int m_nTotalHurt = 0;
     bool m_bGray[HERO_SLOT_COUNT + 1] = {};
     CCardUI* m_pHeroCard[HERO_SLOT_COUNT + 1] = {};
+    // Where the hero container stood when the heroes were placed.
+    engine::Vec2 m_ptHeroContainerHome;
+    bool m_bHasContainerHome = false;
     engine::Widget* m_pHeroContainer = nullptr;
     engine::Widget* m_pMonsterContainer = nullptr;
     engine::Widget* m_pCardPanel[CARD_SLOT_COUNT + 1] = {};
