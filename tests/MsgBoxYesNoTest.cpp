@@ -13,9 +13,11 @@
 #include "support/PromptFixture.h"
 
 #include "ClientStateMgr.h"
+#include "GameNetMgr.h"
 #include "Log.h"
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
+#include "NetLogic.h"
 #include "Platform.h"
 #include "Player.h"
 #include "PvpSend.h"
@@ -322,16 +324,26 @@ TEST_F(MsgBoxYesNoTest, RechargeOpensTheRechargeScreenInPlaceOfThePurchaseScreen
 
 TEST_F(MsgBoxYesNoTest, CloseGameStopsTheRootsAndEndsTheProcessWithZero)
 {
-    std::vector<int> vecExits;
-    auto fnPrevious = engine::Application::setExitFunction([&vecExits](int nStatus) { vecExits.push_back(nStatus); });
+    CGameNetMgr::m_pInstance = new CGameNetMgr();
+    CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+    pNet->SetServerAddress("127.0.0.1", 1);
+    ASSERT_TRUE(pNet->Init());
+    ASSERT_TRUE(pNet->IsRunning());
+    // What has ended by the time the process would end: the status, the network thread, the log.
+    std::vector<std::string> vecAtExit;
+    auto fnPrevious = engine::Application::setExitFunction([&vecAtExit, pNet](int nStatus) {
+        vecAtExit.push_back("status " + std::to_string(nStatus));
+        vecAtExit.push_back(pNet->IsRunning() ? "network running" : "network stopped");
+        vecAtExit.push_back(CGameLogicMgr::m_pInstance->GetLog()->IsStopped() ? "log stopped" : "log running");
+    });
     CCloseGame* pPrompt = CCloseGame::Create("");
     pPrompt->PromptParam(160);
     Helper()->PromptInfo(pPrompt);
     EXPECT_EQ("0010", Buttons());
     m_pBox->ProcConfirm();
     engine::Application::setExitFunction(fnPrevious);
-    EXPECT_EQ(std::vector<int>{0}, vecExits);
-    EXPECT_TRUE(CGameLogicMgr::m_pInstance->GetLog()->IsStopped());
+    CGameNetMgr::DestroyInstance();
+    EXPECT_EQ((std::vector<std::string>{"status 0", "network stopped", "log stopped"}), vecAtExit);
 }
 
 TEST_F(MsgBoxYesNoTest, TheUpdateAsksToRestartOrToRetry)
