@@ -149,3 +149,14 @@ TEST_F(MsgLevelUpUITest, SameLevelFillsNothingButTheFunctionTextAndFormatsAreChe
     m_pPopup->SetMsgParam(25, 9);
     EXPECT_FALSE(Text(77)->isVisible());
 }
+
+TEST_F(MsgLevelUpUITest, AnActivityThatRaisesTheLevelFillsThePopupWithTheNumbersFromBefore)
+{
+    ASSERT_NE(m_pPopup, nullptr);
+    m_pUI->HidePanelDirect(EUIType_MsgLevelUpUI);
+    CPlayer::m_pInstance->FinishActivity(8, 25, {}, {});
+    EXPECT_TRUE(m_pPopup->GetVisible());
+    EXPECT_EQ(Text(5)->getString(), "25");
+    EXPECT_EQ(Text(48)->getString(), "8");
+    EXPECT_EQ(Text(46)->getString(), "9");
+}
