@@ -19,6 +19,12 @@
 #include "BoneActionSimple.h"
 #include "CardParam.h"
 #include "DropEffMgr.h"
+#include "FubenBase.h"
+#include "LeisureActionMgr.h"
+#include "MobAtkReviseEffectMgr.h"
+#include "MobPriorSelEffMgr.h"
+#include "ReliveGold.h"
+#include "YesNoPrompt.h"
 #include "DynamicData.h"
 #include "EffectCombinFollowEvent.h"
 #include "MoveEffect.h"
@@ -617,6 +623,7 @@ void CAttackEvent::PlayHeroCastAction()
         m_pHeroPicture = pPicture;
         pNode = pPicture;
     }
+    m_pStandUI->HeroCardHeadPicFadeOut(GetBattlePos());
     pLayer->addChild(pNode, NODE_LAYER_DEPTH);
     CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetPrepareAction());
     if (pRow == nullptr)
@@ -693,6 +700,8 @@ void CAttackEvent::PlayHeroAttackAction()
 void CAttackEvent::OnCurHeroCastActionEnd(int nId)
 {
     RemoveNode(m_pAttackArmature);
+    if (m_pStandUI != nullptr)
+        m_pStandUI->HeroCardHeadPicFadeIn(GetBattlePos());
     if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
     {
         const engine::Rect& rect = pAction->GetLastRect();
@@ -1148,6 +1157,10 @@ void CAttackEvent::OnDieActionEnd(int nId)
             pPerAnswer->StopPerAnswerEffect(d);
         if (pHelper != nullptr)
             pHelper->SetMonsterDiePos(d);
+        if (CMobPriorSelEffMgr* pPrior = Logic() != nullptr ? Logic()->GetMobPriorSelEffMgr() : nullptr)
+            pPrior->Stop(d);
+        if (CMobAtkReviseEffectMgr* pRevise = Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
+            pRevise->SetVisible(d, false);
     }
     if (m_pStandUI != nullptr)
         m_pStandUI->SetBlood(0, d, false);
@@ -1155,6 +1168,8 @@ void CAttackEvent::OnDieActionEnd(int nId)
         pAnger->Delete(d);
     if (CCardBufEffMgr* pIcons = Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr)
         pIcons->DelBufEff(d);
+    if (CLeisureActionMgr* pLeisure = Logic() != nullptr ? Logic()->GetLeisureActionMgr() : nullptr)
+        pLeisure->StopMobLeisure(d);
     if (d < 7)
         if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
             pAnger->ShowCardAngerEffect();
@@ -1168,8 +1183,43 @@ void CAttackEvent::LastPlayerDieActionEnd(int nId)
     CUIManager* pUI = CUIManager::m_pInstance;
     if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
         pAnswer->ResetConAnswerBuf();
-    if (CBattleMgr* pBattle = BattleMgr())
-        pBattle->BattleFailedProc();
+    if (RelivePropmt() == nullptr)
+    {
+        if (CBattleMgr* pBattle = BattleMgr())
+            pBattle->BattleFailedProc();
+        return;
+    }
+    // The revive offer waits over a closed scene, the heroes without anger or buffs.
+    if (m_pStandUI != nullptr)
+    {
+        m_pStandUI->CloseStandUI();
+        m_pStandUI->ShowAnger(0);
+    }
+    if (CBattleHelper* pHelper = BattleHelper())
+    {
+        pHelper->ClearAllHeroCardAnger();
+        pHelper->ClearBuffer();
+    }
+    if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
+        pAnger->ClearAngerEffect();
+    if (CCardBufEffMgr* pIcons = Logic() != nullptr ? Logic()->GetCardBufEffMgr() : nullptr)
+        pIcons->DelAllBufEff();
+}
+
+const CFubenBase* CAttackEvent::RelivePropmt()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (pPlayer == nullptr || pTables == nullptr || !pPlayer->CurSceneCanRelive() || Logic() == nullptr ||
+        Logic()->GetMsgYesNoHelper() == nullptr)
+        return nullptr;
+    const CFubenBase* pStage = pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId());
+    const CReliveGold* pPrice =
+        pTables->GetData<CReliveGold>(TABLE_RELIVE_GOLD, pPlayer->GetDynamicData()->GetReliveCount() + 1);
+    if (pStage == nullptr || pPrice == nullptr)
+        return nullptr;
+    CRelivePropmpt::Show(pPrice->GetGold(), pPlayer->GetDynamicData()->GetRune());
+    return pStage;
 }
 
 void CAttackEvent::PlayRelive()
@@ -1192,6 +1242,8 @@ void CAttackEvent::PlayRelive()
                     pBattle->AddMobLiveState(d);
                 if (pHelper != nullptr)
                     pHelper->AddAILiveParam(d);
+                if (CMobAtkReviseEffectMgr* pRevise = Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
+                    pRevise->SetVisible(d, true);
             }
             else
             {

@@ -14,6 +14,7 @@ class Node;
 }
 
 class CCardParam;
+class CFubenBase;
 class CEffectBaseEvent;
 class CFlyWordEffect;
 class CSkillEffect;
@@ -45,6 +46,9 @@ public:
     // The death bookkeeping of one target: 0 staged here, 1 left to the fight flow (or no
     // record), 2 the last hero.
     int CheckMonsterDieNums(int nPos, int nElement);
+    // Offers the paid revive when the stage allows one and its price row exists; the stage
+    // when the offer was shown, null otherwise.
+    const CFubenBase* RelivePropmt();
 
     static float GetPosAngle(int nPos) { return nPos < 7 ? 0.0f : 180.0f; }
     static CFlyWord::EFlyWord CalFlyWordTypeEx(int nFuncType, bool bCritical, int nCaster, int nTarget);

@@ -526,6 +526,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
             m_bCanUseActiveSkill = false;
             CurFightFinish(bAngerSkill);
         }
+        ClearDelBufferList();
         ClearExchange();
         EndTalentEffects();
         BackToChoosing();

@@ -8,6 +8,7 @@
 #include "CardInfo.h"
 #include "EventMgr.h"
 #include "GameLogicMgr.h"
+#include "LeisureActionMgr.h"
 #include "ScriptAction.h"
 #include "StandUI.h"
 #include "TableDataMgr.h"
@@ -72,8 +73,12 @@ CBaseAction* CCardActionMgr::AddAction(int nPos, int nActionId, float fDelay, bo
 
 void CCardActionMgr::OnActionStart(int nId)
 {
-    // Monsters have no idle motion yet that an action would have to pause.
-    (void)nId;
+    // An enemy's idle motion pauses while an action moves its panel.
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CBaseEvent* pAction = pLogic != nullptr && pLogic->GetEventMgr() != nullptr ? pLogic->GetEventMgr()->FindEvent(nId)
+                                                                              : nullptr;
+    if (pAction != nullptr && pLogic->GetLeisureActionMgr() != nullptr)
+        pLogic->GetLeisureActionMgr()->StopMobLeisure(static_cast<int>(pAction->GetUserTag1().GetInt()));
 }
 
 void CCardActionMgr::OnActionEnd(int nId)

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include "engine/Armature.h"
+#include "engine/AudioEngine.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Director.h"
@@ -17,6 +18,7 @@
 #include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
@@ -39,6 +41,10 @@
 #include "EffectMgr.h"
 #include "CardActionMgr.h"
 #include "ConfigInfo.h"
+#include "FubenBase.h"
+#include "ReliveGold.h"
+#include "UIConfig.h"
+#include "MsgYesNoHelper.h"
 #include "EffectCombin.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
@@ -47,7 +53,9 @@
 #include "FlyWordEffectCombin.h"
 #include "PosMgr.h"
 #include "ScriptAction.h"
+#include "ShakeData.h"
 #include "SkillEffect.h"
+#include "SoundParam.h"
 #include "TextConfig.h"
 #include "StandUI.h"
 #include "UIManager.h"
@@ -530,6 +538,51 @@ TEST_F(FightTest, TheLastHerosDeathWithoutAnActionLosesTheFight)
     EXPECT_FALSE(Flow().IsPlayerLive(1));
     EXPECT_TRUE(Flow().IsBattleFailed());
     EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+}
+
+TEST_F(FightTest, TheLastHerosDeathOffersTheReviveWhenTheStageAllowsOne)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CUIConfig* pBox = AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_MsgBoxYesNo);
+    pBox->SetName("MsgBoxYesNo");
+    pBox->SetOrder(9);
+    ASSERT_NE(nullptr, CUIManager::m_pInstance->CreateYesNoMsgBox());
+    CFubenBase* pStage = AddStage(1001);
+    pStage->SetReviveNum(2);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 1001);
+    Numbers().SetSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 50);
+    AddRecord<CReliveGold>(TABLE_RELIVE_GOLD, 2)->SetGold(20);   // the second revive
+    CCardData* pHero = PutHero(1, 101, 100.0f, 10.0f, 1);
+    pHero->SetCurAngerNums(3);
+    Staging();
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    m_pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_HERO_CONTAINER)->setVisible(true);
+    Use(7, {1}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+
+    EXPECT_FALSE(Flow().IsPlayerLive(1));
+    EXPECT_FALSE(Flow().IsBattleFailed());
+    EXPECT_TRUE(CUIManager::m_pInstance->IsVisible(EUIType_MsgBoxYesNo));
+    // The offer waits over a closed scene, the heroes without anger.
+    EXPECT_FALSE(m_pStand->GetRootWidget()->getWidgetChildByTag(CStandUI::TAG_HERO_CONTAINER)->isVisible());
+    EXPECT_EQ(0, Fight().GetHeroCardAngerNums(1));
+    EXPECT_TRUE(m_pStand->IsCardPictureGray(1));
+
+    // With every revive of the stage used, the fight is lost.
+    Numbers().SetSlot(CDynamicData::SLOT_RELIVE_COUNT, 2);
+    CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->CloseMsgYesNoUI();
+    pHero->GetBattleParam().m_nHp = 100;
+    Flow().AddPlayerLiveState(1);
+    Use(7, {1}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+    EXPECT_TRUE(Flow().IsBattleFailed());
 }
 
 TEST_F(FightTest, RevivalsAlwaysReenterTheLiveMaps)
@@ -1072,4 +1125,153 @@ TEST_F(FightTest, AddedBuffsGetTheirIconsAndRemovedBuffsLoseThem)
     StartBattle();
     RunFor(0.1f);
     EXPECT_TRUE(pIcons->FindCardBufEff(7)->vBufEff.empty());
+}
+
+TEST_F(FightTest, SoundsPlayAfterTheirTriggersAndTheDeathAfterItsWait)
+{
+    engine::AudioEngine::destroyInstance();
+    const struct
+    {
+        int nId;
+        const char* szFile;
+    } sounds[] = {{1, "Sound/prepare.wav"}, {2, "Sound/cast.wav"}, {3, "Sound/death.wav"}};
+    for (const auto& sound : sounds)
+        AddRecord<SoundParam>(TABLE_SOUND, sound.nId)->SetFile(sound.szFile);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetPrepareSound(1);
+    pStaging->SetPrepareSoundTrigger(0.1f);
+    pStaging->SetCastSound(2);
+    pStaging->SetCastSoundTrigger(0.3f);
+    pStaging->SetDeathSound(3);
+    pStaging->SetDeathActionHitTrigger(0.5f);
+    for (int nPos : {7, 8})
+        Flow().AddMobLiveState(nPos);
+    Use(1, {8}, 50, 0.0f, {true});
+
+    std::vector<std::pair<float, std::string>> vPlayed;
+    StartBattle();
+    while (m_fNow - m_fStart < 1.0f)
+    {
+        Step();
+        const std::vector<engine::AudioEngine::Call> vCalls = engine::AudioEngine::getInstance()->getCalls();
+        for (std::size_t i = vPlayed.size(); i < vCalls.size(); ++i)
+            if (vCalls[i].strOp == "playEffect")
+                vPlayed.push_back({m_fNow - m_fStart, vCalls[i].strFile});
+    }
+    // The death waits 0.5 s after its hit, and the bar's easing once more for its value.
+    const std::vector<std::pair<float, std::string>> vExpected = {
+        {0.1f, "Sound/prepare.wav"}, {0.3f, "Sound/cast.wav"}, {0.5f, "Sound/death.wav"}};
+    ASSERT_EQ(vExpected.size(), vPlayed.size());
+    for (std::size_t i = 0; i < vPlayed.size(); ++i)
+    {
+        EXPECT_EQ(vExpected[i].second, vPlayed[i].second);
+        EXPECT_NEAR(vExpected[i].first, vPlayed[i].first, FRAME_SLACK) << vPlayed[i].second;
+    }
+    engine::AudioEngine::destroyInstance();
+}
+
+TEST_F(FightTest, AHerosSkillNameShowsAfterItsTriggerUntilTheAttackEnds)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");   // 40 frames
+    pRow->SetBoneName("glow");
+    pRow->SetAttack("play");
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetSkillName("common.png");
+    pStaging->SetSkillNameTrigger(0.2f);
+    pStaging->SetSkillNameHitPos(2);
+    pStaging->SetSkillNameAction(7);
+    pStaging->SetSkillNameActionTrigger(0.3f);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+    engine::Node* pLayer = CUIManager::m_pInstance->GetEffectNode();
+
+    StartBattle();
+    Step();
+    CAttackEvent* pEvent = static_cast<CAttackEvent*>(Flow().GetAttackEvents().front());
+    RunFor(0.15f);
+    EXPECT_EQ(nullptr, pEvent->GetSkillNamePicture());
+    RunFor(0.1f);
+    ASSERT_NE(nullptr, pEvent->GetSkillNamePicture());
+    EXPECT_EQ(pLayer, pEvent->GetSkillNamePicture()->getParent());
+    // Its action (0.3 s to about 0.97 s) keeps the attack alive; the picture goes with it.
+    while (Flow().GetFinishedExchangeCount() == 0 && m_fNow - m_fStart < 2.0f)
+        Step();
+    EXPECT_NEAR(0.97f, m_fNow - m_fStart, FRAME_SLACK);
+    Step();
+    Step();
+    EXPECT_TRUE(pLayer->getChildren().empty());
+}
+
+TEST_F(FightTest, AnAngerSkillCastDuringAnExchangeStartsAtOnceAndADuplicateIsRefused)
+{
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetNextHitTrigger(0.5f);
+    pStaging->SetBackActionHitTrigger1(1.0f);
+    Staging(602)->SetBackActionHitTrigger1(0.4f);
+    Flow().AddPlayerLiveState(1);
+    Flow().AddPlayerLiveState(2);
+    Flow().AddMobLiveState(7);
+    Flow().AddMobLiveState(8);
+    Use(1, {7}, 10, 0.9f);
+    StartBattle();
+    RunFor(0.2f);
+
+    // Hero 2 casts its anger skill while hero 1's attack plays.
+    Use(2, {8}, 10, 0.9f, {}, 602);
+    Flow().PushActiveSkillUse(2, 602);
+    engine::MessageBoxRecord::clear();
+    Flow().PushActiveSkillUse(2, 603);
+    ASSERT_EQ(1u, engine::MessageBoxRecord::getCount());
+    EXPECT_EQ("\xb4\xed\xce\xf3", engine::MessageBoxRecord::getEntries()[0].strTitle);
+    Flow().AppendActiveEvent(2);
+    ASSERT_EQ(2u, Flow().GetAttackEvents().size());
+    RunFor(0.1f);
+    // It hits at once (no trigger), not at hero 1's next hit.
+    EXPECT_NEAR(0.2f, FirstHitTime(8), FRAME_SLACK);
+    EXPECT_TRUE(Flow().IsCardUseActiveSkill(2));
+    RunFor(1.2f);
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_FALSE(Flow().IsCardUseActiveSkill(2));
+    EXPECT_TRUE(Flow().GetAttackEvents().empty());
+}
+
+TEST_F(FightTest, ShakesStartWithTheHitAndDoNotHoldTheAttack)
+{
+    engine::Layout* pMain = engine::Layout::create();
+    pMain->setContentSize(engine::Size(640, 960));
+    m_pScene->addChild(pMain);
+    CUIManager::m_pInstance->SetMainLayer(pMain);
+    CShakeData* pShake = AddRecord<CShakeData>(TABLE_SHAKE, 5);
+    pShake->SetDuration(1.0f);
+    pShake->SetRate(20);
+    pShake->SetStrengthX(10.0f);
+    pShake->SetStrengthY(10.0f);
+    CSkillEffect* pStaging = Staging();
+    pStaging->SetFuncActionTriggerTime(0, 0.2f);
+    pStaging->SetShakeID(0, 5);
+    Flow().AddMobLiveState(7);
+    Use(1, {7}, 10, 0.9f);
+    engine::Node* pBase = CUIManager::m_pInstance->GetBaseLayer();
+
+    StartBattle();
+    float fFirstMove = -1.0f;
+    float fEnd = -1.0f;
+    while (m_fNow - m_fStart < 1.5f)
+    {
+        Step();
+        if (fFirstMove < 0.0f && (pBase->getPositionX() != 0.0f || pBase->getPositionY() != 0.0f))
+            fFirstMove = m_fNow - m_fStart;
+        if (fEnd < 0.0f && Flow().GetFinishedExchangeCount() == 1)
+            fEnd = m_fNow - m_fStart;
+    }
+    // The base layer shakes from the hit at 0.2 s for a second; the attack ends long before.
+    EXPECT_NEAR(0.25f, fFirstMove, 0.1f);
+    EXPECT_GT(fEnd, 0.0f);
+    EXPECT_LT(fEnd, 0.5f);
+    EXPECT_FLOAT_EQ(0.0f, pBase->getPositionX());
 }

@@ -8,11 +8,14 @@
 
 #include "support/FightRoundFixture.h"
 
+#include "engine/Layout.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
+#include "CardUI.h"
 #include "ClientStateMgr.h"
 #include "DialogueUI.h"
+#include "DynamicData.h"
 #include "FubenBase.h"
 #include "Player.h"
 #include "SceneMgr.h"
@@ -40,6 +43,12 @@ std::string TextOf(CStandUI* pStand, int nParent, int nTag)
 
 TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
 {
+    // Without the current stage's record no fight starts.
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 999);
+    Flow().FightProcess();
+    EXPECT_NE(EClientState_Fight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    EXPECT_EQ(nullptr, Stand());
+
     DeliverBattleParam();
 
     EXPECT_EQ(EClientState_Fight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
@@ -60,6 +69,16 @@ TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
         EXPECT_TRUE(Flow().IsMobLive(nSlot)) << nSlot;
     EXPECT_EQ(800, Hp(1));
     EXPECT_EQ(500, Hp(7));
+    // The heroes stand by the layout of two cards, each with its head widget on its panel.
+    for (int nSlot : {1, 2})
+    {
+        engine::Widget* pPanel = pStand->GetCardPanel(nSlot);
+        EXPECT_FLOAT_EQ(50.0f + 100.0f * static_cast<float>(nSlot - 1), pPanel->getPositionX()) << nSlot;
+        EXPECT_FLOAT_EQ(0.8f, pPanel->getScale()) << nSlot;
+        ASSERT_NE(nullptr, pStand->FindCardInfo(nSlot)) << nSlot;
+        EXPECT_EQ(pPanel, pStand->FindCardInfo(nSlot)->GetRoot()->getParent()) << nSlot;
+    }
+    EXPECT_EQ(nullptr, pStand->FindCardInfo(7));
     EXPECT_EQ(0, Fight().GetExchangeCount());
 
     EXPECT_EQ("0/10", TextOf(pStand, 0, CStandUI::TAG_ROUND_TEXT));

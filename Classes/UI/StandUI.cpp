@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/Armature.h"
+#include "engine/FadeIn.h"
+#include "engine/FadeOut.h"
+#include "engine/ImageView.h"
+#include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
@@ -14,6 +18,7 @@
 #include "BattleHelper.h"
 #include "BattleQueue.h"
 #include "CardData.h"
+#include "CardUI.h"
 #include "CardParam.h"
 #include "BufferParam.h"
 #include "CardStanInfoData.h"
@@ -36,6 +41,8 @@ namespace
 {
 // Used when the configuration gives no easing time for the health bars.
 const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
+// The hero head's fade when the hero steps out to cast and back.
+const float HEAD_FADE_TIME = 0.1f;
 // How far above its place a hero stands while it casts.
 const float CAST_RISE = 20.0f;
 // "x|y" offset of the combo effect on the streak anchor.
@@ -68,6 +75,18 @@ void SetShown(engine::Widget* pWidget, bool bShow)
         pWidget->setVisible(bShow);
 }
 }  // namespace
+
+CStandUI::~CStandUI()
+{
+    for (CCardUI*& pCard : m_pHeroCard)
+    {
+        if (pCard == nullptr)
+            continue;
+        pCard->ReleaseUI();
+        pCard->release();
+        pCard = nullptr;
+    }
+}
 
 int CStandUI::GetHeroStandLayout(int nCardCount)
 {
@@ -108,9 +127,43 @@ void CStandUI::LoadPlayerStandPos()
         if (pPlace == nullptr || pPanel == nullptr)
             continue;
         pPanel->setPosition(engine::Vec2(pPlace->m_fX, pPlace->m_fY));
+        SaveHeroCardInfo(nPos, pPanel);
         pPanel->setScale(pPlace->m_fStand);
         m_fInitScale[nPos] = pPlace->m_fStand;
     }
+}
+
+void CStandUI::SaveHeroCardInfo(int nPos, engine::Widget* pPanel)
+{
+    if (nPos < 1 || nPos > HERO_SLOT_COUNT || m_pHeroCard[nPos] != nullptr)
+        return;
+    CCardUI* pCard = new CCardUI();
+    if (!pCard->InitUI(ECardUIType_CardHead) || pCard->GetRoot() == nullptr)
+    {
+        pCard->release();
+        return;
+    }
+    pPanel->addChild(pCard->GetRoot());
+    m_pHeroCard[nPos] = pCard;
+}
+
+CCardUI* CStandUI::FindCardInfo(int nPos) const
+{
+    return nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pHeroCard[nPos] : nullptr;
+}
+
+void CStandUI::HeroCardHeadPicFadeOut(int nPos)
+{
+    const CCardUI* pCard = FindCardInfo(nPos);
+    if (pCard != nullptr && pCard->GetHeadPicture() != nullptr)
+        pCard->GetHeadPicture()->runAction(engine::FadeOut::create(HEAD_FADE_TIME));
+}
+
+void CStandUI::HeroCardHeadPicFadeIn(int nPos)
+{
+    const CCardUI* pCard = FindCardInfo(nPos);
+    if (pCard != nullptr && pCard->GetHeadPicture() != nullptr)
+        pCard->GetHeadPicture()->runAction(engine::FadeIn::create(HEAD_FADE_TIME));
 }
 
 void CStandUI::SetSee(bool bSee)
@@ -187,8 +240,12 @@ void CStandUI::SetActivityShow(bool bShow)
 
 void CStandUI::SetCardPictureGray(int nPos, bool bGray)
 {
-    if (nPos >= 1 && nPos <= HERO_SLOT_COUNT)
-        m_bGray[nPos] = bGray;
+    if (nPos < 1 || nPos > HERO_SLOT_COUNT)
+        return;
+    m_bGray[nPos] = bGray;
+    if (CCardUI* pCard = m_pHeroCard[nPos])
+        if (pCard->GetHeadPicture() != nullptr)
+            pCard->GetHeadPicture()->setGray(bGray);
 }
 
 bool CStandUI::IsCardPictureGray(int nPos) const

@@ -14,6 +14,7 @@ class Widget;
 }
 
 // The battle scene with the hero and monster panels (screen type 5).
+class CCardUI;
 class CEffectCombinEvent;
 
 class CStandUI : public CUIBase
@@ -48,6 +49,7 @@ public:
     static int GetHeroStandLayout(int nCardCount);
 
     CStandUI() = default;
+    ~CStandUI() override;
 
     bool DoDataExchange() override;
     // Shows the marks of a PvP fight or of any other.
@@ -69,6 +71,12 @@ public:
     float GetActivityTime() const { return m_fActivityTime; }
     void SetActivityFight(int nMark) { m_nActivityFight = nMark; }
     int GetActivityFight() const { return m_nActivityFight; }
+    // The hero widget on the panel of a hero slot (made when the heroes are placed); null
+    // for any other slot or before.
+    CCardUI* FindCardInfo(int nPos) const;
+    // The hero widget's head fades out or back in over 0.1 s.
+    void HeroCardHeadPicFadeOut(int nPos);
+    void HeroCardHeadPicFadeIn(int nPos);
     // Hero slots only: the hero is drawn grey (dead) or in colour.
     void SetCardPictureGray(int nPos, bool bGray);
     bool IsCardPictureGray(int nPos) const;
@@ -194,6 +202,8 @@ private:
     };
 
     engine::Widget* Ctrl(int nTag) const;
+    // Makes the slot's hero widget on its panel once.
+    void SaveHeroCardInfo(int nPos, engine::Widget* pPanel);
     // The slot's bar and the bars of the panel copies its card actions show.
     void SetBarPercent(int nPos, float fPercent);
     engine::Widget* DropCtrl(int nTag) const;
@@ -205,6 +215,7 @@ private:
     int m_nTotalHurtPos = 0;
     int m_nTotalHurt = 0;
     bool m_bGray[HERO_SLOT_COUNT + 1] = {};
+    CCardUI* m_pHeroCard[HERO_SLOT_COUNT + 1] = {};
     engine::Widget* m_pHeroContainer = nullptr;
     engine::Widget* m_pMonsterContainer = nullptr;
     engine::Widget* m_pCardPanel[CARD_SLOT_COUNT + 1] = {};

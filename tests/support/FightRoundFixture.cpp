@@ -17,6 +17,8 @@
 #include "AttackEvent.h"
 #include "BattleCardMgr.h"
 #include "BindPos.h"
+#include "CardStanInfoData.h"
+#include "CardUI.h"
 #include "ClientStateMgr.h"
 #include "ConAnswerBuffMgr.h"
 #include "ConfigInfo.h"
@@ -146,6 +148,7 @@ void FightRoundTest::TearDown()
     m_mapPosts.clear();
     // The events go while the scene they play on still exists.
     CGameLogicMgr::DestroyInstance();
+    CCardUI::ReleaseTemplate();
     BattleTest::TearDown();
     engine::Director::destroyInstance();
     engine::ArmatureDataManager::destroyInstance();
@@ -166,7 +169,7 @@ void FightRoundTest::FillTables()
         int nType;
         const char* szName;
         int nOrder;
-    } screens[] = {{2, "FubenDialogue", 3}, {5, "StandUI", 2}, {6, "AnswerUI", 4}};
+    } screens[] = {{0, "CardUI", 1}, {2, "FubenDialogue", 3}, {5, "StandUI", 2}, {6, "AnswerUI", 4}};
     for (const auto& screen : screens)
     {
         CUIConfig* pConfig = AddRecord<CUIConfig>(TABLE_UI_CONFIG, screen.nType);
@@ -202,6 +205,17 @@ void FightRoundTest::FillTables()
     pCards->AddCard(WATER_HERO, 1, 1, true, EAddCardSource_Default);
     pCards->AddCard(FIRE_HERO, 1, 1, true, EAddCardSource_Default);
 
+    // Two heroes stand by layout 81.
+    CCardStanInfoData* pStand = AddRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, CStandUI::GetHeroStandLayout(2));
+    for (int nPos = 1; nPos <= 6; ++nPos)
+    {
+        CStandCard place;
+        place.m_nPos = nPos;
+        place.m_fStand = 0.8f;
+        place.m_fX = 50.0f + 100.0f * static_cast<float>(nPos - 1);
+        place.m_fY = 120.0f;
+        pStand->SetHeroStandCard(place);
+    }
     CFubenBase* pStage = AddStage(STAGE);
     pStage->SetSceneType(1);
     pStage->SetMap(STAGE_MAP);
