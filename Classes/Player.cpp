@@ -17,6 +17,7 @@
 #include "MainSecondaryHelper.h"
 #include "MobAtkReviseEffectMgr.h"
 #include "MsgCenterMgr.h"
+#include "MsgLevelUpUI.h"
 #include "NewbieData.h"
 #include "Platform.h"
 #include "PlayerLevelParam.h"
@@ -365,12 +366,18 @@ void CPlayer::FinishArena(int nPrevLevel, int nPrevThew, const std::vector<int>&
 void CPlayer::FinishActivity(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
                              const std::vector<int>& vItems)
 {
-    (void)nPrevThew;
     (void)vCards;
     (void)vItems;
     // An activity shows the level-up popup itself instead of posting the level-up.
     if (nPrevLevel < m_DynamicData.GetCurLevel())
+    {
         ShowPanelDirect(UI_LEVEL_UP);
+        CMsgLevelUpUI* pPopup = CUIManager::m_pInstance != nullptr
+                                    ? dynamic_cast<CMsgLevelUpUI*>(CUIManager::m_pInstance->GetUI(UI_LEVEL_UP))
+                                    : nullptr;
+        if (pPopup != nullptr)
+            pPopup->SetMsgParam(nPrevThew, nPrevLevel);
+    }
     ShowPanelDirect(UI_FIGHT_OVER);
     ShowPanelDirect(UI_MAIN_BARS);
     HidePanelDirect(UI_ANSWER);

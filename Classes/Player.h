@@ -81,6 +81,7 @@ public:
     CShopCom* GetShopCom() { return &m_ShopCom; }
     CSignInMgr* GetSignInMgr() { return &m_SignInMgr; }
     CNewExamLogic* GetNewExamLogic() { return &m_NewExamLogic; }
+    CIndividualStatistics* GetIndividualStatistics() { return &m_IndividualStatistics; }
     CTaskMgr* GetTaskMgr() { return &m_TaskMgr; }
     CArenaHelper* GetArenaHelper() { return &m_ArenaHelper; }
     CCardHelper* GetCardHelper() { return &m_CardHelper; }

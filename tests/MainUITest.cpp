@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,18 @@
 #include "TableDataMgr.h"
 #include "UIConfig.h"
 #include "UIManager.h"
+
+namespace
+{
+// Another screen that follows the stamina keys.
+struct ThewListener
+{
+    void OnEnough(CMsgParam&) { ++nEnough; }
+    void OnRefresh(CMsgParam& param) { vecSeconds.push_back(param.GetInt()); }
+    int nEnough = 0;
+    std::vector<int> vecSeconds;
+};
+} // namespace
 
 // The main bars built from the shipped layout, for a level-9 player whose row needs 400
 // exp and caps stamina at 120.
@@ -124,6 +137,19 @@ TEST_F(MainUITest, StaminaTimerTextsFromTheRefreshKey)
     pMsg->DispatchMsg("Main_ThewAllRefresh", 65);
     pMsg->DispatchMsg("Main_ThewEnough");
     EXPECT_EQ(TopText(210), "0:00");
+
+    // Showing the bars tells every receiver of the keys, not only the bars.
+    ThewListener listener;
+    pMsg->RegisterMsg("Main_ThewEnough", &listener, &ThewListener::OnEnough);
+    pMsg->RegisterMsg("Main_ThewAllRefresh", &listener, &ThewListener::OnRefresh);
+    m_pMain->OnShowPanel(); // 60 of 120, no countdown running
+    EXPECT_EQ(listener.vecSeconds, std::vector<int>{0});
+    EXPECT_EQ(listener.nEnough, 0);
+    CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_THEW, 120);
+    m_pMain->OnShowPanel();
+    EXPECT_EQ(listener.nEnough, 1);
+    EXPECT_EQ(listener.vecSeconds.size(), 1u);
+    pMsg->RemoveRegister(&listener);
 }
 
 TEST_F(MainUITest, ButtonsOpenTheirScreens)

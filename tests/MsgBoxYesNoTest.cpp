@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,14 @@
 
 #include "support/PromptFixture.h"
 
+#include "ClientStateMgr.h"
+#include "GameNetMgr.h"
 #include "Log.h"
 #include "MsgBoxYesNo.h"
 #include "MsgYesNoHelper.h"
+#include "NetLogic.h"
+#include "Platform.h"
+#include "Player.h"
 #include "PvpSend.h"
 #include "UpdateResources.h"
 #include "UpdateSdk.h"
@@ -318,16 +324,26 @@ TEST_F(MsgBoxYesNoTest, RechargeOpensTheRechargeScreenInPlaceOfThePurchaseScreen
 
 TEST_F(MsgBoxYesNoTest, CloseGameStopsTheRootsAndEndsTheProcessWithZero)
 {
-    std::vector<int> vecExits;
-    auto fnPrevious = engine::Application::setExitFunction([&vecExits](int nStatus) { vecExits.push_back(nStatus); });
+    CGameNetMgr::m_pInstance = new CGameNetMgr();
+    CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+    pNet->SetServerAddress("127.0.0.1", 1);
+    ASSERT_TRUE(pNet->Init());
+    ASSERT_TRUE(pNet->IsRunning());
+    // What has ended by the time the process would end: the status, the network thread, the log.
+    std::vector<std::string> vecAtExit;
+    auto fnPrevious = engine::Application::setExitFunction([&vecAtExit, pNet](int nStatus) {
+        vecAtExit.push_back("status " + std::to_string(nStatus));
+        vecAtExit.push_back(pNet->IsRunning() ? "network running" : "network stopped");
+        vecAtExit.push_back(CGameLogicMgr::m_pInstance->GetLog()->IsStopped() ? "log stopped" : "log running");
+    });
     CCloseGame* pPrompt = CCloseGame::Create("");
     pPrompt->PromptParam(160);
     Helper()->PromptInfo(pPrompt);
     EXPECT_EQ("0010", Buttons());
     m_pBox->ProcConfirm();
     engine::Application::setExitFunction(fnPrevious);
-    EXPECT_EQ(std::vector<int>{0}, vecExits);
-    EXPECT_TRUE(CGameLogicMgr::m_pInstance->GetLog()->IsStopped());
+    CGameNetMgr::DestroyInstance();
+    EXPECT_EQ((std::vector<std::string>{"status 0", "network stopped", "log stopped"}), vecAtExit);
 }
 
 TEST_F(MsgBoxYesNoTest, TheUpdateAsksToRestartOrToRetry)
@@ -371,6 +387,92 @@ TEST_F(MsgBoxYesNoTest, TheClientUpdateOpensTheDownloadInTheBrowser)
     ASSERT_EQ(1u, platform.getCalls().size());
     EXPECT_EQ("JumpBrower", platform.getCalls()[0].strMethod);
     EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/client.apk"}, platform.getCalls()[0].vecArgs);
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+}
+
+}  // namespace
+
+namespace
+{
+
+// Records the screens shown and hidden directly, and still shows and hides them.
+class CRecordingUIManager : public CUIManager
+{
+public:
+    void ShowPanelDirect(EUIType eType) override
+    {
+        m_vecCalls.push_back("show " + std::to_string(eType));
+        CUIManager::ShowPanelDirect(eType);
+    }
+    void HidePanelDirect(EUIType eType) override
+    {
+        m_vecCalls.push_back("hide " + std::to_string(eType));
+        CUIManager::HidePanelDirect(eType);
+    }
+
+    std::vector<std::string> m_vecCalls;
+};
+
+class BackToLoginPromptTest : public MsgBoxYesNoTest
+{
+protected:
+    void SetUp() override
+    {
+        MsgBoxYesNoTest::SetUp();
+        CPlayer::m_pInstance = new CPlayer();
+        CGameLogicMgr::m_pInstance->GetClientStateMgr()->EnterState(EClientState_Main);
+        engine::IAppPlatform::setInstance(&m_platform);
+    }
+    void TearDown() override
+    {
+        engine::IAppPlatform::setInstance(nullptr);
+        CPlayer::DestroyInstance();
+        MsgBoxYesNoTest::TearDown();
+    }
+    CUIManager* NewUIManager() override { return m_pRecorder = new CRecordingUIManager(); }
+
+    // Confirms the prompt, then what reached the screen manager and the platform.
+    std::vector<std::string> Confirm(CYesNoPrompt* pPrompt)
+    {
+        Helper()->PromptInfo(pPrompt);
+        m_pRecorder->m_vecCalls.clear();
+        m_platform.clearCalls();
+        m_pBox->ProcConfirm();
+        std::vector<std::string> vecCalls = m_pRecorder->m_vecCalls;
+        for (const engine::DesktopAppPlatform::Call& call : m_platform.getCalls())
+            vecCalls.push_back(call.strMethod);
+        return vecCalls;
+    }
+    EClientState State() { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
+
+    CRecordingUIManager* m_pRecorder = nullptr;
+    engine::DesktopAppPlatform m_platform;
+};
+
+TEST_F(BackToLoginPromptTest, TheServersReturnClosesTheFightAndFeatureScreensThenGoesToTheLogin)
+{
+    const std::vector<std::string> vecCalls = Confirm(CBackToLogin::Create(""));
+    // The fight, creation and feature screens close first, then the player record returns.
+    const std::vector<std::string> vecClosed = {"hide 52", "hide 3",   "hide 2",   "hide 6",  "hide 5",
+                                                "hide 90", "hide 105", "hide 110", "hide 78"};
+    ASSERT_GT(vecCalls.size(), vecClosed.size());
+    EXPECT_EQ(vecClosed, std::vector<std::string>(vecCalls.begin(), vecCalls.begin() + vecClosed.size()));
+    EXPECT_EQ("OpenWeb", vecCalls.back());
+    EXPECT_EQ(EClientState_Login, State());
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
+}
+
+TEST_F(BackToLoginPromptTest, TheMenusReturnGoesToTheLoginUnderThePublisherStrategyAndCancelStays)
+{
+    ASSERT_EQ(2, CPlatform::GetInstance()->GetLoginStrategy());
+    Helper()->PromptInfo(CBackLogin::Create(""));
+    m_pBox->OnCancel();
+    EXPECT_EQ(EClientState_Main, State());
+
+    const std::vector<std::string> vecCalls = Confirm(CBackLogin::Create(""));
+    EXPECT_EQ(0, std::count(vecCalls.begin(), vecCalls.end(), "hide 52"));
+    EXPECT_EQ("OpenWeb", vecCalls.back());
+    EXPECT_EQ(EClientState_Login, State());
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,12 @@
 
 #include "engine/Text.h"
 
+#include "ConfigInfo.h"
 #include "ETable.h"
+#include "EffectCombinEvent.h"
+#include "EventMgr.h"
 #include "FuncOpenParam.h"
+#include "GameLogicMgr.h"
 #include "MsgLevelUpUI.h"
 #include "Player.h"
 #include "PlayerLevelParam.h"
@@ -48,6 +53,14 @@ protected:
         m_pText->SetId(129);
         m_pText->SetText("%s is open");
         AddRow(TABLE_TEXT_CONFIG, m_pText);
+        // The point of the level-up burst on the effect anchor.
+        for (const auto& cfg : {std::make_pair(118, "30"), std::make_pair(119, "-12")})
+        {
+            CConfigInfo* pConfig = new CConfigInfo();
+            pConfig->SetId(cfg.first);
+            pConfig->SetInfo(cfg.second);
+            AddRow(TABLE_CONFIG, pConfig);
+        }
         CPlayer::m_pInstance = new CPlayer();
         CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_LEVEL, 9);
         CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_THEW, 40);
@@ -75,6 +88,19 @@ protected:
         return dynamic_cast<engine::Text*>(m_pPopup->GetRootWidget()->getWidgetChildByTag(nTag));
     }
 
+    // The popup's level-up bursts (combination 116).
+    std::vector<CEffectCombinEvent*> Bursts()
+    {
+        std::vector<CEffectCombinEvent*> vecBursts;
+        for (int nId : m_pPopup->GetEffectEvents())
+        {
+            auto* pCombin = dynamic_cast<CEffectCombinEvent*>(CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(nId));
+            if (pCombin != nullptr && pCombin->GetCombinId() == 116)
+                vecBursts.push_back(pCombin);
+        }
+        return vecBursts;
+    }
+
     CFuncOpenParam* m_pOpen = nullptr;
     CTextConfig* m_pText = nullptr;
     CMsgLevelUpUI* m_pPopup = nullptr;
@@ -92,6 +118,12 @@ TEST_F(MsgLevelUpUITest, FillsBeforeAndAfterAndNamesTheOpenedFunction)
         EXPECT_EQ(Text(n.first)->getString(), n.second) << n.first;
     EXPECT_TRUE(Text(77)->isVisible());
     EXPECT_EQ(Text(77)->getString(), "Quiz plaza is open");
+
+    const std::vector<CEffectCombinEvent*> vecBursts = Bursts();
+    ASSERT_EQ(vecBursts.size(), 1u);
+    EXPECT_EQ(vecBursts[0]->GetPosition().x, 30.0f);
+    EXPECT_EQ(vecBursts[0]->GetPosition().y, -12.0f);
+    EXPECT_EQ(vecBursts[0]->GetNode(), m_pPopup->GetRootWidget()->getWidgetChildByTag(18));
 }
 
 TEST_F(MsgLevelUpUITest, SameLevelFillsNothingButTheFunctionTextAndFormatsAreChecked)
@@ -99,6 +131,7 @@ TEST_F(MsgLevelUpUITest, SameLevelFillsNothingButTheFunctionTextAndFormatsAreChe
     ASSERT_NE(m_pPopup, nullptr);
     m_pPopup->SetMsgParam(25, 9);
     EXPECT_EQ(Text(5)->getString(), "0");
+    EXPECT_TRUE(Bursts().empty());
     EXPECT_EQ(Text(77)->getString(), "Quiz plaza is open");
 
     // A name far beyond the old fixed buffer is cut, never overflows.
@@ -115,4 +148,15 @@ TEST_F(MsgLevelUpUITest, SameLevelFillsNothingButTheFunctionTextAndFormatsAreChe
     m_pOpen->SetOpenLevel(30);
     m_pPopup->SetMsgParam(25, 9);
     EXPECT_FALSE(Text(77)->isVisible());
+}
+
+TEST_F(MsgLevelUpUITest, AnActivityThatRaisesTheLevelFillsThePopupWithTheNumbersFromBefore)
+{
+    ASSERT_NE(m_pPopup, nullptr);
+    m_pUI->HidePanelDirect(EUIType_MsgLevelUpUI);
+    CPlayer::m_pInstance->FinishActivity(8, 25, {}, {});
+    EXPECT_TRUE(m_pPopup->GetVisible());
+    EXPECT_EQ(Text(5)->getString(), "25");
+    EXPECT_EQ(Text(48)->getString(), "8");
+    EXPECT_EQ(Text(46)->getString(), "9");
 }

@@ -36,7 +36,8 @@ protected:
         const std::pair<EUIType, const char*> rows[] = {{EUIType_SystemUI, "SystemUI"},
                                                         {EUIType_SystemSetUI, "SystemSetUI"},
                                                         {EUIType_ExitGameUI, "ExitGameUI"},
-                                                        {EUIType_LoginNoticeUI, "LoginNoticeUI"}};
+                                                        {EUIType_LoginNoticeUI, "LoginNoticeUI"},
+                                                        {EUIType_GiftExchangeUI, "GiftExchangeUI"}};
         for (const auto& row : rows)
         {
             CUIConfig* pRow = new CUIConfig();
@@ -141,6 +142,12 @@ TEST_F(SystemUITest, MenuButtons)
     EXPECT_TRUE(pNotice->GetVisible());
     EXPECT_EQ(PlatformCalls(), std::vector<std::string>{"OpenWeb"});
     EXPECT_EQ(m_pUI->GetCurPanel(), EUIType_SystemUI) << "the notice is an overlay";
+
+    Tap(Ctrl(EUIType_SystemUI, 24, 12));
+    CUIBase* pGiftCode = m_pUI->GetUI(EUIType_GiftExchangeUI);
+    ASSERT_NE(pGiftCode, nullptr);
+    EXPECT_TRUE(pGiftCode->GetVisible());
+    EXPECT_EQ(m_pUI->GetCurPanel(), EUIType_SystemUI) << "the gift code is an overlay";
 
     Tap(Ctrl(EUIType_SystemUI, 10, 12));
     EXPECT_EQ(m_pUI->GetCurPanel(), EUIType_SystemSetUI);

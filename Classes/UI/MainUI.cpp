@@ -211,16 +211,14 @@ void CMainUI::OnShowPanel()
     DebugLine("1515151515151515151515151");
     if (CPlayer::m_pInstance == nullptr)
         return;
+    // Dispatched, not called: every receiver of the keys hears the stamina, this screen too.
     CThewHelper* pThew = CPlayer::m_pInstance->GetThewHelper();
-    if (pThew->iSCheckCurThew())
+    if (CMsgCenterMgr* pMsg = MsgCenter())
     {
-        CMsgParam param;
-        OnThewEnough(param);
-    }
-    else
-    {
-        CMsgParam param(pThew->GetSurplusTime());
-        OnThewAllRefresh(param);
+        if (pThew->iSCheckCurThew())
+            pMsg->DispatchMsg("Main_ThewEnough");
+        else
+            pMsg->DispatchMsg("Main_ThewAllRefresh", pThew->GetSurplusTime());
     }
     SetShowChange(CPlayer::m_pInstance->GetCardContainer()->GetCardState());
     DebugLine("1616161616161616161616161616");

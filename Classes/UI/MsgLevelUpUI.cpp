@@ -3,8 +3,11 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 
+#include "ConfigMgr.h"
 #include "ETable.h"
+#include "EffectCombinEvent.h"
 #include "FuncOpenParam.h"
+#include "GameLogicMgr.h"
 #include "Player.h"
 #include "PlayerLevelParam.h"
 #include "TableDataMgr.h"
@@ -18,6 +21,10 @@ namespace
 const int TEXT_FUNC_OPEN = 129;
 const int FUNC_ROW_FIRST = 2;
 const int FUNC_ROW_LAST = 7;
+// The level-up burst and the configuration integers of its point on the effect anchor.
+const int COMBIN_LEVEL_UP = 116;
+const int CONFIG_EFFECT_X = 118;
+const int CONFIG_EFFECT_Y = 119;
 
 void SetNumber(engine::Text* pText, int nValue)
 {
@@ -60,7 +67,10 @@ void CMsgLevelUpUI::SetMsgParam(int nThewBefore, int nLevelBefore)
         return;
     const int nLevelNow = CPlayer::m_pInstance->GetDynamicData()->GetCurLevel();
     if (nLevelBefore != nLevelNow)
+    {
+        PlayLevelUpEffect();
         RealSetParamUI(nThewBefore, nLevelBefore);
+    }
     if (m_pFuncText == nullptr)
         return;
     m_pFuncText->setVisible(false);
@@ -78,6 +88,17 @@ void CMsgLevelUpUI::SetMsgParam(int nThewBefore, int nLevelBefore)
         m_pFuncText->setVisible(true);
         return;
     }
+}
+
+void CMsgLevelUpUI::PlayLevelUpEffect()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CConfigMgr* pConfig = pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
+    if (m_pEffectAnchor == nullptr || pConfig == nullptr)
+        return;
+    const engine::Vec2 pt(static_cast<float>(pConfig->GetInt(CONFIG_EFFECT_X)),
+                          static_cast<float>(pConfig->GetInt(CONFIG_EFFECT_Y)));
+    PlayEffectEvent(new CEffectCombinEvent(COMBIN_LEVEL_UP, m_pEffectAnchor, pt, 0.0f, 0.0f, false));
 }
 
 void CMsgLevelUpUI::RealSetParamUI(int nThewBefore, int nLevelBefore)

@@ -26,6 +26,8 @@ public:
     void RealSetParamUI(int nThewBefore, int nLevelBefore);
 
 private:
+    // Combination 116 on the effect anchor at (configuration int 118, 119).
+    void PlayLevelUpEffect();
     void ButtonClickCancel(engine::Ref* pSender, engine::TouchEventType eType);
 
     engine::Widget* m_pEffectAnchor = nullptr;

@@ -64,6 +64,7 @@ void CPlayerInfoUI::OnShowPanel()
     }
     if (m_pIdText != nullptr)
         m_pIdText->setString(Int64ToString(pPlayer->GetPlayerId()));
+    SetQuestionParamUI();
     RefreshClock();
     m_bClockRunning = true;
     m_fClock = 0.0f;
@@ -73,6 +74,26 @@ void CPlayerInfoUI::OnShowPanel()
     if (m_pThewBuyText != nullptr && pBuy != nullptr)
         m_pThewBuyText->setString(IntToString(pData->GetSlot(CDynamicData::SLOT_THEW_BUY)) + "/" +
                                   IntToString(pBuy->GetBuyCount()));
+}
+
+void CPlayerInfoUI::SetQuestionParamUI()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return;
+    // All or nothing: a layout that lacks one class shows no rates at all.
+    for (int i = 0; i < CLASS_COUNT; ++i)
+    {
+        if (m_pClassBar[i] == nullptr || m_pClassText[i] == nullptr)
+            return;
+    }
+    const CIndividualStatistics* pStatistics = pPlayer->GetIndividualStatistics();
+    for (int i = 0; i < CLASS_COUNT; ++i)
+    {
+        const int nRate = pStatistics->GetStatisticalCorrectRateByType(i + 1);
+        m_pClassBar[i]->setPercent(static_cast<float>(nRate));
+        m_pClassText[i]->setString(IntToString(nRate) + "%");
+    }
 }
 
 void CPlayerInfoUI::OnHidePanel()

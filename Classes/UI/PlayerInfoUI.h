@@ -20,6 +20,8 @@ public:
     bool DoDataExchange() override;
     void OnShowPanel() override;
     void OnHidePanel() override;
+    // Bar and text of each question class 1 to 8: the player's correct rate in percent.
+    void SetQuestionParamUI();
     // The clock text is refreshed once per whole second of accumulated frame time, however
     // long a single frame was.
     void FrameOnMove(float dt) override;

@@ -17,12 +17,56 @@ class Widget;
 class CPrompt;
 class CPromptBox;
 
-// The id of a row of the prompt table; callers name rows by number.
+// The id of a row of the prompt table. The rows hold the texts; these are the ids the game
+// raises, named after where they are raised.
 enum EPrompt : int
 {
     EPrompt_None = 0,
+    EPrompt_TourContinueRune = 7,
     EPrompt_NoticeText = 8,
+    EPrompt_ClientVersionLow = 10,
+    EPrompt_LoginAccountError = 11,
+    EPrompt_ThewBuy = 12,
+    EPrompt_TaskRewardState = 14,
+    // Gold short: star raise, advance, chip blend, friend-point draws, tournament continue.
     EPrompt_GoldShort = 17,
+    EPrompt_CreateRole = 19,
+    EPrompt_CardFeed = 22,
+    EPrompt_StarRaiseCheck = 23,
+    EPrompt_Equip = 24,
+    EPrompt_EquipFormula = 25,
+    EPrompt_EquipStrengthen = 26,
+    EPrompt_TourEntryCheck = 28,
+    EPrompt_EquipAdvance = 29,
+    EPrompt_CardAdvanceCheck = 33,
+    EPrompt_ThewGiftReceived1 = 36,
+    EPrompt_ThewGiftReceived2 = 37,
+    EPrompt_ThewGiftSent = 38,
+    EPrompt_ThewGiftTaken = 39,
+    // Entry checks: arena, activity stages, sweeps, tournament screens and button.
+    EPrompt_EntryCheck = 40,
+    EPrompt_StageChoice = 41,
+    EPrompt_SignInPatch = 42,
+    EPrompt_SignIn = 43,
+    EPrompt_QueuePick = 44,
+    EPrompt_ChallengeConfirm = 45,
+    EPrompt_MailDelete = 46,
+    EPrompt_MailSend = 47,
+    EPrompt_LoginAccountError2 = 51,
+    EPrompt_PasswordChange1 = 54,
+    EPrompt_PasswordChange2 = 55,
+    EPrompt_PasswordChange3 = 56,
+    EPrompt_PlazaAnswer = 60,
+    EPrompt_FriendSearch = 61,
+    EPrompt_FunctionLocked = 63,
+    EPrompt_Guild = 65,
+    EPrompt_PlazaShare = 66,
+    EPrompt_PvpBuy = 67,
+    EPrompt_PvpCoolDown = 68,
+    EPrompt_ChatSend = 69,
+    EPrompt_CrusadeReady = 70,
+    EPrompt_MoneyCheck = 75,
+    EPrompt_NameFilter = 76,
 };
 
 // Short messages to the player, driven by the prompt table: a row of channel 1 is a floating

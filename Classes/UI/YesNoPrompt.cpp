@@ -215,7 +215,7 @@ void CCardCostConfirm::OnClickConfirBtn()
     {
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
         if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
-            pLogic->GetPromptHelper()->PromptInfo(static_cast<EPrompt>(17));
+            pLogic->GetPromptHelper()->PromptInfo(EPrompt_GoldShort);
         return;
     }
     SendRequest();
