@@ -28,6 +28,7 @@
 #include "MainUI.h"
 #include "MopUpUIHelper.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "MsgYesNoHelper.h"
 #include "Player.h"
 #include "RewardConfirmUI.h"

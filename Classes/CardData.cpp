@@ -4,6 +4,7 @@
 #include "CardLevelParam.h"
 #include "CardParam.h"
 #include "EquipAdvance.h"
+#include "EquipData.h"
 #include "EquipParam.h"
 #include "ETable.h"
 #include "InbornSkillParam.h"

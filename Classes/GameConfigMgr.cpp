@@ -3,6 +3,7 @@
 #include "ConfigInfo.h"
 #include "Log.h"
 #include "TableDataMgr.h"
+#include "TextFormat.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TextFormat.h"
+#include "FormatArg.h"
 
 // Row ids of the game-configuration table (and row 1 of the channel configuration) read
 // by the core; other subsystems read further rows.

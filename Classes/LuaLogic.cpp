@@ -4,6 +4,7 @@
 
 #include "GameLogicMgr.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "Utility.h"
 
 CLuaLogic::~CLuaLogic()

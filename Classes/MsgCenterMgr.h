@@ -1,86 +1,15 @@
 #ifndef CLASSES_MSGCENTERMGR_H
 #define CLASSES_MSGCENTERMGR_H
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "engine/Ref.h"
 
-// The parameter of one post. A field that was never set reads 0, 0.0, null, "" or false.
-class CMsgParam
-{
-public:
-    CMsgParam() {}
-    CMsgParam(int nValue) : m_nInt(nValue) {}
-    CMsgParam(float fValue) : m_fFloat(fValue) {}
-    CMsgParam(const std::string& strText) : m_strText(strText) {}
-    CMsgParam(const char* szText) : m_strText(szText != nullptr ? szText : "") {}
-    CMsgParam(void* pObj) : m_pObj(pObj) {}
-    virtual ~CMsgParam() {}
-
-    void SetInt(int nValue) { m_nInt = nValue; }
-    int GetInt() const { return m_nInt; }
-    void SetFloat(float fValue) { m_fFloat = fValue; }
-    float GetFloat() const { return m_fFloat; }
-    void SetObj(void* pObj) { m_pObj = pObj; }
-    void* GetObj() const { return m_pObj; }
-    void SetString(const std::string& strText) { m_strText = strText; }
-    const std::string& GetString() const { return m_strText; }
-    void SetBool(bool bValue) { m_bBool = bValue; }
-    bool GetBool() const { return m_bBool; }
-
-    // Receivers may read the fields directly; the object pointer is not owned.
-    int m_nInt = 0;
-    float m_fFloat = 0.0f;
-    void* m_pObj = nullptr;
-    std::string m_strText;
-    bool m_bBool = false;
-};
-
-// One key of the message centre and its subscriptions, ordered by the receiver's address;
-// one receiver's subscriptions keep their registration order.
-class CMsgModel
-{
-public:
-    // One subscription: a receiver and one of its member functions.
-    class CSubscription
-    {
-    public:
-        explicit CSubscription(const void* pReceiver) : m_pReceiver(pReceiver) {}
-        virtual ~CSubscription() {}
-        virtual void Call(CMsgParam& param) = 0;
-        // The same receiver and the same member function.
-        virtual bool IsSame(const CSubscription& other) const = 0;
-
-        const void* GetReceiver() const { return m_pReceiver; }
-        bool IsRemoved() const { return m_bRemoved; }
-        void MarkRemoved() { m_bRemoved = true; }
-
-    private:
-        const void* m_pReceiver;
-        bool m_bRemoved = false;
-    };
-    typedef std::shared_ptr<CSubscription> SubscriptionPtr;
-
-    explicit CMsgModel(const std::string& strKey) : m_strKey(strKey) {}
-    virtual ~CMsgModel();
-
-    const std::string& GetKey() const { return m_strKey; }
-    size_t GetCount() const { return m_vecSubscriptions.size(); }
-
-    bool Add(const SubscriptionPtr& pSubscription);   // false for a pair already subscribed
-    void RemoveFirst(const CSubscription& match);
-    void RemoveReceiver(const void* pReceiver);
-    void Dispatch(CMsgParam& param);
-
-private:
-    std::string m_strKey;
-    std::vector<SubscriptionPtr> m_vecSubscriptions;
-};
+#include "MsgModel.h"
+#include "MsgParam.h"
 
 // The in-process message bus: a receiver (an engine object) subscribes one of its member functions
 // (void (T::*)(CMsgParam&)) to a text key; a post calls every subscriber of the key at once,

@@ -9,6 +9,7 @@
 #include "ItemParam.h"
 #include "Log.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "Player.h"
 #include "TableDataMgr.h"
 

@@ -6,15 +6,7 @@
 #include <mutex>
 #include <vector>
 
-// A work item handed to the main thread. Created with new by the poster; the queue owns and
-// deletes it.
-class CSynchronizate
-{
-public:
-    virtual ~CSynchronizate() {}
-    virtual void HandleSynchronizate() { DoSynchronizate(); }
-    virtual void DoSynchronizate() = 0;
-};
+#include "Synchronizate.h"
 
 // The main-thread hand-over queue. Any thread may post; the frame tick runs, as its last step,
 // the items posted before it started, in posting order, and deletes them one frame later.

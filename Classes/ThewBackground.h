@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SynchronizateLogic.h"
+#include "Synchronizate.h"
 
 // Posted when the application returns to the foreground: recalculates the stamina
 // regeneration on the main thread.

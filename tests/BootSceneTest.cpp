@@ -31,6 +31,7 @@
 #include "ObjectPoolMgr.h"
 #include "Player.h"
 #include "SceneMgr.h"
+#include "Synchronizate.h"
 #include "SynchronizateLogic.h"
 #include "TableDataMgr.h"
 #include "TimeLog.h"

@@ -33,6 +33,7 @@
 #include "FubenBase.h"
 #include "MsgBoxYesNo.h"
 #include "GameNetMgr.h"
+#include "MsgParam.h"
 #include "NetLogic.h"
 #include "SkillEffect.h"
 #include "SkillParam.h"

@@ -17,6 +17,7 @@
 #include "DialogueUI.h"
 #include "DynamicData.h"
 #include "FubenBase.h"
+#include "MsgParam.h"
 #include "Player.h"
 #include "SceneMgr.h"
 #include "StandUI.h"

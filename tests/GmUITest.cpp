@@ -20,6 +20,7 @@
 #include "GmCommandHandle.h"
 #include "GmUI.h"
 #include "MainUI.h"
+#include "MsgParam.h"
 #include "PlayerLevelParam.h"
 #include "MsgCenterMgr.h"
 #include "NetLogic.h"

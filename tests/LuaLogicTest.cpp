@@ -15,6 +15,7 @@
 #include "Log.h"
 #include "LuaLogic.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "NewbieInterface.h"
 
 namespace {

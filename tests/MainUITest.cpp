@@ -15,6 +15,7 @@
 #include "GameLogicMgr.h"
 #include "MainUI.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "Player.h"
 #include "PlayerLevelParam.h"
 #include "SerialTable.h"

@@ -13,6 +13,7 @@
 #include "support/PromptFixture.h"
 
 #include "ClientStateMgr.h"
+#include "FormatArg.h"
 #include "GameNetMgr.h"
 #include "Log.h"
 #include "MsgBoxYesNo.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "engine/Ref.h"
 
 namespace

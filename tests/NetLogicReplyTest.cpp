@@ -12,6 +12,7 @@
 #include "HandleMgr.h"
 #include "MsgCenterMgr.h"
 #include "MsgHandleDataMgr.h"
+#include "MsgParam.h"
 #include "NetMessageCache.h"
 #include "UIManager.h"
 

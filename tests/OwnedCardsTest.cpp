@@ -9,6 +9,7 @@
 #include "CardData.h"
 #include "CardParam.h"
 #include "ItemParam.h"
+#include "MsgParam.h"
 
 namespace {
 

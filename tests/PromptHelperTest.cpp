@@ -8,6 +8,7 @@
 #include "engine/Layout.h"
 #include "engine/Text.h"
 
+#include "FormatArg.h"
 #include "Notice.h"
 #include "NoticeHelper.h"
 #include "Prompt.h"

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "Synchronizate.h"
 #include "SynchronizateLogic.h"
 
 namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "FormatArg.h"
 #include "Log.h"
 #include "TextFormat.h"
 #include "support/TempDir.h"

@@ -15,6 +15,8 @@
 #include "LoginSend.h"
 #include "NetMessageCache.h"
 #include "Player.h"
+#include "SocketError.h"
+#include "SynchronizateLogic.h"
 #include "TCPSocket.h"
 #include "UIManager.h"
 

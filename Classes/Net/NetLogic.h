@@ -8,7 +8,6 @@
 
 #include "DataBuffer.h"
 #include "DataPacket.h"
-#include "SynchronizateLogic.h"
 
 class TCPSocket;
 
@@ -26,22 +25,6 @@ struct SSendMsg
 {
     DataPacket m_Packet;
     EConnectType m_eConnectType = EConnectType_None;
-};
-
-// Handed to the main thread when a request found no connection and was dropped. Running it
-// does nothing: the request's wait panel, if any, turns into the load-fail panel by itself.
-class CSocketError : public CSynchronizate
-{
-public:
-    explicit CSocketError(unsigned int uMsgId = 0) : m_uMsgId(uMsgId) {}
-
-    void SetMsgId(unsigned int uMsgId) { m_uMsgId = uMsgId; }
-    unsigned int GetMsgId() const { return m_uMsgId; }
-
-    void DoSynchronizate() override {}
-
-private:
-    unsigned int m_uMsgId;
 };
 
 // Connects the game logic on the main thread with the server connection, which a thread of

@@ -6,16 +6,6 @@
 
 #include "Log.h"
 
-CFormatArg::CFormatArg(const char* sz)
-    : m_eType(TYPE_TEXT)
-{
-    if (sz != nullptr)
-    {
-        m_pText = sz;
-        m_nTextLen = strlen(sz);
-    }
-}
-
 namespace
 {
 

@@ -18,6 +18,7 @@
 #include "ItemDetailUI.h"
 #include "Log.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "Player.h"
 #include "PlayerLevelParam.h"
 #include "PromptHelper.h"

@@ -10,6 +10,7 @@
 #include "Prompt.h"
 #include "PromptBox.h"
 #include "TableDataMgr.h"
+#include "TextFormat.h"
 #include "UIManager.h"
 #include "Utility.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/Ref.h"
 
-#include "TextFormat.h"
+#include "FormatArg.h"
 
 namespace engine
 {

@@ -16,6 +16,7 @@
 #include "HandleMgr.h"
 #include "MsgCenterMgr.h"
 #include "MsgHandleDataMgr.h"
+#include "MsgParam.h"
 #include "UIManager.h"
 #include "fuzz/FuzzCheck.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FormatArg.h"
 #include "TextFormat.h"
 #include "fuzz/FuzzCheck.h"
 

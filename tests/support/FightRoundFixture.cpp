@@ -25,6 +25,7 @@
 #include "FlyWord.h"
 #include "FubenBase.h"
 #include "GameNetMgr.h"
+#include "MsgParam.h"
 #include "NetLogic.h"
 #include "PerAnswerCardEffectMgr.h"
 #include "SceneMgr.h"

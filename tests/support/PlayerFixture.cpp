@@ -9,6 +9,7 @@
 #include "FubenBase.h"
 #include "GameLogicMgr.h"
 #include "Log.h"
+#include "MsgParam.h"
 
 namespace testsupport {
 

@@ -13,6 +13,7 @@
 
 #include "ETable.h"
 #include "MsgCenterMgr.h"
+#include "MsgParam.h"
 #include "Player.h"
 #include "TableBase.h"
 #include "TableDataMgr.h"
