@@ -24,7 +24,7 @@
 #include "MobAtkReviseEffectMgr.h"
 #include "MobPriorSelEffMgr.h"
 #include "ReliveGold.h"
-#include "YesNoPrompt.h"
+#include "RelivePropmpt.h"
 #include "DynamicData.h"
 #include "EffectCombinFollowEvent.h"
 #include "MoveEffect.h"

@@ -8,8 +8,8 @@
 #include "MsgYesNoHelper.h"
 #include "Player.h"
 #include "PromptHelper.h"
+#include "RechargePrompt.h"
 #include "TimeMgr.h"
-#include "YesNoPrompt.h"
 
 namespace
 {

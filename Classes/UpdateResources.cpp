@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "CloseGame.h"
+#include "ConfirPrompt.h"
 #include "GameConfigMgr.h"
 #include "GameLogicMgr.h"
 #include "MsgYesNoHelper.h"
@@ -9,6 +11,7 @@
 #include "TableDataMgr.h"
 #include "UIManager.h"
 #include "UpdateResourcesUI.h"
+#include "UpdateRetryPrompt.h"
 #include "Utility.h"
 #include "YesNoPrompt.h"
 

@@ -28,6 +28,7 @@
 #include "ClientStateMgr.h"
 #include "DialogueUI.h"
 #include "DynamicData.h"
+#include "ExitFightPrompt.h"
 #include "FinalMgr.h"
 #include "FriendHelper.h"
 #include "FubenBase.h"
@@ -35,12 +36,12 @@
 #include "GameNetMgr.h"
 #include "MsgParam.h"
 #include "NetLogic.h"
+#include "RelivePropmpt.h"
 #include "SkillEffect.h"
 #include "SkillParam.h"
 #include "StandUI.h"
 #include "TrialCom.h"
 #include "UIManager.h"
-#include "YesNoPrompt.h"
 
 namespace
 {

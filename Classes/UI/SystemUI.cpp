@@ -2,12 +2,12 @@
 
 #include "engine/Button.h"
 
+#include "BackLogin.h"
 #include "GameConfigMgr.h"
 #include "GameLogicMgr.h"
 #include "MsgYesNoHelper.h"
 #include "Platform.h"
 #include "UIManager.h"
-#include "YesNoPrompt.h"
 
 namespace
 {

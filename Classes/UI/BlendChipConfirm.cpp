@@ -1,0 +1,8 @@
+#include "BlendChipConfirm.h"
+
+#include "CardSend.h"
+
+void CBlendChipConfirm::SendRequest()
+{
+    CCardSend::SendCallCard(m_nCardId);
+}

@@ -1,0 +1,8 @@
+#include "CardAdvance.h"
+
+#include "CardSend.h"
+
+void CCardAdvance::SendRequest()
+{
+    CCardSend::SendCardAdvance(m_nCardId);
+}

@@ -1,0 +1,18 @@
+#include "DeleteFriend.h"
+
+#include "FriendHelper.h"
+#include "FriendSend.h"
+#include "GameLogicMgr.h"
+#include "GameNetMgr.h"
+
+void CDeleteFriend::OnClickConfirBtn()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
+    if (pFriends == nullptr || pNet == nullptr || pNet->GetFriendSend() == nullptr)
+        return;
+    const uint64_t uPlayerId = pFriends->GetFriendInfoDBId();
+    pNet->GetFriendSend()->SendRemoveFriend(uPlayerId);
+    pFriends->SetDeleteFriendApplyDBId(uPlayerId);
+}

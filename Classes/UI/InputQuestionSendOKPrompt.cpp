@@ -1,0 +1,14 @@
+#include "InputQuestionSendOKPrompt.h"
+
+#include "InputQuestionUI.h"
+#include "UIManager.h"
+
+void CInputQuestionSendOKPrompt::OnClickConfirBtn()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CInputQuestionUI* pInput = pUI != nullptr ? pUI->FindUI<CInputQuestionUI>(EUIType_InputQuestionUI) : nullptr;
+    if (pInput == nullptr)
+        return;
+    pInput->ClearInputData();
+    pInput->SetQuestionNameInput();
+}

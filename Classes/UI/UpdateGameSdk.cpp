@@ -1,0 +1,8 @@
+#include "UpdateGameSdk.h"
+
+#include "UpdateSdk.h"
+
+void CUpdateGameSdk::OnClickConfirBtn()
+{
+    CUpdateSdk::GetInstance()->DownSdkUrl();
+}

@@ -1,0 +1,9 @@
+#include "UpdateRetryPrompt.h"
+
+#include "UpdateResources.h"
+
+void CUpdateRetryPrompt::OnClickConfirBtn()
+{
+    if (CUpdateResources* pUpdate = CUpdateResources::GetInstance())
+        pUpdate->RetryDownload();
+}
