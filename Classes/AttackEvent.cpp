@@ -23,6 +23,8 @@
 #include "LeisureActionMgr.h"
 #include "MobAtkReviseEffectMgr.h"
 #include "MobPriorSelEffMgr.h"
+#include "NewbieData.h"
+#include "NewbieInterface.h"
 #include "ReliveGold.h"
 #include "RelivePropmpt.h"
 #include "DynamicData.h"
@@ -1170,7 +1172,9 @@ void CAttackEvent::OnDieActionEnd(int nId)
         pIcons->DelBufEff(d);
     if (CLeisureActionMgr* pLeisure = Logic() != nullptr ? Logic()->GetLeisureActionMgr() : nullptr)
         pLeisure->StopMobLeisure(d);
-    if (d < 7)
+    // In the scripted fights only the second one shows the anger marks again after a death.
+    const int nPlotFight = CNewbieData::CurPlotFight();
+    if (d < 7 && (nPlotFight == 0 || nPlotFight == 2))
         if (CCardAngerEffMgr* pAnger = Logic() != nullptr ? Logic()->GetCardAngerEffMgr() : nullptr)
             pAnger->ShowCardAngerEffect();
     if (d >= 7 && m_pStandUI != nullptr)
@@ -1179,6 +1183,14 @@ void CAttackEvent::OnDieActionEnd(int nId)
 
 void CAttackEvent::LastPlayerDieActionEnd(int nId)
 {
+    // The second scripted fight is meant to be lost: the tutorial takes over from here.
+    if (CNewbieData::CurPlotFight() == 2)
+    {
+        CNewbieInterface::GetInstance()->AllPlotEnd();
+        if (m_pStandUI != nullptr)
+            m_pStandUI->CloseStandUI();
+        return;
+    }
     OnDieActionEnd(nId);
     CUIManager* pUI = CUIManager::m_pInstance;
     if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)

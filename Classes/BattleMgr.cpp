@@ -40,6 +40,7 @@
 #include "MobAtkReviseEffectMgr.h"
 #include "MobPriorSelEffMgr.h"
 #include "MsgCenterMgr.h"
+#include "NewbieData.h"
 #include "NewbieInterface.h"
 #include "PerAnswerCardEffectMgr.h"
 #include "PerfectAnwserAttackEvent.h"
@@ -521,6 +522,18 @@ void CBattleMgr::OneAttackEventEnd(int nId)
         if (!bAngerSkill && !IsPvpKind())
             if (CStandUI* pStand = FindStandUI())
                 pStand->ShowMobActiveSkillRound();
+        if (CurClientState() == EClientState_PlotFight && pLogic->GetNewbieData() != nullptr)
+        {
+            const int nExchanges = pLogic->GetNewbieData()->AddExchangeCount();
+            // The first scripted fight ends after its fourth exchange, whatever is left alive.
+            if (nExchanges == 4 && pLogic->GetNewbieData()->GetFightCount() == 1)
+            {
+                CurFightFinish(true);
+                return;
+            }
+            if (nExchanges == 2 && pLogic->GetCardAngerEffMgr() != nullptr)
+                pLogic->GetCardAngerEffMgr()->ShowCardAngerEffect();
+        }
         if (IsFightEnd())
         {
             m_bCanUseActiveSkill = false;

@@ -1,5 +1,7 @@
 #include "CardAngerEffMgr.h"
 
+#include "NewbieData.h"
+
 #include "engine/Widget.h"
 
 #include "AnswerUI.h"
@@ -38,6 +40,9 @@ int CCardAngerEffMgr::GetSkillAngerNums(int nSkillId)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     const CSkillParam* pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, nSkillId) : nullptr;
+    // The first scripted fight lets every anger skill be cast at once.
+    if (CNewbieData::CurPlotFight() == 1)
+        return 0;
     return pSkill != nullptr ? pSkill->GetNeedAnger() : 0;
 }
 

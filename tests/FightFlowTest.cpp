@@ -45,6 +45,8 @@
 #include "ReliveGold.h"
 #include "UIConfig.h"
 #include "MsgYesNoHelper.h"
+#include "NewbieData.h"
+#include "ClientStateMgr.h"
 #include "EffectCombin.h"
 #include "EventGroup.h"
 #include "EventMgr.h"
@@ -1330,4 +1332,51 @@ TEST_F(FightTest, TheEndOfAnExchangeAsksTheQuizForItsNextStep)
         Flow().CurFightFinish(c.bAngerSkill);
         EXPECT_EQ(c.vSteps, pAnswer->m_vSteps);
     }
+}
+
+// The tutorial's scripted fights: the first one needs no anger for a skill and ends after
+// its fourth exchange; the second is lost to the tutorial, with no failure of its own.
+TEST_F(FightTest, ScriptedFightsCountTheirExchangesAndHandTheSecondsDefeatToTheTutorial)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CNewbieData* pNewbie = pLogic->GetNewbieData();
+    CCardAngerEffMgr* pAnger = pLogic->GetCardAngerEffMgr();
+    Staging()->SetDeathAction(0);
+    AddRecord<CSkillParam>(TABLE_SKILL, SKILL_ID + 1)->SetNeedAnger(3);
+
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    const auto exchange = [&]() {
+        Use(7, {1}, 1, 0.0f);
+        StartBattle();
+        RunFor(2.0f);
+    };
+    // Outside the plot-fight state nothing is counted.
+    pNewbie->SetFightCount(0);
+    pNewbie->BeginFight();
+    exchange();
+    EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
+    EXPECT_EQ(0, pNewbie->GetExchangeCount());
+    EXPECT_EQ(3, pAnger->GetSkillAngerNums(SKILL_ID + 1));
+
+    pLogic->GetClientStateMgr()->EnterState(EClientState_PlotFight);
+    EXPECT_EQ(0, pAnger->GetSkillAngerNums(SKILL_ID + 1));
+    for (int nExchange = 1; nExchange <= 4; ++nExchange)
+    {
+        const int nDone = Flow().GetFinishedExchangeCount();
+        exchange();
+        EXPECT_EQ(nExchange, pNewbie->GetExchangeCount());
+        EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount()) << nExchange;
+    }
+
+    pNewbie->BeginFight();
+    EXPECT_EQ(0, pNewbie->GetExchangeCount());
+    EXPECT_EQ(3, pAnger->GetSkillAngerNums(SKILL_ID + 1));
+    m_pStand->GetCardPanel(1)->setVisible(true);
+    Use(7, {1}, 50, 0.0f, {true});
+    StartBattle();
+    RunFor(1.5f);
+    EXPECT_FALSE(Flow().IsPlayerLive(1));
+    EXPECT_FALSE(Flow().IsBattleFailed());
+    EXPECT_FALSE(m_pStand->GetCardPanel(1)->isVisible());
 }
