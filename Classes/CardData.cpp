@@ -15,7 +15,6 @@
 namespace
 {
 
-const int BUFF_STATE_STUN = 1;
 const int BUFF_STATE_IMMUNE_CONTROL = 2;
 const int PASSIVE_OPE_VALUE = 1;   // the ratio is the value itself, else a share of the property
 
@@ -26,54 +25,7 @@ T* FindRecord(ETable eTable, int nId)
     return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
 }
 
-const CBufferParam* FindBuffer(int nBuffId)
-{
-    return FindRecord<CBufferParam>(TABLE_BUFF, nBuffId);
-}
-
 } // namespace
-
-void CardBattleParam::ResetBattle()
-{
-    m_nHp = 0;
-    m_nSkillRound = 0;
-    m_nActiveSkillRound = 1;
-    m_nBattlePos = 0;
-    m_nBufferCount = 0;
-    m_bChosenTarget = false;
-}
-
-bool CardBattleParam::HaveBuffState(int nState) const
-{
-    for (const SCardBuffer& buffer : m_vBuffer)
-    {
-        const CBufferParam* pParam = FindBuffer(buffer.nBuffId);
-        if (pParam != nullptr && pParam->GetState() == nState)
-            return true;
-    }
-    return false;
-}
-
-bool CardBattleParam::HaveDizzinessBuff() const
-{
-    return HaveBuffState(BUFF_STATE_STUN);
-}
-
-bool CardBattleParam::HaveImmuneControlBuff() const
-{
-    return HaveBuffState(BUFF_STATE_IMMUNE_CONTROL);
-}
-
-int CardBattleParam::GetImmuneControlBuffID() const
-{
-    for (const SCardBuffer& buffer : m_vBuffer)
-    {
-        const CBufferParam* pParam = FindBuffer(buffer.nBuffId);
-        if (pParam != nullptr && pParam->GetState() == BUFF_STATE_IMMUNE_CONTROL)
-            return buffer.nBuffId;
-    }
-    return -1;
-}
 
 CCardData::CCardData()
 {
@@ -296,7 +248,7 @@ int CCardData::GetFullAngerNums() const
 
 void CCardData::ApplyBufferProps(int nBuffId, bool bApply)
 {
-    const CBufferParam* pParam = FindBuffer(nBuffId);
+    const CBufferParam* pParam = CardBattleParam::FindBuffer(nBuffId);
     if (pParam == nullptr)
         return;
     std::vector<float> vProps;
@@ -318,7 +270,7 @@ void CCardData::ApplyBufferProps(int nBuffId, bool bApply)
 bool CCardData::AddCardBuffer(int nBuffId)
 {
     DelCardBuffer(nBuffId);
-    const CBufferParam* pParam = FindBuffer(nBuffId);
+    const CBufferParam* pParam = CardBattleParam::FindBuffer(nBuffId);
     if (pParam == nullptr)
         return false;
     SCardBuffer buffer;
@@ -332,14 +284,14 @@ bool CCardData::AddCardBuffer(int nBuffId)
 
 void CCardData::DelCardBuffer(int nBuffId)
 {
-    const CBufferParam* pNew = FindBuffer(nBuffId);
+    const CBufferParam* pNew = CardBattleParam::FindBuffer(nBuffId);
     if (pNew == nullptr)
         return;
     const bool bImmune = pNew->GetState() == BUFF_STATE_IMMUNE_CONTROL;
     std::vector<SCardBuffer>& vBuffer = m_BattleParam.m_vBuffer;
     for (size_t i = 0; i < vBuffer.size();)
     {
-        const CBufferParam* pOld = FindBuffer(vBuffer[i].nBuffId);
+        const CBufferParam* pOld = CardBattleParam::FindBuffer(vBuffer[i].nBuffId);
         const bool bMatch = pOld != nullptr && (bImmune ? pOld->GetState() == BUFF_STATE_IMMUNE_CONTROL
                                                         : vBuffer[i].nBuffId == nBuffId);
         if (!bMatch)
@@ -363,7 +315,7 @@ void CCardData::DoCardBufferRound(std::vector<int>& vEnded)
         {
             --buffer.nRoundsLeft;
         }
-        else if (buffer.nRoundsLeft == 1 && FindBuffer(buffer.nBuffId) != nullptr)
+        else if (buffer.nRoundsLeft == 1 && CardBattleParam::FindBuffer(buffer.nBuffId) != nullptr)
         {
             const int nId = buffer.nBuffId;
             vBuffer.erase(vBuffer.begin() + static_cast<long>(i));
@@ -380,7 +332,7 @@ void CCardData::ClearAllBuffer(bool bAll, std::vector<int>& vRemoved)
     std::vector<SCardBuffer>& vBuffer = m_BattleParam.m_vBuffer;
     for (size_t i = 0; i < vBuffer.size();)
     {
-        const CBufferParam* pParam = FindBuffer(vBuffer[i].nBuffId);
+        const CBufferParam* pParam = CardBattleParam::FindBuffer(vBuffer[i].nBuffId);
         if (pParam == nullptr || (!bAll && !pParam->IsClear()))
         {
             ++i;
