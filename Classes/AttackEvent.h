@@ -112,8 +112,6 @@ public:
 
 private:
     using CFightEventBase::PlayEvent;
-    // Plays through the effect manager and tracks the id.
-    // Tracks an effect another manager started.
     int PlayWait(float fSeconds, void (CAttackEvent::*pEnd)(int), int nTag);
     bool HasBullet() const;
     const SSkillElementEffect* GetElement(int nElement) const;
