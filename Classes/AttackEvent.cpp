@@ -270,31 +270,6 @@ bool CAttackEvent::PlayEvent()
     return true;
 }
 
-int CAttackEvent::PlayEvent(CEffectBaseEvent* pEffect)
-{
-    if (pEffect == nullptr)
-        return 0;
-    CEffectMgr* pEffectMgr = Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr;
-    if (pEffectMgr == nullptr)
-    {
-        pEffect->release();
-        return 0;
-    }
-    pEffect->RegisterCallBack(this, &CAttackEvent::OnSingleEventEnd);
-    const int nId = pEffectMgr->PlayEffect(pEffect);
-    if (nId != 0)
-        m_setRunning.insert(nId);
-    return nId;
-}
-
-void CAttackEvent::InsertEvent(CEffectBaseEvent* pEffect)
-{
-    if (pEffect == nullptr || pEffect->GetEventID() == 0)
-        return;
-    pEffect->RegisterCallBack(this, &CAttackEvent::OnSingleEventEnd);
-    m_setRunning.insert(pEffect->GetEventID());
-}
-
 int CAttackEvent::PlayWait(float fSeconds, void (CAttackEvent::*pEnd)(int), int nTag)
 {
     CWaitEffect* pWait = new CWaitEffect(m_pStandUI->GetSpecialEffects(), fSeconds, false);
@@ -303,42 +278,6 @@ int CAttackEvent::PlayWait(float fSeconds, void (CAttackEvent::*pEnd)(int), int 
     // idle between a wait and the step it starts.
     pWait->RegisterCallBack(this, pEnd);
     return PlayEvent(pWait);
-}
-
-void CAttackEvent::OnSingleEventEnd(int nId)
-{
-    if (m_setRunning.erase(nId) == 0)
-        return;
-    EndIfIdle();
-}
-
-void CAttackEvent::EndIfIdle()
-{
-    if (!m_setRunning.empty() || m_bEnded)
-        return;
-    m_bEnded = true;
-    OnFightEventEnd();
-}
-
-void CAttackEvent::ForceExit()
-{
-    std::set<int> setRunning;
-    setRunning.swap(m_setRunning);
-    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
-    for (int nId : setRunning)
-    {
-        CEffectBaseEvent* pEffect =
-            pEventMgr != nullptr ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(nId)) : nullptr;
-        if (pEffect == nullptr)
-            continue;
-        pEffect->UnRegisterCallBack(this);
-        pEffect->StopPlay();
-    }
-    if (!m_bEnded)
-    {
-        m_bEnded = true;
-        OnFightEventEnd();
-    }
 }
 
 void CAttackEvent::PlayCastEffect()

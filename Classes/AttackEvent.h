@@ -39,8 +39,6 @@ public:
     bool InitEvent() override;
     bool PlayEvent() override;
 
-    // Stops every running effect without calling back, then ends the event.
-    void ForceExit();
     // A wait of 0 s whose end calls the next-event receivers.
     void PlayNextActiveSkill();
     // The death bookkeeping of one target: 0 staged here, 1 left to the fight flow (or no
@@ -75,10 +73,8 @@ public:
     // The gap before section l (l >= 1); 0 when missing.
     static float GetHitSecGap(const SSkillElementEffect* pElement, int l);
     float GetBulletFlyTime(int nTarget, int nElement) const;
-    const std::set<int>& GetRunningEffects() const { return m_setRunning; }
 
     // Callbacks.
-    void OnSingleEventEnd(int nId);
     void OnFlyWordEffectBegin(int nId);
     void OnNextWaitEnd(int nId);
     void OnBackWaitEnd(int nId);
@@ -115,10 +111,7 @@ public:
     engine::Node* GetHeroPicture() const { return m_pHeroPicture; }
 
 private:
-    // Plays through the effect manager and tracks the id.
-    int PlayEvent(CEffectBaseEvent* pEffect);
-    // Tracks an effect another manager started.
-    void InsertEvent(CEffectBaseEvent* pEffect);
+    using CFightEventBase::PlayEvent;
     int PlayWait(float fSeconds, void (CAttackEvent::*pEnd)(int), int nTag);
     bool HasBullet() const;
     const SSkillElementEffect* GetElement(int nElement) const;
@@ -155,11 +148,9 @@ private:
     void PlayNextAction();
     // Without a scene or skill: the bookkeeping of the died targets.
     void CountDeathsOnly();
-    void EndIfIdle();
 
     CSkillParam* m_pSkill = nullptr;
     CSkillEffect* m_pSkillEffect = nullptr;
-    std::set<int> m_setRunning;
     CStandUI* m_pStandUI = nullptr;
     int m_nLastHitTarget = 0;
     float m_fAttackDelay = 0.0f;
@@ -170,5 +161,4 @@ private:
     engine::Node* m_pAttackArmature = nullptr;
     engine::Vec2 m_ptCastEnd;
     int m_nHeroActionId = 0;
-    bool m_bEnded = false;
 };

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <type_traits>
 
 #include "BaseEvent.h"
 
 class CBattleData;
+class CEffectBaseEvent;
 
 // Base of every fight event: stages one resolved skill use (not owned) and tells the
 // receivers registered as next callbacks when the following event may start.
@@ -42,9 +44,23 @@ public:
     virtual void OnCallNext();
 
     CBattleData* GetBattleData() const { return m_pBattleData; }
+    // The effects the event waits for; it ends when the last of them has ended.
+    const std::set<int>& GetRunningEffects() const { return m_setRunning; }
+    // Stops every running effect without calling back, then ends the event.
+    void ForceExit();
     std::size_t GetNextCallBackCount() const { return m_mapNextCallBack.size(); }
 
 protected:
+    // Plays an effect on the effect manager and waits for it; 0 when it did not start.
+    int PlayEvent(CEffectBaseEvent* pEffect);
+    // Waits for an effect that is already playing.
+    void InsertEvent(CEffectBaseEvent* pEffect);
+    void OnSingleEventEnd(int nId);
+    // Ends the event once nothing is running any more.
+    void EndIfIdle();
+
     CBattleData* m_pBattleData;
+    std::set<int> m_setRunning;
+    bool m_bEnded = false;
     std::multimap<engine::Ref*, std::function<void(int)>> m_mapNextCallBack;
 };

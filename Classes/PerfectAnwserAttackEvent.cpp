@@ -112,58 +112,6 @@ bool CPerfectAnwserAttackEvent::PlayEvent()
     return true;
 }
 
-int CPerfectAnwserAttackEvent::PlayEvent(CEffectBaseEvent* pEffect)
-{
-    if (pEffect == nullptr)
-        return 0;
-    CEffectMgr* pEffectMgr = Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr;
-    if (pEffectMgr == nullptr)
-    {
-        pEffect->release();
-        return 0;
-    }
-    pEffect->RegisterCallBack(this, &CPerfectAnwserAttackEvent::OnSingleEventEnd);
-    const int nId = pEffectMgr->PlayEffect(pEffect);
-    if (nId != 0)
-        m_setRunning.insert(nId);
-    return nId;
-}
-
-void CPerfectAnwserAttackEvent::OnSingleEventEnd(int nId)
-{
-    if (m_setRunning.erase(nId) != 0)
-        EndIfIdle();
-}
-
-void CPerfectAnwserAttackEvent::EndIfIdle()
-{
-    if (!m_setRunning.empty() || m_bEnded)
-        return;
-    m_bEnded = true;
-    OnFightEventEnd();
-}
-
-void CPerfectAnwserAttackEvent::ForceExit()
-{
-    std::set<int> setRunning;
-    setRunning.swap(m_setRunning);
-    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
-    for (int nId : setRunning)
-    {
-        CEffectBaseEvent* pEffect =
-            pEventMgr != nullptr ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(nId)) : nullptr;
-        if (pEffect == nullptr)
-            continue;
-        pEffect->UnRegisterCallBack(this);
-        pEffect->StopPlay();
-    }
-    if (!m_bEnded)
-    {
-        m_bEnded = true;
-        OnFightEventEnd();
-    }
-}
-
 void CPerfectAnwserAttackEvent::PlaySoundDelay(int nSoundId, float fSeconds)
 {
     if (m_pStandUI == nullptr || m_pStandUI->GetSpecialEffects() == nullptr)

@@ -22,8 +22,6 @@ public:
 
     bool InitEvent() override;
     bool PlayEvent() override;
-    // Stops every running effect without calling back, then ends the event.
-    void ForceExit();
 
     int GetBattlePos() const;
     int GetSkillID() const;
@@ -35,7 +33,6 @@ public:
     float GetPosBloodPercent(int nPos) const;
     void SetStartDelay(float f) { m_fStartDelay = f; }
     float GetStartDelay() const { return m_fStartDelay; }
-    const std::set<int>& GetRunningEffects() const { return m_setRunning; }
     int GetLastHitTarget() const { return m_nLastHitTarget; }
 
     // A delayed sound: a wait whose end plays it.
@@ -44,22 +41,18 @@ public:
     void PlayPrepareSound();
 
     // Callbacks.
-    void OnSingleEventEnd(int nId);
     void OnPlaySoundDelayEnd(int nId);
     void OnFlyWordEffectBegin(int nId);
 
 private:
-    int PlayEvent(CEffectBaseEvent* pEffect);
+    using CFightEventBase::PlayEvent;
     void PlayFlyWordEffect();
     void PlayHit();
     void BufLogicProc();
-    void EndIfIdle();
 
     CStandUI* m_pStandUI = nullptr;
     CSkillParam* m_pSkill = nullptr;
-    std::set<int> m_setRunning;
     int m_nLastHitTarget = 0;
     CPerAnswerEffectEx* m_pPerfect = nullptr;
     float m_fStartDelay = 0.0f;
-    bool m_bEnded = false;
 };
