@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 #include "support/TempDir.h"
 
 #include "engine/ArmatureDataManager.h"
@@ -79,12 +80,7 @@ class DropEffectTest : public testsupport::BattleTest
 protected:
     void SetUp() override
     {
-        engine::Director::destroyInstance();
-        engine::Director* pDirector = engine::Director::getInstance();
-        pDirector->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 960), 1.0f));
-        pDirector->getOpenGLView()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
-        m_pScene = engine::Scene::create();
-        pDirector->runWithScene(m_pScene);
+        m_pScene = testsupport::StartDirector();
         BattleTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({m_res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
         WritePng("UI/ui_image_kv/item/huobi_jinbi.png", 40, 30);
@@ -127,12 +123,7 @@ protected:
         Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, STAGE_ID);
         Fight().SetRoundIndex(0);
         BuildStandUI(true, true);
-        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            if (CGameLogicMgr::m_pInstance != nullptr)
-                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-            if (CUIManager::m_pInstance != nullptr)
-                CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        testsupport::TickManagersEachFrame(this);
     }
 
     void TearDown() override

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 
 #include "engine/ArmatureDataManager.h"
 #include "engine/AudioEngine.h"
@@ -65,12 +66,7 @@ class FightEffectsTest : public testsupport::BattleTest
 protected:
     void SetUp() override
     {
-        engine::Director::destroyInstance();
-        engine::Director* pDirector = engine::Director::getInstance();
-        pDirector->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 960), 1.0f));
-        pDirector->getOpenGLView()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
-        m_pScene = engine::Scene::create();
-        pDirector->runWithScene(m_pScene);
+        m_pScene = testsupport::StartDirector();
         BattleTest::SetUp();
         SetConfigFloat(CONFIG_BLOOD_EASE, 0.001f);
         SetConfigFloat(CONFIG_HERO_WORD_SCALE, 1.5f);
@@ -82,12 +78,7 @@ protected:
         CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, m_pAnswer);
         Particle(COMBIN_SHORT, "Effect/fire_hit.plist");
         Particle(COMBIN_LONG, "Effect/spark.plist");
-        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            if (CGameLogicMgr::m_pInstance != nullptr)
-                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-            if (CUIManager::m_pInstance != nullptr)
-                CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        testsupport::TickManagersEachFrame(this);
     }
 
     void TearDown() override
@@ -101,28 +92,7 @@ protected:
 
     void BuildStandUI()
     {
-        engine::Layout* pRoot = engine::Layout::create();
-        engine::Layout* pEffects = engine::Layout::create();
-        pEffects->setTag(CStandUI::TAG_SPECIAL_EFFECTS);
-        pRoot->addChild(pEffects);
-        engine::Layout* pHeroes = engine::Layout::create();
-        pHeroes->setTag(CStandUI::TAG_HERO_CONTAINER);
-        pRoot->addChild(pHeroes);
-        engine::Layout* pMonsters = engine::Layout::create();
-        pMonsters->setTag(CStandUI::TAG_MONSTER_CONTAINER);
-        pRoot->addChild(pMonsters);
-        for (int nPos = 1; nPos <= 11; ++nPos)
-        {
-            engine::Layout* pPanel = engine::Layout::create();
-            pPanel->setTag(nPos <= 6 ? nPos : nPos - 6);
-            pPanel->setContentSize(engine::Size(100, 140));
-            pPanel->setPosition(engine::Vec2(100.0f * static_cast<float>((nPos - 1) % 6), nPos <= 6 ? 100.0f : 600.0f));
-            engine::LoadingBar* pBar = engine::LoadingBar::create();
-            pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
-            pBar->setPercent(100.0f);
-            pPanel->addChild(pBar);
-            (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
-        }
+        engine::Layout* pRoot = testsupport::BuildBattleSceneRoot(100.0f, true);
         engine::Layout* pStreak = engine::Layout::create();
         pStreak->setTag(1417);
         pRoot->addChild(pStreak);

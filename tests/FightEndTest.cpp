@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
@@ -138,12 +139,7 @@ class FightEndTest : public testsupport::BattleTest
 protected:
     void SetUp() override
     {
-        engine::Director::destroyInstance();
-        engine::Director* pDirector = engine::Director::getInstance();
-        pDirector->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 960), 1.0f));
-        pDirector->getOpenGLView()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
-        m_pScene = engine::Scene::create();
-        pDirector->runWithScene(m_pScene);
+        m_pScene = testsupport::StartDirector();
         BattleTest::SetUp();
         g_vecCalls.clear();
         m_pUI = new CRecUIManager();
@@ -160,7 +156,7 @@ protected:
         pNet->SetPollInterval(1);
         ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
 
-        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
             if (CGameLogicMgr::m_pInstance != nullptr)
                 CGameLogicMgr::m_pInstance->FrameOnMove(dt);
         });
@@ -181,27 +177,7 @@ protected:
 
     void BuildScreens()
     {
-        engine::Layout* pRoot = engine::Layout::create();
-        engine::Layout* pEffects = engine::Layout::create();
-        pEffects->setTag(CStandUI::TAG_SPECIAL_EFFECTS);
-        pRoot->addChild(pEffects);
-        engine::Layout* pHeroes = engine::Layout::create();
-        pHeroes->setTag(CStandUI::TAG_HERO_CONTAINER);
-        pRoot->addChild(pHeroes);
-        engine::Layout* pMonsters = engine::Layout::create();
-        pMonsters->setTag(CStandUI::TAG_MONSTER_CONTAINER);
-        pRoot->addChild(pMonsters);
-        for (int nPos = 1; nPos <= 11; ++nPos)
-        {
-            engine::Layout* pPanel = engine::Layout::create();
-            pPanel->setTag(nPos <= 6 ? nPos : nPos - 6);
-            pPanel->setContentSize(engine::Size(100, 140));
-            engine::LoadingBar* pBar = engine::LoadingBar::create();
-            pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
-            pBar->setPercent(0.0f);
-            pPanel->addChild(pBar);
-            (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
-        }
+        engine::Layout* pRoot = testsupport::BuildBattleSceneRoot(0.0f, false);
         m_pScene->addChild(pRoot);
         m_pStand = new CStandUI();
         m_pStand->InitUI(pRoot);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "support/BattleSceneFixture.h"
 #include "support/TempDir.h"
 
 #include "engine/Armature.h"
@@ -193,24 +194,14 @@ class FightTest : public testsupport::BattleTest
 protected:
     void SetUp() override
     {
-        engine::Director::destroyInstance();
-        engine::Director* pDirector = engine::Director::getInstance();
-        pDirector->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 960), 1.0f));
-        pDirector->getOpenGLView()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
-        m_pScene = engine::Scene::create();
-        pDirector->runWithScene(m_pScene);
+        m_pScene = testsupport::StartDirector();
         BattleTest::SetUp();
         SetConfigFloat(CONFIG_BLOOD_EASE, 0.001f);
         engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
         CGameLogicMgr::m_pInstance->GetBattleCardMgr()->Init();
         CUIManager::m_pInstance = new CUIManager();
         BuildStandUI();
-        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            if (CGameLogicMgr::m_pInstance != nullptr)
-                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-            if (CUIManager::m_pInstance != nullptr)
-                CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        testsupport::TickManagersEachFrame(this);
     }
 
     void TearDown() override
@@ -225,36 +216,16 @@ protected:
 
     void BuildStandUI()
     {
-        engine::Layout* pRoot = engine::Layout::create();
-        engine::Layout* pEffects = engine::Layout::create();
-        pEffects->setTag(CStandUI::TAG_SPECIAL_EFFECTS);
-        pRoot->addChild(pEffects);
-        engine::Layout* pHeroes = engine::Layout::create();
-        pHeroes->setTag(CStandUI::TAG_HERO_CONTAINER);
-        pRoot->addChild(pHeroes);
-        engine::Layout* pMonsters = engine::Layout::create();
-        pMonsters->setTag(CStandUI::TAG_MONSTER_CONTAINER);
-        pRoot->addChild(pMonsters);
-        for (int nPos = 1; nPos <= 11; ++nPos)
+        engine::Layout* pRoot = testsupport::BuildBattleSceneRoot(100.0f, true);
+        // Each monster panel also has its round text and round background.
+        for (engine::Node* pPanel : pRoot->getChildByTag(CStandUI::TAG_MONSTER_CONTAINER)->getChildren())
         {
-            engine::Layout* pPanel = engine::Layout::create();
-            pPanel->setTag(nPos <= 6 ? nPos : nPos - 6);
-            pPanel->setContentSize(engine::Size(100, 140));
-            pPanel->setPosition(engine::Vec2(100.0f * static_cast<float>((nPos - 1) % 6), nPos <= 6 ? 100.0f : 600.0f));
-            engine::LoadingBar* pBar = engine::LoadingBar::create();
-            pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
-            pBar->setPercent(100.0f);
-            pPanel->addChild(pBar);
-            if (nPos > 6)
-            {
-                engine::Text* pRound = engine::Text::create();
-                pRound->setTag(CStandUI::TAG_PANEL_ROUND_TEXT);
-                pPanel->addChild(pRound);
-                engine::ImageView* pRoundBg = engine::ImageView::create();
-                pRoundBg->setTag(CStandUI::TAG_PANEL_ROUND_BG);
-                pPanel->addChild(pRoundBg);
-            }
-            (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
+            engine::Text* pRound = engine::Text::create();
+            pRound->setTag(CStandUI::TAG_PANEL_ROUND_TEXT);
+            pPanel->addChild(pRound);
+            engine::ImageView* pRoundBg = engine::ImageView::create();
+            pRoundBg->setTag(CStandUI::TAG_PANEL_ROUND_BG);
+            pPanel->addChild(pRoundBg);
         }
         m_pScene->addChild(pRoot);
         m_pStand = new CStandUI();
