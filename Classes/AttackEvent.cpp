@@ -566,27 +566,14 @@ void CAttackEvent::PlayHeroCastAction()
     }
     m_pStandUI->HeroCardHeadPicFadeOut(GetBattlePos());
     pLayer->addChild(pNode, NODE_LAYER_DEPTH);
-    CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetPrepareAction());
-    if (pRow == nullptr)
-        return;
-    if (engine::Armature* pArmature = dynamic_cast<engine::Armature*>(pNode))
-        pArmature->getAnimation()->playWithIndex(0);
-    const float fHold =
-        m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay - m_pSkillEffect->GetPrepareActionTrigger();
-    CBoneActionSimple* pAction = new CBoneActionSimple(pRow, pNode, 0.0f, ptPlace, fHold);
-    pAction->SetScale(pCard->GetMonsterScale());
-    pAction->RegisterCallBack(this, &CAttackEvent::OnHeroCastActionEnd);
-    m_nHeroActionId = PlayEvent(pAction);
+    m_nHeroActionId = PlayHeroMovement(pNode, m_pSkillEffect->GetPrepareAction(), ptPlace, pCard,
+                                       &CAttackEvent::OnHeroCastActionEnd);
 }
 
 void CAttackEvent::OnHeroCastActionEnd(int nId)
 {
     RemoveNode(m_pCastArmature);
-    if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
-    {
-        const engine::Rect& rect = pAction->GetLastRect();
-        m_ptCastEnd = engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
-    }
+    KeepCastEnd(nId);
     PlayHeroAttackAction();
     if (nId == m_nHeroActionId)
         m_nHeroActionId = 0;
@@ -625,17 +612,33 @@ void CAttackEvent::PlayHeroAttackAction()
         return;
     pNode->setPosition(ptPlace);
     pLayer->addChild(pNode, NODE_LAYER_DEPTH);
-    CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetCastAction());
+    PlayHeroMovement(pNode, m_pSkillEffect->GetCastAction(), ptPlace, pCard, &CAttackEvent::OnCurHeroCastActionEnd);
+}
+
+int CAttackEvent::PlayHeroMovement(engine::Node* pNode, int nActionId, const engine::Vec2& ptPlace,
+                                   const CCardParam* pCard, void (CAttackEvent::*pEnd)(int))
+{
+    CActionData* pRow = CCardActionMgr::FindAction(nActionId);
     if (pRow == nullptr)
-        return;
+        return 0;
     if (engine::Armature* pArmature = dynamic_cast<engine::Armature*>(pNode))
         pArmature->getAnimation()->playWithIndex(0);
+    // Cast and attack hold their last frame until the attack is due.
     const float fHold =
         m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay - m_pSkillEffect->GetPrepareActionTrigger();
     CBoneActionSimple* pAction = new CBoneActionSimple(pRow, pNode, 0.0f, ptPlace, fHold);
     pAction->SetScale(pCard->GetMonsterScale());
-    pAction->RegisterCallBack(this, &CAttackEvent::OnCurHeroCastActionEnd);
-    PlayEvent(pAction);
+    pAction->RegisterCallBack(this, pEnd);
+    return PlayEvent(pAction);
+}
+
+void CAttackEvent::KeepCastEnd(int nId)
+{
+    if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
+    {
+        const engine::Rect& rect = pAction->GetLastRect();
+        m_ptCastEnd = engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+    }
 }
 
 void CAttackEvent::OnCurHeroCastActionEnd(int nId)
@@ -643,11 +646,7 @@ void CAttackEvent::OnCurHeroCastActionEnd(int nId)
     RemoveNode(m_pAttackArmature);
     if (m_pStandUI != nullptr)
         m_pStandUI->HeroCardHeadPicFadeIn(GetBattlePos());
-    if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
-    {
-        const engine::Rect& rect = pAction->GetLastRect();
-        m_ptCastEnd = engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
-    }
+    KeepCastEnd(nId);
     if (nId == m_nHeroActionId)
         m_nHeroActionId = 0;
 }

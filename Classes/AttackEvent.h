@@ -129,6 +129,12 @@ private:
     void PlayAttackEffect();
     void PlayHeroCastAction();
     void PlayHeroAttackAction();
+    // The cast or attack movement of the hero's armature or picture; the action id, 0 when
+    // the action row is missing.
+    int PlayHeroMovement(engine::Node* pNode, int nActionId, const engine::Vec2& ptPlace, const CCardParam* pCard,
+                         void (CAttackEvent::*pEnd)(int));
+    // Keeps the centre of the movement's last frame, where the attack effect starts.
+    void KeepCastEnd(int nId);
     // The line-up card's record at the caster position; null when missing.
     const CCardParam* GetHeroCardRecord() const;
     // The screen manager's node layer for casts and skill names (depth 6).
