@@ -1,13 +1,13 @@
 #include "SamplePlayer.h"
 
-#include "BattleQueueHelper.h"
-#include "CardContainer.h"
-#include "FriendHelper.h"
-#include "GameLogicMgr.h"
-#include "MailHelper.h"
-#include "Player.h"
-#include "TimeMgr.h"
-#include "UIManager.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardContainer.h"
+#include "social/FriendHelper.h"
+#include "game/GameLogicMgr.h"
+#include "social/MailHelper.h"
+#include "game/Player.h"
+#include "core/TimeMgr.h"
+#include "UI/framework/UIManager.h"
 
 namespace sampleplayer {
 

@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "ClientStateMgr.h"
-#include "GameLogicMgr.h"
-#include "HelloWorld.h"
+#include "game/AppDelegate.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/HelloWorld.h"
 #include "SamplePlayer.h"
 #include "engine/DesktopAppPlatform.h"
 #include "engine/DesktopTdLogic.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "AES.h"
+#include "Support/AES.h"
 
 namespace {
 

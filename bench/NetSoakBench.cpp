@@ -20,10 +20,10 @@
 
 #include "support/LoopbackGameServer.h"
 
-#include "GameNetMgr.h"
-#include "MsgHandleDataMgr.h"
-#include "NetLogic.h"
-#include "SynchronizateLogic.h"
+#include "game/GameNetMgr.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "Net/NetLogic.h"
+#include "Support/SynchronizateLogic.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define NET_SOAK_SANITIZED 1

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "DataBuffer.h"
-#include "DataPacket.h"
-#include "DynamicNetPackage.h"
+#include "Support/DataBuffer.h"
+#include "Support/DataPacket.h"
+#include "Support/DynamicNetPackage.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TableDataMgr.h"
+#include "tables/TableDataMgr.h"
 #include "support/TempDir.h"
 
 // A copy of res/ (ChannelConfig.tab and every data file) in a temporary folder, each file

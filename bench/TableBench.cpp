@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "CSV.h"
-#include "KeyLoader.h"
-#include "TableDataMgr.h"
+#include "tables/CSV.h"
+#include "tables/KeyLoader.h"
+#include "tables/TableDataMgr.h"
 #include "engine/FileUtils.h"
 
 #include "ScaledResources.h"

@@ -16,7 +16,7 @@
 #include <map>
 #include <string>
 
-#include "TableDataMgr.h"
+#include "tables/TableDataMgr.h"
 #include "engine/FileUtils.h"
 
 #include "ScaledResources.h"

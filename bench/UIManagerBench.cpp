@@ -13,11 +13,11 @@
 #include "engine/LuaEngine.h"
 #include "engine/Scene.h"
 
-#include "GameLogicMgr.h"
-#include "GmCommandSend.h"
-#include "TableDataMgr.h"
-#include "UIBase.h"
-#include "UIManager.h"
+#include "game/GameLogicMgr.h"
+#include "game/GmCommandSend.h"
+#include "tables/TableDataMgr.h"
+#include "UI/framework/UIBase.h"
+#include "UI/framework/UIManager.h"
 
 #include "support/TempDir.h"
 

@@ -11,17 +11,17 @@
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 
-#include "BezierMoveEffect.h"
-#include "ColorEffect.h"
-#include "EffectMgr.h"
-#include "EventMgr.h"
-#include "FadeEffect.h"
-#include "MoveEffect.h"
-#include "RotateEffect.h"
-#include "ScaleEffect.h"
-#include "Shake.h"
-#include "ShakeEffect.h"
-#include "SkewEffect.h"
+#include "UI/framework/BezierMoveEffect.h"
+#include "UI/framework/ColorEffect.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/FadeEffect.h"
+#include "UI/framework/MoveEffect.h"
+#include "UI/framework/RotateEffect.h"
+#include "UI/framework/ScaleEffect.h"
+#include "UI/framework/Shake.h"
+#include "UI/framework/ShakeEffect.h"
+#include "UI/framework/SkewEffect.h"
 
 namespace {
 

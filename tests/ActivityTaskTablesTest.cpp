@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "ActivityData.h"
-#include "ArenaData.h"
-#include "FinalData.h"
-#include "TableActivity.h"
-#include "TableArenaData.h"
-#include "TableFinalData.h"
-#include "TableFuncOpen.h"
-#include "TableTask.h"
-#include "TableTaskCountType.h"
-#include "TableTaskExp.h"
-#include "TaskCountTypeData.h"
-#include "TaskData.h"
+#include "tables/ActivityData.h"
+#include "tables/ArenaData.h"
+#include "tables/FinalData.h"
+#include "tables/TableActivity.h"
+#include "tables/TableArenaData.h"
+#include "tables/TableFinalData.h"
+#include "tables/TableFuncOpen.h"
+#include "tables/TableTask.h"
+#include "tables/TableTaskCountType.h"
+#include "tables/TableTaskExp.h"
+#include "tables/TaskCountTypeData.h"
+#include "tables/TaskData.h"
 #include "support/TabFixture.h"
 
 TEST(ActivityTaskTables, ActivityDaysHoursAndPictures)

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "AnswerRandMgr.h"
-#include "Question.h"
+#include "UI/quiz/AnswerRandMgr.h"
+#include "tables/Question.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 
-#include "AniEffArmatureLoadMgr.h"
-#include "AnimationEffect.h"
-#include "ClientStateMgr.h"
-#include "EffectMgr.h"
-#include "EventMgr.h"
-#include "GameLogicMgr.h"
-#include "GoLoadBar.h"
-#include "GoLoadText.h"
-#include "MoveEffect.h"
-#include "ParticleEffect.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
+#include "UI/framework/AnimationEffect.h"
+#include "game/ClientStateMgr.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
+#include "game/GameLogicMgr.h"
+#include "UI/framework/GoLoadBar.h"
+#include "UI/framework/GoLoadText.h"
+#include "UI/framework/MoveEffect.h"
+#include "UI/framework/ParticleEffect.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "support/BattleFixture.h"
 
-#include "ClientBattleCache.h"
-#include "ConAnswerBuffMgr.h"
-#include "FubenBase.h"
-#include "PerAnswerCardEffectMgr.h"
-#include "TrialCom.h"
+#include "battle/ClientBattleCache.h"
+#include "battle/ConAnswerBuffMgr.h"
+#include "tables/FubenBase.h"
+#include "battle/PerAnswerCardEffectMgr.h"
+#include "arena/TrialCom.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "support/BattleFixture.h"
 
-#include "RestrainCoef.h"
-#include "Utility.h"
+#include "tables/RestrainCoef.h"
+#include "Support/Utility.h"
 
 namespace {
 

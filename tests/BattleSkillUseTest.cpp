@@ -6,11 +6,11 @@
 
 #include "support/BattleFixture.h"
 
-#include "ConAnswerBuf.h"
-#include "ConAnswerBuffMgr.h"
-#include "FubenBase.h"
-#include "PerAnswerCardEffectMgr.h"
-#include "Utility.h"
+#include "tables/ConAnswerBuf.h"
+#include "battle/ConAnswerBuffMgr.h"
+#include "tables/FubenBase.h"
+#include "battle/PerAnswerCardEffectMgr.h"
+#include "Support/Utility.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "support/PlayerFixture.h"
 
-#include "BufferParam.h"
-#include "CardData.h"
-#include "CardParam.h"
-#include "EquipAdvance.h"
-#include "EquipParam.h"
-#include "InbornSkillParam.h"
-#include "SkillParam.h"
+#include "tables/BufferParam.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "tables/EquipAdvance.h"
+#include "tables/EquipParam.h"
+#include "tables/InbornSkillParam.h"
+#include "tables/SkillParam.h"
 
 namespace {
 

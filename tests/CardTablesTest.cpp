@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "CardLevelParam.h"
-#include "CardParam.h"
-#include "TableCardExp.h"
-#include "TableHeroCard.h"
-#include "TableMonsterCard.h"
-#include "TableUpperCardGap.h"
-#include "UpperCardData.h"
-#include "Utility.h"
+#include "tables/CardLevelParam.h"
+#include "tables/CardParam.h"
+#include "tables/TableCardExp.h"
+#include "tables/TableHeroCard.h"
+#include "tables/TableMonsterCard.h"
+#include "tables/TableUpperCardGap.h"
+#include "tables/UpperCardData.h"
+#include "Support/Utility.h"
 #include "support/TabFixture.h"
 
 using testsupport::TabRows;

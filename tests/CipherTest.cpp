@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "AES.h"
-#include "Rijndael.h"
+#include "Support/AES.h"
+#include "Support/Rijndael.h"
 #include "engine/FileUtils.h"
 #include "fastlz.h"
 #include "support/TempDir.h"

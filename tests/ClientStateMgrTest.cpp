@@ -13,13 +13,13 @@
 #include "support/TabFixture.h"
 #include "support/TempDir.h"
 
-#include "ClientStateMgr.h"
-#include "GameLogicMgr.h"
-#include "Log.h"
-#include "SceneMgr.h"
-#include "TableDataMgr.h"
-#include "UIBase.h"
-#include "UIManager.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "Support/Log.h"
+#include "battle/SceneMgr.h"
+#include "tables/TableDataMgr.h"
+#include "UI/framework/UIBase.h"
+#include "UI/framework/UIManager.h"
 
 namespace {
 

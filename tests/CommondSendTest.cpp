@@ -11,14 +11,14 @@
 #include "support/LoopbackGameServer.h"
 #include "support/TabFixture.h"
 
-#include "CommondSend.h"
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "NetLogic.h"
-#include "Platform.h"
-#include "Player.h"
-#include "TDLogic.h"
-#include "TableDataMgr.h"
+#include "social/CommondSend.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "core/Platform.h"
+#include "game/Player.h"
+#include "core/TDLogic.h"
+#include "tables/TableDataMgr.h"
 
 // The analytics custom event 1 and the device report that follows it, seen by the
 // loopback game server.

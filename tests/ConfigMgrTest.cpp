@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "ConfigMgr.h"
-#include "GameConfigMgr.h"
-#include "Log.h"
-#include "TableDataMgr.h"
+#include "tables/ConfigMgr.h"
+#include "tables/GameConfigMgr.h"
+#include "Support/Log.h"
+#include "tables/TableDataMgr.h"
 #include "support/TableRegistryTest.h"
 
 namespace

@@ -3,13 +3,13 @@
 #include <set>
 #include <vector>
 
-#include "ActivityData.h"
-#include "FubenBase.h"
-#include "Question.h"
-#include "SignInRewardData.h"
-#include "TableArenaData.h"
-#include "TableDataMgr.h"
-#include "TaskCountTypeData.h"
+#include "tables/ActivityData.h"
+#include "tables/FubenBase.h"
+#include "tables/Question.h"
+#include "tables/SignInRewardData.h"
+#include "tables/TableArenaData.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TaskCountTypeData.h"
 #include "engine/MessageBox.h"
 #include "support/TableRegistryTest.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "DataBuffer.h"
-#include "DataPacket.h"
+#include "Support/DataBuffer.h"
+#include "Support/DataPacket.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 
 #include "support/PlayerFixture.h"
 
-#include "DynamicData.h"
-#include "NewExamLogic.h"
+#include "player/DynamicData.h"
+#include "quiz/NewExamLogic.h"
 
 namespace {
 

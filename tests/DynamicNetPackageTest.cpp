@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "DynamicNetPackage.h"
+#include "Support/DynamicNetPackage.h"
 
 namespace
 {

@@ -13,11 +13,11 @@
 #include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 
-#include "EffectMgr.h"
-#include "EventMgr.h"
-#include "Log.h"
-#include "WaitDel.h"
-#include "WaitEffect.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
+#include "Support/Log.h"
+#include "UI/framework/WaitDel.h"
+#include "UI/framework/WaitEffect.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "BaseEvent.h"
-#include "EventMgr.h"
+#include "UI/framework/BaseEvent.h"
+#include "UI/framework/EventMgr.h"
 
 namespace
 {

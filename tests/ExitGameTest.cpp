@@ -10,12 +10,12 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
-#include "AppDelegate.h"
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "HelloWorld.h"
-#include "Log.h"
-#include "NetLogic.h"
+#include "game/AppDelegate.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/HelloWorld.h"
+#include "Support/Log.h"
+#include "Net/NetLogic.h"
 
 namespace
 {

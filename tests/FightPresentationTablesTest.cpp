@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ActionData.h"
-#include "BindPos.h"
-#include "CardStanInfoData.h"
-#include "EffectCombin.h"
-#include "HeroAppearData.h"
-#include "TableAction.h"
-#include "TableBindPos.h"
-#include "TableCardStanInfoData.h"
-#include "TableEffectCombin.h"
-#include "TableHeroAppearData.h"
+#include "tables/ActionData.h"
+#include "tables/BindPos.h"
+#include "tables/CardStanInfoData.h"
+#include "tables/EffectCombin.h"
+#include "tables/HeroAppearData.h"
+#include "tables/TableAction.h"
+#include "tables/TableBindPos.h"
+#include "tables/TableCardStanInfoData.h"
+#include "tables/TableEffectCombin.h"
+#include "tables/TableHeroAppearData.h"
 #include "support/TabFixture.h"
 
 using testsupport::TabRows;

@@ -7,9 +7,9 @@
 
 #include "support/FightRoundFixture.h"
 
-#include "AnswerStatistical.h"
-#include "ClientStateMgr.h"
-#include "NewExamLogic.h"
+#include "quiz/AnswerStatistical.h"
+#include "game/ClientStateMgr.h"
+#include "quiz/NewExamLogic.h"
 
 namespace
 {

@@ -12,17 +12,17 @@
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
-#include "CardUI.h"
-#include "ClientStateMgr.h"
-#include "DialogueUI.h"
-#include "DynamicData.h"
-#include "FubenBase.h"
-#include "MsgParam.h"
-#include "Player.h"
-#include "SceneMgr.h"
-#include "StandUI.h"
-#include "UIConfig.h"
-#include "UIManager.h"
+#include "UI/cards/CardUI.h"
+#include "game/ClientStateMgr.h"
+#include "UI/battle/DialogueUI.h"
+#include "player/DynamicData.h"
+#include "tables/FubenBase.h"
+#include "core/MsgParam.h"
+#include "game/Player.h"
+#include "battle/SceneMgr.h"
+#include "UI/battle/StandUI.h"
+#include "tables/UIConfig.h"
+#include "UI/framework/UIManager.h"
 
 namespace
 {

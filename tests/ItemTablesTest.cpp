@@ -4,18 +4,18 @@
 #include <set>
 #include <vector>
 
-#include "AttributeName.h"
-#include "EquipAdvance.h"
-#include "EquipNeed.h"
-#include "EquipParam.h"
-#include "ItemParam.h"
-#include "NameQuality.h"
-#include "TableAttributeName.h"
-#include "TableEquip.h"
-#include "TableEquipAdvance.h"
-#include "TableEquipNeed.h"
-#include "TableItem.h"
-#include "TableNameQuality.h"
+#include "tables/AttributeName.h"
+#include "tables/EquipAdvance.h"
+#include "tables/EquipNeed.h"
+#include "tables/EquipParam.h"
+#include "tables/ItemParam.h"
+#include "tables/NameQuality.h"
+#include "tables/TableAttributeName.h"
+#include "tables/TableEquip.h"
+#include "tables/TableEquipAdvance.h"
+#include "tables/TableEquipNeed.h"
+#include "tables/TableItem.h"
+#include "tables/TableNameQuality.h"
 #include "support/TabFixture.h"
 
 using testsupport::TabRows;

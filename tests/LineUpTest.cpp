@@ -4,10 +4,10 @@
 
 #include "support/PlayerFixture.h"
 
-#include "BattleQueueHelper.h"
-#include "CardData.h"
-#include "CardParam.h"
-#include "GameLogicMgr.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "game/GameLogicMgr.h"
 
 namespace {
 

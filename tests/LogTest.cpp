@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Log.h"
+#include "Support/Log.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
 

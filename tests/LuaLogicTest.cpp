@@ -9,14 +9,14 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
-#include "ClientStateMgr.h"
-#include "GameLogicMgr.h"
-#include "HelloWorld.h"
-#include "Log.h"
-#include "LuaLogic.h"
-#include "MsgCenterMgr.h"
-#include "MsgParam.h"
-#include "NewbieInterface.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/HelloWorld.h"
+#include "Support/Log.h"
+#include "core/LuaLogic.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "tutorial/NewbieInterface.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MD5.h"
+#include "Support/MD5.h"
 
 namespace
 {

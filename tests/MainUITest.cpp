@@ -11,17 +11,17 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "ETable.h"
-#include "GameLogicMgr.h"
-#include "MainUI.h"
-#include "MsgCenterMgr.h"
-#include "MsgParam.h"
-#include "Player.h"
-#include "PlayerLevelParam.h"
-#include "SerialTable.h"
-#include "TableDataMgr.h"
-#include "UIConfig.h"
-#include "UIManager.h"
+#include "tables/ETable.h"
+#include "game/GameLogicMgr.h"
+#include "UI/main/MainUI.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "game/Player.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/SerialTable.h"
+#include "tables/TableDataMgr.h"
+#include "tables/UIConfig.h"
+#include "UI/framework/UIManager.h"
 
 namespace
 {

@@ -7,13 +7,13 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ParticleSystem.h"
 
-#include "BaseEvent.h"
-#include "EffectCombinEvent.h"
-#include "EventMgr.h"
-#include "MouseMoveUI.h"
-#include "ParticleEffect.h"
-#include "TableEffectCombin.h"
-#include "UIManager.h"
+#include "UI/framework/BaseEvent.h"
+#include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/MouseMoveUI.h"
+#include "UI/framework/ParticleEffect.h"
+#include "tables/TableEffectCombin.h"
+#include "UI/framework/UIManager.h"
 
 TEST_F(ScreenFixture, TouchTrailKeepsOneListenerAcrossShows)
 {
@@ -133,12 +133,13 @@ TEST_F(MouseMoveUITest, TheTrailRestartsWhenItEndsAndDropsTheSystemItKept)
     // until the combination's end reaches the trail.
     pPart->StopPlay();
     EXPECT_EQ(pParticle->getReferenceCount(), 1u) << "only the test holds it now";
-    pParticle->release();
     EXPECT_NE(pTrail->GetTrailId(), 0);
     EXPECT_NE(pTrail->GetTrailId(), nFirstTrail);
     Run(3);
     ASSERT_NE(pTrail->GetTrailParticle(), nullptr);
+    // Still held here, so a new system cannot reuse the old one's address.
     EXPECT_NE(pTrail->GetTrailParticle(), pParticle);
+    pParticle->release();
 }
 
 TEST_F(MouseMoveUITest, ATrailWhoseParticlePartCannotStartIsNotRestarted)

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "MsgCenterMgr.h"
-#include "MsgParam.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
 #include "engine/Ref.h"
 
 namespace

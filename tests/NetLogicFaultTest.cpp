@@ -18,15 +18,15 @@
 #include "support/GameRoots.h"
 #include "support/LoopbackGameServer.h"
 
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "HelloWorld.h"
-#include "MsgHandleDataMgr.h"
-#include "NetLogic.h"
-#include "NetMessageCache.h"
-#include "Player.h"
-#include "SynchronizateLogic.h"
-#include "UIManager.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/HelloWorld.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "Net/NetLogic.h"
+#include "Net/NetMessageCache.h"
+#include "game/Player.h"
+#include "Support/SynchronizateLogic.h"
+#include "UI/framework/UIManager.h"
 
 // The whole client (boot scene, roots, the real network thread) against a loopback game
 // server that misbehaves. Frames are run with Director::step: while a test waits for the

@@ -6,15 +6,15 @@
 
 #include "support/GameRoots.h"
 
-#include "DataPacket.h"
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "HandleMgr.h"
-#include "MsgCenterMgr.h"
-#include "MsgHandleDataMgr.h"
-#include "MsgParam.h"
-#include "NetMessageCache.h"
-#include "UIManager.h"
+#include "Support/DataPacket.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/HandleMgr.h"
+#include "core/MsgCenterMgr.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "core/MsgParam.h"
+#include "Net/NetMessageCache.h"
+#include "UI/framework/UIManager.h"
 
 // The reply side on the main thread: the table, the registry's dispatch and what follows a
 // handled reply, and the resend cache's limits.

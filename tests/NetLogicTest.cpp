@@ -13,17 +13,17 @@
 #include "support/GameRoots.h"
 #include "support/LoopbackGameServer.h"
 
-#include "DynamicNetPackage.h"
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "LoginSend.h"
-#include "MsgHandleDataMgr.h"
-#include "NetLogic.h"
-#include "NetMessageCache.h"
-#include "Platform.h"
-#include "Player.h"
-#include "SynchronizateLogic.h"
-#include "UIManager.h"
+#include "Support/DynamicNetPackage.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "login/LoginSend.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "Net/NetLogic.h"
+#include "Net/NetMessageCache.h"
+#include "core/Platform.h"
+#include "game/Player.h"
+#include "Support/SynchronizateLogic.h"
+#include "UI/framework/UIManager.h"
 
 // The network thread runs for real here, against the loopback game server.
 

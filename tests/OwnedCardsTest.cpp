@@ -6,10 +6,10 @@
 
 #include "support/PlayerFixture.h"
 
-#include "CardData.h"
-#include "CardParam.h"
-#include "ItemParam.h"
-#include "MsgParam.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "tables/ItemParam.h"
+#include "core/MsgParam.h"
 
 namespace {
 

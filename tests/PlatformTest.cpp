@@ -12,7 +12,7 @@
 
 #include "support/TempDir.h"
 
-#include "Platform.h"
+#include "core/Platform.h"
 
 namespace
 {

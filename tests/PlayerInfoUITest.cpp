@@ -8,14 +8,14 @@
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 
-#include "ConfigInfo.h"
-#include "ETable.h"
-#include "IndividualStatistics.h"
-#include "Player.h"
-#include "PlayerInfoUI.h"
-#include "TableDataMgr.h"
-#include "UIConfig.h"
-#include "UIManager.h"
+#include "tables/ConfigInfo.h"
+#include "tables/ETable.h"
+#include "quiz/IndividualStatistics.h"
+#include "game/Player.h"
+#include "UI/main/PlayerInfoUI.h"
+#include "tables/TableDataMgr.h"
+#include "tables/UIConfig.h"
+#include "UI/framework/UIManager.h"
 
 class PlayerInfoUITest : public ScreenFixture
 {

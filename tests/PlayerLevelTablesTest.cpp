@@ -2,16 +2,16 @@
 
 #include <climits>
 
-#include "BuyPackageParam.h"
-#include "GoldConsumeParam.h"
-#include "PlayerLevelParam.h"
-#include "RechargeInfo.h"
-#include "TableBuyThew.h"
-#include "TableGoldConsume.h"
-#include "TablePackageData.h"
-#include "TablePlayerData.h"
-#include "TableRecharge.h"
-#include "ThewBuyParam.h"
+#include "tables/BuyPackageParam.h"
+#include "tables/GoldConsumeParam.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/RechargeInfo.h"
+#include "tables/TableBuyThew.h"
+#include "tables/TableGoldConsume.h"
+#include "tables/TablePackageData.h"
+#include "tables/TablePlayerData.h"
+#include "tables/TableRecharge.h"
+#include "tables/ThewBuyParam.h"
 #include "support/TabFixture.h"
 
 TEST(PlayerLevelTables, LevelsFromOne)

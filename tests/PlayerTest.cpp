@@ -5,16 +5,16 @@
 
 #include "support/PlayerFixture.h"
 
-#include "BattleMgr.h"
-#include "BattleQueueHelper.h"
-#include "CardData.h"
-#include "CardParam.h"
-#include "ClientStateMgr.h"
-#include "FubenBase.h"
-#include "GameLogicMgr.h"
-#include "PlayerLevelParam.h"
-#include "ReliveGold.h"
-#include "UIManager.h"
+#include "battle/BattleMgr.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "game/ClientStateMgr.h"
+#include "tables/FubenBase.h"
+#include "game/GameLogicMgr.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/ReliveGold.h"
+#include "UI/framework/UIManager.h"
 
 namespace {
 

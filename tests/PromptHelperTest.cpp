@@ -8,13 +8,13 @@
 #include "engine/Layout.h"
 #include "engine/Text.h"
 
-#include "FormatArg.h"
-#include "Notice.h"
-#include "NoticeHelper.h"
-#include "Prompt.h"
-#include "PromptBox.h"
-#include "PromptHelper.h"
-#include "PromptUI.h"
+#include "Support/FormatArg.h"
+#include "tables/Notice.h"
+#include "UI/framework/NoticeHelper.h"
+#include "tables/Prompt.h"
+#include "UI/framework/PromptBox.h"
+#include "UI/framework/PromptHelper.h"
+#include "UI/framework/PromptUI.h"
 
 namespace
 {

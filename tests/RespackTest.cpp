@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AES.h"
+#include "Support/AES.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include "engine/Layout.h"
 #include "engine/Text.h"
 
-#include "ConfigInfo.h"
-#include "MemShow.h"
-#include "SceneShade.h"
+#include "tables/ConfigInfo.h"
+#include "UI/framework/MemShow.h"
+#include "UI/framework/SceneShade.h"
 
 namespace
 {

@@ -12,9 +12,9 @@
 #include "engine/Slider.h"
 #include "engine/TextField.h"
 
-#include "InputStrategy.h"
-#include "ListViewEx.h"
-#include "TableBtn.h"
+#include "UI/framework/InputStrategy.h"
+#include "UI/framework/ListViewEx.h"
+#include "UI/framework/TableBtn.h"
 
 using namespace engine;
 

@@ -3,14 +3,14 @@
 #include <climits>
 #include <string>
 
-#include "RankRewardData.h"
-#include "Shop.h"
-#include "ShopParam.h"
-#include "SignInRewardData.h"
-#include "TableRankReward.h"
-#include "TableShop.h"
-#include "TableShopParam.h"
-#include "TableSignIn.h"
+#include "tables/RankRewardData.h"
+#include "tables/Shop.h"
+#include "tables/ShopParam.h"
+#include "tables/SignInRewardData.h"
+#include "tables/TableRankReward.h"
+#include "tables/TableShop.h"
+#include "tables/TableShopParam.h"
+#include "tables/TableSignIn.h"
 #include "support/TabFixture.h"
 
 using testsupport::TabRows;

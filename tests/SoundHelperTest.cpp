@@ -10,8 +10,8 @@
 #include "engine/EventDispatcher.h"
 #include "engine/UserDefault.h"
 
-#include "SoundHelper.h"
-#include "TableSoundData.h"
+#include "core/SoundHelper.h"
+#include "tables/TableSoundData.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "Synchronizate.h"
-#include "SynchronizateLogic.h"
+#include "Support/Synchronizate.h"
+#include "Support/SynchronizateLogic.h"
 
 namespace
 {

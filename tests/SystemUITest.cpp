@@ -9,16 +9,16 @@
 
 #include "support/PromptFixture.h"
 
-#include "ExitGameUI.h"
-#include "GameLogicMgr.h"
-#include "MsgYesNoHelper.h"
-#include "Player.h"
-#include "SoundHelper.h"
-#include "SystemSetUI.h"
-#include "SystemUI.h"
-#include "TextConfig.h"
-#include "UIConfig.h"
-#include "YesNoPrompt.h"
+#include "UI/main/ExitGameUI.h"
+#include "game/GameLogicMgr.h"
+#include "UI/framework/MsgYesNoHelper.h"
+#include "game/Player.h"
+#include "core/SoundHelper.h"
+#include "UI/main/SystemSetUI.h"
+#include "UI/main/SystemUI.h"
+#include "tables/TextConfig.h"
+#include "tables/UIConfig.h"
+#include "UI/framework/YesNoPrompt.h"
 
 namespace
 {

@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "DataPacket.h"
-#include "DynamicNetPackage.h"
-#include "TCPSocket.h"
+#include "Support/DataPacket.h"
+#include "Support/DynamicNetPackage.h"
+#include "Net/TCPSocket.h"
 #include "support/LoopbackGameServer.h"
 
 namespace

@@ -11,9 +11,9 @@
 #include "support/TableRegistryTest.h"
 #include "support/TempDir.h"
 
-#include "GameLogicMgr.h"
-#include "TDLogic.h"
-#include "TableDataMgr.h"
+#include "game/GameLogicMgr.h"
+#include "core/TDLogic.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {

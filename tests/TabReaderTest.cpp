@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "CSV.h"
-#include "KeyLoader.h"
-#include "TableBaseLoader.h"
+#include "tables/CSV.h"
+#include "tables/KeyLoader.h"
+#include "tables/TableBaseLoader.h"
 
 namespace
 {

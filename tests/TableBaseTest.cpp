@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "InterruptTable.h"
-#include "Log.h"
-#include "SerialTable.h"
-#include "TableBaseInfo.h"
+#include "tables/InterruptTable.h"
+#include "Support/Log.h"
+#include "tables/SerialTable.h"
+#include "tables/TableBaseInfo.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "FormatArg.h"
-#include "Log.h"
-#include "TextFormat.h"
+#include "Support/FormatArg.h"
+#include "Support/Log.h"
+#include "Support/TextFormat.h"
 #include "support/TempDir.h"
 
 namespace

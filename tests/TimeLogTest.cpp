@@ -6,10 +6,10 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
-#include "GameLogicMgr.h"
-#include "Log.h"
-#include "TimeLog.h"
-#include "TimeLogData.h"
+#include "game/GameLogicMgr.h"
+#include "Support/Log.h"
+#include "core/TimeLog.h"
+#include "core/TimeLogData.h"
 
 namespace {
 

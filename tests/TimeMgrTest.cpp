@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "TimeMgr.h"
+#include "core/TimeMgr.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "NewbieContion.h"
-#include "NewbieInfo.h"
-#include "Plot.h"
-#include "TableNewbie.h"
-#include "TableNewbieContion.h"
-#include "TablePlot.h"
+#include "tables/NewbieContion.h"
+#include "tables/NewbieInfo.h"
+#include "tables/Plot.h"
+#include "tables/TableNewbie.h"
+#include "tables/TableNewbieContion.h"
+#include "tables/TablePlot.h"
 #include "support/TabFixture.h"
 
 TEST(TutorialTables, ConditionsFollowCountWithinTheFilesColumns)

@@ -11,9 +11,9 @@
 #include "engine/LayoutReader.h"
 #include "engine/Text.h"
 
-#include "EffectMgr.h"
-#include "UIBase.h"
-#include "WaitEffect.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/UIBase.h"
+#include "UI/framework/WaitEffect.h"
 
 namespace
 {

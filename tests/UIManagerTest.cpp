@@ -13,15 +13,15 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
-#include "ActivityUI.h"
-#include "ClientStateMgr.h"
-#include "MouseMoveUI.h"
-#include "MsgBoxYesNo.h"
-#include "NewbieLogic.h"
-#include "Player.h"
-#include "ThewNoEnoughUI.h"
-#include "UIBase.h"
-#include "UIImageMgr.h"
+#include "UI/dungeon/ActivityUI.h"
+#include "game/ClientStateMgr.h"
+#include "UI/framework/MouseMoveUI.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "tutorial/NewbieLogic.h"
+#include "game/Player.h"
+#include "UI/shop/ThewNoEnoughUI.h"
+#include "UI/framework/UIBase.h"
+#include "UI/framework/UIImageMgr.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "engine/RichText.h"
 #include "engine/TextField.h"
 
-#include "UIToolHelper.h"
+#include "UI/framework/UIToolHelper.h"
 
 namespace
 {

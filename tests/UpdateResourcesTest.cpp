@@ -15,12 +15,12 @@
 #include "support/TempDir.h"
 #include "support/UpdateFixture.h"
 
-#include "GameLogicMgr.h"
-#include "HelloWorld.h"
-#include "TableDataMgr.h"
-#include "UIManager.h"
-#include "UpdateResources.h"
-#include "UpdateResourcesUI.h"
+#include "game/GameLogicMgr.h"
+#include "game/HelloWorld.h"
+#include "tables/TableDataMgr.h"
+#include "UI/framework/UIManager.h"
+#include "game/UpdateResources.h"
+#include "UI/game/UpdateResourcesUI.h"
 
 using testsupport::MakeZip;
 using testsupport::PumpHttpUntil;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FxSepReader.h"
-#include "Utility.h"
+#include "Support/FxSepReader.h"
+#include "Support/Utility.h"
 
 namespace
 {

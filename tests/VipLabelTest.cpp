@@ -9,12 +9,12 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "GameLogicMgr.h"
-#include "MainUI.h"
-#include "MsgCenterMgr.h"
-#include "Player.h"
-#include "UIConfig.h"
-#include "UIManager.h"
+#include "game/GameLogicMgr.h"
+#include "UI/main/MainUI.h"
+#include "core/MsgCenterMgr.h"
+#include "game/Player.h"
+#include "tables/UIConfig.h"
+#include "UI/framework/UIManager.h"
 
 namespace
 {

@@ -7,16 +7,16 @@
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
-#include "GameNetMgr.h"
-#include "EffectMgr.h"
-#include "HandleMgr.h"
-#include "LoadFailUI.h"
-#include "LoadingUI.h"
-#include "MsgHandleDataMgr.h"
-#include "NetLogic.h"
-#include "NetMessageCache.h"
-#include "Player.h"
-#include "TableEffectCombin.h"
+#include "game/GameNetMgr.h"
+#include "UI/framework/EffectMgr.h"
+#include "game/HandleMgr.h"
+#include "UI/framework/LoadFailUI.h"
+#include "UI/framework/LoadingUI.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "Net/NetLogic.h"
+#include "Net/NetMessageCache.h"
+#include "game/Player.h"
+#include "tables/TableEffectCombin.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "AES.h"
+#include "Support/AES.h"
 
 namespace fs = std::filesystem;
 

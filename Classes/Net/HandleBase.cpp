@@ -1,6 +1,6 @@
-#include "HandleBase.h"
+#include "Net/HandleBase.h"
 
-#include "GameNetMgr.h"
+#include "game/GameNetMgr.h"
 
 bool CHandleBase::RegistHandle(unsigned short uId, HandleFun pFun)
 {

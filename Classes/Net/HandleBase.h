@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MsgHandleDataMgr.h"
+#include "Support/MsgHandleDataMgr.h"
 
 // Base of the feature reply handlers. A handler has no state; its RegistAllSysTemHandle
 // registers one free reply function per reply id, e.g.

@@ -1,9 +1,9 @@
-#include "HandleBaseMgr.h"
+#include "Net/HandleBaseMgr.h"
 
 #include <cstdio>
 
-#include "DataPacket.h"
-#include "HandleBase.h"
+#include "Support/DataPacket.h"
+#include "Net/HandleBase.h"
 
 CHandleBaseMgr::~CHandleBaseMgr()
 {

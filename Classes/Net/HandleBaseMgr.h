@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "MsgHandleDataMgr.h"
+#include "Support/MsgHandleDataMgr.h"
 
 class CHandleBase;
 class DataPacket;

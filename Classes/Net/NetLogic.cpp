@@ -1,4 +1,4 @@
-#include "NetLogic.h"
+#include "Net/NetLogic.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,19 +6,19 @@
 
 #include "engine/UserDefault.h"
 
-#include "AutoLock.h"
-#include "DynamicNetPackage.h"
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "HandleMgr.h"
-#include "Log.h"
-#include "LoginSend.h"
-#include "NetMessageCache.h"
-#include "Player.h"
-#include "SocketError.h"
-#include "SynchronizateLogic.h"
-#include "TCPSocket.h"
-#include "UIManager.h"
+#include "Support/AutoLock.h"
+#include "Support/DynamicNetPackage.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/HandleMgr.h"
+#include "Support/Log.h"
+#include "login/LoginSend.h"
+#include "Net/NetMessageCache.h"
+#include "game/Player.h"
+#include "Net/SocketError.h"
+#include "Support/SynchronizateLogic.h"
+#include "Net/TCPSocket.h"
+#include "UI/framework/UIManager.h"
 
 namespace
 {

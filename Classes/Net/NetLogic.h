@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "DataBuffer.h"
-#include "DataPacket.h"
+#include "Support/DataBuffer.h"
+#include "Support/DataPacket.h"
 
 class TCPSocket;
 

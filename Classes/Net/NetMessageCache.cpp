@@ -1,10 +1,10 @@
-#include "NetMessageCache.h"
+#include "Net/NetMessageCache.h"
 
 #include <cstring>
 
-#include "DataPacket.h"
-#include "GameNetMgr.h"
-#include "Log.h"
+#include "Support/DataPacket.h"
+#include "game/GameNetMgr.h"
+#include "Support/Log.h"
 
 namespace
 {

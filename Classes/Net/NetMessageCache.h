@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NetLogic.h"
+#include "Net/NetLogic.h"
 
 class DataPacket;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Synchronizate.h"
+#include "Support/Synchronizate.h"
 
 // Handed to the main thread when a request found no connection and was dropped. Running it
 // does nothing: the request's wait panel, if any, turns into the load-fail panel by itself.

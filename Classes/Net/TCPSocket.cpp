@@ -1,6 +1,6 @@
-#include "TCPSocket.h"
+#include "Net/TCPSocket.h"
 
-#include "Log.h"
+#include "Support/Log.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

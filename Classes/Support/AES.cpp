@@ -1,4 +1,4 @@
-#include "AES.h"
+#include "Support/AES.h"
 
 #include <climits>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "Rijndael.h"
+#include "Support/Rijndael.h"
 #include "fastlz.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "DataBuffer.h"
+#include "Support/DataBuffer.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "DataPacket.h"
+#include "Support/DataPacket.h"
 
 namespace
 {

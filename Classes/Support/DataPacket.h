@@ -1,7 +1,7 @@
 #ifndef CLIENT_DATA_PACKET_H
 #define CLIENT_DATA_PACKET_H
 
-#include "DataBuffer.h"
+#include "Support/DataBuffer.h"
 
 // One message between the client and a game or world server.
 //

@@ -1,4 +1,4 @@
-#include "DynamicNetPackage.h"
+#include "Support/DynamicNetPackage.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "FormatArg.h"
+#include "Support/FormatArg.h"
 
 #include <cstring>
 

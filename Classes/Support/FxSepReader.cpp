@@ -1,4 +1,4 @@
-#include "FxSepReader.h"
+#include "Support/FxSepReader.h"
 
 #include <cstring>
 

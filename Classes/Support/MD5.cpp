@@ -1,4 +1,4 @@
-#include "MD5.h"
+#include "Support/MD5.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "MsgHandleDataMgr.h"
+#include "Support/MsgHandleDataMgr.h"
 
 CMsgHandleDataMgr::CMsgHandleDataMgr(unsigned short uFirstId, unsigned short uLastId)
     : m_uFirstId(uFirstId),

@@ -1,4 +1,4 @@
-#include "Rijndael.h"
+#include "Support/Rijndael.h"
 
 #include <cstring>
 

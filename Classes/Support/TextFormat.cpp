@@ -1,10 +1,10 @@
-#include "TextFormat.h"
+#include "Support/TextFormat.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "Log.h"
+#include "Support/Log.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "FormatArg.h"
+#include "Support/FormatArg.h"
 
 // The one formatter for formats that come from data files (configuration, text and prompt rows,
 // which the hot update can replace). It takes printf's conversions (%d %i %u %o %x %X %c %s,

@@ -1,4 +1,4 @@
-#include "Utility.h"
+#include "Support/Utility.h"
 
 #include <cfloat>
 #include <climits>

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogicMgr.h"
-#include "MsgHandleDataMgr.h"
-#include "Player.h"
-#include "TableDataMgr.h"
-#include "TimeLog.h"
+#include "game/GameLogicMgr.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "game/Player.h"
+#include "tables/TableDataMgr.h"
+#include "core/TimeLog.h"
 
 // The set-up and the call shared by the targets of the handles' reply functions, whose
 // input is one byte that picks the reply and then its body.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "DataPacket.h"
+#include "Support/DataPacket.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)

@@ -10,14 +10,14 @@
 #include <map>
 #include <vector>
 
-#include "DataPacket.h"
-#include "GameLogicMgr.h"
-#include "GameNetMgr.h"
-#include "HandleMgr.h"
-#include "MsgCenterMgr.h"
-#include "MsgHandleDataMgr.h"
-#include "MsgParam.h"
-#include "UIManager.h"
+#include "Support/DataPacket.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/HandleMgr.h"
+#include "core/MsgCenterMgr.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "core/MsgParam.h"
+#include "UI/framework/UIManager.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace

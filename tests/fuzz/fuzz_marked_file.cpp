@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "AES.h"
+#include "Support/AES.h"
 #include "fastlz.h"
 #include "fuzz/FuzzCheck.h"
 

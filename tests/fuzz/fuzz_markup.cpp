@@ -9,7 +9,7 @@
 #include "engine/PoolManager.h"
 #include "engine/RichText.h"
 
-#include "UIToolHelper.h"
+#include "UI/framework/UIToolHelper.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)

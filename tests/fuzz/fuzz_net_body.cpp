@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DynamicNetPackage.h"
+#include "Support/DynamicNetPackage.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Utility.h"
+#include "Support/Utility.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FxSepReader.h"
+#include "Support/FxSepReader.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)

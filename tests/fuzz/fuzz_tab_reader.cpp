@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CSV.h"
-#include "KeyLoader.h"
+#include "tables/CSV.h"
+#include "tables/KeyLoader.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace

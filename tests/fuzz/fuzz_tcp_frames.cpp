@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "TCPSocket.h"
+#include "Net/TCPSocket.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace

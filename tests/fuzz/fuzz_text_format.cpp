@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FormatArg.h"
-#include "TextFormat.h"
+#include "Support/FormatArg.h"
+#include "Support/TextFormat.h"
 #include "fuzz/FuzzCheck.h"
 
 // Input, front to back (bytes past the end read as 0):

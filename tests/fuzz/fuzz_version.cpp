@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "UpdateResources.h"
-#include "Utility.h"
+#include "game/UpdateResources.h"
+#include "Support/Utility.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ConfigInfo.h"
-#include "GameLogicMgr.h"
-#include "Utility.h"
+#include "tables/ConfigInfo.h"
+#include "game/GameLogicMgr.h"
+#include "Support/Utility.h"
 
 namespace testsupport {
 

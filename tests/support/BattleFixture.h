@@ -4,15 +4,15 @@
 
 #include "support/PlayerFixture.h"
 
-#include "BattleData.h"
-#include "BattleHelper.h"
-#include "BattleMgr.h"
-#include "BufferParam.h"
-#include "CalculateHelper.h"
-#include "CardData.h"
-#include "CardParam.h"
-#include "GameLogicMgr.h"
-#include "SkillParam.h"
+#include "battle/BattleData.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
+#include "tables/BufferParam.h"
+#include "battle/CalculateHelper.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "game/GameLogicMgr.h"
+#include "tables/SkillParam.h"
 
 namespace testsupport {
 

@@ -7,9 +7,9 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-#include "GameLogicMgr.h"
-#include "StandUI.h"
-#include "UIManager.h"
+#include "game/GameLogicMgr.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/UIManager.h"
 
 namespace testsupport {
 

@@ -9,14 +9,14 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
-#include "AniEffArmatureLoadMgr.h"
-#include "EffectBaseEvent.h"
-#include "EffectMgr.h"
-#include "ETable.h"
-#include "EventMgr.h"
-#include "GameLogicMgr.h"
-#include "TableDataMgr.h"
-#include "TableEffectCombin.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
+#include "UI/framework/EffectBaseEvent.h"
+#include "UI/framework/EffectMgr.h"
+#include "tables/ETable.h"
+#include "UI/framework/EventMgr.h"
+#include "game/GameLogicMgr.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TableEffectCombin.h"
 
 namespace testsupport {
 

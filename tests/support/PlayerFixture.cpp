@@ -5,11 +5,11 @@
 
 #include "support/TempDir.h"
 
-#include "CardParam.h"
-#include "FubenBase.h"
-#include "GameLogicMgr.h"
-#include "Log.h"
-#include "MsgParam.h"
+#include "tables/CardParam.h"
+#include "tables/FubenBase.h"
+#include "game/GameLogicMgr.h"
+#include "Support/Log.h"
+#include "core/MsgParam.h"
 
 namespace testsupport {
 

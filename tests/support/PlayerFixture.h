@@ -11,13 +11,13 @@
 #include "support/GameRoots.h"
 #include "support/TableRecords.h"
 
-#include "ETable.h"
-#include "MsgCenterMgr.h"
-#include "MsgParam.h"
-#include "Player.h"
-#include "TableBase.h"
-#include "TableDataMgr.h"
-#include "TimeMgr.h"
+#include "tables/ETable.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "game/Player.h"
+#include "tables/TableBase.h"
+#include "tables/TableDataMgr.h"
+#include "core/TimeMgr.h"
 
 class CCardParam;
 class CFubenBase;

@@ -11,13 +11,13 @@
 #include "engine/RichText.h"
 #include "engine/Scheduler.h"
 
-#include "EventMgr.h"
-#include "GameLogicMgr.h"
-#include "TableDataMgr.h"
-#include "TableNotice.h"
-#include "TablePrompt.h"
-#include "TableServerErrorConfig.h"
-#include "UIManager.h"
+#include "UI/framework/EventMgr.h"
+#include "game/GameLogicMgr.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TableNotice.h"
+#include "tables/TablePrompt.h"
+#include "tables/TableServerErrorConfig.h"
+#include "UI/framework/UIManager.h"
 
 // Roots for the message box, the tips and the wait panels on the repository's own layouts
 // (res/UI): game logic, tables, the screen manager with its layers in the running scene,

@@ -13,12 +13,12 @@
 #include "engine/LuaEngine.h"
 #include "engine/Scheduler.h"
 
-#include "EventMgr.h"
-#include "GameLogicMgr.h"
-#include "TableConfig.h"
-#include "TableDataMgr.h"
-#include "TableSoundData.h"
-#include "UIManager.h"
+#include "UI/framework/EventMgr.h"
+#include "game/GameLogicMgr.h"
+#include "tables/TableConfig.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TableSoundData.h"
+#include "UI/framework/UIManager.h"
 
 // The widget fixture plus the roots that screens need (game logic, tables, screen manager
 // with its layers under a main layout in the running scene), a small resource folder of

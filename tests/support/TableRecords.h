@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ETable.h"
-#include "SerialTable.h"
-#include "TableDataMgr.h"
+#include "tables/ETable.h"
+#include "tables/SerialTable.h"
+#include "tables/TableDataMgr.h"
 
 namespace testsupport {
 

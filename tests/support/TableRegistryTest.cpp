@@ -1,6 +1,6 @@
 #include "support/TableRegistryTest.h"
 
-#include "TableDataMgr.h"
+#include "tables/TableDataMgr.h"
 #include "engine/FileUtils.h"
 
 namespace testsupport {

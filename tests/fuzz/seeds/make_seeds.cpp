@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "AES.h"
-#include "DataPacket.h"
-#include "DynamicNetPackage.h"
-#include "TCPSocket.h"
+#include "Support/AES.h"
+#include "Support/DataPacket.h"
+#include "Support/DynamicNetPackage.h"
+#include "Net/TCPSocket.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/UserDefault.h"

@@ -1,8 +1,0 @@
-#include "PerAnswerEffect.h"
-
-SPerAnswerAddFunc* CPerAnswerEffect::CreatePerAnswerAddFunc()
-{
-    if (!m_pAddFunc)
-        m_pAddFunc.reset(new SPerAnswerAddFunc());
-    return m_pAddFunc.get();
-}

@@ -1,8 +1,0 @@
-#include "TableAnswerImage.h"
-
-#include "TableAnswerText.h"
-
-CTableBaseInfo* CTableAnswerImage::ReadRow()
-{
-    return CTableAnswerText::ReadOptions(*this, "image");
-}

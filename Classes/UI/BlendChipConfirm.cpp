@@ -1,8 +1,0 @@
-#include "BlendChipConfirm.h"
-
-#include "CardSend.h"
-
-void CBlendChipConfirm::SendRequest()
-{
-    CCardSend::SendCallCard(m_nCardId);
-}

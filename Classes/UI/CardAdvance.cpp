@@ -1,8 +1,0 @@
-#include "CardAdvance.h"
-
-#include "CardSend.h"
-
-void CCardAdvance::SendRequest()
-{
-    CCardSend::SendCardAdvance(m_nCardId);
-}

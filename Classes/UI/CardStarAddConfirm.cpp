@@ -1,8 +1,0 @@
-#include "CardStarAddConfirm.h"
-
-#include "CardSend.h"
-
-void CCardStarAddConfirm::SendRequest()
-{
-    CCardSend::SendCardStarAdd(m_nCardId);
-}

@@ -1,8 +1,0 @@
-#include "UpdateGameSdk.h"
-
-#include "UpdateSdk.h"
-
-void CUpdateGameSdk::OnClickConfirBtn()
-{
-    CUpdateSdk::GetInstance()->DownSdkUrl();
-}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UI/framework/UIBase.h"
+
+// The arena participants (screen type 87).
+class CArenaParticipantUI : public CUIBase
+{
+public:
+    CArenaParticipantUI() = default;
+};

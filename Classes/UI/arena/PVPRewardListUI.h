@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UI/framework/UIBase.h"
+
+// The PvP rewards (screen type 150).
+class CPVPRewardListUI : public CUIBase
+{
+public:
+    CPVPRewardListUI() = default;
+};

@@ -1,0 +1,8 @@
+#include "UI/cards/CardAdvance.h"
+
+#include "cards/CardSend.h"
+
+void CCardAdvance::SendRequest()
+{
+    CCardSend::SendCardAdvance(m_nCardId);
+}

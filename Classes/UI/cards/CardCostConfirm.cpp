@@ -1,0 +1,16 @@
+#include "UI/cards/CardCostConfirm.h"
+
+#include "game/GameLogicMgr.h"
+#include "UI/framework/PromptHelper.h"
+
+void CCardCostConfirm::OnClickConfirBtn()
+{
+    if (m_nHeld < m_nCost)
+    {
+        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+        if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
+            pLogic->GetPromptHelper()->PromptInfo(EPrompt_GoldShort);
+        return;
+    }
+    SendRequest();
+}

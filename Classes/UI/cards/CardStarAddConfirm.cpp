@@ -1,0 +1,8 @@
+#include "UI/cards/CardStarAddConfirm.h"
+
+#include "cards/CardSend.h"
+
+void CCardStarAddConfirm::SendRequest()
+{
+    CCardSend::SendCardStarAdd(m_nCardId);
+}

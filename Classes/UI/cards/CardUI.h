@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+#include "UI/framework/UIType.h"
+
+namespace engine
+{
+class ImageView;
+class Layout;
+class Text;
+class Widget;
+}
+
+// Layout kinds of the small card or item icon.
+enum ECardUIType : int
+{
+    ECardUIType_CardHead = 1,
+    ECardUIType_ItemMaterial = 2,
+    ECardUIType_Image = 3,
+    ECardUIType_ItemPiece = 4,
+    ECardUIType_Mail = 5,
+    ECardUIType_Equip = 6,
+};
+
+// The small square icon of a card head, item, piece, material, equipment or attachment.
+// Every instance is a clone of one shared template read once from the layout of screen
+// type 0. The owner calls InitUI, attaches GetRoot() to its own widgets, fills it, and
+// calls ReleaseUI before deleting it. Setters do nothing to a control the layout lacks.
+class CCardUI : public engine::Ref
+{
+public:
+    static const int TAG_HEAD = 2;
+    static const int TAG_HEAD_FRAME = 13;
+    static const int TAG_COLOUR = 14;
+    static const int TAG_COUNT = 15;
+    static const int TAG_STARS = 16;
+    static const int TAG_CLIP = 22;
+    static const int TAG_ITEM_BOX = 23;
+    static const int TAG_RIM = 34;
+    static const int TAG_BACK = 35;
+    static const int TAG_WEAR_MARK = 41;
+
+    CCardUI() = default;
+    ~CCardUI() override = default;
+    CCardUI(const CCardUI&) = delete;
+    CCardUI& operator=(const CCardUI&) = delete;
+
+    // Clones the template (made on first use) when there is no root yet and lays it out for
+    // the kind; on every call the stars are hidden. False when no root could be made.
+    bool InitUI(ECardUIType eType);
+    void ReleaseUI();
+    void ShowUIType(ECardUIType eType);
+
+    // The head picture from the UI image folder.
+    void SetHeadPicture(EUIType eType, const std::string& strFile);
+    // A sprite-sheet frame into the item box (bIntoItemBox) or the head frame; only when
+    // both controls exist.
+    void SetPictureCircle(EUIType eType, const std::string& strFrame, bool bIntoItemBox);
+    // The rim of an element-picture row above 0; hidden otherwise.
+    void SetCardRim(EUIType eType, int nRow);
+    // The element bead's sprite-sheet frame.
+    void SetCardColour(EUIType eType, const std::string& strFrame);
+    // Hidden, then for 1 to 5 stars the picture of configuration string 53 + stars.
+    void SetCardStar(EUIType eType, int nStars);
+    void SetItemCount(const std::string& strText);
+    void SetItemCountVisible(bool bVisible);
+    void SetCardColorVisible(bool bVisible);
+
+    engine::Layout* GetRoot() const { return m_pRoot; }
+    engine::ImageView* GetColorBead() const { return m_pColour; }
+    engine::ImageView* GetItemBox() const { return m_pItemBox; }
+    engine::ImageView* GetHeadFrame() const { return m_pHeadFrame; }
+    engine::ImageView* GetHeadPicture() const { return m_pHead; }
+    engine::ImageView* GetRim() const { return m_pRim; }
+    engine::Text* GetCountLabel() const { return m_pCount; }
+
+    // Tests drop the shared template between runs; the game keeps it.
+    static void ReleaseTemplate();
+
+    int m_eShowUIType = -1;
+    int m_nEquipID = 0;
+
+private:
+    void BindControls();
+
+    static engine::Layout* m_pPanelTemplate;
+
+    engine::Layout* m_pRoot = nullptr;
+    engine::ImageView* m_pHead = nullptr;
+    engine::ImageView* m_pHeadFrame = nullptr;
+    engine::ImageView* m_pColour = nullptr;
+    engine::ImageView* m_pRim = nullptr;
+    engine::ImageView* m_pStars = nullptr;
+    engine::Text* m_pCount = nullptr;
+    engine::ImageView* m_pItemBox = nullptr;
+    engine::Layout* m_pClip = nullptr;
+    engine::ImageView* m_pBack = nullptr;
+    engine::ImageView* m_pWearMark = nullptr;
+};

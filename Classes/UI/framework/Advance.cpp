@@ -1,0 +1,149 @@
+#include "UI/framework/Advance.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Widget.h"
+
+#include "UI/framework/EventMgr.h"
+
+namespace
+{
+// A float cut to an int, held inside the int range (not-a-number reads as 0).
+int ClampToInt(double dValue)
+{
+    if (std::isnan(dValue))
+        return 0;
+    if (dValue >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (dValue <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(dValue);
+}
+}  // namespace
+
+CAdvance::CAdvance(engine::Node* pNode, float fDelay, bool bFlag) : CAdvance(EEventType_Wait, pNode, fDelay)
+{
+    (void)bFlag;
+}
+
+CAdvance::CAdvance(EEventType eType, engine::Node* pNode, float fDelay) : CWaitEffect(eType, pNode, fDelay, false)
+{
+}
+
+CAdvance::~CAdvance() = default;
+
+int CAdvance::GetShownEndValue() const
+{
+    return ClampToInt(m_fEndValue);
+}
+
+void CAdvance::StartPlay()
+{
+    if (m_pNode == nullptr)
+    {
+        // The missing node was reported when the delay began.
+        ClearData();
+        return;
+    }
+    if (!HasTarget())
+    {
+        LogCannotStart("a count-up needs a loading bar or a text");
+        ClearData();
+        return;
+    }
+    if (std::isnan(m_fStartValue) || std::isnan(m_fEndValue))
+    {
+        LogCannotStart("a count-up needs numbers to count between");
+        ClearData();
+        return;
+    }
+    if (!(m_fTotalTime > 0.0f))
+    {
+        LogCannotStart("a count-up over %.3f s", static_cast<double>(m_fTotalTime));
+        m_nCurValue = GetShownEndValue();
+        AfterLoad();
+        ClearData();
+        return;
+    }
+    CountTotalTime();
+    GoPlay();
+}
+
+void CAdvance::CountTotalTime()
+{
+    m_nCurValue = ClampToInt(m_fStartValue);
+    m_bAtEnd = false;
+    if (!(m_fTotalTime > 0.0f))
+        return;
+    double dSpan = static_cast<double>(m_fEndValue) - static_cast<double>(m_fStartValue);
+    double dInterval = MIN_INTERVAL;
+    if (dSpan > 0.0)
+    {
+        dInterval = static_cast<double>(m_fTotalTime) / dSpan;
+        if (!(dInterval >= MIN_INTERVAL))
+            dInterval = MIN_INTERVAL;
+    }
+    m_fInterval = static_cast<float>(dInterval);
+    double dStep = dSpan / (static_cast<double>(m_fTotalTime) / static_cast<double>(m_fInterval));
+    int nStep = ClampToInt(dStep);
+    m_nStep = nStep < 1 ? 1 : nStep;
+}
+
+void CAdvance::EveryTimeShow(engine::Widget* pWidget, float fSeconds)
+{
+    CEventMgr* pEventMgr = GetEventMgr();
+    if (pEventMgr == nullptr)
+    {
+        ClearData();
+        return;
+    }
+    CWaitEffect* pTick = new CWaitEffect(pWidget, fSeconds, false);
+    pTick->RegisterCallBack(this, &CAdvance::EveryTimeShowCallBack);
+    m_nTickWaitId = pEventMgr->RegisterEvent(pTick);
+    if (m_nTickWaitId == 0)
+        ClearData();
+}
+
+void CAdvance::EveryTimeShowCallBack(int nId)
+{
+    if (nId == m_nTickWaitId)
+        m_nTickWaitId = 0;
+    if (m_bAtEnd || static_cast<float>(m_nCurValue) >= m_fEndValue)
+    {
+        AfterLoad();
+        ClearData();
+        return;
+    }
+    CalValue();
+    GoPlay();
+}
+
+void CAdvance::CalValue()
+{
+    long long nNext = static_cast<long long>(m_nCurValue) + m_nStep;
+    if (static_cast<double>(nNext) >= static_cast<double>(m_fEndValue) || nNext >= std::numeric_limits<int>::max())
+    {
+        m_nCurValue = GetShownEndValue();
+        m_bAtEnd = true;
+        return;
+    }
+    m_nCurValue = static_cast<int>(nNext);
+}
+
+void CAdvance::StopPlay()
+{
+    CWaitEffect::StopPlay();
+    if (m_nTickWaitId != 0)
+    {
+        int nId = m_nTickWaitId;
+        m_nTickWaitId = 0;
+        StopOwnedEffect(nId);
+    }
+    ClearData();
+}
+
+void CAdvance::ClearData()
+{
+    OnEffectDone();
+}

@@ -1,0 +1,1503 @@
+#include "UI/framework/UIManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/FadeIn.h"
+#include "engine/ImageView.h"
+#include "engine/Layer.h"
+#include "engine/Layout.h"
+#include "engine/LayoutReader.h"
+#include "engine/LoadingBar.h"
+#include "engine/TextureCache.h"
+
+#include "cards/CardArmatureMgr.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "Support/Log.h"
+#include "core/LuaLogic.h"
+#include "tutorial/NewbieLogic.h"
+#include "core/Platform.h"
+#include "UI/framework/PlistPngMgr.h"
+#include "game/Player.h"
+#include "tables/TableDataMgr.h"
+#include "tables/UIConfig.h"
+#include "UI/framework/UIImageMgr.h"
+#include "UI/dungeon/ActivityFubenListUI.h"
+#include "UI/dungeon/ActivityRankUI.h"
+#include "UI/dungeon/ActivityUI.h"
+#include "UI/cards/AdvanceSucUI.h"
+#include "UI/quiz/AnswerActivityUI.h"
+#include "UI/quiz/AnswerUI.h"
+#include "UI/arena/ArenaBattleCardUI.h"
+#include "UI/arena/ArenaConfirmUI.h"
+#include "UI/arena/ArenaLeaguePromoteUI.h"
+#include "UI/arena/ArenaLeagueRankBattleQueueUI.h"
+#include "UI/arena/ArenaLeagueRankUI.h"
+#include "UI/arena/ArenaLeagueUI.h"
+#include "UI/arena/ArenaParticipantAnswerUI.h"
+#include "UI/arena/ArenaParticipantUI.h"
+#include "UI/arena/ArenaRoundRankUI.h"
+#include "UI/cards/CardAddExpUI.h"
+#include "UI/cards/CardInfoUI.h"
+#include "UI/cards/CardOriginSourceUI.h"
+#include "UI/cards/CardPackageUI.h"
+#include "UI/cards/CardShowUI.h"
+#include "UI/login/ChoosePlayerUI.h"
+#include "UI/login/CreatePlayerUI.h"
+#include "UI/arena/CrusadeRuleUI.h"
+#include "UI/arena/CrusadeUI.h"
+#include "UI/battle/DialogueUI.h"
+#include "UI/cards/EquipAdvanceUI.h"
+#include "UI/cards/EquipStrength.h"
+#include "UI/main/ExitGameUI.h"
+#include "UI/battle/FightOverUI.h"
+#include "UI/arena/FinalConfirmUI.h"
+#include "UI/arena/FinalContinueUI.h"
+#include "UI/arena/FinalUI.h"
+#include "UI/social/FriendFightAffirmUI.h"
+#include "UI/social/FriendHelpFightUI.h"
+#include "UI/social/FriendInfoUI.h"
+#include "UI/social/FriendListUI.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/FubenStarRankUI.h"
+#include "UI/dungeon/FubenSwordUI.h"
+#include "UI/dungeon/FubenUI.h"
+#include "UI/shop/GiftExchangeUI.h"
+#include "game/GmCommandSend.h"
+#include "UI/game/GmUI.h"
+#include "UI/cards/HeroAbstractUI.h"
+#include "UI/social/HintAddFriendUI.h"
+#include "UI/quiz/InputQuestionUI.h"
+#include "UI/cards/ItemDetailUI.h"
+#include "UI/cards/ItemPackageUI.h"
+#include "UI/framework/LoadFailUI.h"
+#include "UI/framework/LoadingUI.h"
+#include "UI/login/LoginAccountUI.h"
+#include "UI/login/LoginGameUI.h"
+#include "UI/login/LoginLogoUI.h"
+#include "UI/login/LoginModifyPasswordUI.h"
+#include "UI/login/LoginNoticeUI.h"
+#include "UI/login/LoginRegisterUI.h"
+#include "UI/login/LoginSelectServerUI.h"
+#include "UI/social/MailListUI.h"
+#include "UI/social/MailSendUI.h"
+#include "UI/main/MainSecondaryUI.h"
+#include "UI/main/MainUI.h"
+#include "UI/dungeon/MopUpSucceedUI.h"
+#include "UI/dungeon/MopUpUI.h"
+#include "UI/framework/MouseMoveUI.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "UI/main/MsgLevelUpUI.h"
+#include "UI/tutorial/NewbieUI.h"
+#include "UI/social/NoticeUI.h"
+#include "UI/quiz/OrdealShareUI.h"
+#include "UI/quiz/OtherAnswerUI.h"
+#include "UI/arena/PVPDefendUI.h"
+#include "UI/arena/PVPEnterUI.h"
+#include "UI/arena/PVPFightConfirUI.h"
+#include "UI/arena/PVPOverUI.h"
+#include "UI/arena/PVPRankUI.h"
+#include "UI/arena/PVPRewardListUI.h"
+#include "UI/arena/PVPRoleBattleQueueInfoUI.h"
+#include "UI/arena/PVPRuleUI.h"
+#include "UI/arena/PVPTrialReadyFightUI.h"
+#include "UI/arena/PVPUI.h"
+#include "UI/main/PlayerInfoUI.h"
+#include "UI/tutorial/PlotUI.h"
+#include "UI/framework/PromptUI.h"
+#include "UI/quiz/QuestionplazaShareUI.h"
+#include "UI/quiz/QuestionplazaUI.h"
+#include "UI/social/ReceiveAllMailUI.h"
+#include "UI/shop/RechargeUI.h"
+#include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/cards/SetBattleLeaderUI.h"
+#include "UI/cards/SetBattleMemberUI.h"
+#include "UI/shop/ShopBuyConfir.h"
+#include "UI/shop/ShopBuyUI.h"
+#include "UI/shop/ShopSellUI.h"
+#include "UI/shop/ShopUI.h"
+#include "UI/dungeon/SignInUI.h"
+#include "UI/battle/StandUI.h"
+#include "UI/cards/StrengthSucUI.h"
+#include "UI/main/SystemNoticeUI.h"
+#include "UI/main/SystemSetUI.h"
+#include "UI/main/SystemUI.h"
+#include "UI/social/TalkPlayerChatUI.h"
+#include "UI/social/TalkPrivateUI.h"
+#include "UI/social/TalkSpeakUI.h"
+#include "UI/social/TalkUI.h"
+#include "UI/dungeon/TaskUI.h"
+#include "UI/shop/ThewNoEnoughUI.h"
+#include "UI/shop/TouchGoldItemInfoUI.h"
+#include "UI/shop/TouchGoldUI.h"
+#include "UI/cards/TreasureBoxShowUI.h"
+#include "UI/cards/TreasureBoxUI.h"
+#include "UI/game/UpdateResourcesUI.h"
+#include "UI/shop/VipUI.h"
+
+const int CUIManager::LAYER_DEPTHS[CUIManager::LAYER_COUNT] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
+
+namespace
+{
+const EUIType KEPT_UI_TYPES[] = {EUIType_LoadingUI,     EUIType_LoadFailUI,  EUIType_SystemNoticeUI,
+                                 EUIType_NoticeUI,      EUIType_ArenaBattleCardUI, EUIType_MsgBoxYesNo,
+                                 EUIType_MouseMoveUI,   EUIType_GmUI};
+const float FADE_IN_SECONDS = 0.05f;
+// "Not enough hidden screens to release" in the GBK code page of the debug log.
+const char* const LIMIT_NOT_REACHED = "\xc9\xbe\xb3\xfd\xb6\xe0\xd3\xe0\xb5\xc4\xbd\xe7\xc3\xe6\xce\xb4\xb4\xef"
+                                      "\xb5\xbd\xb1\xea\xd7\xbc\xa3\xa1";
+
+Log* DebugLog()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    return pLogic != nullptr && pLogic->GetLog() != nullptr ? pLogic->GetLog() : Log::Current();
+}
+
+bool IsEngineAlive()
+{
+    return engine::Director::peekInstance() != nullptr;
+}
+
+// Takes a node out of its parent, by default with a clean-up of its actions and timers;
+// once the engine is gone there is nothing left to clean up, and the services a clean-up
+// would reach no longer exist.
+void DetachNode(engine::Node* pNode, bool bCleanup = true)
+{
+    if (pNode != nullptr && pNode->getParent() != nullptr)
+        pNode->removeFromParentAndCleanup(bCleanup && IsEngineAlive());
+}
+
+// A widget's kind by its description.
+enum class EPictureKind
+{
+    None,
+    ImageView,
+    LoadingBar,
+    Layout,
+    Button,
+};
+
+EPictureKind PictureKind(engine::Widget* pWidget)
+{
+    if (pWidget == nullptr)
+        return EPictureKind::None;
+    const std::string strKind = pWidget->getDescription();
+    if (strKind == "ImageView" && dynamic_cast<engine::ImageView*>(pWidget) != nullptr)
+        return EPictureKind::ImageView;
+    if (strKind == "LoadingBar" && dynamic_cast<engine::LoadingBar*>(pWidget) != nullptr)
+        return EPictureKind::LoadingBar;
+    if (strKind == "Layout" && dynamic_cast<engine::Layout*>(pWidget) != nullptr)
+        return EPictureKind::Layout;
+    if (strKind == "Button" && dynamic_cast<engine::Button*>(pWidget) != nullptr)
+        return EPictureKind::Button;
+    return EPictureKind::None;
+}
+
+// Sets a picture by kind; buttons only when bButtons (the synchronous and empty loads
+// leave them alone).
+void SetPicture(engine::Widget* pWidget, const std::string& strFile, engine::TextureResType eType, bool bButtons)
+{
+    switch (PictureKind(pWidget))
+    {
+    case EPictureKind::ImageView:
+        static_cast<engine::ImageView*>(pWidget)->loadTexture(strFile, eType);
+        break;
+    case EPictureKind::LoadingBar:
+        static_cast<engine::LoadingBar*>(pWidget)->loadTexture(strFile, eType);
+        break;
+    case EPictureKind::Layout:
+        static_cast<engine::Layout*>(pWidget)->setBackGroundImage(strFile, eType);
+        break;
+    case EPictureKind::Button:
+        if (bButtons)
+            static_cast<engine::Button*>(pWidget)->loadTextureNormal(strFile, eType);
+        break;
+    case EPictureKind::None:
+        break;
+    }
+}
+} // namespace
+
+CUIManager::CUIManager() : m_pImageMgr(new CUIImageMgr()), m_pLifeToken(std::make_shared<int>(0))
+{
+    std::fill(std::begin(m_pUI), std::end(m_pUI), nullptr);
+    RegisterMgr(m_pImageMgr);
+    m_pBaseLayer = engine::Layer::create();
+    m_pBaseLayer->retain();
+    m_pEffectNode = engine::Node::create();
+    m_pEffectNode->retain();
+    for (int i = 0; i < LAYER_COUNT; ++i)
+    {
+        m_pLayerWidget[i] = engine::Layout::create();
+        m_pLayerWidget[i]->retain();
+        m_pLayerWidget[i]->setLocalZOrder(LAYER_DEPTHS[i]);
+    }
+    m_pBaseLayer->setLocalZOrder(BASE_LAYER_DEPTH);
+    m_pEffectNode->setLocalZOrder(EFFECT_NODE_DEPTH);
+    m_vecKeepUI.assign(std::begin(KEPT_UI_TYPES), std::end(KEPT_UI_TYPES));
+}
+
+CUIManager::~CUIManager()
+{
+    // Pending picture loads and widget callbacks hold only a weak look at the manager.
+    m_pLifeToken.reset();
+    ReleaseAllUI();
+    m_listLoadTex.clear();
+    ClearMgr();
+    delete m_pImageMgr;
+    m_pImageMgr = nullptr;
+    for (engine::Layout*& pLayer : m_pLayerWidget)
+    {
+        DetachNode(pLayer);
+        pLayer->release();
+        pLayer = nullptr;
+    }
+    DetachNode(m_pEffectNode);
+    m_pEffectNode->release();
+    m_pEffectNode = nullptr;
+    DetachNode(m_pBaseLayer);
+    m_pBaseLayer->release();
+    m_pBaseLayer = nullptr;
+    m_pMainLayout = nullptr;
+}
+
+void CUIManager::ReleaseAllUI()
+{
+    for (int nType = 0; nType < EUIType_Count; ++nType)
+    {
+        CUIBase* pUI = m_pUI[nType];
+        if (pUI == nullptr)
+            continue;
+        m_pUI[nType] = nullptr;
+        pUI->ClearAction();
+        pUI->ReleaseUI();
+        DetachNode(pUI->GetRootWidget());
+        pUI->release();
+    }
+    m_vecReleaseUI.clear();
+    m_dequeOpenUI.clear();
+}
+
+// --- registry and layers
+
+void CUIManager::SetMainLayer(engine::Layout* pMainLayout)
+{
+    m_pMainLayout = pMainLayout;
+    if (pMainLayout == nullptr)
+        return;
+    const engine::Size& size = pMainLayout->getContentSize();
+    DetachNode(m_pBaseLayer, false);
+    pMainLayout->addChild(m_pBaseLayer, BASE_LAYER_DEPTH);
+    for (int i = 0; i < LAYER_COUNT; ++i)
+    {
+        engine::Layout* pLayer = m_pLayerWidget[i];
+        DetachNode(pLayer, false);
+        pLayer->setContentSize(size);
+        pLayer->setVisible(LAYER_DEPTHS[i] != HIDDEN_LAYER_DEPTH);
+        pMainLayout->addChild(pLayer, LAYER_DEPTHS[i]);
+    }
+    DetachNode(m_pEffectNode, false);
+    pMainLayout->addChild(m_pEffectNode, EFFECT_NODE_DEPTH);
+}
+
+engine::Layout* CUIManager::GetLayerWidget(int nDepth) const
+{
+    for (int i = 0; i < LAYER_COUNT; ++i)
+    {
+        if (LAYER_DEPTHS[i] == nDepth)
+            return m_pLayerWidget[i];
+    }
+    return nullptr;
+}
+
+CUIBase* CUIManager::GetUI(EUIType eType)
+{
+    return IsValidUIType(eType) ? m_pUI[eType] : nullptr;
+}
+
+bool CUIManager::_RegistUI(EUIType eType, CUIBase* pUI)
+{
+    if (!IsValidUIType(eType) || pUI == nullptr)
+        return false;
+    m_pUI[eType] = pUI;
+    pUI->SetUIType(eType);
+    return true;
+}
+
+bool CUIManager::_UnRegistUI(EUIType eType)
+{
+    if (!IsValidUIType(eType))
+        return false;
+    m_pUI[eType] = nullptr;
+    return true;
+}
+
+engine::Layout* CUIManager::GetWidgetByUI(EUIType eType) const
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    int nOrder = pTables != nullptr ? pTables->GetUIFileOrder(eType) : 1;
+    if (nOrder == EFFECT_NODE_DEPTH || nOrder == HIDDEN_LAYER_DEPTH)
+        nOrder = 1;
+    engine::Layout* pLayer = GetLayerWidget(nOrder);
+    return pLayer != nullptr ? pLayer : GetLayerWidget(1);
+}
+
+bool CUIManager::AddChildPannel(CUIBase* pUI)
+{
+    if (pUI == nullptr || pUI->GetRootWidget() == nullptr)
+        return false;
+    engine::Layout* pLayer = GetWidgetByUI(pUI->GetUIType());
+    if (pLayer == nullptr)
+        return false;
+    pLayer->addChild(pUI->GetRootWidget());
+    return true;
+}
+
+bool CUIManager::RemoveChildPannel(CUIBase* pUI)
+{
+    if (pUI == nullptr)
+        return false;
+    DetachNode(pUI->GetRootWidget());
+    return true;
+}
+
+// --- showing and hiding
+
+void CUIManager::CallLuaHook(const char* szName, EUIType eType)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetLuaLogic() != nullptr)
+        pLogic->GetLuaLogic()->ExeLuaFunction(szName, static_cast<int>(eType));
+}
+
+void CUIManager::ShowPanel(EUIType eType)
+{
+    if (eType == m_eCurUIType)
+        return;
+    CUIBase* pUI = CreateUI(eType);
+    if (pUI == nullptr)
+        return;
+    CUIBase* pCur = GetUI(m_eCurUIType);
+    if (pCur != nullptr && pCur->GetRootWidget() != nullptr)
+    {
+        pCur->OnHidePanel();
+        HidePanelDirect(m_eCurUIType);
+    }
+    m_eLastUIType = m_eCurUIType;
+    pUI->SetPanelVisible(true);
+    if (eType == EUIType_ThewNoEnoughUI)
+    {
+        if (CThewNoEnoughUI* pThew = dynamic_cast<CThewNoEnoughUI*>(pUI))
+            pThew->SetDialogPromptType(m_eDialogPromptType);
+    }
+    pUI->OnShowPanel();
+    CallLuaHook("Show_Panel", eType);
+    m_eCurUIType = eType;
+}
+
+void CUIManager::ShowPanelDirect(EUIType eType)
+{
+    CUIBase* pUI = CreateUI(eType);
+    if (pUI == nullptr)
+        return;
+    pUI->SetPanelVisible(true);
+    if (eType == EUIType_ThewNoEnoughUI)
+    {
+        if (CThewNoEnoughUI* pThew = dynamic_cast<CThewNoEnoughUI*>(pUI))
+            pThew->SetDialogPromptType(m_eDialogPromptType);
+    }
+    pUI->OnShowPanel();
+    CallLuaHook("Show_Panel_Direct", eType);
+}
+
+void CUIManager::HidePanelDirect(EUIType eType)
+{
+    CUIBase* pUI = GetUI(eType);
+    if (pUI == nullptr || !pUI->GetVisible())
+        return;
+    pUI->SetPanelVisible(false);
+    pUI->OnHidePanel();
+    CallLuaHook("Hide_Panel_Direct", eType);
+}
+
+CUIBase* CUIManager::CreateGetUI(EUIType eType, bool bHide)
+{
+    CUIBase* pUI = CreateUI(eType);
+    if (pUI != nullptr && bHide)
+        HidePanelDirect(eType);
+    return pUI;
+}
+
+void CUIManager::ClearCurUI()
+{
+    m_eCurUIType = EUIType_None;
+    m_eLastUIType = EUIType_None;
+}
+
+bool CUIManager::IsVisible(EUIType eType)
+{
+    CUIBase* pUI = GetUI(eType);
+    return pUI != nullptr && pUI->GetVisible();
+}
+
+// --- release and limits
+
+bool CUIManager::ReleaseUI(EUIType eType)
+{
+    if (GetUI(eType) == nullptr)
+        return false;
+    if (std::find(m_vecReleaseUI.begin(), m_vecReleaseUI.end(), eType) == m_vecReleaseUI.end())
+        m_vecReleaseUI.push_back(eType);
+    return true;
+}
+
+bool CUIManager::EraseReleaseUI(EUIType eType)
+{
+    auto it = std::find(m_vecReleaseUI.begin(), m_vecReleaseUI.end(), eType);
+    if (it == m_vecReleaseUI.end())
+        return false;
+    m_vecReleaseUI.erase(it);
+    return true;
+}
+
+bool CUIManager::_ReleaseUI(EUIType eType)
+{
+    if (!IsValidUIType(eType))
+        return false;
+    CUIBase* pUI = m_pUI[eType];
+    if (pUI == nullptr)
+        return false;
+    pUI->ClearAction();
+    pUI->ReleaseUI();
+    if (Log* pLog = DebugLog())
+        pLog->WriteDebugLog("ReleaseUI :%d", static_cast<int>(eType));
+    DetachNode(pUI->GetRootWidget());
+    UnLoadPlist(eType);
+    // The screen may have been replaced while it released itself; only its own slot goes.
+    if (m_pUI[eType] == pUI)
+        m_pUI[eType] = nullptr;
+    pUI->release();
+    if (IsEngineAlive())
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+    return true;
+}
+
+bool CUIManager::CanDelUI(EUIType eType) const
+{
+    return std::find(m_vecKeepUI.begin(), m_vecKeepUI.end(), eType) == m_vecKeepUI.end();
+}
+
+void CUIManager::ClearOpenUIQueue()
+{
+    m_dequeOpenUI.clear();
+}
+
+void CUIManager::CreateUINumsLimit(EUIType eNewType)
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CClientStateMgr* pStates = pLogic != nullptr ? pLogic->GetClientStateMgr() : nullptr;
+    int nLimit = pStates != nullptr ? pStates->GetCurStateMaxUI() : -1;
+    if (nLimit < 0)
+        return;
+    int nCount = static_cast<int>(m_dequeOpenUI.size());
+    if (nCount <= nLimit)
+        return;
+    int nExcess = nCount - nLimit;
+    int nReleased = 0;
+    for (int nStep = 0; nStep < static_cast<int>(m_dequeOpenUI.size()) && nReleased < nExcess; ++nStep)
+    {
+        EUIType eType = m_dequeOpenUI.front();
+        CUIBase* pUI = GetUI(eType);
+        if (pUI == nullptr)
+        {
+            m_dequeOpenUI.pop_front();
+            continue;
+        }
+        if (!pUI->GetVisible() && eType != eNewType && CanDelUI(eType))
+        {
+            ReleaseUI(eType);
+            m_dequeOpenUI.pop_front();
+            ++nReleased;
+            continue;
+        }
+        m_dequeOpenUI.pop_front();
+        m_dequeOpenUI.push_back(eType);
+    }
+    if (nReleased < nExcess)
+    {
+        if (Log* pLog = DebugLog())
+            pLog->WriteDebugLog(std::string(LIMIT_NOT_REACHED));
+    }
+}
+
+// --- ticks and life
+
+void CUIManager::FrameOnMove(float dt)
+{
+    for (int nType = 0; nType < EUIType_Count; ++nType)
+    {
+        if (CUIBase* pUI = m_pUI[nType])
+            pUI->FrameOnMove(dt);
+    }
+    for (int i = static_cast<int>(m_vecReleaseUI.size()) - 1; i >= 0; --i)
+    {
+        // A screen's release may change the queue.
+        if (i >= static_cast<int>(m_vecReleaseUI.size()))
+            continue;
+        EUIType eType = m_vecReleaseUI[i];
+        if (_ReleaseUI(eType))
+            EraseReleaseUI(eType);
+    }
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CNewbieLogic* pNewbie = pLogic != nullptr ? pLogic->GetNewbieLogic() : nullptr;
+    if (m_bLogoutRequest.exchange(false))
+    {
+        std::printf("CUIManager::FrameOnMove:Begin\n");
+        if (pNewbie != nullptr)
+            pNewbie->SetShowNewbie(-1);
+        if (CPlayer::m_pInstance != nullptr)
+            CPlayer::m_pInstance->BackToLogin();
+        std::printf("CUIManager::FrameOnMove::End\n");
+    }
+    if (m_bReLoginRequest.exchange(false))
+    {
+        std::printf("CUIManager::FrameOnMove:Begin\n");
+        if (pNewbie != nullptr)
+            pNewbie->SetShowNewbie(-1);
+        CPlatform::GetInstance()->LoginGame();
+        std::printf("CUIManager::FrameOnMove::End\n");
+    }
+    CSingleMgr::FrameOnMove(dt);
+}
+
+void CUIManager::FrameOnMovePerSecond(float dt)
+{
+    for (int nType = 0; nType < EUIType_Count; ++nType)
+    {
+        if (CUIBase* pUI = m_pUI[nType])
+            pUI->FrameOnMovePerSecond(dt);
+    }
+}
+
+void CUIManager::OutputPlistLog()
+{
+    if (m_pImageMgr != nullptr)
+        m_pImageMgr->OutputImage();
+}
+
+// --- creation
+
+CUIBase* CUIManager::NewUIObject(EUIType eType)
+{
+    switch (static_cast<int>(eType))
+    {
+    case 2:
+        return new CDialogueUI();
+    case 3:
+        return new CFightOverUI();
+    case 4:
+        return new CMainUI();
+    case 5:
+        return new CStandUI();
+    case 6:
+        return new CAnswerUI();
+    case 9:
+        return new CActivityUI();
+    case 10:
+        return new CActivityFubenListUI();
+    case 11:
+        return new CThewNoEnoughUI();
+    case 12:
+        return new CMsgLevelUpUI();
+    case 13:
+        return new CMailListUI();
+    case 15:
+        return new CReceiveAllMailUI();
+    case 17:
+        return new CCardInfoUI();
+    case 21:
+        return new CCardPackageUI();
+    case 25:
+        return new CItemPackageUI();
+    case 26:
+        return new CItemDetailUI();
+    case 27:
+        return new CNoticeUI();
+    case 29:
+        return new CSetBattleLeaderUI();
+    case 30:
+        return new CTreasureBoxUI();
+    case 31:
+        return new CShopUI();
+    case 32:
+        return new CShopBuyConfir();
+    case 33:
+        return new CSignInUI();
+    case 36:
+        return new CFriendListUI();
+    case 37:
+        return new CTreasureBoxShowUI();
+    case 38:
+        return new CFriendHelpFightUI();
+    case 39:
+        return new CFriendFightAffirmUI();
+    case 40:
+        return new CFriendInfoUI();
+    case 42:
+        return new CMailSendUI();
+    case 44:
+        return new CFubenUI();
+    case 45:
+        return new CFubenBaseListUI();
+    case 47:
+        return new CLoginLogoUI();
+    case 49:
+        return new CLoginGameUI();
+    case 50:
+        return new CLoginSelectServerUI();
+    case 51:
+        return new CLoginAccountUI();
+    case 52:
+        return new CCreatePlayerUI();
+    case 53:
+        return new CSetBattleMemberUI();
+    case 54:
+        return new CMainSecondaryUI();
+    case 56:
+        return new CCardOriginSourceUI();
+    case 59:
+        return new CLoadingUI();
+    case 60:
+        return new CGmUI();
+    case 61:
+        return new CSystemUI();
+    case 63:
+        return new CSystemNoticeUI();
+    case 65:
+        return new CSystemSetUI();
+    case 66:
+        return new CChoosePlayerUI();
+    case 67:
+        return new CHintAddFriendUI();
+    case 69:
+        return new CRechargeUI();
+    case 70:
+        return new CVipUI();
+    case 74:
+        return new CPlotUI();
+    case 77:
+        return new CFubenSwordUI();
+    case 78:
+        return new CCardShowUI();
+    case 79:
+        return new CTaskUI();
+    case 81:
+        return new CLoginRegisterUI();
+    case 82:
+        return new CLoginModifyPasswordUI();
+    case 83:
+        return new CLoadFailUI();
+    case 87:
+        return new CArenaParticipantUI();
+    case 90:
+        return new CArenaRoundRankUI();
+    case 91:
+        return new CArenaBattleCardUI();
+    case 94:
+        return new CCardAddExpUI();
+    case 95:
+        return new CArenaConfirmUI();
+    case 98:
+        return new CEquipStrength();
+    case 99:
+        return new CEquipAdvanceUI();
+    case 101:
+        return new CFinalConfirmUI();
+    case 102:
+        return new CFinalUI();
+    case 103:
+        return new CAdvanceSucUI();
+    case 104:
+        return new CStrengthSucUI();
+    case 107:
+        return new CActivityRankUI();
+    case 109:
+        return new CHeroAbstractUI();
+    case 110:
+        return new CArenaParticipantAnswerUI();
+    case 114:
+        return new CMopUpUI();
+    case 115:
+        return new CMopUpSucceedUI();
+    case 118:
+        return new CArenaLeaguePromoteUI();
+    case 119:
+        return new CArenaLeagueUI();
+    case 120:
+        return new CArenaLeagueRankUI();
+    case 122:
+        return new CAnswerActivityUI();
+    case 123:
+        return new CShopBuyUI();
+    case 124:
+        return new CRewardConfirmUI();
+    case 125:
+        return new CArenaLeagueRankBattleQueueUI();
+    case 129:
+        return new CQuestionplazaShareUI();
+    case 133:
+        return new CPlayerInfoUI();
+    case 134:
+        return new CLoginNoticeUI();
+    case 135:
+        return new CExitGameUI();
+    case 136:
+        return new CFubenStarRankUI();
+    case 138:
+        return new CPVPUI();
+    case 139:
+        return new CPVPEnterUI();
+    case 141:
+        return new CPVPRankUI();
+    case 142:
+        return new CPVPDefendUI();
+    case 143:
+        return new CPVPFightConfirUI();
+    case 144:
+        return new CTalkSpeakUI();
+    case 145:
+        return new CTalkUI();
+    case 146:
+        return new CTalkPlayerChatUI();
+    case 147:
+        return new CTalkPrivateUI();
+    case 148:
+        return new CPVPRoleBattleQueueInfoUI();
+    case 149:
+        return new CPVPRuleUI();
+    case 150:
+        return new CPVPRewardListUI();
+    case 151:
+        return new CCrusadeUI();
+    case 152:
+        return new COtherAnswerUI();
+    case 154:
+        return new CPromptUI();
+    case 155:
+        return new CPVPTrialReadyFightUI();
+    case 156:
+        return new CTouchGoldUI();
+    case 157:
+        return new CTouchGoldItemInfoUI();
+    case 158:
+        return new CCrusadeRuleUI();
+    case 159:
+        return new CPVPOverUI();
+    case 160:
+        return new CShopSellUI();
+    case 161:
+        return new CGiftExchangeUI();
+    case 163:
+        return new COrdealShareUI();
+    default:
+        return nullptr;
+    }
+}
+
+CUIBase* CUIManager::CreateUI(EUIType eType)
+{
+    if (!IsValidUIType(eType))
+        return nullptr;
+    if (CUIBase* pUI = GetUI(eType))
+    {
+        EraseReleaseUI(eType);
+        return pUI;
+    }
+    switch (static_cast<int>(eType))
+    {
+    case EUIType_NewbieUI:
+        return CreateNewbieUI();
+    case EUIType_QuestionplazaUI:
+        return CreateQuestionplazaUI();
+    case EUIType_InputQuestionUI:
+        return CreateInputQuestionUI();
+    case EUIType_MouseMoveUI:
+        return CreateMouseMoveUI();
+    default:
+        break;
+    }
+    CUIBase* pNew = NewUIObject(eType);
+    if (pNew == nullptr)
+        return nullptr;
+    return BuildUI(eType, pNew);
+}
+
+CUIBase* CUIManager::BuildUI(EUIType eType, CUIBase* pNew)
+{
+    CUIBase* pUI = CreateUI(eType, pNew);
+    if (pUI != pNew)
+    {
+        // Failed, or the type had a screen already: the new object is not used.
+        pNew->release();
+        return pUI;
+    }
+    AddChildPannel(pUI);
+    return pUI;
+}
+
+CUIBase* CUIManager::CreateUI(EUIType eType, CUIBase* pUI)
+{
+    if (pUI == nullptr)
+        return nullptr;
+    if (CUIBase* pExisting = GetUI(eType))
+        return pExisting;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    std::string strFile = pTables != nullptr && IsValidUIType(eType) ? pTables->GetUIFileName(eType) : std::string();
+    if (strFile.empty())
+        return nullptr;
+    return CreateUIOnPrivate(eType, pUI, strFile);
+}
+
+CUIBase* CUIManager::CreateUIOnPrivate(EUIType eType, CUIBase* pUI, const std::string& strFile)
+{
+    if (CUIBase* pExisting = GetUI(eType))
+        return pExisting;
+    if (!IsValidUIType(eType) || strFile.empty() || pUI == nullptr)
+        return nullptr;
+    // The GM panel exists only where the deployment allows GM commands.
+    if (eType == EUIType_GmUI && !CGmCommandSend::IsGmAllowed())
+    {
+        if (Log* pLog = DebugLog())
+            pLog->WriteWarningLog(std::string("GM screen not created: GM commands are off"));
+        return nullptr;
+    }
+    _RegistUI(eType, pUI);
+    LoadPlist(eType);
+    engine::Widget* pRoot = engine::LayoutReader::widgetFromJsonFile(strFile);
+    if (pRoot == nullptr)
+    {
+        _UnRegistUI(eType);
+        return nullptr;
+    }
+    pUI->InitUI(pRoot);
+    if (CanDelUI(eType) && eType != EUIType_MainUI)
+    {
+        m_dequeOpenUI.push_back(eType);
+        CreateUINumsLimit(eType);
+    }
+    return pUI;
+}
+
+engine::Layout* CUIManager::CreateWidget(EUIType eType)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    if (!IsValidUIType(eType) || pTables == nullptr)
+        return nullptr;
+    std::string strFile = pTables->GetUIFileName(eType);
+    if (strFile.empty())
+        return nullptr;
+    LoadPlist(eType);
+    return dynamic_cast<engine::Layout*>(engine::LayoutReader::widgetFromJsonFile(strFile));
+}
+
+bool CUIManager::CreateInitAllUI()
+{
+    CreateLoadingUI();
+    CreateNoticeUI();
+    CreateSystemNoticeUI();
+    CreateLoadFailUI();
+    CreateArenaBattleCardUI();
+    CreateYesNoMsgBox();
+    CreateMouseMoveUI();
+    return true;
+}
+
+template <class T>
+T* CUIManager::CreateShownUI(EUIType eType)
+{
+    CUIBase* pUI = GetUI(eType);
+    if (pUI != nullptr)
+        EraseReleaseUI(eType);
+    else
+        pUI = BuildUI(eType, new T());
+    return dynamic_cast<T*>(pUI);
+}
+
+template <class T>
+T* CUIManager::CreateHiddenUI(EUIType eType)
+{
+    T* pUI = CreateShownUI<T>(eType);
+    if (pUI != nullptr)
+        HidePanelDirect(eType);
+    return pUI;
+}
+
+template <class T>
+T* CUIManager::CreateOwnRootUI(EUIType eType)
+{
+    CUIBase* pUI = GetUI(eType);
+    if (pUI != nullptr)
+    {
+        EraseReleaseUI(eType);
+        return dynamic_cast<T*>(pUI);
+    }
+    T* pNew = new T();
+    pNew->Init();
+    _RegistUI(eType, pNew);
+    AddChildPannel(pNew);
+    return pNew;
+}
+
+CStandUI* CUIManager::CreateStandUI()
+{
+    CStandUI* pUI = CreateHiddenUI<CStandUI>(static_cast<EUIType>(5));
+    if (pUI != nullptr)
+        pUI->CloseStandUI();
+    return pUI;
+}
+
+CMainUI* CUIManager::CreateMainUI()
+{
+    return CreateHiddenUI<CMainUI>(static_cast<EUIType>(4));
+}
+
+CAnswerUI* CUIManager::CreateAnswerUI()
+{
+    return CreateHiddenUI<CAnswerUI>(static_cast<EUIType>(6));
+}
+
+CFightOverUI* CUIManager::CreateFightOverUI()
+{
+    return CreateHiddenUI<CFightOverUI>(static_cast<EUIType>(3));
+}
+
+CFubenUI* CUIManager::CreateFubenUI()
+{
+    return CreateHiddenUI<CFubenUI>(static_cast<EUIType>(44));
+}
+
+CFubenBaseListUI* CUIManager::CreateFubenBaseListUI()
+{
+    return CreateHiddenUI<CFubenBaseListUI>(static_cast<EUIType>(45));
+}
+
+CSetBattleLeaderUI* CUIManager::CreateSetLeaderUI()
+{
+    return CreateHiddenUI<CSetBattleLeaderUI>(static_cast<EUIType>(29));
+}
+
+CCardPackageUI* CUIManager::CreateCardPackageUI()
+{
+    return CreateHiddenUI<CCardPackageUI>(static_cast<EUIType>(21));
+}
+
+CCardInfoUI* CUIManager::CreateCardInfoUI()
+{
+    return CreateHiddenUI<CCardInfoUI>(static_cast<EUIType>(17));
+}
+
+CSetBattleMemberUI* CUIManager::CreateSetMemberUI()
+{
+    return CreateHiddenUI<CSetBattleMemberUI>(static_cast<EUIType>(53));
+}
+
+CItemPackageUI* CUIManager::CreateItemPackageUI()
+{
+    return CreateHiddenUI<CItemPackageUI>(static_cast<EUIType>(25));
+}
+
+CItemDetailUI* CUIManager::CreateItemDetailUI()
+{
+    return CreateHiddenUI<CItemDetailUI>(static_cast<EUIType>(26));
+}
+
+CMainSecondaryUI* CUIManager::CreateMainSecondaryUI()
+{
+    return CreateHiddenUI<CMainSecondaryUI>(static_cast<EUIType>(54));
+}
+
+CFriendListUI* CUIManager::CreateFriendUI()
+{
+    return CreateHiddenUI<CFriendListUI>(static_cast<EUIType>(36));
+}
+
+CShopUI* CUIManager::CreateShopUI()
+{
+    return CreateHiddenUI<CShopUI>(static_cast<EUIType>(31));
+}
+
+CCardOriginSourceUI* CUIManager::CreateCardOriginSourceUI()
+{
+    return CreateHiddenUI<CCardOriginSourceUI>(static_cast<EUIType>(56));
+}
+
+CFriendInfoUI* CUIManager::CreateFriendInfoUI()
+{
+    return CreateHiddenUI<CFriendInfoUI>(static_cast<EUIType>(40));
+}
+
+CFriendHelpFightUI* CUIManager::CreateFriendHelperUI()
+{
+    return CreateHiddenUI<CFriendHelpFightUI>(static_cast<EUIType>(38));
+}
+
+CShopBuyConfir* CUIManager::CreateShopBuyConfir()
+{
+    return CreateHiddenUI<CShopBuyConfir>(static_cast<EUIType>(32));
+}
+
+CActivityUI* CUIManager::CreateActivityUI()
+{
+    return CreateHiddenUI<CActivityUI>(static_cast<EUIType>(9));
+}
+
+CTreasureBoxUI* CUIManager::CreateTreasureBoxUI()
+{
+    return CreateHiddenUI<CTreasureBoxUI>(static_cast<EUIType>(30));
+}
+
+CActivityFubenListUI* CUIManager::CreateActivityFubenListUI()
+{
+    return CreateHiddenUI<CActivityFubenListUI>(static_cast<EUIType>(10));
+}
+
+CLoadingUI* CUIManager::CreateLoadingUI()
+{
+    return CreateHiddenUI<CLoadingUI>(static_cast<EUIType>(59));
+}
+
+CLoadFailUI* CUIManager::CreateLoadFailUI()
+{
+    return CreateHiddenUI<CLoadFailUI>(static_cast<EUIType>(83));
+}
+
+CThewNoEnoughUI* CUIManager::CreateThewNoEnoughUI()
+{
+    return CreateHiddenUI<CThewNoEnoughUI>(static_cast<EUIType>(11));
+}
+
+CTreasureBoxShowUI* CUIManager::CreateTreasureBoxShowUI()
+{
+    return CreateHiddenUI<CTreasureBoxShowUI>(static_cast<EUIType>(37));
+}
+
+CNoticeUI* CUIManager::CreateNoticeUI()
+{
+    return CreateHiddenUI<CNoticeUI>(static_cast<EUIType>(27));
+}
+
+CGmUI* CUIManager::CreateGmUI()
+{
+    return CreateHiddenUI<CGmUI>(static_cast<EUIType>(60));
+}
+
+CHintAddFriendUI* CUIManager::CreateHintAddFriendUI()
+{
+    return CreateHiddenUI<CHintAddFriendUI>(static_cast<EUIType>(67));
+}
+
+CSignInUI* CUIManager::CreateSignInUI()
+{
+    return CreateHiddenUI<CSignInUI>(static_cast<EUIType>(33));
+}
+
+CSystemUI* CUIManager::CreateSystemUI()
+{
+    return CreateHiddenUI<CSystemUI>(static_cast<EUIType>(61));
+}
+
+CSystemSetUI* CUIManager::CreateSystemSetUI()
+{
+    return CreateHiddenUI<CSystemSetUI>(static_cast<EUIType>(65));
+}
+
+CSystemNoticeUI* CUIManager::CreateSystemNoticeUI()
+{
+    return CreateHiddenUI<CSystemNoticeUI>(static_cast<EUIType>(63));
+}
+
+CPlotUI* CUIManager::CreatePlotUI()
+{
+    return CreateHiddenUI<CPlotUI>(static_cast<EUIType>(74));
+}
+
+CChoosePlayerUI* CUIManager::CreateChoosePlayerUI()
+{
+    return CreateHiddenUI<CChoosePlayerUI>(static_cast<EUIType>(66));
+}
+
+CCardShowUI* CUIManager::CreateCardShowUI()
+{
+    return CreateHiddenUI<CCardShowUI>(static_cast<EUIType>(78));
+}
+
+CTaskUI* CUIManager::CreateTaskUI()
+{
+    return CreateHiddenUI<CTaskUI>(static_cast<EUIType>(79));
+}
+
+CFubenSwordUI* CUIManager::CreateFubenSwordUI()
+{
+    return CreateHiddenUI<CFubenSwordUI>(static_cast<EUIType>(77));
+}
+
+CMailListUI* CUIManager::CreateMailListUI()
+{
+    return CreateHiddenUI<CMailListUI>(static_cast<EUIType>(13));
+}
+
+CLoginAccountUI* CUIManager::CreateLoginAccountUI()
+{
+    return CreateHiddenUI<CLoginAccountUI>(static_cast<EUIType>(51));
+}
+
+CLoginRegisterUI* CUIManager::CreateLoginRegisterUI()
+{
+    return CreateHiddenUI<CLoginRegisterUI>(static_cast<EUIType>(81));
+}
+
+CMailSendUI* CUIManager::CreateMailSendUI()
+{
+    return CreateHiddenUI<CMailSendUI>(static_cast<EUIType>(42));
+}
+
+CLoginModifyPasswordUI* CUIManager::CreateModeifyPasswordUI()
+{
+    return CreateHiddenUI<CLoginModifyPasswordUI>(static_cast<EUIType>(82));
+}
+
+CRechargeUI* CUIManager::CreateRechargeUI()
+{
+    return CreateHiddenUI<CRechargeUI>(static_cast<EUIType>(69));
+}
+
+CVipUI* CUIManager::CreateVipUI()
+{
+    return CreateHiddenUI<CVipUI>(static_cast<EUIType>(70));
+}
+
+CArenaParticipantUI* CUIManager::CreateArenaParticipantUI()
+{
+    return CreateHiddenUI<CArenaParticipantUI>(static_cast<EUIType>(87));
+}
+
+CArenaBattleCardUI* CUIManager::CreateArenaBattleCardUI()
+{
+    return CreateHiddenUI<CArenaBattleCardUI>(static_cast<EUIType>(91));
+}
+
+CArenaRoundRankUI* CUIManager::CreateArenaRoundRankUI()
+{
+    return CreateHiddenUI<CArenaRoundRankUI>(static_cast<EUIType>(90));
+}
+
+CCardAddExpUI* CUIManager::CreateCardAddExpUI()
+{
+    return CreateHiddenUI<CCardAddExpUI>(static_cast<EUIType>(94));
+}
+
+CFinalUI* CUIManager::CreateFinalUI()
+{
+    return CreateHiddenUI<CFinalUI>(static_cast<EUIType>(102));
+}
+
+CFinalConfirmUI* CUIManager::CreateFinalConfirmUI()
+{
+    return CreateHiddenUI<CFinalConfirmUI>(static_cast<EUIType>(101));
+}
+
+CEquipStrength* CUIManager::CreateEquipStrengthUI()
+{
+    return CreateHiddenUI<CEquipStrength>(static_cast<EUIType>(98));
+}
+
+CActivityRankUI* CUIManager::CreateActivityRankUI()
+{
+    return CreateHiddenUI<CActivityRankUI>(static_cast<EUIType>(107));
+}
+
+CFinalContinueUI* CUIManager::CreateFinalContinueUI()
+{
+    return CreateHiddenUI<CFinalContinueUI>(static_cast<EUIType>(105));
+}
+
+CQuestionplazaUI* CUIManager::CreateQuestionplazaUI()
+{
+    return CreateHiddenUI<CQuestionplazaUI>(static_cast<EUIType>(96));
+}
+
+CArenaConfirmUI* CUIManager::CreateArenaConfirmUI()
+{
+    return CreateHiddenUI<CArenaConfirmUI>(static_cast<EUIType>(95));
+}
+
+CArenaParticipantAnswerUI* CUIManager::CreateArenaParticipantAnswerUI()
+{
+    return CreateHiddenUI<CArenaParticipantAnswerUI>(static_cast<EUIType>(110));
+}
+
+CMsgBoxYesNo* CUIManager::CreateYesNoMsgBox()
+{
+    return CreateHiddenUI<CMsgBoxYesNo>(static_cast<EUIType>(8));
+}
+
+CAnswerActivityUI* CUIManager::CreateAnswerActivityUI()
+{
+    return CreateHiddenUI<CAnswerActivityUI>(static_cast<EUIType>(122));
+}
+
+CTalkSpeakUI* CUIManager::CreateTalkSpeakUI()
+{
+    return CreateHiddenUI<CTalkSpeakUI>(static_cast<EUIType>(144));
+}
+
+CTalkUI* CUIManager::CreateTalkUI()
+{
+    return CreateHiddenUI<CTalkUI>(static_cast<EUIType>(145));
+}
+
+CTalkPlayerChatUI* CUIManager::CreateTalkPlayerChatUI()
+{
+    return CreateHiddenUI<CTalkPlayerChatUI>(static_cast<EUIType>(146));
+}
+
+CTalkPrivateUI* CUIManager::CreateTalkPrivateUI()
+{
+    return CreateHiddenUI<CTalkPrivateUI>(static_cast<EUIType>(147));
+}
+
+CPVPTrialReadyFightUI* CUIManager::CreatePVPTrialReadyFightUI()
+{
+    return CreateHiddenUI<CPVPTrialReadyFightUI>(static_cast<EUIType>(155));
+}
+
+CShopSellUI* CUIManager::CreateShopSellUI()
+{
+    return CreateHiddenUI<CShopSellUI>(static_cast<EUIType>(160));
+}
+
+CLoginSelectServerUI* CUIManager::CreateSelectServerUI()
+{
+    return CreateHiddenUI<CLoginSelectServerUI>(static_cast<EUIType>(113));
+}
+
+CReceiveAllMailUI* CUIManager::CreateReceiveAllMailUI()
+{
+    return CreateHiddenUI<CReceiveAllMailUI>(static_cast<EUIType>(15));
+}
+
+CDialogueUI* CUIManager::CreateFubenDialogueUI()
+{
+    return CreateShownUI<CDialogueUI>(EUIType_DialogueUI);
+}
+
+CLoginLogoUI* CUIManager::CreateLoginLogoUI()
+{
+    return CreateShownUI<CLoginLogoUI>(EUIType_LoginLogoUI);
+}
+
+CUpdateResourcesUI* CUIManager::CreateUpdateResourcesUI()
+{
+    return CreateShownUI<CUpdateResourcesUI>(EUIType_UpdateResourcesUI);
+}
+
+CInputQuestionUI* CUIManager::CreateInputQuestionUI()
+{
+    return CreateShownUI<CInputQuestionUI>(EUIType_InputQuestionUI);
+}
+
+CLoginNoticeUI* CUIManager::CreateLoginNoticeUI()
+{
+    return CreateShownUI<CLoginNoticeUI>(EUIType_LoginNoticeUI);
+}
+
+CCreatePlayerUI* CUIManager::CreateCreatePlayerUI(EPlayerType eType)
+{
+    CCreatePlayerUI* pUI = CreateShownUI<CCreatePlayerUI>(EUIType_CreatePlayerUI);
+    if (pUI != nullptr)
+        pUI->ShowPlayerType(eType);
+    return pUI;
+}
+
+CLoginGameUI* CUIManager::CreateLoginGameUI()
+{
+    CLoginGameUI* pUI = CreateShownUI<CLoginGameUI>(EUIType_LoginGameUI);
+    if (pUI != nullptr)
+        pUI->SetPanelVisible(false);
+    return pUI;
+}
+
+CLoginGameUI* CUIManager::CreateShowLoginGameUI()
+{
+    CLoginGameUI* pUI = CreateShownUI<CLoginGameUI>(EUIType_LoginGameUI);
+    if (pUI != nullptr)
+        pUI->SetPanelVisible(true);
+    return pUI;
+}
+
+CFriendFightAffirmUI* CUIManager::CreateFriendFightAffirmUI()
+{
+    CFriendFightAffirmUI* pUI = CreateShownUI<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI);
+    if (pUI != nullptr)
+        pUI->SetPanelVisible(false);
+    return pUI;
+}
+
+CNewbieUI* CUIManager::CreateNewbieUI()
+{
+    CNewbieUI* pUI = CreateOwnRootUI<CNewbieUI>(EUIType_NewbieUI);
+    if (pUI != nullptr)
+        HidePanelDirect(EUIType_NewbieUI);
+    return pUI;
+}
+
+CMouseMoveUI* CUIManager::CreateMouseMoveUI()
+{
+    // The start-up makes it current before the resident set creates it again: the
+    // existing screen is the one kept.
+    return CreateOwnRootUI<CMouseMoveUI>(EUIType_MouseMoveUI);
+}
+
+CNewbieUI* CUIManager::CreateNoviceUI()
+{
+    if (GetUI(EUIType_PlotUI) == nullptr)
+        CreatePlotUI();
+    if (CNewbieUI* pUI = FindUI<CNewbieUI>(EUIType_NewbieUI))
+        return pUI;
+    return CreateNewbieUI();
+}
+
+// --- pictures
+
+std::vector<unsigned int> CUIManager::GetPlistIds(EUIType eType) const
+{
+    std::vector<unsigned int> vIds;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    CUIConfig* pConfig = pTables != nullptr ? pTables->GetData<CUIConfig>(TABLE_UI_CONFIG, eType) : nullptr;
+    if (pConfig != nullptr)
+    {
+        for (int nId : pConfig->GetInsidePlist())
+        {
+            if (nId >= 0)
+                vIds.push_back(static_cast<unsigned int>(nId));
+        }
+    }
+    auto it = m_mapDynamicPlist.find(eType);
+    if (it != m_mapDynamicPlist.end())
+    {
+        for (int nId : it->second)
+            vIds.push_back(static_cast<unsigned int>(nId));
+    }
+    return vIds;
+}
+
+void CUIManager::LoadPlist(EUIType eType)
+{
+    if (m_pImageMgr == nullptr || !IsValidUIType(eType))
+        return;
+    for (unsigned int uId : GetPlistIds(eType))
+        m_pImageMgr->LoadUIImage(uId);
+}
+
+void CUIManager::UnLoadPlist(EUIType eType)
+{
+    if (m_pImageMgr == nullptr || !IsValidUIType(eType))
+        return;
+    for (unsigned int uId : GetPlistIds(eType))
+        m_pImageMgr->UnLoadUIImage(uId);
+}
+
+void CUIManager::PushDynamicPlistID(EUIType eType, int nId)
+{
+    if (!IsValidUIType(eType) || nId < 0)
+        return;
+    std::vector<int>& vecIds = m_mapDynamicPlist[eType];
+    if (std::find(vecIds.begin(), vecIds.end(), nId) == vecIds.end())
+        vecIds.push_back(nId);
+}
+
+void CUIManager::LoadPlistTexture(EUIType eType, engine::Widget* pWidget, const std::string& strFrame)
+{
+    if (!IsValidUIType(eType) || pWidget == nullptr || strFrame.empty())
+        return;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CPlistPngMgr* pIndex = pLogic != nullptr ? pLogic->GetPlistPngMgr() : nullptr;
+    int nId = pIndex != nullptr ? pIndex->GetPlistID(strFrame) : -1;
+    if (nId < 0)
+        return;
+    if (m_pImageMgr != nullptr)
+        m_pImageMgr->LoadUIImage(static_cast<unsigned int>(nId));
+    SetPicture(pWidget, strFrame, engine::TextureResType::PLIST, true);
+}
+
+void CUIManager::LoadCtrlTexture(engine::Widget* pWidget, const std::string& strFile)
+{
+    if (pWidget == nullptr || strFile.empty() || PictureKind(pWidget) == EPictureKind::None)
+        return;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetCardArmatureMgr() != nullptr)
+        pLogic->GetCardArmatureMgr()->OnWidgetDel(pWidget);
+    std::weak_ptr<int> token = m_pLifeToken;
+    pWidget->setDestructCallback([this, token](engine::Widget* pGone) {
+        if (!token.expired())
+            OnWidgetDesCallBack(pGone);
+    });
+    m_listLoadTex.push_back(SThreadLoadTexInfo{pWidget, strFile});
+    engine::TextureCache::getInstance()->addImageAsync(GetIconFullFile(strFile), [this, token](engine::Texture2D* pTexture) {
+        if (!token.expired())
+            OnLoadTextureFinished(pTexture);
+    });
+}
+
+void CUIManager::OnLoadTextureFinished(engine::Texture2D* pTexture)
+{
+    // Loads complete in request order, so this one belongs to the oldest request, whatever
+    // texture it reports (null for a file that failed).
+    (void)pTexture;
+    if (m_listLoadTex.empty())
+        return;
+    SThreadLoadTexInfo info = m_listLoadTex.front();
+    m_listLoadTex.pop_front();
+    if (info.pWidget == nullptr)
+        return;
+    SetPicture(info.pWidget, GetIconFullFile(info.strFile), engine::TextureResType::LOCAL, true);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    info.pWidget->setOpacity(0);
+    info.pWidget->runAction(engine::FadeIn::create(FADE_IN_SECONDS));
+}
+
+void CUIManager::LoadCtrlTextureSync(engine::Widget* pWidget, const std::string& strFile)
+{
+    if (pWidget == nullptr || strFile.empty())
+        return;
+    EPictureKind eKind = PictureKind(pWidget);
+    if (eKind == EPictureKind::None || eKind == EPictureKind::Button)
+        return;
+    SetPicture(pWidget, GetIconFullFile(strFile), engine::TextureResType::LOCAL, false);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void CUIManager::LoadCtrlEmptyTexture(engine::Widget* pWidget)
+{
+    SetPicture(pWidget, engine::TextureCache::EMPTY_IMAGE_KEY, engine::TextureResType::LOCAL, false);
+}
+
+std::string CUIManager::GetIconFullFile(const std::string& strFile)
+{
+    return CUIImageMgr::IMAGE_FOLDER + strFile;
+}
+
+void CUIManager::OnWidgetDesCallBack(engine::Widget* pWidget)
+{
+    for (SThreadLoadTexInfo& info : m_listLoadTex)
+    {
+        if (info.pWidget == pWidget)
+            info.pWidget = nullptr;
+    }
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetCardArmatureMgr() != nullptr)
+        pLogic->GetCardArmatureMgr()->OnWidgetDel(pWidget);
+}

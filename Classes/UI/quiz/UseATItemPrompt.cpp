@@ -1,0 +1,50 @@
+#include "UI/quiz/UseATItemPrompt.h"
+
+#include "tables/AnswerTalent.h"
+#include "UI/quiz/AnswerUI.h"
+#include "game/Player.h"
+#include "tables/TableDataMgr.h"
+#include "UI/framework/UIManager.h"
+
+namespace
+{
+// Answer-talent rows whose effect combination marks the tools' result.
+const int TALENT_REMOVE_TWO_WRONG = 20;
+const int TALENT_SHOW_RIGHT = 21;
+
+int TalentEffect(int nTalentId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CAnswerTalent* pTalent =
+        pTables != nullptr ? pTables->GetData<CAnswerTalent>(TABLE_ANSWER_TALENT, nTalentId) : nullptr;
+    return pTalent != nullptr ? pTalent->GetEffect() : 0;
+}
+} // namespace
+
+void CUseATItemPrompt::OnClickConfirBtn()
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    if (pAnswer == nullptr)
+        return;
+    pAnswer->GetAnswerTalentItemUI()->SetVisible(false);
+    int nCost = 0;
+    switch (pAnswer->GetATItemType())
+    {
+    case EATConsItemType_ShowRight:
+        pAnswer->ShowRightResultEffect(TalentEffect(TALENT_SHOW_RIGHT));
+        nCost = SHOW_RIGHT_COST;
+        break;
+    case EATConsItemType_RemoveTwoWrong:
+        pAnswer->RemoveTwoWrongResult(TalentEffect(TALENT_REMOVE_TWO_WRONG));
+        nCost = REMOVE_TWO_WRONG_COST;
+        break;
+    default:
+        break;
+    }
+    if (CPlayer::m_pInstance == nullptr)
+        return;
+    CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
+    pData->AddSlot(CDynamicData::SLOT_TOOL_RUNE, nCost);
+    pData->AddSlot(CDynamicData::SLOT_RUNE, -nCost);
+}

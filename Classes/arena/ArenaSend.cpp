@@ -1,0 +1,101 @@
+#include "arena/ArenaSend.h"
+
+#include <cstdint>
+
+#include "battle/BattleSend.h"
+#include "Support/DynamicNetPackage.h"
+#include "social/FriendHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+#include "core/TimeLog.h"
+
+namespace
+{
+const unsigned short REQUEST_ARENA_FAIL = 210;
+const unsigned short REQUEST_FINAL_INIT = 213;
+const unsigned short REQUEST_FINAL_VICTORY = 216;
+const unsigned short REQUEST_FINAL_FAIL = 218;
+
+const char* const SOURCE_FILE = "jni/../../Classes/ArenaSend";
+
+// The network logic after the link message, or null without the player record or the
+// network; the request's timing starts.
+CNetLogic* BeginSend(ETimeLogType eType, const char* szFunction, int nLine)
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
+    if (CPlayer::m_pInstance == nullptr || pNet == nullptr)
+        return nullptr;
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
+    return pNet;
+}
+
+bool SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack, bool bKeep)
+{
+    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None, bKeep,
+                                true);
+}
+
+bool SendFinalResult(unsigned short uMsgId, ETimeLogType eType, const char* szFunction, int nHurt)
+{
+    CNetLogic* pNet = BeginSend(eType, szFunction, __LINE__);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nHurt;
+    CBattleSend::PushAnswerStatistics(pack);
+    CBattleSend::PushAnswerTools(pack);
+    return SendBody(pNet, uMsgId, pack, true);
+}
+} // namespace
+
+bool CArenaSend::SendArenaFail()
+{
+    CNetLogic* pNet = BeginSend(ETimeLogType_ArenaFail, "SendArenaFail", __LINE__);
+    if (pNet == nullptr)
+        return false;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CBattleHelper* pHelper = pPlayer->GetBattleHelper();
+    const CDynamicData* pData = pPlayer->GetDynamicData();
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    const CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
+    _SDynamicNetPackage pack;
+    pack << pHelper->GetRoundIndex();
+    pack << pHelper->GetMonsterDiePosSize();
+    for (int i = 0; i < pHelper->GetMonsterDiePosSize(); ++i)
+        pack << pHelper->GetMonsterDiePos(i);
+    pHelper->ClearMonsterDiePos();
+    CBattleSend::PushExamIndex(pack);
+    pack << static_cast<unsigned long long>(pFriends != nullptr ? pFriends->GetHelpedFightFriend() : 0);
+    if (pData->GetSlot(CDynamicData::SLOT_BOX1_FOLLOWS) == 1)
+        pack << pData->GetSlot(CDynamicData::SLOT_BOX1_WON);
+    if (pData->GetSlot(CDynamicData::SLOT_BOX2_FOLLOWS) == 1)
+        pack << pData->GetSlot(CDynamicData::SLOT_BOX2_WON);
+    CBattleSend::PushAnswerStatistics(pack);
+    CBattleSend::PushAnswerTools(pack);
+    return SendBody(pNet, REQUEST_ARENA_FAIL, pack, true);
+}
+
+bool CArenaSend::SendFinalInit()
+{
+    CNetLogic* pNet = BeginSend(ETimeLogType_FinalInit, "SendFinalInit", __LINE__);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << static_cast<unsigned char>(0);
+    return SendBody(pNet, REQUEST_FINAL_INIT, pack, false);
+}
+
+bool CArenaSend::SendFinalVictory(int nHurt)
+{
+    return SendFinalResult(REQUEST_FINAL_VICTORY, ETimeLogType_FinalVictory, "SendFinalVictory", nHurt);
+}
+
+bool CArenaSend::SendFinalFail(int nHurt)
+{
+    return SendFinalResult(REQUEST_FINAL_FAIL, ETimeLogType_FinalFail, "SendFinalFail", nHurt);
+}

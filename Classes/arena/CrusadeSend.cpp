@@ -1,0 +1,60 @@
+#include "arena/CrusadeSend.h"
+
+#include "battle/BattleHelper.h"
+#include "battle/BattleSend.h"
+#include "player/CardData.h"
+#include "Support/DynamicNetPackage.h"
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+#include "arena/TrialCom.h"
+
+namespace
+{
+const unsigned short REQUEST_CRUSADE_WIN = 282;
+const unsigned short REQUEST_CRUSADE_FAIL = 283;
+
+bool SendResult(unsigned short uMsgId, bool bWithOpponent)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
+    if (pPlayer == nullptr || pNet == nullptr)
+        return false;
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    CBattleSend::PushExamIndex(pack);
+    CBattleSend::PushAnswerStatistics(pack);
+    CBattleSend::PushAnswerTools(pack);
+    const CTrialCom* pTrial = pPlayer->GetTrialCom();
+    pack << static_cast<int>(pTrial->GetMyCardInfos().size());
+    for (const auto& entry : pTrial->GetMyCardInfos())
+        pack << entry.second.nCardId << entry.second.nHp << entry.second.nAnger;
+    if (bWithOpponent)
+    {
+        const CBattleHelper* pFight = pPlayer->GetBattleHelper();
+        for (int nSlot = CBattleHelper::MAX_HERO_SLOT + 1; nSlot <= CBattleHelper::MAX_SLOT; ++nSlot)
+        {
+            const CCardData* pCard = pFight->GetCardData(nSlot);
+            const STrialCardInfo* pInfo =
+                pCard != nullptr ? pTrial->GetCheckPointCardInfoByCardItemId(pCard->GetCardItemID()) : nullptr;
+            if (pInfo != nullptr)
+                pack << pInfo->nCardId << pInfo->nHp << pInfo->nAnger;
+            else
+                pack << 0 << 0 << 0;
+        }
+    }
+    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None, false,
+                                true);
+}
+} // namespace
+
+bool CCrusadeSend::SendCrusadeChallengeWin()
+{
+    return SendResult(REQUEST_CRUSADE_WIN, false);
+}
+
+bool CCrusadeSend::SendCrusadeChallengeFail()
+{
+    return SendResult(REQUEST_CRUSADE_FAIL, true);
+}

@@ -1,0 +1,73 @@
+#include "arena/PvpSend.h"
+
+#include <map>
+#include <utility>
+
+#include "battle/BattleSend.h"
+#include "Support/DynamicNetPackage.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+#include "core/TimeLog.h"
+
+namespace
+{
+const unsigned short REQUEST_PVP_CHALLENGE_WIN = 250;
+const unsigned short REQUEST_PVP_CHALLENGE_FAIL = 251;
+const unsigned short REQUEST_PVP_CLEAR_CD = 256;
+const unsigned short REQUEST_PVP_BUY_NUM = 259;
+
+bool SendEmpty(unsigned short uMsgId)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    // The request carries no values; the network layer refuses an empty body, and the
+    // result says so.
+    _SDynamicNetPackage pack;
+    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                     false, true);
+}
+
+// The won or lost fight: exam positions, answer statistics and answer tools.
+bool SendFightResult(unsigned short uMsgId, ETimeLogType eType, const char* szFunction)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pPlayer == nullptr || pNet == nullptr || pNet->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNetLogic = pNet->GetNetLogic();
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(eType, __FILE__, szFunction, __LINE__);
+    _SDynamicNetPackage pack;
+    CBattleSend::PushExamIndex(pack);
+    CBattleSend::PushAnswerStatistics(pack);
+    CBattleSend::PushAnswerTools(pack);
+    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                     false, true);
+}
+} // namespace
+
+bool CPvpSend::SendAddVipPVPBuyNum()
+{
+    return SendEmpty(REQUEST_PVP_BUY_NUM);
+}
+
+bool CPvpSend::SendClearPVPCD()
+{
+    return SendEmpty(REQUEST_PVP_CLEAR_CD);
+}
+
+bool CPvpSend::SendPvpChallengeWin()
+{
+    return SendFightResult(REQUEST_PVP_CHALLENGE_WIN, ETimeLogType_PvpChallengeWin, __func__);
+}
+
+bool CPvpSend::SendPvpChallengeFail()
+{
+    return SendFightResult(REQUEST_PVP_CHALLENGE_FAIL, ETimeLogType_PvpChallengeFail, __func__);
+}

@@ -1,0 +1,879 @@
+#include "battle/BattleHandle.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/EngineLog.h"
+
+#include "login/Account.h"
+#include "dungeon/ActivityHelper.h"
+#include "quiz/AnswerStatistical.h"
+#include "tables/AnswerTalent.h"
+#include "UI/quiz/AnswerUI.h"
+#include "battle/BattleMgr.h"
+#include "battle/CardAngerEffMgr.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "Support/DynamicNetPackage.h"
+#include "tables/ETable.h"
+#include "social/FriendHelper.h"
+#include "tables/FubenBase.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ItemParam.h"
+#include "Support/Log.h"
+#include "UI/main/MainUI.h"
+#include "dungeon/MopUpUIHelper.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "UI/framework/MsgYesNoHelper.h"
+#include "game/Player.h"
+#include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/battle/StandUI.h"
+#include "core/TDLogic.h"
+#include "tables/TableDataMgr.h"
+#include "core/TimeLog.h"
+#include "core/TimeMgr.h"
+#include "UI/framework/UIManager.h"
+
+namespace
+{
+const unsigned short REPLY_BATTLE_PARAM = 30022;
+const unsigned short REPLY_VICTORY = 30023;
+const unsigned short REPLY_FAILURE = 30024;
+const unsigned short REPLY_STAR_REWARD = 30062;
+const unsigned short REPLY_UPDATE_GOLD = 30063;
+const unsigned short REPLY_UPDATE_RUNE = 30064;
+const unsigned short REPLY_MOP_UP = 30065;
+const unsigned short REPLY_RELIVE = 30066;
+const unsigned short REPLY_USE_AT_ITEM = 30067;
+const unsigned short REPLY_DIAMOND_AT = 30068;
+
+// The answer talents whose effect the two paid answer tools show.
+const int TALENT_REMOVE_TWO_WRONG = 20;
+const int TALENT_SHOW_RIGHT = 21;
+// Rune paid for an answer tool bought during a fight.
+const int RUNE_REMOVE_TWO_WRONG = 5;
+const int RUNE_SHOW_RIGHT = 10;
+
+// The reward kinds of reply 30062.
+enum EStarRewardKind
+{
+    STAR_REWARD_GOLD = 1,
+    STAR_REWARD_RUNE = 2,
+    STAR_REWARD_CARD = 3,
+    STAR_REWARD_ITEM = 4,
+};
+
+const char* const SOURCE_FILE = "jni/../../Classes/BattleHandle";
+
+CGameLogicMgr* Logic()
+{
+    return CGameLogicMgr::m_pInstance;
+}
+
+template <class T>
+const T* FindRecord(ETable eTable, int nId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
+}
+
+template <class T>
+T* FindScreen(EUIType eType)
+{
+    CUIManager* pUI = CUIManager::m_pInstance;
+    return pUI != nullptr ? pUI->FindUI<T>(eType) : nullptr;
+}
+
+void ShowPanelDirect(EUIType eType)
+{
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->ShowPanelDirect(eType);
+}
+
+void HidePanelDirect(EUIType eType)
+{
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->HidePanelDirect(eType);
+}
+
+void Post(const std::string& strKey, CMsgParam& param)
+{
+    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
+        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
+}
+
+void Post(const std::string& strKey)
+{
+    CMsgParam param;
+    Post(strKey, param);
+}
+
+void DebugLog(const std::string& strText)
+{
+    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
+        pLog->WriteDebugLog(strText);
+}
+
+void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
+{
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
+}
+
+// The one line a refused body leaves in the debug log.
+bool Refuse(const char* szFunction, const std::string& strWhy)
+{
+    DebugLog(std::string("CBattleHandle::") + szFunction + ": body refused, " + strWhy);
+    return false;
+}
+
+std::string AccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
+}
+
+std::string NowDate()
+{
+    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
+}
+
+int ClampToInt(long long nValue)
+{
+    if (nValue > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (nValue < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(nValue);
+}
+
+// New gold minus old gold as the int a reward lists, held at the int range.
+int GoldDelta(uint64_t uNew, uint64_t uOld)
+{
+    const uint64_t uLimit = static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (uNew >= uOld)
+        return uNew - uOld > uLimit ? std::numeric_limits<int>::max() : static_cast<int>(uNew - uOld);
+    return uOld - uNew > uLimit ? std::numeric_limits<int>::min() : -static_cast<int>(uOld - uNew);
+}
+
+// A count of entries of nEntryBytes each; false, with the body marked as lying, when the
+// entries cannot all be in the bytes that remain. A negative count means no entry.
+bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
+{
+    nCount = pack.Pop<int>();
+    if (!pack.IsOk())
+        return false;
+    if (nCount < 0)
+        nCount = 0;
+    if (static_cast<unsigned>(nCount) > pack.GetRemain() / nEntryBytes)
+    {
+        bLying = true;
+        return false;
+    }
+    return true;
+}
+
+// The reason a body could not be read whole.
+std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
+{
+    return bLying ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
+                  : "the " + std::to_string(pack.GetLength()) + "-byte body ends early";
+}
+
+std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying)
+{
+    std::vector<DropParam> vDrops;
+    int nCount = 0;
+    if (!PopCount(pack, 8, nCount, bLying))
+        return vDrops;
+    vDrops.resize(nCount);
+    for (DropParam& drop : vDrops)
+        pack >> drop.nType >> drop.nId;
+    return vDrops;
+}
+
+// A player's card as a fighter of the fight cache: its level, stars and filled equipment.
+MobParam MakeFighter(int nPos, const CCardData& card)
+{
+    MobParam fighter;
+    fighter.m_nPos = nPos;
+    fighter.m_nCardId = card.GetCardItemID();
+    fighter.m_eType = MobParam::MOB_PLAYER;
+    fighter.m_nLevel = card.GetLevel();
+    fighter.m_nStars = card.GetStars();
+    for (int nSlot = 0; nSlot < CCardData::EQUIP_SLOT_COUNT; ++nSlot)
+    {
+        if (card.GetCurEquipID(nSlot) != 0)
+            fighter.m_vEquip.push_back(nSlot);
+    }
+    return fighter;
+}
+
+// A dropped card at level 1 with its record's first stars; null when the card table lacks
+// it or the card was split into items. bKnown tells the first case apart.
+CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
+{
+    const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
+    bKnown = pParam != nullptr;
+    if (!bKnown)
+        return nullptr;
+    return pPlayer->GetCardContainer()->AddCard(nCardId, 1, pParam->GetFirstStar(), false, EAddCardSource_Default);
+}
+
+// After a fight result or a sweep: a stamina at the ceiling stops the countdown, any other
+// restarts it with the seconds to the next point.
+void ApplyThewTimer(CPlayer* pPlayer, int nSeconds)
+{
+    CThewHelper* pThew = pPlayer->GetThewHelper();
+    pThew->ClearThewParam();
+    if (pThew->CheckCurThew())
+        Post("Main_ThewEnough");
+    else
+        pThew->BeginThewRestore(static_cast<float>(nSeconds));
+}
+
+// An answer tool of that kind on the answer screen, with its answer talent's effect.
+void ApplyAnswerTool(int nKind)
+{
+    CAnswerUI* pAnswer = FindScreen<CAnswerUI>(EUIType_AnswerUI);
+    if (pAnswer == nullptr || !pAnswer->isVisible())
+        return;
+    if (nKind == EATConsItemType_RemoveTwoWrong)
+    {
+        if (const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, TALENT_REMOVE_TWO_WRONG))
+            pAnswer->RemoveTwoWrongResult(pTalent->GetEffect());
+    }
+    else if (nKind == EATConsItemType_ShowRight)
+    {
+        if (const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, TALENT_SHOW_RIGHT))
+            pAnswer->ShowRightResultEffect(pTalent->GetEffect());
+    }
+}
+
+bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
+{
+    return uId == uOwnId && pBody != nullptr && uLength != 0;
+}
+
+// The body of 30022 as read, before any of it is applied.
+struct SBattleParamBody
+{
+    int nArenaEntries = 0;
+    int nStage = 0;
+    int nRoundCount = 0;
+    int nBox[4] = {0, 0, 0, 0};   // player numbers 27, 28, 31 and 32
+    std::vector<std::pair<int, std::vector<MobParam>>> vRounds;
+    std::vector<std::pair<int, int>> vCards;   // card id, line-up position
+};
+
+// The body of 30023.
+struct SVictoryBody
+{
+    int nPrevLevel = 0;
+    int nLevel = 0;
+    int nExp = 0;
+    int nThew = 0;
+    uint64_t uGold = 0;
+    int nThewSeconds = 0;
+    int nStage = 0;
+    int nEnterNum = 0;
+    int nStars = 0;
+    std::vector<DropParam> vDrops;
+    int nItem[2] = {0, 0};
+    int nFriendPoint = 0;
+    unsigned int uFriendPointGot = 0;
+    std::vector<int> vCards;     // triples: card id, exp, level
+    std::vector<int> vOthers;    // triples handed on unchanged
+};
+
+// One reward of 30062.
+struct SStarReward
+{
+    int nKind = 0;
+    uint64_t uGold = 0;
+    int nFirst = 0;
+    int nSecond = 0;
+};
+
+// The body of 30065; only the first five sweeps' drops are read.
+struct SMopUpBody
+{
+    int nStage = 0;
+    int nMopNum = 0;
+    int nLevel = 0;
+    int nExp = 0;
+    int nThew = 0;
+    uint64_t uGold = 0;
+    int nThewSeconds = 0;
+    int nEnterNum = 0;
+    std::vector<std::vector<DropParam>> vSweeps;
+};
+} // namespace
+
+void CBattleHandle::RegistAllSysTemHandle()
+{
+    RegistHandle(REPLY_BATTLE_PARAM, &CBattleHandle::ReceiveBattleParam);
+    RegistHandle(REPLY_VICTORY, &CBattleHandle::ReceiveBattleVictory);
+    RegistHandle(REPLY_FAILURE, &CBattleHandle::ReceiveBattleFailure);
+    RegistHandle(REPLY_STAR_REWARD, &CBattleHandle::ReceiveGetFubenStarReward);
+    RegistHandle(REPLY_UPDATE_GOLD, &CBattleHandle::ReceiveUpdateGold);
+    RegistHandle(REPLY_UPDATE_RUNE, &CBattleHandle::ReceiveUpdateRune);
+    RegistHandle(REPLY_MOP_UP, &CBattleHandle::MopUpVictory);
+    RegistHandle(REPLY_RELIVE, &CBattleHandle::Relive);
+    RegistHandle(REPLY_USE_AT_ITEM, &CBattleHandle::UseATItem);
+    RegistHandle(REPLY_DIAMOND_AT, &CBattleHandle::DiamondAT);
+}
+
+bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                       unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_BATTLE_PARAM, pBody, uLength))
+        return false;
+    EndTime(ETimeLogType_EnterFuben, "ReceiveBattleParam", __LINE__);
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
+    if (pPlayer == nullptr || pFriends == nullptr)
+        return false;
+
+    _SDynamicNetPackage pack(pBody, uLength);
+    SBattleParamBody body;
+    bool bLying = false;
+    pack >> body.nArenaEntries >> body.nStage >> body.nRoundCount;
+    for (int& nBox : body.nBox)
+        pack >> nBox;
+    int nRounds = 0;
+    // A round is at least its index and its monster count; a monster at least its card id,
+    // place and drop count.
+    if (PopCount(pack, 8, nRounds, bLying))
+    {
+        for (int i = 0; i < nRounds && pack.IsOk() && !bLying; ++i)
+        {
+            const int nRound = pack.Pop<int>();
+            int nMobs = 0;
+            if (!PopCount(pack, 12, nMobs, bLying))
+                break;
+            std::vector<MobParam> vMobs(nMobs);
+            for (MobParam& mob : vMobs)
+            {
+                pack >> mob.m_nCardId >> mob.m_nPos;
+                mob.m_vDrop = PopDrops(pack, bLying);
+                if (!pack.IsOk() || bLying)
+                    break;
+            }
+            body.vRounds.emplace_back(nRound, std::move(vMobs));
+        }
+    }
+    int nValues = 0;
+    if (pack.IsOk() && !bLying && PopCount(pack, 4, nValues, bLying))
+    {
+        for (int i = 0; i + 1 < nValues; i += 2)
+        {
+            const int nCardId = pack.Pop<int>();
+            const int nPos = pack.Pop<int>();
+            body.vCards.emplace_back(nCardId, nPos);
+        }
+    }
+    if (!pack.IsOk() || bLying)
+        return Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
+    if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage) == nullptr)
+        return Refuse("ReceiveBattleParam", "stage " + std::to_string(body.nStage) + " is not in the stage table");
+    // The values come in pairs; an odd count would leave a card without its position.
+    if (nValues % 2 != 0)
+        return Refuse("ReceiveBattleParam", std::to_string(nValues) + " card values do not make pairs");
+    CCardContainer* pCards = pPlayer->GetCardContainer();
+    for (const auto& card : body.vCards)
+    {
+        if (card.second < CBattleQueue::MIN_POS || card.second > CBattleQueue::MAX_POS)
+            return Refuse("ReceiveBattleParam", "card " + std::to_string(card.first) + " at line-up position " +
+                                                    std::to_string(card.second));
+        if (pCards->GetCardDataByItemID(card.first) == nullptr)
+        {
+            engine::engineLog("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(card.first) +
+                              " 没找到");
+            return false;
+        }
+    }
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
+    CBattleQueue* pQueue = pPlayer->GetBattleQueue();
+    pCache->ResetFubenParam();
+    for (int nSlot = CDynamicData::SLOT_BOX1_FOLLOWS; nSlot <= CDynamicData::SLOT_RELIVE_COUNT; ++nSlot)
+        pData->SetSlot(nSlot, 0);
+    pData->SetSlot(CDynamicData::SLOT_ARENA_ENTRIES, body.nArenaEntries);
+    pData->SetSlot(CDynamicData::SLOT_CUR_FUBEN, body.nStage);
+    pPlayer->GetBattleHelper()->SetRoundCount(body.nRoundCount);
+    pData->SetSlot(CDynamicData::SLOT_BOX1_FOLLOWS, body.nBox[0]);
+    pData->SetSlot(CDynamicData::SLOT_BOX2_FOLLOWS, body.nBox[1]);
+    pData->SetSlot(CDynamicData::SLOT_BOX1_VALUE, body.nBox[2]);
+    pData->SetSlot(CDynamicData::SLOT_BOX2_VALUE, body.nBox[3]);
+    for (const auto& round : body.vRounds)
+        pCache->AddIndexParam(round.first, round.second);
+
+    pQueue->ResetQueue();
+    pCache->ResetAttackQueue();
+    int nLastPos = 0;
+    for (const auto& card : body.vCards)
+    {
+        CCardData* pCard = pCards->GetCardDataByItemID(card.first);
+        pQueue->SetBattleCardParam(card.second, pCard);
+        pCache->AddAttackParam(MakeFighter(card.second, *pCard));
+        nLastPos = card.second;
+    }
+    // The friend helper stands after the last card read, while that is still a position.
+    const uint64_t uHelper = pFriends->GetHelpedFightFriend();
+    const int nHelperPos = nLastPos + 1;
+    if (uHelper != 0 && pFriends->GetFriendHelpFight(uHelper) != nullptr && nHelperPos <= CBattleQueue::MAX_POS)
+    {
+        if (CCardData* pHelperCard = pFriends->GetFriendCard())
+        {
+            pQueue->SetBattleCardParam(nHelperPos, pHelperCard);
+            pFriends->SetInFightBattle(true);
+            pCache->AddAttackParam(MakeFighter(nHelperPos, *pHelperCard));
+        }
+    }
+
+    if (Logic()->GetBattleMgr() != nullptr)
+        Logic()->GetBattleMgr()->FightProcess();
+    return true;
+}
+
+bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                         unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_VICTORY, pBody, uLength))
+        return false;
+    DebugLog("ReceiveBattleVictory");
+    EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+
+    _SDynamicNetPackage pack(pBody, uLength);
+    SVictoryBody body;
+    bool bLying = false;
+    pack >> body.nPrevLevel >> body.nLevel >> body.nExp >> body.nThew >> body.uGold >> body.nThewSeconds;
+    pack >> body.nStage >> body.nEnterNum >> body.nStars;
+    body.vDrops = PopDrops(pack, bLying);
+    pack >> body.nItem[0] >> body.nItem[1] >> body.nFriendPoint >> body.uFriendPointGot;
+    int nCount = 0;
+    if (pack.IsOk() && !bLying && PopCount(pack, 12, nCount, bLying))
+    {
+        body.vCards.resize(nCount * 3);
+        for (int& nValue : body.vCards)
+            pack >> nValue;
+    }
+    if (pack.IsOk() && !bLying && PopCount(pack, 12, nCount, bLying))
+    {
+        body.vOthers.resize(nCount * 3);
+        for (int& nValue : body.vOthers)
+            pack >> nValue;
+    }
+    if (!pack.IsOk() || bLying)
+        return Refuse("ReceiveBattleVictory", BadBodyText(pack, bLying));
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
+    CCardContainer* pCards = pPlayer->GetCardContainer();
+    CPropsContainer* pProps = pPlayer->GetPropsContainer();
+    CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(), pData->GetCurFubenId());
+
+    pData->SetCurLevel(body.nLevel);
+    pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
+    const int nThewBefore = pData->GetCurThew();
+    pData->SetCurThew(body.nThew);
+    pData->SetGold(body.uGold);
+    ApplyThewTimer(pPlayer, body.nThewSeconds);
+
+    // The result screen shows the stamina before the fight.
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
+    const int nThewShown = pStage != nullptr ? nThewBefore - pStage->GetThew() : nThewBefore;
+    pCache->SetStarWon(body.nStars);
+    pPlayer->GetFubenMgr()->SetFubenBaseStar(body.nStage, body.nStars);
+    pPlayer->GetFubenMgr()->SetFubenBaseEnterNum(body.nStage, body.nEnterNum);
+
+    std::vector<DropParam>& vWon = pCache->GetDropWon();
+    vWon.clear();
+    for (const DropParam& drop : body.vDrops)
+    {
+        if (drop.nType == DropParam::DROP_CARD)
+        {
+            bool bKnown = false;
+            AddDropCard(pPlayer, drop.nId, bKnown);
+            if (!bKnown)
+                continue;
+        }
+        else if (drop.nType == DropParam::DROP_ITEM)
+        {
+            pProps->AddProps(drop.nId, 1, EItemSource_Default);
+        }
+        else
+        {
+            continue;
+        }
+        vWon.push_back(drop);
+    }
+    for (int nItem : body.nItem)
+    {
+        if (nItem <= 0)
+            continue;
+        pProps->AddProps(nItem, 1, EItemSource_Default);
+        DropParam drop;
+        drop.nType = DropParam::DROP_ITEM;
+        drop.nId = nItem;
+        vWon.push_back(drop);
+    }
+
+    pData->SetSlot(CDynamicData::SLOT_FRIEND_POINT, body.nFriendPoint);
+    if (CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr)
+        pFriends->SetGetFriendPoint(body.uFriendPointGot);
+
+    std::vector<int> vCardResults;
+    for (size_t i = 0; i + 2 < body.vCards.size(); i += 3)
+    {
+        CCardData* pCard = pCards->GetCardDataByItemID(body.vCards[i]);
+        if (pCard == nullptr)
+            continue;
+        const int nOldExp = pCard->GetExp();
+        const int nOldLevel = pCard->GetLevel();
+        pCard->SetExp(body.vCards[i + 1]);
+        pCard->SetLevel(body.vCards[i + 2]);
+        pCard->RefreshProperty();
+        if (pCard->GetLevel() > nOldLevel)
+            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(), body.vCards[i],
+                                                 pCard->GetLevel());
+        vCardResults.push_back(body.vCards[i]);
+        vCardResults.push_back(nOldExp);
+        vCardResults.push_back(nOldLevel);
+    }
+
+    pPlayer->FubenVictory(body.nPrevLevel, nThewShown, vCardResults, body.vOthers);
+    if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
+        Logic()->GetAnswerStatistical()->ResetParam();
+    CActivityHelper* pActivity = Logic() != nullptr ? Logic()->GetActivityHelper() : nullptr;
+    if (pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY && pActivity != nullptr)
+    {
+        // An activity's stages carry the activity's id as their owner.
+        const int nActivity = pStage->GetOwnerId();
+        pActivity->SetGoActivityNum(nActivity, pActivity->GetGoActivityNum(nActivity) + 1);
+    }
+    DebugLog("FubenVictory");
+    return true;
+}
+
+bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                         unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_FAILURE, pBody, uLength))
+        return false;
+    DebugLog("ReceiveBattleFailure");
+    EndTime(ETimeLogType_FightFailure, "ReceiveBattleFailure", __LINE__);
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nThew = pack.Pop<int>();
+    const int nSeconds = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(), pData->GetCurFubenId());
+    pData->SetCurThew(nThew);
+    ApplyThewTimer(pPlayer, nSeconds);
+    pPlayer->FubenFailure();
+    if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
+        Logic()->GetAnswerStatistical()->ResetParam();
+    DebugLog("FubenFailure");
+    return true;
+}
+
+bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                              void* pBody, unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_STAR_REWARD, pBody, uLength))
+        return false;
+    EndTime(ETimeLogType_FubenStarReward, "ReceiveGetFubenStarReward", __LINE__);
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+
+    _SDynamicNetPackage pack(pBody, uLength);
+    bool bLying = false;
+    const int nChapter = pack.Pop<int>();
+    std::vector<int> vTiers;
+    int nCount = 0;
+    if (PopCount(pack, 4, nCount, bLying))
+    {
+        vTiers.resize(nCount);
+        for (int& nTier : vTiers)
+            pack >> nTier;
+    }
+    std::vector<SStarReward> vRewards;
+    const int nRewards = pack.IsOk() && !bLying ? pack.Pop<int>() : 0;
+    // Rewards are read while the body still holds data: a count above what follows is fine.
+    for (int i = 0; i < nRewards && pack.IsOk() && pack.GetRemain() > 0; ++i)
+    {
+        SStarReward reward;
+        pack >> reward.nKind;
+        if (reward.nKind == STAR_REWARD_GOLD)
+            pack >> reward.uGold;
+        else if (reward.nKind == STAR_REWARD_RUNE)
+            pack >> reward.nFirst;
+        else if (reward.nKind == STAR_REWARD_CARD || reward.nKind == STAR_REWARD_ITEM)
+            pack >> reward.nFirst >> reward.nSecond;
+        vRewards.push_back(reward);
+    }
+    if (!pack.IsOk() || bLying)
+        return Refuse("ReceiveGetFubenStarReward", BadBodyText(pack, bLying));
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    const uint64_t uGoldBefore = pData->GetGold();
+    const int nRuneBefore = pData->GetRune();
+    for (int nTier : vTiers)
+        pPlayer->GetFubenMgr()->SetFubenStarReward(nChapter, nTier, 1);
+    std::vector<int> vShown;
+    for (const SStarReward& reward : vRewards)
+    {
+        int nId = 0;
+        int nAmount = 0;
+        switch (reward.nKind)
+        {
+        case STAR_REWARD_GOLD:
+            pData->SetGold(reward.uGold);
+            nAmount = GoldDelta(reward.uGold, uGoldBefore);
+            break;
+        case STAR_REWARD_RUNE:
+            pData->SetSlot(CDynamicData::SLOT_RUNE, reward.nFirst);
+            nAmount = ClampToInt(static_cast<long long>(reward.nFirst) - nRuneBefore);
+            break;
+        case STAR_REWARD_CARD:
+            nId = reward.nFirst;
+            nAmount = 1;
+            if (FindRecord<CCardParam>(TABLE_CARD, reward.nFirst) != nullptr)
+            {
+                const CCardData* pCard = pPlayer->GetCardContainer()->AddCard(reward.nFirst, 1, reward.nSecond,
+                                                                              false, EAddCardSource_Default);
+                ShowPanelDirect(EUIType_CardShowUI);
+                CMsgParam param(reward.nFirst);
+                param.SetBool(pCard == nullptr);
+                Post("Card_Show", param);
+            }
+            break;
+        case STAR_REWARD_ITEM:
+            nId = reward.nFirst;
+            nAmount = reward.nSecond;
+            pPlayer->GetPropsContainer()->AddProps(reward.nFirst, reward.nSecond, EItemSource_Default);
+            break;
+        default:
+            break;
+        }
+        vShown.push_back(reward.nKind);
+        vShown.push_back(nId);
+        vShown.push_back(nAmount);
+    }
+
+    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    {
+        pMain->SetGold();
+        pMain->SetRune();
+    }
+    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
+        pList->RefreshStarRewardPanel(nChapter);
+    ShowPanelDirect(EUIType_RewardConfirmUI);
+    if (CRewardConfirmUI* pReward = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
+        pReward->SetFubenStarRewardParam(vShown);
+    return true;
+}
+
+bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                      unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_UPDATE_GOLD, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const uint64_t uGold = pack.Pop<uint64_t>();
+    if (!pack.IsOk())
+        return Refuse("ReceiveUpdateGold", BadBodyText(pack, false));
+    CPlayer::m_pInstance->GetDynamicData()->SetGold(uGold);
+    return true;
+}
+
+bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                      unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_UPDATE_RUNE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nRune = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse("ReceiveUpdateRune", BadBodyText(pack, false));
+    CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    return true;
+}
+
+bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                 unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_MOP_UP, pBody, uLength))
+        return false;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+
+    _SDynamicNetPackage pack(pBody, uLength);
+    SMopUpBody body;
+    bool bLying = false;
+    pack >> body.nStage >> body.nMopNum;
+    pack >> body.nLevel >> body.nExp >> body.nThew >> body.uGold >> body.nThewSeconds >> body.nEnterNum;
+    // Only the first five sweeps' drops are in the body.
+    for (int j = 0; j < body.nMopNum && j < CMopUpUIHelper::MAX_MOP_NUM && pack.IsOk() && !bLying; ++j)
+        body.vSweeps.push_back(PopDrops(pack, bLying));
+    if (!pack.IsOk() || bLying)
+        return Refuse("MopUpVictory", BadBodyText(pack, bLying));
+    FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(body.nStage);
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
+    if (pProgress == nullptr || pStage == nullptr)
+        return Refuse("MopUpVictory", "stage " + std::to_string(body.nStage) + " has no progress");
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    CMopUpUIHelper* pMopUp = Logic() != nullptr ? Logic()->GetMopUpUIHelper() : nullptr;
+    const int nThewBefore = pData->GetCurThew();
+    const int nLevelBefore = pData->GetCurLevel();
+    if (pMopUp != nullptr)
+    {
+        pMopUp->ClearMopDropCache();
+        pMopUp->SetMopNum(body.nMopNum);
+    }
+    pData->SetCurLevel(body.nLevel);
+    pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
+    pData->SetCurThew(body.nThew);
+    pData->SetGold(body.uGold);
+    ApplyThewTimer(pPlayer, body.nThewSeconds);
+    pProgress->nEnterNum = body.nEnterNum;
+
+    // Dropped cards are numbered over all sweeps, in drop order.
+    int nCardNumber = 0;
+    for (size_t j = 0; j < body.vSweeps.size(); ++j)
+    {
+        for (const DropParam& drop : body.vSweeps[j])
+        {
+            if (drop.nType == DropParam::DROP_CARD)
+            {
+                bool bKnown = false;
+                const CCardData* pCard = AddDropCard(pPlayer, drop.nId, bKnown);
+                if (bKnown && pMopUp != nullptr)
+                    pMopUp->AddCardGetState(nCardNumber, pCard != nullptr);
+                ++nCardNumber;
+            }
+            else
+            {
+                pPlayer->GetPropsContainer()->AddProps(drop.nId, 1, EItemSource_Default);
+            }
+            if (pMopUp != nullptr)
+                pMopUp->AddMopDropItemCache(static_cast<int>(j), drop);
+        }
+        if (pMopUp != nullptr)
+            pMopUp->SetMopDropOtherCache(static_cast<int>(j), body.nStage);
+    }
+    // The fixed sweep drops come once per sweep: the count times the sweeps, held at the int
+    // range so that no product wraps into the bag.
+    const std::vector<int>& vSweepDrops = pStage->GetSweepDrops();
+    for (size_t i = 0; i + 1 < vSweepDrops.size(); i += 2)
+    {
+        const int nCount = ClampToInt(static_cast<long long>(vSweepDrops[i + 1]) * body.nMopNum);
+        if (nCount > 0)
+            pPlayer->GetPropsContainer()->AddProps(vSweepDrops[i], nCount, EItemSource_Default);
+    }
+
+    CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
+    if (pList == nullptr)
+        return false;
+    pList->ResetFubenBaseEnterNum();
+    HidePanelDirect(EUIType_MopUpUI);
+    ShowPanelDirect(EUIType_MopUpSucceedUI);
+    if (pMopUp != nullptr)
+    {
+        pMopUp->SetLastParam(nThewBefore, nLevelBefore);
+        pMopUp->ShowSucceedUI();
+    }
+    Post("Main_UpdateMop");
+    if (pData->GetCurLevel() > nLevelBefore)
+        Post("Player_Levelup");
+    return true;
+}
+
+bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                           unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_RELIVE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nPaid = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse("Relive", BadBodyText(pack, false));
+
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    const long long nRune = static_cast<long long>(pData->GetRune()) - nPaid;
+    pData->SetSlot(CDynamicData::SLOT_RUNE, nRune < 0 ? 0 : ClampToInt(nRune));
+    pData->AddSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
+
+    CStandUI* pStand = FindScreen<CStandUI>(EUIType_StandUI);
+    if (pStand == nullptr)
+        return true;
+    pStand->OpenStandUI();
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetMsgYesNoHelper() != nullptr)
+        pLogic->GetMsgYesNoHelper()->CloseMsgYesNoUI();
+    if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
+        pLogic->GetBattleMgr()->ReliveAllHeroCard();
+    // The fight reads the anger of its own cards, so that is where the revive fills it.
+    CBattleHelper* pBattle = pPlayer->GetBattleHelper();
+    for (int nSlot = CBattleHelper::MIN_SLOT; nSlot <= CBattleHelper::MAX_HERO_SLOT; ++nSlot)
+    {
+        if (CCardData* pCard = pBattle->GetCardData(nSlot))
+            pCard->AngerNumsMax();
+    }
+    if (pLogic != nullptr && pLogic->GetCardAngerEffMgr() != nullptr)
+        pLogic->GetCardAngerEffMgr()->ShowCardAngerEffect();
+    return true;
+}
+
+bool CBattleHandle::UseATItem(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                              unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_USE_AT_ITEM, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nItemId = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse("UseATItem", BadBodyText(pack, false));
+    CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(nItemId, 1);
+    if (const CItemParam* pItem = FindRecord<CItemParam>(TABLE_ITEM, nItemId))
+        ApplyAnswerTool(pItem->GetAnswerToolKind());
+    return true;
+}
+
+bool CBattleHandle::DiamondAT(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                              unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_DIAMOND_AT, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nKind = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse("DiamondAT", BadBodyText(pack, false));
+    CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
+    // The price is taken even when it leaves the rune below 0.
+    if (nKind == EATConsItemType_ShowRight)
+        pData->AddSlot(CDynamicData::SLOT_RUNE, -RUNE_SHOW_RIGHT);
+    else if (nKind == EATConsItemType_RemoveTwoWrong)
+        pData->AddSlot(CDynamicData::SLOT_RUNE, -RUNE_REMOVE_TWO_WRONG);
+    ApplyAnswerTool(nKind);
+    return true;
+}

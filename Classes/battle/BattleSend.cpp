@@ -1,0 +1,225 @@
+#include "battle/BattleSend.h"
+
+#include <map>
+#include <utility>
+
+#include "quiz/AnswerStatistical.h"
+#include "player/BattleQueueHelper.h"
+#include "Support/DynamicNetPackage.h"
+#include "social/FriendHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+#include "core/TimeLog.h"
+
+namespace
+{
+const unsigned short REQUEST_ENTER_FUBEN = 58;
+const unsigned short REQUEST_VICTORY = 59;
+const unsigned short REQUEST_FAILURE = 60;
+const unsigned short REQUEST_STAR_REWARD = 88;
+const unsigned short REQUEST_MOP_UP = 89;
+const unsigned short REQUEST_RELIVE = 90;
+const unsigned short REQUEST_USE_AT_ITEM = 91;
+const unsigned short REQUEST_DIAMOND_AT = 92;
+
+const char* const SOURCE_FILE = "jni/../../Classes/BattleSend";
+
+const SFightMessages FIGHT_MESSAGES[] = {
+    {EFightKind_Fuben, 58, 0, 30022, 59, 60},
+    {EFightKind_Activity, 228, 0, 30197, 229, 229},
+    {EFightKind_Arena, 208, 212, 30022, 209, 210},
+    {EFightKind_Final, 215, 0, 30183, 216, 218},
+    {EFightKind_Pvp, 249, 258, 30217, 250, 251},
+    {EFightKind_Crusade, 280, 281, 30240, 282, 283},
+};
+
+void StartTime(ETimeLogType eType, const char* szFunction, int nLine)
+{
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
+}
+
+} // namespace
+
+CNetLogic* CBattleSend::SendLink()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
+    if (pNet != nullptr)
+        pNet->SendLoginLinkCheck(EConnectType_New);
+    return pNet;
+}
+
+bool CBattleSend::SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack, bool bKeep)
+{
+    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None, bKeep,
+                                true);
+}
+
+bool CBattleSend::SendEnterFuBen(int nStage)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CBattleQueueHelper* pQueues = pLogic != nullptr ? pLogic->GetBattleQueueHelper() : nullptr;
+    if (pPlayer == nullptr || pQueues == nullptr)
+        return false;
+    const int nIndex = pQueues->GetNowBattleQueueIndex();
+    if (pQueues->GetBattleQueueSize(nIndex) == 0)
+        return false;
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    StartTime(ETimeLogType_EnterFuben, "SendEnterFuBen", __LINE__);
+    _SDynamicNetPackage pack;
+    pack << nStage << nIndex;
+    return SendBody(pNet, REQUEST_ENTER_FUBEN, pack, false);
+}
+
+bool CBattleSend::SendBattleVictory()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    StartTime(ETimeLogType_FightVictory, "SendBattleVictory", __LINE__);
+    const CDynamicData* pData = pPlayer->GetDynamicData();
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    const CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
+    _SDynamicNetPackage pack;
+    pack << pPlayer->GetBattleHelper()->GetExchangeCount();
+    PushExamIndex(pack);
+    pack << static_cast<unsigned long long>(pFriends != nullptr ? pFriends->GetHelpedFightFriend() : 0);
+    // A treasure box's result goes out only when the fight offered that box.
+    if (pData->GetSlot(CDynamicData::SLOT_BOX1_FOLLOWS) == 1)
+        pack << pData->GetSlot(CDynamicData::SLOT_BOX1_WON);
+    if (pData->GetSlot(CDynamicData::SLOT_BOX2_FOLLOWS) == 1)
+        pack << pData->GetSlot(CDynamicData::SLOT_BOX2_WON);
+    PushAnswerStatistics(pack);
+    PushAnswerTools(pack);
+    return SendBody(pNet, REQUEST_VICTORY, pack, true);
+}
+
+bool CBattleSend::SendBattleFailure()
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    StartTime(ETimeLogType_FightFailure, "SendBattleFailure", __LINE__);
+    _SDynamicNetPackage pack;
+    PushExamIndex(pack);
+    PushAnswerStatistics(pack);
+    PushAnswerTools(pack);
+    return SendBody(pNet, REQUEST_FAILURE, pack, false);
+}
+
+bool CBattleSend::SendGetFubenStarReward(int nChapter)
+{
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    StartTime(ETimeLogType_FubenStarReward, "SendGetFubenStarReward", __LINE__);
+    _SDynamicNetPackage pack;
+    pack << nChapter;
+    return SendBody(pNet, REQUEST_STAR_REWARD, pack, false);
+}
+
+bool CBattleSend::SendMopUp(int nStage, int nCount)
+{
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nStage << nCount;
+    return SendBody(pNet, REQUEST_MOP_UP, pack, false);
+}
+
+bool CBattleSend::SendRelive()
+{
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << static_cast<unsigned char>(0);
+    return SendBody(pNet, REQUEST_RELIVE, pack, false);
+}
+
+bool CBattleSend::SendUseATItem(int nItemId)
+{
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nItemId;
+    return SendBody(pNet, REQUEST_USE_AT_ITEM, pack, false);
+}
+
+bool CBattleSend::SendDiamondAT(int nKind)
+{
+    CNetLogic* pNet = SendLink();
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nKind;
+    return SendBody(pNet, REQUEST_DIAMOND_AT, pack, false);
+}
+
+EFightKind CBattleSend::GetFightKind(int nStageKind, int nActivityType)
+{
+    switch (nStageKind)
+    {
+    case CPlayer::FUBEN_TYPE_ACTIVITY:
+        return nActivityType > 0 ? EFightKind_Activity : EFightKind_Fuben;
+    case CPlayer::FUBEN_TYPE_ARENA:
+        return EFightKind_Arena;
+    case CPlayer::FUBEN_TYPE_FINAL:
+        return EFightKind_Final;
+    case CPlayer::FUBEN_TYPE_PVP:
+        return EFightKind_Pvp;
+    case CPlayer::FUBEN_TYPE_CRUSADE:
+        return EFightKind_Crusade;
+    default:
+        return EFightKind_Fuben;
+    }
+}
+
+const SFightMessages& CBattleSend::GetFightMessages(EFightKind eKind)
+{
+    for (const SFightMessages& messages : FIGHT_MESSAGES)
+    {
+        if (messages.eKind == eKind)
+            return messages;
+    }
+    return FIGHT_MESSAGES[0];
+}
+
+void CBattleSend::PushExamIndex(_SDynamicNetPackage& pack)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    for (int nClass = 1; nClass <= CNewExamLogic::CLASS_COUNT; ++nClass)
+        pack << (pPlayer != nullptr ? pPlayer->GetNewExamLogic()->GetExamIndexByType(nClass) : 0);
+}
+
+void CBattleSend::PushAnswerStatistics(_SDynamicNetPackage& pack)
+{
+    std::map<int, std::pair<int, int>> mapAnswers;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
+        pLogic->GetAnswerStatistical()->GetAnswerMap(mapAnswers);
+    pack << static_cast<int>(mapAnswers.size());
+    for (const auto& entry : mapAnswers)
+        pack << entry.first << entry.second.first << entry.second.second;
+}
+
+void CBattleSend::PushAnswerTools(_SDynamicNetPackage& pack)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    for (int nSlot = CDynamicData::SLOT_SHOW_RIGHT_ITEM; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
+        pack << (pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(nSlot) : 0);
+}

@@ -1,0 +1,42 @@
+#include "cards/CardSend.h"
+
+#include <cstdint>
+
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+
+namespace
+{
+const unsigned short REQUEST_CALL_CARD = 99;
+const unsigned short REQUEST_CARD_STAR_ADD = 100;
+const unsigned short REQUEST_CARD_ADVANCE = 101;
+
+bool SendCardId(unsigned short uMsgId, int nCardId)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (CPlayer::m_pInstance == nullptr || pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    const uint32_t uValue = static_cast<uint32_t>(nCardId);
+    unsigned char body[4] = {static_cast<unsigned char>(uValue), static_cast<unsigned char>(uValue >> 8),
+                             static_cast<unsigned char>(uValue >> 16), static_cast<unsigned char>(uValue >> 24)};
+    return pNetLogic->SendNetMessage(uMsgId, body, sizeof(body), EConnectType_None, false, true);
+}
+} // namespace
+
+bool CCardSend::SendCallCard(int nCardId)
+{
+    return SendCardId(REQUEST_CALL_CARD, nCardId);
+}
+
+bool CCardSend::SendCardStarAdd(int nCardId)
+{
+    return SendCardId(REQUEST_CARD_STAR_ADD, nCardId);
+}
+
+bool CCardSend::SendCardAdvance(int nCardId)
+{
+    return SendCardId(REQUEST_CARD_ADVANCE, nCardId);
+}

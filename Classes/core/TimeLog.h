@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/BaseSingleTon.h"
+#include "core/TimeBase.h"
+
+class CTimeLogData;
+
+// A timing slot, 0 to 300; each timed request has its own.
+enum ETimeLogType : int
+{
+    ETimeLogType_Min = 0,
+    ETimeLogType_EnterFuben = 152,
+    ETimeLogType_FightVictory = 153,
+    ETimeLogType_FightFailure = 154,
+    ETimeLogType_FubenStarReward = 155,
+    ETimeLogType_Newbie = 164,
+    ETimeLogType_ShopFlushGood = 167,
+    ETimeLogType_SellItem = 168,
+    ETimeLogType_InitSignIn = 169,
+    ETimeLogType_SignInPatch = 172,
+    ETimeLogType_GetTaskData = 179,
+    ETimeLogType_FinalInit = 186,
+    ETimeLogType_FinalVictory = 189,
+    ETimeLogType_FinalFail = 191,
+    ETimeLogType_ArenaFail = 192,
+    ETimeLogType_PvpChallengeWin = 199,
+    ETimeLogType_PvpChallengeFail = 200,
+    ETimeLogType_Max = 300,
+};
+
+// Times requests from send to handled reply and writes the results to the debug log while
+// switched on (configuration integer 71). A slot keeps only its last start and end. Every
+// operation refuses a slot outside 0 to 300. A root object that is not ticked; main thread only.
+class CTimeLog : public CBaseSingleTon<CTimeLog>, public CTimeBase
+{
+public:
+    static const int SLOT_COUNT = ETimeLogType_Max + 1;
+
+    // Every slot exists, with times 0 and no labels.
+    CTimeLog();
+    ~CTimeLog() override;
+    CTimeLog(const CTimeLog&) = delete;
+    CTimeLog& operator=(const CTimeLog&) = delete;
+
+    void SetLogSwitch(bool bOn) { m_bLogSwitch = bOn; }
+    bool GetLogSwitch() const { return m_bLogSwitch; }
+
+    // Senders call it just before sending, with their own file, function and line.
+    bool StartTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction, int nLine);
+    // Reply functions call it once the reply is applied; logs the slot while switched on.
+    bool EndTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction, int nLine);
+    void LogTimeLog(ETimeLogType eType);
+    CTimeLogData* GetTimeLogData(ETimeLogType eType) const;
+    // Replaces the slot with a fresh one.
+    bool RegistTimeLog(ETimeLogType eType);
+
+    static bool IsValidType(ETimeLogType eType) { return eType >= ETimeLogType_Min && eType <= ETimeLogType_Max; }
+
+private:
+    // function + " " + file + " " + line + " "
+    static std::string MakeLabel(const std::string& strFile, const std::string& strFunction, int nLine);
+    static unsigned int Now();
+
+    std::unique_ptr<CTimeLogData> m_arrData[SLOT_COUNT];
+    bool m_bLogSwitch = false;
+};

@@ -1,0 +1,67 @@
+#include "dungeon/ActivitySend.h"
+
+#include "battle/BattleHelper.h"
+#include "battle/BattleSend.h"
+#include "Support/DynamicNetPackage.h"
+#include "social/FriendHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+#include "UI/battle/StandUI.h"
+#include "core/TimeMgr.h"
+#include "UI/framework/UIManager.h"
+#include "Support/Utility.h"
+
+namespace
+{
+const unsigned short REQUEST_FINISH_ACTIVITY = 229;
+const unsigned short REQUEST_ACTIVITY_SCORE = 231;
+} // namespace
+
+bool CActivitySend::SendActivityScore()
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    unsigned char filler = 0;
+    return pNetLogic->SendNetMessage(REQUEST_ACTIVITY_SCORE, &filler, 1, EConnectType_None, false, true);
+}
+
+bool CActivitySend::SendFinishActivity(int nWin)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
+    if (pPlayer == nullptr || pNet == nullptr)
+        return false;
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    pData->SetSlot(CDynamicData::SLOT_LAST_FIGHT_WON, nWin != 0 ? 1 : 0);
+    pNet->SendLoginLinkCheck(EConnectType_New);
+
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CBattleHelper* pHelper = pPlayer->GetBattleHelper();
+    const CTimeMgr* pClock = pLogic != nullptr ? pLogic->GetTimeMgr() : nullptr;
+    const CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
+    CUIManager* pUI = CUIManager::m_pInstance;
+    const CStandUI* pStand = pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+
+    _SDynamicNetPackage pack;
+    pack << pHelper->GetRoundIndex() + (nWin != 0 ? 1 : 0);
+    pack << static_cast<unsigned long long>(pClock != nullptr ? pClock->GetTickTime() : 0u);
+    pack << nWin;
+    pack << (pStand != nullptr ? TruncToInt(pStand->GetActivityUseTime()) : 0);
+    pack << pHelper->GetMonsterDiePosSize();
+    for (int i = 0; i < pHelper->GetMonsterDiePosSize(); ++i)
+        pack << pHelper->GetMonsterDiePos(i);
+    pHelper->ClearMonsterDiePos();
+    pack << pData->GetCurFubenId();
+    CBattleSend::PushExamIndex(pack);
+    pack << static_cast<unsigned long long>(pFriends != nullptr ? pFriends->GetHelpedFightFriend() : 0);
+    CBattleSend::PushAnswerStatistics(pack);
+    CBattleSend::PushAnswerTools(pack);
+    return pNet->SendNetMessage(REQUEST_FINISH_ACTIVITY, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, true, true);
+}

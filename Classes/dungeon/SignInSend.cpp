@@ -1,0 +1,35 @@
+#include "dungeon/SignInSend.h"
+
+#include "game/GameNetMgr.h"
+#include "Net/NetLogic.h"
+#include "game/Player.h"
+#include "core/TimeLog.h"
+
+namespace
+{
+const unsigned short REQUEST_INIT_SIGN_IN = 168;
+const unsigned short REQUEST_SIGN_IN_PATCH = 171;
+
+bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    if (CPlayer::m_pInstance == nullptr || pNetLogic == nullptr)
+        return false;
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(eTimer, __FILE__, __func__, __LINE__);
+    unsigned char filler = 0;
+    return pNetLogic->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
+}
+} // namespace
+
+bool CSignInSend::Patch()
+{
+    return SendFiller(REQUEST_SIGN_IN_PATCH, ETimeLogType_SignInPatch);
+}
+
+bool CSignInSend::InitSignIn()
+{
+    return SendFiller(REQUEST_INIT_SIGN_IN, ETimeLogType_InitSignIn);
+}

@@ -1,0 +1,85 @@
+#include "game/GameNetMgr.h"
+
+#include "dungeon/ActivitySend.h"
+#include "arena/ArenaSend.h"
+#include "battle/BattleSend.h"
+#include "arena/CrusadeSend.h"
+#include "social/FriendSend.h"
+#include "game/GmCommandSend.h"
+#include "game/HandleMgr.h"
+#include "login/LoginSend.h"
+#include "social/MailSend.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "Net/NetLogic.h"
+#include "arena/PvpSend.h"
+#include "quiz/QuestionSend.h"
+
+CGameNetMgr::CGameNetMgr()
+{
+    m_pMsgHandleDataMgr = new CMsgHandleDataMgr(CHandleMgr::FIRST_REPLY_ID, CHandleMgr::LAST_REPLY_ID);
+    m_pHandleMgr = new CHandleMgr();
+    m_pLoginSend = new CLoginSend();
+    m_pBattleSend = new CBattleSend();
+    m_pGmCommandSend = new CGmCommandSend();
+    m_pFriendSend = new CFriendSend();
+    m_pNetLogic = new CNetLogic();
+    m_pMailSend = new CMailSend();
+    m_pArenaSend = new CArenaSend();
+    m_pActivitySend = new CActivitySend();
+    m_pQuestionSend = new CQuestionSend();
+    m_pPvpSend = new CPvpSend();
+    m_pCrusadeSend = new CCrusadeSend();
+}
+
+CGameNetMgr::~CGameNetMgr()
+{
+    // Stop first: it reaches the network logic, which must still exist.
+    Stop();
+    delete m_pCrusadeSend;
+    delete m_pPvpSend;
+    delete m_pQuestionSend;
+    delete m_pActivitySend;
+    delete m_pArenaSend;
+    delete m_pMailSend;
+    delete m_pNetLogic;
+    delete m_pFriendSend;
+    delete m_pGmCommandSend;
+    delete m_pBattleSend;
+    delete m_pLoginSend;
+    delete m_pHandleMgr;
+    delete m_pMsgHandleDataMgr;
+    m_pCrusadeSend = nullptr;
+    m_pPvpSend = nullptr;
+    m_pQuestionSend = nullptr;
+    m_pActivitySend = nullptr;
+    m_pArenaSend = nullptr;
+    m_pMailSend = nullptr;
+    m_pNetLogic = nullptr;
+    m_pFriendSend = nullptr;
+    m_pGmCommandSend = nullptr;
+    m_pBattleSend = nullptr;
+    m_pLoginSend = nullptr;
+    m_pHandleMgr = nullptr;
+    m_pMsgHandleDataMgr = nullptr;
+}
+
+bool CGameNetMgr::Init()
+{
+    m_pHandleMgr->RegistAllSysTemHandle();
+    m_pNetLogic->Init();
+    CSingleMgr::Init();
+    return true;
+}
+
+void CGameNetMgr::Stop()
+{
+    if (m_pNetLogic != nullptr)
+        m_pNetLogic->Stop();
+    CSingleMgr::Stop();
+}
+
+void CGameNetMgr::FrameOnMove(float dt)
+{
+    m_pNetLogic->MainThread();
+    CSingleMgr::FrameOnMove(dt);
+}

@@ -1,0 +1,442 @@
+#include "game/Player.h"
+
+#include <cstdio>
+
+#include "dungeon/ActivityHelper.h"
+#include "quiz/AnswerStatistical.h"
+#include "battle/BattleMgr.h"
+#include "player/BattleQueueHelper.h"
+#include "quiz/BossAnswerTalentLogic.h"
+#include "player/CardData.h"
+#include "tables/CardParam.h"
+#include "game/ClientStateMgr.h"
+#include "tables/ETable.h"
+#include "tables/FubenBase.h"
+#include "game/GameLogicMgr.h"
+#include "core/LuaLogic.h"
+#include "UI/main/MainSecondaryHelper.h"
+#include "battle/MobAtkReviseEffectMgr.h"
+#include "core/MsgCenterMgr.h"
+#include "UI/main/MsgLevelUpUI.h"
+#include "tutorial/NewbieData.h"
+#include "core/Platform.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/ReliveGold.h"
+#include "tables/TableDataMgr.h"
+#include "core/TimeMgr.h"
+#include "UI/framework/UIManager.h"
+
+namespace
+{
+
+const EUIType UI_MAIN_BARS = static_cast<EUIType>(4);
+const EUIType UI_FIGHT_OVER = static_cast<EUIType>(3);
+const EUIType UI_ANSWER = static_cast<EUIType>(6);
+const EUIType UI_LEVEL_UP = static_cast<EUIType>(12);
+const EUIType UI_NOTICE_BAR = static_cast<EUIType>(27);
+const EUIType UI_LOGIN = static_cast<EUIType>(49);
+const EUIType UI_HOME_PANEL = static_cast<EUIType>(54);
+const EUIType UI_PLOT = static_cast<EUIType>(74);
+const EUIType UI_NEWBIE = static_cast<EUIType>(76);
+const EUIType UI_ARENA_ANSWERS = static_cast<EUIType>(110);
+const EUIType UI_LOGIN_NOTICE = static_cast<EUIType>(134);
+
+const int TASK_COUNT_HOUR = 1;   // the task count type that counts the hours played into
+
+template <class T>
+T* FindRecord(ETable eTable, int nId)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
+}
+
+CGameLogicMgr* Logic()
+{
+    return CGameLogicMgr::m_pInstance;
+}
+
+void ShowPanelDirect(EUIType eType)
+{
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->ShowPanelDirect(eType);
+}
+
+void HidePanelDirect(EUIType eType)
+{
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->HidePanelDirect(eType);
+}
+
+void EnterClientState(EClientState eState)
+{
+    if (Logic() != nullptr && Logic()->GetClientStateMgr() != nullptr)
+        Logic()->GetClientStateMgr()->EnterState(eState);
+}
+
+} // namespace
+
+CPlayer::CPlayer()
+{
+    if (GetGameClock() != nullptr)
+        StoreClockDate();
+}
+
+CTimeMgr* CPlayer::GetGameClock() const
+{
+    return Logic() != nullptr ? Logic()->GetTimeMgr() : nullptr;
+}
+
+void CPlayer::StoreClockDate()
+{
+    CTimeMgr* pClock = GetGameClock();
+    if (pClock == nullptr)
+        return;
+    m_nLastMonth = pClock->GetMonth();
+    m_nLastDay = pClock->GetDay();
+    m_nLastHour = pClock->GetHour();
+    m_nDateOffset = pClock->GetTimeOffset();
+    m_bDateRebase = false;
+}
+
+bool CPlayer::Init()
+{
+    LoadNoGetCards();
+    return CSingleMgr::Init();
+}
+
+void CPlayer::Stop()
+{
+    CSingleMgr::Stop();
+}
+
+void CPlayer::LoadNoGetCards()
+{
+    m_CardContainer.ClearNoGetCard();
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const int nCount = pTables != nullptr ? pTables->GetDataCount(TABLE_CARD) : 0;
+    for (int nId = 0; nId < nCount; ++nId)
+        m_CardContainer.LoadNoGetCard(nId);
+    m_CardContainer.SortNoGetCard();
+}
+
+void CPlayer::FrameOnMove(float dt)
+{
+    if (CTimeMgr* pClock = GetGameClock())
+    {
+        // The login's server-time offset moves the calendar without a day having passed: the
+        // counters its replies filled are today's. The clock shows the moved date from the
+        // frame after the offset was set, and that date is taken without running the resets.
+        if (pClock->GetTimeOffset() != m_nDateOffset)
+        {
+            m_nDateOffset = pClock->GetTimeOffset();
+            m_bDateRebase = true;
+        }
+        else if (m_bDateRebase)
+        {
+            StoreClockDate();
+        }
+        else
+        {
+            ResetMonthData();
+            ResetDayData();
+            ResetHourData();
+        }
+    }
+    if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
+        Logic()->GetMainSecondaryHelper()->FreeChoseCardRedPoint();
+    m_ThewHelper.OnFrameMove(dt);
+    CSingleMgr::FrameOnMove(dt);
+}
+
+void CPlayer::ResetMonthData()
+{
+    CTimeMgr* pClock = GetGameClock();
+    if (pClock == nullptr || pClock->GetMonth() == m_nLastMonth)
+        return;
+    m_nLastMonth = pClock->GetMonth();
+    m_SignInMgr.ResetMonthData();
+}
+
+void CPlayer::ResetDayData()
+{
+    CTimeMgr* pClock = GetGameClock();
+    if (pClock == nullptr || pClock->GetDay() == m_nLastDay)
+        return;
+    m_nLastDay = pClock->GetDay();
+
+    m_FubenMgr.ResetDayData();
+    m_TaskMgr.ResetDayData();
+    m_ArenaHelper.ResetDayData();
+    m_SignInMgr.ResetDayData();
+    m_DynamicData.SetSlot(CDynamicData::SLOT_THEW_GIFT_GOT, 0);
+    m_DynamicData.SetSlot(CDynamicData::SLOT_THEW_GIFT_GIVEN, 0);
+    m_DynamicData.SetSlot(CDynamicData::SLOT_THEW_BUY, 0);
+    m_DynamicData.SetSlot(CDynamicData::SLOT_GOLD_BUY, 0);
+    m_DynamicData.SetSlot(CDynamicData::SLOT_ARENA_ENTRIES, 0);
+    m_DynamicData.SetSlot(CDynamicData::SLOT_FINAL_ENTRIES, 0);
+    m_PVPCom.SetChallengeCount(0);
+    m_PVPCom.SetVipChallengeCount(0);
+    m_TrialCom.SetResetCount(0);
+    m_DynamicData.SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, 0);
+}
+
+void CPlayer::ResetHourData()
+{
+    CTimeMgr* pClock = GetGameClock();
+    if (pClock == nullptr || pClock->GetHour() == m_nLastHour)
+        return;
+    m_nLastHour = pClock->GetHour();
+    // The task screen, when open, redraws its list from the counters.
+    m_TaskMgr.AddTaskCountData(TASK_COUNT_HOUR, 1, m_nLastHour);
+}
+
+void CPlayer::LoadOver()
+{
+    EnterClientState(EClientState_Main);
+    m_CardContainer.ChangeCardState();
+    ShowPanelDirect(UI_MAIN_BARS);
+    ShowPanelDirect(UI_NOTICE_BAR);
+    if (CUIManager::m_pInstance != nullptr)
+        CUIManager::m_pInstance->ShowPanel(UI_HOME_PANEL);
+    if (Logic() != nullptr && Logic()->GetLuaLogic() != nullptr)
+        Logic()->GetLuaLogic()->ExeLuaFunction("Player_Enter_Main");
+}
+
+void CPlayer::ClearLoginState()
+{
+    m_CardContainer.ClearCardContainer();
+    m_BattleQueue.ClearBattleQueue();
+    m_DynamicData.ClearDynamicData();
+    m_ClientBattleCache.ClearBattleCache();
+    m_PropsContainer.ClearPropsContainer();
+    m_FubenMgr.Reset();
+    m_ThewHelper.ClearThewParam();
+    m_ShopCom.Reset();
+    m_SignInMgr.Reset();
+    m_NewExamLogic.ClearNewExamData();
+    m_TaskMgr.Reset();
+    m_NewbieCom.Clear();
+    m_RechargeCom.ClearRechargeTime();
+    if (CGameLogicMgr* pLogic = Logic())
+    {
+        if (CNewbieData* pNewbie = pLogic->GetNewbieData())
+        {
+            pNewbie->Clear();
+            pNewbie->SetFightCount(0);
+        }
+        if (pLogic->GetActivityHelper() != nullptr)
+            pLogic->GetActivityHelper()->ClearActivityInfo();
+        if (pLogic->GetBattleQueueHelper() != nullptr)
+            pLogic->GetBattleQueueHelper()->BattleHelperClear();
+    }
+    LoadNoGetCards();
+}
+
+void CPlayer::ResetMem()
+{
+    ClearLoginState();
+    m_PVPCom.Reset();
+    m_ArenaHelper.Reset();
+    m_TrialCom.Reset();
+}
+
+void CPlayer::BackToLogin()
+{
+    std::printf("CPlayer::BackToLogin\n");
+    ClearLoginState();
+    EnterClientState(EClientState_Login);
+    ShowPanelDirect(UI_LOGIN);
+    HidePanelDirect(UI_NEWBIE);
+    HidePanelDirect(UI_PLOT);
+    ShowPanelDirect(UI_LOGIN_NOTICE);
+    CPlatform::GetInstance()->OpenWeb("");
+}
+
+void CPlayer::RealEnterFuBen()
+{
+    for (int nSlot = CDynamicData::SLOT_RELIVE_COUNT; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
+        m_DynamicData.SetSlot(nSlot, 0);
+    m_AnswerInfo.ClearCardTalent();
+
+    m_BattleHelper.ResetHeroLiveParam();
+    m_BattleHelper.SetAnswerCount(0);
+    m_BattleHelper.SetTotalHurt(0);
+    m_BattleHelper.SetRightAnswerCount(0);
+    m_BattleHelper.ResetBattleParam();
+
+    CGameLogicMgr* pLogic = Logic();
+    CBattleMgr* pBattleMgr = pLogic != nullptr ? pLogic->GetBattleMgr() : nullptr;
+    if (pBattleMgr != nullptr)
+        pBattleMgr->ClearPlayerLiveState();
+    if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
+        pLogic->GetAnswerStatistical()->ResetParam();
+
+    // The fight loads its own card objects from the fight cache; the owned cards stay as they are.
+    for (int nPos = CBattleQueue::MIN_POS; nPos <= CBattleQueue::MAX_POS; ++nPos)
+    {
+        const MobParam* pFighter = m_ClientBattleCache.GetAttackParam(nPos);
+        if (pFighter == nullptr)
+            continue;
+        const int nSlot = pFighter->m_nPos;
+        if (!m_BattleHelper.SetConfigtBattle(nSlot, pFighter->m_nCardId, pFighter->m_eType, pFighter->m_nStars,
+                                             pFighter->m_nLevel, pFighter->m_vEquip))
+            continue;
+        if (pBattleMgr != nullptr)
+            pBattleMgr->AddPlayerLiveState(nSlot);
+        if (const CCardParam* pCard = FindRecord<CCardParam>(TABLE_CARD, pFighter->m_nCardId))
+            m_AnswerInfo.PushCardTalent(pCard->GetAnswerTalent(), pFighter->m_nCardId);
+    }
+
+    StartRound(0);
+
+    if (const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_DynamicData.GetCurFubenId()))
+        m_AnswerInfo.SetCurScenReadDiff(pStage->GetDifficult());
+    if (pLogic != nullptr && pLogic->GetBossAnswerTalentLogic() != nullptr)
+        pLogic->GetBossAnswerTalentLogic()->Reset();
+    if (pBattleMgr != nullptr)
+        pBattleMgr->EnterScene();
+}
+
+void CPlayer::StartRound(int nRound)
+{
+    m_BattleHelper.ClearCurRoundMonsterDie();
+    m_BattleHelper.ClearMonsterDiePos();
+    m_BattleHelper.ResetAILiveParam();
+
+    CGameLogicMgr* pLogic = Logic();
+    CBattleMgr* pBattleMgr = pLogic != nullptr ? pLogic->GetBattleMgr() : nullptr;
+    if (pBattleMgr != nullptr)
+        pBattleMgr->ClearMobLiveState();
+
+    m_BattleHelper.SetRoundIndex(nRound);
+    if (pLogic != nullptr && pLogic->GetMobAtkReviseEffectMgr() != nullptr)
+        pLogic->GetMobAtkReviseEffectMgr()->StopEffect();
+
+    std::vector<MobParam> vMobs;
+    if (!m_ClientBattleCache.GetIndexParam(nRound, vMobs) || vMobs.empty())
+        return;
+    m_BattleHelper.ResetAIBattleParam();
+    for (const MobParam& mob : vMobs)
+    {
+        if (!m_BattleHelper.SetAIConfigBattle(mob.m_nPos, mob.m_nCardId, mob.m_eType, mob.m_nStars, mob.m_nLevel,
+                                              mob.m_vEquip))
+            continue;
+        if (pBattleMgr != nullptr)
+            pBattleMgr->AddMobLiveState(mob.m_nPos + CBattleHelper::ENEMY_SLOT_OFFSET);
+    }
+}
+
+void CPlayer::FubenFailure()
+{
+    ShowPanelDirect(UI_MAIN_BARS);
+    ShowPanelDirect(UI_FIGHT_OVER);
+    HidePanelDirect(UI_ANSWER);
+}
+
+void CPlayer::ShowVictory(int nPrevLevel, bool bPostLevelUp)
+{
+    if (bPostLevelUp && nPrevLevel < m_DynamicData.GetCurLevel() && Logic() != nullptr &&
+        Logic()->GetMsgCenterMgr() != nullptr)
+        Logic()->GetMsgCenterMgr()->DispatchMsg("Player_Levelup");
+    ShowPanelDirect(UI_FIGHT_OVER);
+    ShowPanelDirect(UI_MAIN_BARS);
+    HidePanelDirect(UI_ANSWER);
+}
+
+void CPlayer::FubenVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                           const std::vector<int>& vItems)
+{
+    (void)nPrevThew;
+    (void)vCards;
+    (void)vItems;
+    ShowVictory(nPrevLevel, true);
+    HidePanelDirect(UI_ARENA_ANSWERS);
+}
+
+void CPlayer::FinishArena(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                          const std::vector<int>& vItems)
+{
+    (void)nPrevThew;
+    (void)vCards;
+    (void)vItems;
+    ShowVictory(nPrevLevel, true);
+    HidePanelDirect(UI_ARENA_ANSWERS);
+}
+
+void CPlayer::FinishActivity(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                             const std::vector<int>& vItems)
+{
+    (void)vCards;
+    (void)vItems;
+    // An activity shows the level-up popup itself instead of posting the level-up.
+    if (nPrevLevel < m_DynamicData.GetCurLevel())
+    {
+        ShowPanelDirect(UI_LEVEL_UP);
+        CMsgLevelUpUI* pPopup = CUIManager::m_pInstance != nullptr
+                                    ? dynamic_cast<CMsgLevelUpUI*>(CUIManager::m_pInstance->GetUI(UI_LEVEL_UP))
+                                    : nullptr;
+        if (pPopup != nullptr)
+            pPopup->SetMsgParam(nPrevThew, nPrevLevel);
+    }
+    ShowPanelDirect(UI_FIGHT_OVER);
+    ShowPanelDirect(UI_MAIN_BARS);
+    HidePanelDirect(UI_ANSWER);
+}
+
+int CPlayer::GetCurFubenType() const
+{
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_DynamicData.GetCurFubenId());
+    return pStage != nullptr ? pStage->GetSceneType() : 0;
+}
+
+int CPlayer::GetCurFubenMaxBout() const
+{
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_DynamicData.GetCurFubenId());
+    return pStage != nullptr ? pStage->GetGradeMax() : 0;
+}
+
+bool CPlayer::IsRoundNumsMax()
+{
+    if ((m_BattleHelper.IsLastRound() && m_BattleHelper.GetAILiveNum() == 0) || m_BattleHelper.GetHeroLiveNum() == 0)
+        return false;
+    return m_BattleHelper.GetExchangeCount() >= GetCurFubenMaxBout();
+}
+
+bool CPlayer::CurSceneCanRelive() const
+{
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_DynamicData.GetCurFubenId());
+    return pStage != nullptr && pStage->GetReviveNum() > 0 && m_DynamicData.GetReliveCount() < pStage->GetReviveNum();
+}
+
+bool CPlayer::CurSceneReliveTimesOver() const
+{
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_DynamicData.GetCurFubenId());
+    return pStage == nullptr || m_DynamicData.GetReliveCount() >= pStage->GetReviveNum();
+}
+
+bool CPlayer::CurRuneCanRelive() const
+{
+    const CReliveGold* pPrice = FindRecord<CReliveGold>(TABLE_RELIVE_GOLD, m_DynamicData.GetReliveCount() + 1);
+    return pPrice != nullptr && m_DynamicData.GetRune() >= pPrice->GetGold();
+}
+
+bool CPlayer::CheckLeaderShip()
+{
+    const int nSum = m_BattleQueue.GetQueueLeaderShip();
+    const PlayerLevelParam* pLevel = FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, m_DynamicData.GetCurLevel());
+    if (pLevel == nullptr)
+        return false;
+    return pLevel->GetLeadership() >= nSum;
+}
+
+bool CPlayer::PlayOtherPlayerAnswerTalent() const
+{
+    return false;
+}
+
+bool CPlayer::PlayOtherPlayerChoseTalent()
+{
+    if (GetCurFubenType() == FUBEN_TYPE_ARENA)
+        m_ArenaHelper.CreatePassEffect();
+    return false;
+}

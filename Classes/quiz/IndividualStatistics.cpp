@@ -1,0 +1,42 @@
+#include "quiz/IndividualStatistics.h"
+
+#include <cmath>
+
+#include "tables/ConfigMgr.h"
+#include "game/GameLogicMgr.h"
+
+namespace
+{
+// The right answers every player is credited with, against 100 extra answers.
+const int CONFIG_RATE_BASE = 309;
+} // namespace
+
+void CIndividualStatistics::ClearStatisticalData()
+{
+    for (int nClass = CLASS_FIRST; nClass <= CLASS_LAST; ++nClass)
+        m_arrCount[nClass] = SCount();
+}
+
+void CIndividualStatistics::InitStatisticalParam(int nClass, int nRight, int nTotal)
+{
+    if (!IsClass(nClass))
+        return;
+    m_arrCount[nClass].nRight = nRight;
+    m_arrCount[nClass].nTotal = nTotal;
+}
+
+int CIndividualStatistics::GetStatisticalCorrectRateByType(int nClass) const
+{
+    if (!IsClass(nClass))
+        return 0;
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    const int nBase = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
+                          ? pLogic->GetConfigMgr()->GetInt(CONFIG_RATE_BASE)
+                          : 0;
+    const float fDivisor = static_cast<float>(m_arrCount[nClass].nTotal) + 100.0f;
+    if (!(fDivisor > 0.0f))
+        return 0;
+    const float fRate =
+        std::ceil((static_cast<float>(m_arrCount[nClass].nRight) + static_cast<float>(nBase)) * 100.0f / fDivisor);
+    return fRate >= 100.0f ? 100 : static_cast<int>(fRate);
+}

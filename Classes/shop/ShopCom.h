@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shop/EShopType.h"
+#include "shop/ShopInfo.h"
+
+// The player's shop states: one per shop kind (index 0 unused by the kinds 1 to 7).
+class CShopCom
+{
+public:
+    static constexpr int SHOP_COUNT = 8;
+
+    CShopCom() = default;
+
+    // The state of a shop kind; null outside 0 to 7.
+    CShopInfo* GetShopInfo(EShopType eShop)
+    {
+        const int nIndex = static_cast<int>(eShop);
+        return nIndex >= 0 && nIndex < SHOP_COUNT ? &m_arrShop[nIndex] : nullptr;
+    }
+
+    void Reset() {}
+
+private:
+    CShopInfo m_arrShop[SHOP_COUNT];
+};

@@ -1,0 +1,93 @@
+#include "social/CommondSend.h"
+
+#include <string>
+
+#include "Support/DynamicNetPackage.h"
+#include "game/GameNetMgr.h"
+#include "Support/Log.h"
+#include "Net/NetLogic.h"
+#include "core/Platform.h"
+#include "game/Player.h"
+#include "core/TimeLog.h"
+
+namespace
+{
+
+const unsigned short REQUEST_CPA_LOG = 164;
+const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
+const unsigned short REQUEST_GET_TASK_DATA = 160;
+const unsigned short REQUEST_CHAT_ON_OFF = 269;
+
+// A text with its terminating zero, as the body codec counts it. A text too long for any
+// body is left out, which marks the body as overflowed, so it is never sent cut short.
+void PushText(_SDynamicNetPackage& pack, const std::string& strText)
+{
+    const size_t nCount = strText.size() + 1;
+    if (nCount > _SDynamicNetPackage::NET_PACK_SIZE)
+    {
+        pack.PushDynamic(strText.c_str(), _SDynamicNetPackage::NET_PACK_SIZE);
+        return;
+    }
+    pack.PushDynamic(strText.c_str(), static_cast<unsigned short>(nCount));
+}
+
+} // namespace
+
+bool CCommondSend::SendCpaLog()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+
+    CPlatform* pPlatform = CPlatform::GetInstance();
+    _SDynamicNetPackage pack;
+    pack << pPlatform->GetOsType();
+    PushText(pack, pPlatform->GetUUID());
+    PushText(pack, pPlatform->GetUniqueIdentifier());
+    PushText(pack, pPlatform->GetDeviceType());
+    PushText(pack, pPlatform->GetIpAddress());
+    // The network logic refuses a body that lost a value, with its own log line.
+    return pNet->SendNetMessage(REQUEST_CPA_LOG, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                false, false);
+}
+
+bool CCommondSend::ResetFubenTimes()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
+    return pNet->SendNetMessage(REQUEST_RESET_FUBEN_TIMES, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, false, true);
+}
+
+bool CCommondSend::SendGetTaskData()
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->StartTime(ETimeLogType_GetTaskData, __FILE__, __func__, __LINE__);
+    unsigned char filler = 0;
+    return pNet->SendNetMessage(REQUEST_GET_TASK_DATA, &filler, 1, EConnectType_None, false, true);
+}
+
+bool CCommondSend::SendChatOnOff(ETalkOnOffType eValue)
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << static_cast<int>(eValue);
+    return pNet->SendNetMessage(REQUEST_CHAT_ON_OFF, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, false, true);
+}

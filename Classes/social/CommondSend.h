@@ -1,0 +1,24 @@
+#pragma once
+
+#include "social/TalkHelper.h"
+
+// Sender of the common channel's requests, which screens of several subsystems call
+// directly. Keeps no state. Each request is preceded by a game-server link check on a fresh
+// connection and goes out on it; each is sent only while the player record exists, and
+// the result is whether the network logic accepted the request.
+class CCommondSend
+{
+public:
+    // Request 164, the device report that follows the analytics custom event 1: the OS
+    // type, then as texts the device UUID, the unique identifier, the device type and the
+    // IP address, all from the platform bridge. No wait panel, not kept for resend.
+    static bool SendCpaLog();
+    // Request 166, resetting the current stage's entries (the stage id of player number
+    // slot 9), after the link message, with the wait panel.
+    static bool ResetFubenTimes();
+    // Request 160, the task data (a one-byte filler), with the wait panel.
+    static bool SendGetTaskData();
+    // Request 269, the chat switch: i32 on/off (0 when the chat screen opens, 1 when it
+    // closes), with the wait panel.
+    static bool SendChatOnOff(ETalkOnOffType eValue);
+};

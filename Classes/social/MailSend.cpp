@@ -1,0 +1,52 @@
+#include "social/MailSend.h"
+
+#include "social/BaseMail.h"
+#include "Support/DynamicNetPackage.h"
+#include "game/GameNetMgr.h"
+#include "Support/Log.h"
+#include "Net/NetLogic.h"
+
+namespace
+{
+const unsigned short REQUEST_SYSTEM_MAIL = 191;
+const unsigned short REQUEST_ASK_MAIL_DATA = 189;
+// The text's count (with its zero) must leave room for the three ints and the recipient.
+const size_t MAX_TEXT_BYTES = _SDynamicNetPackage::VALUE_LIMIT - 12 - 2 - 1 - 8;
+}
+
+bool CMailSend::SendSystemMail(const ArticleStruct& article, const std::string& strText,
+                               unsigned long long uRecipient)
+{
+    if (article.nKind <= 0)
+        return false;
+    if (strText.size() > MAX_TEXT_BYTES)
+    {
+        if (Log* pLog = Log::Current())
+            pLog->WriteErrorLog("system mail of %zu bytes not sent: too long", strText.size());
+        return false;
+    }
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet == nullptr || pNet->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNetLogic = pNet->GetNetLogic();
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << article.nKind << article.nCount << article.nId;
+    pack.PushDynamic(strText.c_str(), static_cast<unsigned short>(strText.size() + 1));
+    pack << uRecipient;
+    return pNetLogic->SendNetMessage(REQUEST_SYSTEM_MAIL, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                     EConnectType_None, false, false);
+}
+
+bool CMailSend::SendAskMailData(int nPage, int nFlag)
+{
+    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
+    if (pNet == nullptr || pNet->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNetLogic = pNet->GetNetLogic();
+    pNetLogic->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << nPage << nFlag;
+    return pNetLogic->SendNetMessage(REQUEST_ASK_MAIL_DATA, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                     EConnectType_None, false, true);
+}

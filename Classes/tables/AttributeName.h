@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "tables/TableBaseInfo.h"
+
+// The display name, colour and font size of one card property (attrname.tab, id = index).
+class CAttributeName : public CTableBaseInfo
+{
+public:
+    void SetName(const std::string& str) { m_strName = str; }
+    const std::string& GetName() const { return m_strName; }
+    // Red in the low byte, then green, then blue.
+    void SetColor(int n) { m_nColor = n; }
+    int GetColor() const { return m_nColor; }
+    void SetFontSize(int n) { m_nFontSize = n; }
+    int GetFontSize() const { return m_nFontSize; }
+
+private:
+    std::string m_strName;
+    int m_nColor = 0;
+    int m_nFontSize = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "tables/TableBaseInfo.h"
+
+// The style of one kind of floating combat word (FlyWord.tab, id = kind).
+class CFlyWord : public CTableBaseInfo
+{
+public:
+    enum EFlyWord
+    {
+        FLY_WORD_CRITICAL = 2,
+        FLY_WORD_HURT = 4,
+        FLY_WORD_OTHER = 5,
+        // Damage by the caster's element against the target's (fire, thunder, water).
+        FLY_WORD_FIRE_FIRE = 8,
+        FLY_WORD_FIRE_THUNDER = 9,
+        FLY_WORD_FIRE_WATER = 10,
+        FLY_WORD_THUNDER_FIRE = 11,
+        FLY_WORD_THUNDER_THUNDER = 12,
+        FLY_WORD_THUNDER_WATER = 13,
+        FLY_WORD_WATER_FIRE = 14,
+        FLY_WORD_WATER_THUNDER = 15,
+        FLY_WORD_WATER_WATER = 16,
+    };
+
+    void SetInfo(const std::string& str) { m_strInfo = str; }
+    const std::string& GetInfo() const { return m_strInfo; }
+    // The bitmap font file.
+    void SetEffect(const std::string& str) { m_strEffect = str; }
+    const std::string& GetEffect() const { return m_strEffect; }
+    // An Action.tab id.
+    void SetAction(int n) { m_nAction = n; }
+    int GetAction() const { return m_nAction; }
+    void SetText(const std::string& str) { m_strText = str; }
+    const std::string& GetText() const { return m_strText; }
+
+private:
+    std::string m_strInfo;
+    std::string m_strEffect;
+    int m_nAction = 0;
+    std::string m_strText;
+};

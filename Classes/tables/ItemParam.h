@@ -1,0 +1,77 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "tables/TableBaseInfo.h"
+
+// One item of item.tab: materials, consumables, equipment pieces and scrolls.
+class CItemParam : public CTableBaseInfo
+{
+public:
+    enum EItemType
+    {
+        ITEM_TYPE_EQUIP_PIECE = 2,
+        ITEM_TYPE_SCROLL = 5,
+    };
+
+    // "|"-separated stage ids where the item drops; repeats collapse.
+    void SetItemSource(const std::string& strText);
+    const std::set<int>& GetItemSource() const { return m_setOrigin; }
+
+    void SetStuff(int nItemId, int nCount)
+    {
+        m_nStuffId = nItemId;
+        m_nStuffCount = nCount;
+    }
+    int GetStuff() const { return m_nStuffId; }
+    int GetStuffCount() const { return m_nStuffCount; }
+
+    void SetType(int n) { m_nType = n; }
+    int GetType() const { return m_nType; }
+    void SetIcon(const std::string& str) { m_strIcon = str; }
+    const std::string& GetIcon() const { return m_strIcon; }
+    void SetName(const std::string& str) { m_strName = str; }
+    const std::string& GetName() const { return m_strName; }
+    void SetDesc(const std::string& str) { m_strDesc = str; }
+    const std::string& GetDesc() const { return m_strDesc; }
+    void SetSellPrice(int n) { m_nSellPrice = n; }
+    int GetSellPrice() const { return m_nSellPrice; }
+    void SetQuality(int n) { m_nQuality = n; }
+    int GetQuality() const { return m_nQuality; }
+    void SetAttr(int n) { m_nAttr = n; }
+    int GetAttr() const { return m_nAttr; }
+    void SetComposeMoney(int n) { m_nComposeMoney = n; }
+    int GetComposeMoney() const { return m_nComposeMoney; }
+    void SetCardExp(int n) { m_nCardExp = n; }
+    int GetCardExp() const { return m_nCardExp; }
+    void SetNameQuality(int n) { m_nNameQuality = n; }
+    int GetNameQuality() const { return m_nNameQuality; }
+    void SetAnswerToolKind(int n) { m_nAnswerToolKind = n; }
+    int GetAnswerToolKind() const { return m_nAnswerToolKind; }
+    void SetNextId(int n) { m_nNextId = n; }
+    int GetNextId() const { return m_nNextId; }
+    void SetAutoSell(int n) { m_nAutoSell = n; }
+    int GetAutoSell() const { return m_nAutoSell; }
+    void SetOriginText(const std::string& str) { m_strOriginText = str; }
+    const std::string& GetOriginText() const { return m_strOriginText; }
+
+private:
+    int m_nType = 0;
+    std::string m_strIcon;
+    std::string m_strName;
+    std::string m_strDesc;
+    int m_nSellPrice = 0;
+    std::set<int> m_setOrigin;
+    int m_nQuality = 0;
+    int m_nAttr = 0;
+    int m_nStuffId = 0;
+    int m_nStuffCount = 0;
+    int m_nComposeMoney = 0;
+    int m_nCardExp = 0;
+    int m_nNameQuality = 0;
+    int m_nAnswerToolKind = 0;
+    int m_nNextId = 0;
+    int m_nAutoSell = 0;
+    std::string m_strOriginText = " ";
+};

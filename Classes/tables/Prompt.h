@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "tables/TableBaseInfo.h"
+
+// Channels of a tip or notice row.
+enum EPromptType
+{
+    PROMPT_TYPE_TIP = 1,
+    PROMPT_TYPE_NOTICE = 2,
+};
+
+// One floating tip: its format text and timings.
+class CPrompt : public CTableBaseInfo
+{
+public:
+    void SetInfo(const std::string& strInfo) { m_strInfo = strInfo; }
+    const std::string& GetInfo() const { return m_strInfo; }
+    void SetPromptTime(float fTime) { m_fPromptTime = fTime; }
+    float GetPromptTime() const { return m_fPromptTime; }
+    void SetFadeTime(float fTime) { m_fFadeTime = fTime; }
+    float GetFadeTime() const { return m_fFadeTime; }
+    void SetMoveTime(float fTime) { m_fMoveTime = fTime; }
+    float GetMoveTime() const { return m_fMoveTime; }
+    void SetStillTime(float fTime) { m_fStillTime = fTime; }
+    float GetStillTime() const { return m_fStillTime; }
+    void SetMoveOffset(int nOffset) { m_nMoveOffset = nOffset; }
+    int GetMoveOffset() const { return m_nMoveOffset; }
+    void SetType(int nType) { m_nType = nType; }
+    int GetType() const { return m_nType; }
+
+private:
+    std::string m_strInfo;
+    float m_fPromptTime = 0.0f;
+    float m_fFadeTime = 0.0f;
+    float m_fMoveTime = 0.0f;
+    float m_fStillTime = 0.0f;
+    int m_nMoveOffset = 0;
+    int m_nType = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "tables/TableBaseInfo.h"
+
+// One sound id: its file and kind.
+class SoundParam : public CTableBaseInfo
+{
+public:
+    void SetFile(const std::string& strFile) { m_strFile = strFile; }
+    const std::string& GetFile() const { return m_strFile; }
+    void SetType(int nType) { m_nType = nType; }
+    int GetType() const { return m_nType; }
+
+private:
+    std::string m_strFile;
+    int m_nType = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "tables/TableBaseLoader.h"
+
+class CTableBaseInfo;
+
+// Base of every table: a loader that keeps the records it reads.
+class CTableBase : public CTableBaseLoader
+{
+public:
+    CTableBase();
+    virtual ~CTableBase();
+
+    virtual bool ReadTable(const std::string& strFileName, int nKeyRow, int nKeyBase);
+    virtual CTableBaseInfo* FindData(int nId) const = 0;
+    // Takes the record: one that is not kept (null aside) is deleted here.
+    virtual bool PushInfo(CTableBaseInfo* pInfo) = 0;
+    virtual int GetInfoCount() const = 0;
+    virtual CTableBaseInfo* GetDataByIndex(int nIndex) const = 0;
+
+    // The reading loop: every data row from nFirstRow on becomes a record of pTarget
+    // (this table when null); the file's text is freed afterwards.
+    void ReadRows(CTableBase* pTarget, int nFirstRow);
+
+    const std::string& GetTableName() const { return m_strTableName; }
+
+private:
+    std::string m_strTableName;
+};

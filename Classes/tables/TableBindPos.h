@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "tables/SerialTable.h"
+#include "engine/Vec2.h"
+
+// BindPos.tab: where fight effects are placed.
+class CTableBindPos : public CSerialTable
+{
+public:
+    CTableBaseInfo* ReadRow() override;
+
+    // "x|y"; a coordinate the cell lacks reads as 0.
+    static engine::Vec2 ReadPoint(const std::string& strCell);
+};

@@ -1,0 +1,11 @@
+#include "tables/TableConfig.h"
+
+#include "tables/ConfigInfo.h"
+
+CTableBaseInfo* CTableConfig::ReadRow()
+{
+    CConfigInfo* pInfo = new CConfigInfo();
+    pInfo->SetId(GetInt("ID"));
+    pInfo->SetInfo(GetString("Text"));
+    return pInfo;
+}

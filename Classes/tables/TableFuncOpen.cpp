@@ -1,0 +1,15 @@
+#include "tables/TableFuncOpen.h"
+
+#include "tables/FuncOpenParam.h"
+
+CTableBaseInfo* CTableFuncOpen::ReadRow()
+{
+    int nId = GetInt("id");
+    if (nId < 1)
+        return nullptr;
+    CFuncOpenParam* pInfo = new CFuncOpenParam();
+    pInfo->SetId(nId);
+    pInfo->SetName(GetString("function"));
+    pInfo->SetOpenLevel(GetInt("lv"));
+    return pInfo;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tables/SerialTable.h"
+
+// talentdate.tab: the cards' talents.
+class CTableInbornSkillParam : public CSerialTable
+{
+public:
+    CTableBaseInfo* ReadRow() override;
+};

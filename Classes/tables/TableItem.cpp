@@ -1,0 +1,33 @@
+#include "tables/TableItem.h"
+
+#include <string>
+#include <vector>
+
+#include "tables/ItemParam.h"
+#include "Support/Utility.h"
+
+CTableBaseInfo* CTableItem::ReadRow()
+{
+    CItemParam* pItem = new CItemParam();
+    pItem->SetId(GetInt("id"));
+    pItem->SetName(GetString("name"));
+    pItem->SetType(GetInt("type"));
+    pItem->SetDesc(GetString("explain"));
+    pItem->SetIcon(GetString("imgae"));
+    pItem->SetSellPrice(GetInt("sell"));
+    pItem->SetItemSource(GetString("origin"));
+    pItem->SetQuality(GetInt("quality"));
+    pItem->SetAttr(GetInt("attr"));
+    pItem->SetCardExp(GetInt("addcardexp"));
+    pItem->SetNextId(GetInt("nextid"));
+    pItem->SetOriginText(GetString("origin_text"));
+    pItem->SetAutoSell(GetInt("autosell"));
+    std::vector<std::string> vPieces;
+    SplitString(GetString("stuff"), vPieces, '|');
+    if (vPieces.size() >= 2)
+        pItem->SetStuff(StringToInt(vPieces[0]), StringToInt(vPieces[1]));
+    pItem->SetComposeMoney(GetInt("needmoney"));
+    pItem->SetNameQuality(GetInt("namequality"));
+    pItem->SetAnswerToolKind(GetInt("answer"));
+    return pItem;
+}

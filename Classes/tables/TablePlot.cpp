@@ -1,0 +1,28 @@
+#include "tables/TablePlot.h"
+
+#include <string>
+#include <vector>
+
+#include "tables/Plot.h"
+#include "Support/Utility.h"
+
+CTableBaseInfo* CTablePlot::ReadRow()
+{
+    int nId = GetInt("Id");
+    if (nId == 0)
+        return nullptr;
+    CPlot* pInfo = new CPlot();
+    pInfo->SetId(nId);
+    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetPanelType(GetInt("PanelType"));
+    std::vector<std::string> vPieces;
+    SplitString(GetString("Pos"), vPieces, '|');
+    if (vPieces.size() >= 2)
+        pInfo->SetPos(engine::Vec2(StringToFloat(vPieces[0]), StringToFloat(vPieces[1])));
+    pInfo->SetContent(GetString("Content"));
+    pInfo->SetHead(GetString("Head"));
+    pInfo->SetTime(GetFloat("Time"));
+    pInfo->SetSoundId(GetInt("SoundId"));
+    pInfo->SetVisible(!GetBool("Visible"));
+    return pInfo;
+}

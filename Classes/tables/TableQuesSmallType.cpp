@@ -1,0 +1,15 @@
+#include "tables/TableQuesSmallType.h"
+
+#include "tables/QuesSmallType.h"
+
+CTableBaseInfo* CTableQuesSmallType::ReadRow()
+{
+    int nId = GetInt("id");
+    if (nId == 0)
+        return nullptr;
+    CQuesSmallType* pInfo = new CQuesSmallType();
+    pInfo->SetId(nId);
+    pInfo->SetName(GetString("name"));
+    pInfo->SetOpenLevel(GetInt("openlv"));
+    return pInfo;
+}

@@ -1,0 +1,73 @@
+#include "tables/TableQuestion.h"
+
+#include "UI/quiz/AnswerRandMgr.h"
+#include "game/GameLogicMgr.h"
+#include "tables/Question.h"
+#include "tables/TableBaseLoader.h"
+#include "Support/Utility.h"
+
+namespace
+{
+
+// Each question read is filed in the quiz's index by class and difficulty.
+void FileQuestion(CQuestion* pQuestion)
+{
+    if (CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance)
+        if (CAnswerRandMgr* pRand = pLogic->GetAnswerRandMgr())
+            pRand->QuestionClassify(pQuestion);
+}
+
+} // namespace
+
+void CTableQuestion::ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQuestion, std::vector<int>& vActivity)
+{
+    pQuestion->SetType(QUESTION_TYPE_TEXT);
+    pQuestion->SetLevel(loader.GetInt("level"));
+    pQuestion->SetDifficulty(loader.GetInt("difficulty"));
+    pQuestion->SetLibId(loader.GetInt("textid"));
+    if (pQuestion->GetLibId() == 0)
+    {
+        pQuestion->SetLibId(loader.GetInt("imageid"));
+        pQuestion->SetType(QUESTION_TYPE_IMAGE);
+    }
+    pQuestion->SetImageId(loader.GetInt("imageid"));
+    pQuestion->SetQuestion(loader.GetString("question"));
+    pQuestion->SetTextId(loader.GetInt("textid"));
+    pQuestion->SetQuestionImage(loader.GetString("questionimg"));
+    pQuestion->SetClass(static_cast<EQuestionClass>(loader.GetInt("type")));
+    pQuestion->SetAuthor(loader.GetString("author"));
+    pQuestion->SetAuthorIcon(loader.GetString("author_icon"));
+    // Widened before the product: a rate beyond the int range is clamped, not wrapped.
+    pQuestion->SetRightOdds(TruncToInt(static_cast<double>(loader.GetFloat("rightodds")) * 100.0));
+    int nActivity = loader.GetInt("answeractivity");
+    if (nActivity > 0)
+        vActivity.push_back(nActivity);
+    pQuestion->SetRightAnswer(loader.GetInt("answer"));
+    pQuestion->SetSmallType(loader.GetInt("smalltype"));
+    if (pQuestion->GetClass() == QUESTION_CLASS_TRUE_FALSE)
+        pQuestion->SetAnswer1(loader.GetInt("answer1"));
+}
+
+CTableBaseInfo* CTableQuestion::ReadRow()
+{
+    int nId = GetInt("id");
+    if (nId == 0)
+        return nullptr;
+    CQuestion* pQuestion = new CQuestion();
+    pQuestion->SetId(nId);
+    ReadQuestion(*this, pQuestion, m_vAnswerActivity);
+    FileQuestion(pQuestion);
+    return pQuestion;
+}
+
+void CTableQuestion::SetAnswerActivity(int nValue)
+{
+    if (nValue > 0)
+        m_vAnswerActivity.push_back(nValue);
+}
+
+void CTableQuestion::GetAnswerActivity(std::vector<int>& /*vList*/) const
+{
+    if (static_cast<int>(m_vAnswerActivity.size()) >= ANSWER_ACTIVITY_DRAW)
+        Random(0, static_cast<int>(m_vAnswerActivity.size()) - 1);
+}

@@ -1,0 +1,11 @@
+#include "tables/TableServerErrorConfig.h"
+
+#include "tables/ServerErrorText.h"
+
+CTableBaseInfo* CTableServerErrorConfig::ReadRow()
+{
+    CServerErrorText* pInfo = new CServerErrorText();
+    pInfo->SetId(GetInt("ID"));
+    pInfo->SetText(GetString("Text"));
+    return pInfo;
+}

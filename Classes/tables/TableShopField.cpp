@@ -1,0 +1,22 @@
+#include "tables/TableShopField.h"
+
+#include <string>
+#include <vector>
+
+#include "tables/ShopField.h"
+#include "Support/Utility.h"
+
+CTableBaseInfo* CTableShopField::ReadRow()
+{
+    int nId = GetInt("columnid");
+    if (nId < 1)
+        return nullptr;
+    CShopField* pInfo = new CShopField();
+    pInfo->SetId(nId);
+    pInfo->SetName(GetString("name"));
+    std::vector<std::string> vPieces;
+    SplitString(GetString("item"), vPieces, '|');
+    for (const std::string& strPiece : vPieces)
+        pInfo->AddFieldId(StringToInt(strPiece));
+    return pInfo;
+}

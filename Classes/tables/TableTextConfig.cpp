@@ -1,0 +1,11 @@
+#include "tables/TableTextConfig.h"
+
+#include "tables/TextConfig.h"
+
+CTableBaseInfo* CTableTextConfig::ReadRow()
+{
+    CTextConfig* pInfo = new CTextConfig();
+    pInfo->SetId(GetInt("ID"));
+    pInfo->SetText(GetString("Text"));
+    return pInfo;
+}

@@ -1,0 +1,19 @@
+#include "tables/TableUIConfig.h"
+
+#include "tables/UIConfig.h"
+#include "Support/Utility.h"
+
+CTableBaseInfo* CTableUIConfig::ReadRow()
+{
+    CUIConfig* pInfo = new CUIConfig();
+    pInfo->SetId(GetInt("Id"));
+    pInfo->SetName(GetString("Name"));
+    pInfo->SetOrder(GetInt("Order"));
+    std::vector<std::string> vPieces;
+    SplitString(GetString("Inside_plist"), vPieces, '|');
+    std::vector<int> vPlist;
+    for (const std::string& strPiece : vPieces)
+        vPlist.push_back(xStrToInt(strPiece.c_str()));
+    pInfo->SetInsidePlist(vPlist);
+    return pInfo;
+}
