@@ -1,29 +1,34 @@
 #include "SamplePlayer.h"
 
+#include "UI/framework/UIManager.h"
+#include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "social/FriendHelper.h"
-#include "game/GameLogicMgr.h"
 #include "social/MailHelper.h"
-#include "game/Player.h"
-#include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
 
-namespace sampleplayer {
+namespace sampleplayer
+{
 
-namespace {
+namespace
+{
 
 // The sample card table's cards share one hero, so the player owns one of them.
 const int SAMPLE_CARD = 1001;
 // The login screens the login replies leave behind them.
-const EUIType LOGIN_SCREENS[] = {static_cast<EUIType>(47), static_cast<EUIType>(49), static_cast<EUIType>(134)};
+const EUIType LOGIN_SCREENS[] = {static_cast<EUIType>(47), static_cast<EUIType>(49),
+                                 static_cast<EUIType>(134)};
 
 } // namespace
 
-bool ShowMainScreen() {
+bool ShowMainScreen()
+{
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pPlayer == nullptr || pLogic == nullptr || CUIManager::m_pInstance == nullptr) {
+    if (pPlayer == nullptr || pLogic == nullptr || CUIManager::m_pInstance == nullptr)
+    {
         return false;
     }
     pPlayer->ResetMem();
@@ -36,23 +41,29 @@ bool ShowMainScreen() {
     pData->SetGold(5000000000ULL);
     pData->SetSlot(CDynamicData::SLOT_RUNE, 320);
     pData->SetSlot(CDynamicData::SLOT_VIP_LEVEL, 3);
-    if (pLogic->GetTimeMgr() != nullptr) {
+    if (pLogic->GetTimeMgr() != nullptr)
+    {
         // The next free card draw an hour ahead.
-        pData->SetSlot(CDynamicData::SLOT_FREE_DRAW_TIME, static_cast<int>(pLogic->GetTimeMgr()->GetTimestamp() + 3600));
+        pData->SetSlot(CDynamicData::SLOT_FREE_DRAW_TIME,
+                       static_cast<int>(pLogic->GetTimeMgr()->GetTimestamp() + 3600));
     }
     pPlayer->GetCardContainer()->AddCard(SAMPLE_CARD, 18, 3, true, EAddCardSource_Default);
-    if (CBattleQueueHelper* pQueues = pLogic->GetBattleQueueHelper()) {
+    if (CBattleQueueHelper* pQueues = pLogic->GetBattleQueueHelper())
+    {
         pQueues->SetBattleQueue(1, {SAMPLE_CARD});
         pQueues->SetNowBattleQueueIndex(1);
     }
-    if (pLogic->GetFriendHelper() != nullptr) {
+    if (pLogic->GetFriendHelper() != nullptr)
+    {
         pLogic->GetFriendHelper()->SetFriendApplyNum(2);
     }
-    if (pLogic->GetMailHelper() != nullptr) {
+    if (pLogic->GetMailHelper() != nullptr)
+    {
         pLogic->GetMailHelper()->SetNoReadMailNum(1);
     }
     pPlayer->GetThewHelper()->BeginThewRestore(65.0f);
-    for (EUIType eScreen : LOGIN_SCREENS) {
+    for (EUIType eScreen : LOGIN_SCREENS)
+    {
         CUIManager::m_pInstance->HidePanelDirect(eScreen);
     }
     pPlayer->LoadOver();

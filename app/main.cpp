@@ -10,10 +10,6 @@
 #include <system_error>
 #include <vector>
 
-#include "game/AppDelegate.h"
-#include "game/ClientStateMgr.h"
-#include "game/GameLogicMgr.h"
-#include "game/HelloWorld.h"
 #include "SamplePlayer.h"
 #include "engine/DesktopAppPlatform.h"
 #include "engine/DesktopTdLogic.h"
@@ -24,10 +20,16 @@
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTreePrinter.h"
+#include "game/AppDelegate.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/HelloWorld.h"
 
-namespace {
+namespace
+{
 
-struct Options {
+struct Options
+{
     std::string strResources = "res";
     std::string strData = "./run-data";
     unsigned long nFrames = 0;
@@ -41,47 +43,53 @@ struct Options {
     std::string strScreenshot;
 };
 
-void printUsage(FILE* pOut) {
-    std::fprintf(pOut,
-                 "usage: client [options]\n"
-                 "  --resources DIR      resource folder (default res)\n"
-                 "  --data DIR           writable data folder (default ./run-data)\n"
-                 "  --frames N           run N frames as fast as possible, then exit\n"
-                 "  --seconds S          run S seconds in real time, then exit\n"
-                 "  --background-at N    send the app to the background before frame N\n"
-                 "  --foreground-at N    bring the app back before frame N\n"
-                 "  --back-key-at N      press the back key before frame N\n"
-                 "  --print-tree         print the scene tree at the end of the run\n"
-                 "  --offline            the platform reports no active network\n"
-                 "  --sample-player      once the login screen is up, log a sample player in and\n"
-                 "                       show the main screen (no game server needed)\n"
-                 "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
-                 "  --help               show this text\n"
-                 "Without --frames or --seconds the client runs until it ends itself.\n");
+void printUsage(FILE* pOut)
+{
+    std::fprintf(pOut, "usage: client [options]\n"
+                       "  --resources DIR      resource folder (default res)\n"
+                       "  --data DIR           writable data folder (default ./run-data)\n"
+                       "  --frames N           run N frames as fast as possible, then exit\n"
+                       "  --seconds S          run S seconds in real time, then exit\n"
+                       "  --background-at N    send the app to the background before frame N\n"
+                       "  --foreground-at N    bring the app back before frame N\n"
+                       "  --back-key-at N      press the back key before frame N\n"
+                       "  --print-tree         print the scene tree at the end of the run\n"
+                       "  --offline            the platform reports no active network\n"
+                       "  --sample-player      once the login screen is up, log a sample player in and\n"
+                       "                       show the main screen (no game server needed)\n"
+                       "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
+                       "  --help               show this text\n"
+                       "Without --frames or --seconds the client runs until it ends itself.\n");
 }
 
-bool parseCount(const char* pText, unsigned long& nOut) {
-    if (!pText || !*pText || *pText == '-') {
+bool parseCount(const char* pText, unsigned long& nOut)
+{
+    if (!pText || !*pText || *pText == '-')
+    {
         return false;
     }
     errno = 0;
     char* pEnd = nullptr;
     unsigned long long nValue = std::strtoull(pText, &pEnd, 10);
-    if (errno != 0 || *pEnd != '\0' || nValue == 0 || nValue > 1000000000ULL) {
+    if (errno != 0 || *pEnd != '\0' || nValue == 0 || nValue > 1000000000ULL)
+    {
         return false;
     }
     nOut = static_cast<unsigned long>(nValue);
     return true;
 }
 
-bool parseSeconds(const char* pText, double& dOut) {
-    if (!pText || !*pText) {
+bool parseSeconds(const char* pText, double& dOut)
+{
+    if (!pText || !*pText)
+    {
         return false;
     }
     errno = 0;
     char* pEnd = nullptr;
     double dValue = std::strtod(pText, &pEnd);
-    if (errno != 0 || *pEnd != '\0' || !(dValue > 0.0) || dValue > 1.0e6) {
+    if (errno != 0 || *pEnd != '\0' || !(dValue > 0.0) || dValue > 1.0e6)
+    {
         return false;
     }
     dOut = dValue;
@@ -89,71 +97,95 @@ bool parseSeconds(const char* pText, double& dOut) {
 }
 
 // 0: run, 1: error, 2: help shown.
-int parseOptions(int argc, char** argv, Options& options) {
+int parseOptions(int argc, char** argv, Options& options)
+{
     bool bHaveLength = false;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         std::string strArg = argv[i];
-        if (strArg == "--help" || strArg == "-h") {
+        if (strArg == "--help" || strArg == "-h")
+        {
             printUsage(stdout);
             return 2;
         }
-        if (strArg == "--print-tree") {
+        if (strArg == "--print-tree")
+        {
             options.bPrintTree = true;
             continue;
         }
-        if (strArg == "--offline") {
+        if (strArg == "--offline")
+        {
             options.bOffline = true;
             continue;
         }
-        if (strArg == "--sample-player") {
+        if (strArg == "--sample-player")
+        {
             options.bSamplePlayer = true;
             continue;
         }
         const char* pValue = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (!pValue) {
+        if (!pValue)
+        {
             std::fprintf(stderr, "client: %s needs a value\n", strArg.c_str());
             return 1;
         }
         ++i;
         unsigned long nCount = 0;
-        if (strArg == "--resources" || strArg == "--data") {
-            if (!*pValue) {
+        if (strArg == "--resources" || strArg == "--data")
+        {
+            if (!*pValue)
+            {
                 std::fprintf(stderr, "client: %s needs a folder\n", strArg.c_str());
                 return 1;
             }
             (strArg == "--resources" ? options.strResources : options.strData) = pValue;
-        } else if (strArg == "--screenshot") {
-            if (!*pValue) {
+        }
+        else if (strArg == "--screenshot")
+        {
+            if (!*pValue)
+            {
                 std::fprintf(stderr, "client: --screenshot needs a file\n");
                 return 1;
             }
             options.strScreenshot = pValue;
-        } else if (strArg == "--frames" || strArg == "--seconds") {
-            if (bHaveLength) {
+        }
+        else if (strArg == "--frames" || strArg == "--seconds")
+        {
+            if (bHaveLength)
+            {
                 std::fprintf(stderr, "client: give only one of --frames and --seconds\n");
                 return 1;
             }
             bHaveLength = true;
-            if (strArg == "--frames") {
-                if (!parseCount(pValue, options.nFrames)) {
+            if (strArg == "--frames")
+            {
+                if (!parseCount(pValue, options.nFrames))
+                {
                     std::fprintf(stderr, "client: bad frame count '%s'\n", pValue);
                     return 1;
                 }
                 options.bRealTime = false;
-            } else {
+            }
+            else
+            {
                 double dSeconds = 0.0;
-                if (!parseSeconds(pValue, dSeconds)) {
+                if (!parseSeconds(pValue, dSeconds))
+                {
                     std::fprintf(stderr, "client: bad number of seconds '%s'\n", pValue);
                     return 1;
                 }
                 options.nFrames = static_cast<unsigned long>(std::ceil(dSeconds * 60.0 - 1e-9));
-                if (options.nFrames == 0) {
+                if (options.nFrames == 0)
+                {
                     options.nFrames = 1;
                 }
                 options.bRealTime = true;
             }
-        } else if (strArg == "--background-at" || strArg == "--foreground-at" || strArg == "--back-key-at") {
-            if (!parseCount(pValue, nCount)) {
+        }
+        else if (strArg == "--background-at" || strArg == "--foreground-at" || strArg == "--back-key-at")
+        {
+            if (!parseCount(pValue, nCount))
+            {
                 std::fprintf(stderr, "client: bad frame number '%s' for %s\n", pValue, strArg.c_str());
                 return 1;
             }
@@ -161,7 +193,9 @@ int parseOptions(int argc, char** argv, Options& options) {
              : strArg == "--foreground-at" ? options.vecForegroundAt
                                            : options.vecBackKeyAt)
                 .push_back(nCount);
-        } else {
+        }
+        else
+        {
             std::fprintf(stderr, "client: unknown option '%s'\n", strArg.c_str());
             printUsage(stderr);
             return 1;
@@ -170,9 +204,12 @@ int parseOptions(int argc, char** argv, Options& options) {
     return 0;
 }
 
-bool contains(const std::vector<unsigned long>& vec, unsigned long nValue) {
-    for (unsigned long n : vec) {
-        if (n == nValue) {
+bool contains(const std::vector<unsigned long>& vec, unsigned long nValue)
+{
+    for (unsigned long n : vec)
+    {
+        if (n == nValue)
+        {
             return true;
         }
     }
@@ -180,14 +217,17 @@ bool contains(const std::vector<unsigned long>& vec, unsigned long nValue) {
 }
 
 // Checks the resource folder, makes the data folder and hands both to file access.
-bool setUpFolders(const Options& options) {
+bool setUpFolders(const Options& options)
+{
     std::error_code error;
-    if (!std::filesystem::is_directory(options.strResources, error)) {
+    if (!std::filesystem::is_directory(options.strResources, error))
+    {
         std::fprintf(stderr, "client: resource folder '%s' not found\n", options.strResources.c_str());
         return false;
     }
     std::filesystem::create_directories(options.strData, error);
-    if (!std::filesystem::is_directory(options.strData, error)) {
+    if (!std::filesystem::is_directory(options.strData, error))
+    {
         std::fprintf(stderr, "client: cannot create data folder '%s'\n", options.strData.c_str());
         return false;
     }
@@ -199,16 +239,20 @@ bool setUpFolders(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options options;
     int nParsed = parseOptions(argc, argv, options);
-    if (nParsed != 0) {
+    if (nParsed != 0)
+    {
         return nParsed == 2 ? 0 : 1;
     }
-    if (!setUpFolders(options)) {
+    if (!setUpFolders(options))
+    {
         return 1;
     }
-    std::printf("client: resources '%s', data '%s'\n", engine::FileUtils::getInstance()->getResourceRoot().c_str(),
+    std::printf("client: resources '%s', data '%s'\n",
+                engine::FileUtils::getInstance()->getResourceRoot().c_str(),
                 engine::FileUtils::getInstance()->getDataRoot().c_str());
 
     // The desktop's platform and analytics classes; they stay in place to the end of the process.
@@ -221,24 +265,31 @@ int main(int argc, char** argv) {
 
     AppDelegate app;
     bool bSampleShown = false;
-    auto beforeFrame = [&options, &app, &bSampleShown](unsigned long nFrame) {
-        if (options.bSamplePlayer && !bSampleShown) {
+    auto beforeFrame = [&options, &app, &bSampleShown](unsigned long nFrame)
+    {
+        if (options.bSamplePlayer && !bSampleShown)
+        {
             CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
             CClientStateMgr* pStates = pLogic != nullptr ? pLogic->GetClientStateMgr() : nullptr;
-            if (pStates != nullptr && pStates->GetCurState() == EClientState_Login && sampleplayer::ShowMainScreen()) {
+            if (pStates != nullptr && pStates->GetCurState() == EClientState_Login &&
+                sampleplayer::ShowMainScreen())
+            {
                 bSampleShown = true;
                 std::printf("frame %lu: sample player logged in\n", nFrame);
             }
         }
-        if (contains(options.vecBackgroundAt, nFrame)) {
+        if (contains(options.vecBackgroundAt, nFrame))
+        {
             std::printf("frame %lu: enter background\n", nFrame);
             app.applicationDidEnterBackground();
         }
-        if (contains(options.vecForegroundAt, nFrame)) {
+        if (contains(options.vecForegroundAt, nFrame))
+        {
             std::printf("frame %lu: enter foreground\n", nFrame);
             app.applicationWillEnterForeground();
         }
-        if (contains(options.vecBackKeyAt, nFrame)) {
+        if (contains(options.vecBackKeyAt, nFrame))
+        {
             std::printf("frame %lu: back key\n", nFrame);
             engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
             pDispatcher->dispatchKeyEvent(engine::KEY_BACK, true);
@@ -248,24 +299,31 @@ int main(int argc, char** argv) {
     // Every frame is drawn, as on a device (headless: the draw calls are recorded).
     engine::Renderer::getInstance()->setRenderEveryFrame(true);
     int nResult = app.run(options.nFrames, options.bRealTime, beforeFrame);
-    if (nResult != 0) {
+    if (nResult != 0)
+    {
         std::fprintf(stderr, "client: the application failed to launch\n");
         engine::Director::destroyInstance();
         HelloWorld::ExitGame(1);
         return 1;
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr) {
-        std::printf("client: client state %d\n", static_cast<int>(pLogic->GetClientStateMgr()->GetCurState()));
+    if (pLogic != nullptr && pLogic->GetClientStateMgr() != nullptr)
+    {
+        std::printf("client: client state %d\n",
+                    static_cast<int>(pLogic->GetClientStateMgr()->GetCurState()));
     }
     std::printf("client: ran %lu frames (%lu stepped), %.3f simulated seconds, %s\n", app.getFramesRun(),
-                app.getFramesStepped(), app.getSimulatedSeconds(), options.bRealTime ? "real time" : "unpaced");
-    if (options.bPrintTree) {
+                app.getFramesStepped(), app.getSimulatedSeconds(),
+                options.bRealTime ? "real time" : "unpaced");
+    if (options.bPrintTree)
+    {
         std::printf("scene tree:\n%s", engine::SceneTreePrinter::describeRunningScene().c_str());
     }
-    if (!options.strScreenshot.empty()) {
+    if (!options.strScreenshot.empty())
+    {
         bool bSaved = engine::RenderTexture::saveRunningSceneToFile(options.strScreenshot);
-        std::printf("client: screenshot %s %s\n", options.strScreenshot.c_str(), bSaved ? "saved" : "not saved");
+        std::printf("client: screenshot %s %s\n", options.strScreenshot.c_str(),
+                    bSaved ? "saved" : "not saved");
     }
     // Ending the director runs the boot scene's exit; the game's threads end before the process.
     engine::Director::destroyInstance();

@@ -8,28 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "Support/Log.h"
+#include "Support/Utility.h"
 #include "battle/BattleData.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
-#include "tables/BufferParam.h"
 #include "battle/CalculateHelper.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
 #include "battle/ClientBattleCache.h"
-#include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
 #include "battle/PerAnswerCardEffectMgr.h"
+#include "engine/FileUtils.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "player/CardData.h"
+#include "tables/BufferParam.h"
+#include "tables/CardParam.h"
+#include "tables/ETable.h"
 #include "tables/SkillParam.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
-#include "engine/FileUtils.h"
 
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 using testsupport::AddTableRecord;
 
@@ -198,8 +199,9 @@ void BM_WholeFightOfTenRounds(benchmark::State& state)
         roots.Flow().ClearBattleData();
         roots.Flow().ClearDelBufferInfo();
     }
-    state.counters["exchanges"] = benchmark::Counter(static_cast<double>(nExchanges), benchmark::Counter::kAvgIterations);
+    state.counters["exchanges"] =
+        benchmark::Counter(static_cast<double>(nExchanges), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeFightOfTenRounds)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

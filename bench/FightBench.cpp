@@ -20,35 +20,36 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
+#include "Support/Log.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/UIManager.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleData.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
-#include "player/BattleQueue.h"
 #include "battle/CalculateHelper.h"
-#include "player/CardContainer.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
 #include "battle/ClientBattleCache.h"
 #include "battle/ConAnswerBuffMgr.h"
-#include "player/DynamicData.h"
-#include "tables/FubenBase.h"
 #include "battle/PerAnswerCardEffectMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/CardContainer.h"
+#include "player/CardData.h"
+#include "player/DynamicData.h"
+#include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"
 #include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
-#include "game/Player.h"
+#include "tables/FubenBase.h"
 #include "tables/SkillEffect.h"
 #include "tables/SkillParam.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 using testsupport::AddTableRecord;
 
@@ -88,7 +89,8 @@ public:
         AddTableRecord<CConfigInfo>(TABLE_CONFIG, 139)->SetInfo("0.1");
 
         engine::Layout* pRoot = engine::Layout::create();
-        for (int nTag : {CStandUI::TAG_SPECIAL_EFFECTS, CStandUI::TAG_HERO_CONTAINER, CStandUI::TAG_MONSTER_CONTAINER})
+        for (int nTag :
+             {CStandUI::TAG_SPECIAL_EFFECTS, CStandUI::TAG_HERO_CONTAINER, CStandUI::TAG_MONSTER_CONTAINER})
         {
             engine::Layout* pChild = engine::Layout::create();
             pChild->setTag(nTag);
@@ -102,17 +104,21 @@ public:
             engine::LoadingBar* pBar = engine::LoadingBar::create();
             pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
             pPanel->addChild(pBar);
-            pRoot->getWidgetChildByTag(nPos <= 6 ? CStandUI::TAG_HERO_CONTAINER : CStandUI::TAG_MONSTER_CONTAINER)
+            pRoot
+                ->getWidgetChildByTag(nPos <= 6 ? CStandUI::TAG_HERO_CONTAINER
+                                                : CStandUI::TAG_MONSTER_CONTAINER)
                 ->addChild(pPanel);
         }
         pScene->addChild(pRoot);
         m_pStand = new CStandUI();
         m_pStand->InitUI(pRoot);
         CUIManager::m_pInstance->_RegistUI(EUIType_StandUI, m_pStand);
-        pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-            CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        pDirector->getScheduler()->scheduleUpdate(this, 0, false,
+                                                  [](float dt)
+                                                  {
+                                                      CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+                                                      CUIManager::m_pInstance->FrameOnMove(dt);
+                                                  });
     }
 
     ~CStagingRoots()
@@ -279,7 +285,8 @@ void BM_ExchangeAt60Fps(benchmark::State& state)
         for (int i = 0; i < 60 * 60 && roots.Flow().GetFinishedExchangeCount() == nDone; ++i, ++nFrames)
             engine::Director::getInstance()->step(FRAME);
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ExchangeAt60Fps)->Unit(benchmark::kMillisecond);
 
@@ -305,8 +312,9 @@ void BM_ScriptedRoundZeroAt60Fps(benchmark::State& state)
             break;
         }
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(nFrames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ScriptedRoundZeroAt60Fps)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

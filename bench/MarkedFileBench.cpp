@@ -11,7 +11,8 @@
 
 #include "Support/AES.h"
 
-namespace {
+namespace
+{
 
 const size_t kContentSize = 10u * 1024 * 1024;
 
@@ -19,15 +20,16 @@ struct SMarkedFixture
 {
     std::vector<unsigned char> content;
     std::vector<unsigned char> marked;
-    std::vector<char> payload;  // the FastLZ stream
-    std::vector<char> plain;    // ciphertext plus its zero half
+    std::vector<char> payload; // the FastLZ stream
+    std::vector<char> plain;   // ciphertext plus its zero half
 
     SMarkedFixture()
     {
         // Table-like text: rows of ids, names and numbers.
         content.reserve(kContentSize);
         unsigned n = 1;
-        while (content.size() < kContentSize) {
+        while (content.size() < kContentSize)
+        {
             char row[96];
             int len = std::snprintf(row, sizeof(row), "%u\tname_%u\t%u\t%u|%u&%u\r\n", n, n * 7 % 1000,
                                     n * 31 % 9973, n % 13, n % 7, n % 5);
@@ -57,7 +59,8 @@ void BM_MarkedDecodeWhole(benchmark::State& state)
     const SMarkedFixture& f = Fixture();
     AES aes;
     std::vector<unsigned char> data;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         state.PauseTiming();
         data = f.marked;
         state.ResumeTiming();
@@ -74,7 +77,8 @@ void BM_MarkedDecodeFastLZStage(benchmark::State& state)
 {
     const SMarkedFixture& f = Fixture();
     AES aes;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         long n = 0;
         std::unique_ptr<char[]> p(aes.Decompress(f.payload.data(), (int)f.payload.size(), n));
         benchmark::DoNotOptimize(p.get());
@@ -87,7 +91,8 @@ void BM_MarkedDecodeAESStage(benchmark::State& state)
 {
     const SMarkedFixture& f = Fixture();
     AES aes;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         long n = 0;
         std::unique_ptr<char[]> p(aes.Decrypt(f.plain.data(), (long)f.plain.size(), n));
         benchmark::DoNotOptimize(p.get());
@@ -100,7 +105,8 @@ void BM_MarkedDecodeMemcpyBaseline(benchmark::State& state)
 {
     const SMarkedFixture& f = Fixture();
     std::vector<unsigned char> out(kContentSize);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         std::memcpy(out.data(), f.content.data(), kContentSize);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
@@ -108,7 +114,7 @@ void BM_MarkedDecodeMemcpyBaseline(benchmark::State& state)
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kContentSize);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_MarkedDecodeWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkedDecodeFastLZStage)->Unit(benchmark::kMillisecond);

@@ -20,10 +20,10 @@
 
 #include "support/LoopbackGameServer.h"
 
-#include "game/GameNetMgr.h"
-#include "Support/MsgHandleDataMgr.h"
 #include "Net/NetLogic.h"
+#include "Support/MsgHandleDataMgr.h"
 #include "Support/SynchronizateLogic.h"
+#include "game/GameNetMgr.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define NET_SOAK_SANITIZED 1
@@ -153,7 +153,8 @@ void BM_NetSoak(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < ROUNDS && bOk; ++i)
             bOk = RunRound(server);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         nKbAfter = ResidentKb();
         nFdsAfter = SettledFds(server, 2 * ROUNDS);
     }

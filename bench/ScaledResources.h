@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/TableDataMgr.h"
 #include "support/TempDir.h"
+#include "tables/TableDataMgr.h"
 
 // A copy of res/ (ChannelConfig.tab and every data file) in a temporary folder, each file
 // grown to the rows its caller asks for: the sample rows repeated under the ids 1 to n (the
@@ -69,7 +69,8 @@ private:
             {
                 const std::string& strRow = vLines[2 + n % (vLines.size() - 2)];
                 size_t nTab = strRow.find('\t');
-                strScaled += std::to_string(n + 1) + (nTab == std::string::npos ? "" : strRow.substr(nTab)) + "\r\n";
+                strScaled +=
+                    std::to_string(n + 1) + (nTab == std::string::npos ? "" : strRow.substr(nTab)) + "\r\n";
             }
         }
         m_root.writeFile(strRelative, strScaled);

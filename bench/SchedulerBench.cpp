@@ -17,46 +17,57 @@
 
 using namespace engine;
 
-namespace {
+namespace
+{
 
-ActionInterval* makeLoop(int nKind) {
-    switch (nKind % 5) {
-    case 0: {
-        auto* pMove = MoveBy::create(0.5f, Vec2(10, 5));
-        return Sequence::create(pMove, pMove->reverse(), nullptr);
-    }
-    case 1:
-        return RotateBy::create(1.0f, 360.0f);
-    case 2: {
-        auto* pScale = ScaleBy::create(0.4f, 1.5f);
-        return Sequence::create(pScale, pScale->reverse(), nullptr);
-    }
-    case 3:
-        return Sequence::create(FadeTo::create(0.3f, 0), FadeTo::create(0.3f, 255), nullptr);
-    default:
-        return Sequence::create(TintTo::create(0.2f, 255, 0, 0), TintTo::create(0.2f, 255, 255, 255), nullptr);
+ActionInterval* makeLoop(int nKind)
+{
+    switch (nKind % 5)
+    {
+        case 0:
+        {
+            auto* pMove = MoveBy::create(0.5f, Vec2(10, 5));
+            return Sequence::create(pMove, pMove->reverse(), nullptr);
+        }
+        case 1:
+            return RotateBy::create(1.0f, 360.0f);
+        case 2:
+        {
+            auto* pScale = ScaleBy::create(0.4f, 1.5f);
+            return Sequence::create(pScale, pScale->reverse(), nullptr);
+        }
+        case 3:
+            return Sequence::create(FadeTo::create(0.3f, 0), FadeTo::create(0.3f, 255), nullptr);
+        default:
+            return Sequence::create(TintTo::create(0.2f, 255, 0, 0), TintTo::create(0.2f, 255, 255, 255),
+                                    nullptr);
     }
 }
 
-void BM_SchedulerFrame(benchmark::State& state) {
+void BM_SchedulerFrame(benchmark::State& state)
+{
     Director::destroyInstance();
     Director* pDirector = Director::getInstance();
     Scene* pScene = Scene::create();
     pDirector->runWithScene(pScene);
-    for (int n = 0; n < 1000; ++n) {
+    for (int n = 0; n < 1000; ++n)
+    {
         Node* pNode = Node::create();
         pScene->addChild(pNode);
-        for (int a = 0; a < 10; ++a) {
+        for (int a = 0; a < 10; ++a)
+        {
             pNode->runAction(RepeatForever::create(makeLoop(n + a)));
         }
         pNode->schedule([](float) {}, 0.0f, "tick");
     }
     pDirector->step(1.0f / 60.0f); // drain the pool; every action has stepped once
-    if (pDirector->getActionManager()->getNumberOfRunningActions() != 10000) {
+    if (pDirector->getActionManager()->getNumberOfRunningActions() != 10000)
+    {
         state.SkipWithError("expected 10,000 running actions");
     }
     Scheduler* pScheduler = pDirector->getScheduler();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         pScheduler->update(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * 10000);

@@ -8,28 +8,34 @@
 #include <cstring>
 #include <string>
 
+#include "engine/FileUtils.h"
 #include "tables/CSV.h"
 #include "tables/KeyLoader.h"
 #include "tables/TableDataMgr.h"
-#include "engine/FileUtils.h"
 
 #include "ScaledResources.h"
 
-namespace {
+namespace
+{
 
 const size_t kTableSize = 50u * 1024 * 1024;
 
 // A card-table-like file: line 0, the names, then rows of ids, texts, numbers and lists.
 const std::string& BigTable()
 {
-    static const std::string s_strText = [] {
-        std::string strText = "#\t#\t#\t#\t#\t#\t#\t#\r\nID\tname\tattr\tdata1\tdata2\torigin\tFile\texplain\r\n";
+    static const std::string s_strText = []
+    {
+        std::string strText =
+            "#\t#\t#\t#\t#\t#\t#\t#\r\nID\tname\tattr\tdata1\tdata2\torigin\tFile\texplain\r\n";
         strText.reserve(kTableSize + 256);
         char row[256];
-        for (unsigned n = 1; strText.size() < kTableSize; ++n) {
-            int len = std::snprintf(row, sizeof(row), "%u\tcard_%u\t%u\t%u.%u\t%u\t%u|%u|%u\tArmature/c%u.ExportJson\t"
-                                    "a card of the %u line\r\n", n, n, n % 3 + 1, n * 37 % 9973, n % 100, n * 11 % 5000,
-                                    1000 + n % 50, 1050 + n % 30, 1100 + n % 7, n % 400, n % 12);
+        for (unsigned n = 1; strText.size() < kTableSize; ++n)
+        {
+            int len = std::snprintf(row, sizeof(row),
+                                    "%u\tcard_%u\t%u\t%u.%u\t%u\t%u|%u|%u\tArmature/c%u.ExportJson\t"
+                                    "a card of the %u line\r\n",
+                                    n, n, n % 3 + 1, n * 37 % 9973, n % 100, n * 11 % 5000, 1000 + n % 50,
+                                    1050 + n % 30, 1100 + n % 7, n % 400, n % 12);
             strText.append(row, len);
         }
         return strText;
@@ -40,7 +46,8 @@ const std::string& BigTable()
 void BM_TabReaderParse(benchmark::State& state)
 {
     const std::string& strText = BigTable();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         CSV csv;
         csv.Parse(strText.data(), strText.size());
         benchmark::DoNotOptimize(csv.GetRowCount());
@@ -54,13 +61,16 @@ void BM_TabReaderReadByName(benchmark::State& state)
 {
     const std::string& strText = BigTable();
     const char* szNames[] = {"ID", "name", "attr", "data1", "data2", "origin", "File", "explain"};
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         CKeyLoader loader;
         loader.InitFromText(strText.data(), strText.size(), 1, '\t');
         long long nSum = 0;
-        for (int nRow = 2; nRow < loader.GetRowCount(); ++nRow) {
+        for (int nRow = 2; nRow < loader.GetRowCount(); ++nRow)
+        {
             nSum += loader.GetInt(nRow, szNames[0]) + loader.GetInt(nRow, szNames[2]);
-            nSum += static_cast<long long>(loader.GetFloat(nRow, szNames[3]) + loader.GetFloat(nRow, szNames[4]));
+            nSum +=
+                static_cast<long long>(loader.GetFloat(nRow, szNames[3]) + loader.GetFloat(nRow, szNames[4]));
             for (const char* szName : {szNames[1], szNames[5], szNames[6], szNames[7]})
                 nSum += static_cast<long long>(loader.GetString(nRow, szName).size());
         }
@@ -74,12 +84,15 @@ BENCHMARK(BM_TabReaderReadByName)->Unit(benchmark::kMillisecond);
 void BM_MemchrScan(benchmark::State& state)
 {
     const std::string& strText = BigTable();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         size_t nHits = 0;
-        for (char c : {'\r', '\t'}) {
+        for (char c : {'\r', '\t'})
+        {
             const char* p = strText.data();
             const char* pEnd = p + strText.size();
-            while ((p = static_cast<const char*>(std::memchr(p, c, pEnd - p))) != nullptr) {
+            while ((p = static_cast<const char*>(std::memchr(p, c, pEnd - p))) != nullptr)
+            {
                 ++nHits;
                 ++p;
             }
@@ -96,7 +109,8 @@ void BM_StartUpTableLoad(benchmark::State& state)
     CScaledResources resources([nRows](const std::string&) { return nRows; });
     engine::FileUtils::getInstance()->setResourceRoot(resources.GetRoot());
     engine::FileUtils::getInstance()->setSearchPaths({resources.GetRoot()});
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         benchmark::DoNotOptimize(LoadAllTables()->GetDataCount(TABLE_CARD));
         CTableDataMgr::DestroyInstance();
     }
@@ -106,4 +120,4 @@ void BM_StartUpTableLoad(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpTableLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

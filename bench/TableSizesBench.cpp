@@ -16,26 +16,60 @@
 #include <map>
 #include <string>
 
-#include "tables/TableDataMgr.h"
 #include "engine/FileUtils.h"
+#include "tables/TableDataMgr.h"
 
 #include "ScaledResources.h"
 
-namespace {
+namespace
+{
 
 // Rows per file; a file not named keeps its sample rows.
 const std::map<std::string, int>& RealisticRows()
 {
     static const std::map<std::string, int> s_map = {
-        {"answer", 10000}, {"answertext", 8000}, {"answerimage", 2000}, {"answertest", 200},
-        {"carddata", 400}, {"monsterdata", 600}, {"cardjinjie", 400}, {"scenedate", 2000}, {"scenemap", 200},
-        {"skilldate", 2000}, {"SkillEffect", 2000}, {"buff", 500}, {"talentdate", 300},
-        {"item", 2000}, {"equip", 1000}, {"equipqianghua", 100}, {"equipqianghua_need", 100},
-        {"EffectCombin", 2000}, {"Action", 300}, {"BindPos", 100}, {"Shake", 50}, {"StandUI", 100},
-        {"shopitem", 1000}, {"task", 500}, {"taskcount", 100}, {"topprize", 300}, {"mail", 100},
-        {"textconfig", 3000}, {"Prompt", 500}, {"ServerErrorTxt", 300}, {"UIConfig", 200}, {"UIImage", 200},
-        {"sounddata", 300}, {"Randomname", 1200}, {"Newbie", 300}, {"NewbieContion", 200}, {"Plot", 500},
-        {"playerdate", 100}, {"taskexp", 100}, {"goldconsume", 100}, {"cardexp", 100}, {"Config", 450},
+        {"answer", 10000},
+        {"answertext", 8000},
+        {"answerimage", 2000},
+        {"answertest", 200},
+        {"carddata", 400},
+        {"monsterdata", 600},
+        {"cardjinjie", 400},
+        {"scenedate", 2000},
+        {"scenemap", 200},
+        {"skilldate", 2000},
+        {"SkillEffect", 2000},
+        {"buff", 500},
+        {"talentdate", 300},
+        {"item", 2000},
+        {"equip", 1000},
+        {"equipqianghua", 100},
+        {"equipqianghua_need", 100},
+        {"EffectCombin", 2000},
+        {"Action", 300},
+        {"BindPos", 100},
+        {"Shake", 50},
+        {"StandUI", 100},
+        {"shopitem", 1000},
+        {"task", 500},
+        {"taskcount", 100},
+        {"topprize", 300},
+        {"mail", 100},
+        {"textconfig", 3000},
+        {"Prompt", 500},
+        {"ServerErrorTxt", 300},
+        {"UIConfig", 200},
+        {"UIImage", 200},
+        {"sounddata", 300},
+        {"Randomname", 1200},
+        {"Newbie", 300},
+        {"NewbieContion", 200},
+        {"Plot", 500},
+        {"playerdate", 100},
+        {"taskexp", 100},
+        {"goldconsume", 100},
+        {"cardexp", 100},
+        {"Config", 450},
     };
     return s_map;
 }
@@ -99,14 +133,17 @@ double PeakLoadMegabytes()
 void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
 {
     const int nFactor = static_cast<int>(state.range(0));
-    CScaledResources resources([nFactor](const std::string& strName) {
-        auto it = RealisticRows().find(strName);
-        return it == RealisticRows().end() ? 0 : it->second * nFactor;
-    });
+    CScaledResources resources(
+        [nFactor](const std::string& strName)
+        {
+            auto it = RealisticRows().find(strName);
+            return it == RealisticRows().end() ? 0 : it->second * nFactor;
+        });
     engine::FileUtils::getInstance()->setResourceRoot(resources.GetRoot());
     engine::FileUtils::getInstance()->setSearchPaths({resources.GetRoot()});
     double fPeak = PeakLoadMegabytes();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         LoadAll();
         CTableDataMgr::DestroyInstance();
     }
@@ -117,4 +154,4 @@ void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpTableLoadRealisticSizes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -13,17 +13,19 @@
 #include "engine/LuaEngine.h"
 #include "engine/Scene.h"
 
+#include "UI/framework/UIBase.h"
+#include "UI/framework/UIManager.h"
 #include "game/GameLogicMgr.h"
 #include "game/GmCommandSend.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIBase.h"
-#include "UI/framework/UIManager.h"
 
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
-const char* const PANEL = R"({"root": {"class": "Layout", "name": "Panel", "tag": 1, "width": 640, "height": 960,
+const char* const PANEL =
+    R"({"root": {"class": "Layout", "name": "Panel", "tag": 1, "width": 640, "height": 960,
   "children": [
     {"class": "Button", "tag": 10, "x": 100, "y": 100, "width": 80, "height": 40, "title": "A"},
     {"class": "Button", "tag": 11, "x": 300, "y": 100, "width": 80, "height": 40, "title": "B"},
@@ -34,11 +36,14 @@ const char* const PANEL = R"({"root": {"class": "Layout", "name": "Panel", "tag"
       {"class": "Text", "tag": 22, "x": 100, "y": 100, "text": "Row"}]}]}})";
 
 // Roots and a resource folder in which every screen type has a row and the one layout.
-class CScreenWorld {
+class CScreenWorld
+{
 public:
-    CScreenWorld() {
+    CScreenWorld()
+    {
         std::string strRows = "#\t#\t#\t#\r\nId\tName\tOrder\tInside_plist\r\n";
-        for (int nType = 0; nType < EUIType_Count; ++nType) {
+        for (int nType = 0; nType < EUIType_Count; ++nType)
+        {
             strRows += std::to_string(nType) + "\tPanel\t" + std::to_string(1 + nType % 11) + "\t\r\n";
         }
         m_dir.writeFile("res/Data/UIConfig.tab", strRows);
@@ -65,7 +70,8 @@ public:
         pScene->addChild(pMain);
         m_pUI->SetMainLayer(pMain);
 
-        for (int nType = 0; nType < EUIType_Count; ++nType) {
+        for (int nType = 0; nType < EUIType_Count; ++nType)
+        {
             m_pUI->CreateUI(static_cast<EUIType>(nType));
         }
         m_pUI->CreateYesNoMsgBox();
@@ -73,12 +79,14 @@ public:
         m_pUI->CreateFinalContinueUI();
         m_pUI->CreateSelectServerUI();
         pDirector->step(1.0f / 60.0f);
-        for (int nType = 0; nType < EUIType_Count; ++nType) {
+        for (int nType = 0; nType < EUIType_Count; ++nType)
+        {
             m_nScreens += m_pUI->GetUI(static_cast<EUIType>(nType)) != nullptr ? 1 : 0;
         }
     }
 
-    ~CScreenWorld() {
+    ~CScreenWorld()
+    {
         CUIManager::DestroyInstance();
         CTableDataMgr::DestroyInstance();
         CGameLogicMgr::DestroyInstance();
@@ -96,27 +104,34 @@ private:
 
 // 112 screen types have a class; 0 to 163 minus the layout-only and unused values. The GM
 // panel is made only where the deployment allows GM commands.
-int ScreenTypesWithAClass() {
+int ScreenTypesWithAClass()
+{
     return CGmCommandSend::IsGmAllowed() ? 112 : 111;
 }
 
-void BM_UIManagerFrameOnMove(benchmark::State& state) {
+void BM_UIManagerFrameOnMove(benchmark::State& state)
+{
     CScreenWorld world;
-    if (world.m_nScreens != ScreenTypesWithAClass()) {
+    if (world.m_nScreens != ScreenTypesWithAClass())
+    {
         state.SkipWithError("not every screen type was created");
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         world.m_pUI->FrameOnMove(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * world.m_nScreens);
 }
 
-void BM_UIManagerFrameOnMovePerSecond(benchmark::State& state) {
+void BM_UIManagerFrameOnMovePerSecond(benchmark::State& state)
+{
     CScreenWorld world;
-    if (world.m_nScreens != ScreenTypesWithAClass()) {
+    if (world.m_nScreens != ScreenTypesWithAClass())
+    {
         state.SkipWithError("not every screen type was created");
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         world.m_pUI->FrameOnMovePerSecond(1.0f);
     }
     state.SetItemsProcessed(state.iterations() * world.m_nScreens);

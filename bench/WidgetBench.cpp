@@ -19,9 +19,11 @@
 
 using namespace engine;
 
-namespace {
+namespace
+{
 
-void resetDirector() {
+void resetDirector()
+{
     Director::destroyInstance();
     Director* pDirector = Director::getInstance();
     pDirector->setOpenGLView(GLView::createWithRect("bench", Rect(0, 0, 640, 960), 1.0f));
@@ -29,7 +31,8 @@ void resetDirector() {
 }
 
 // A row like a list screen's: a panel with a picture, two texts and a button.
-Widget* makeRow() {
+Widget* makeRow()
+{
     Layout* pRow = Layout::create();
     pRow->setContentSize(Size(600, 100));
     ImageView* pIcon = ImageView::create();
@@ -48,14 +51,17 @@ Widget* makeRow() {
     return pRow;
 }
 
-void BM_ListViewPushClonedRows(benchmark::State& state) {
+void BM_ListViewPushClonedRows(benchmark::State& state)
+{
     resetDirector();
     const int nRows = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         ListView* pList = ListView::create();
         pList->setContentSize(Size(600, 800));
         pList->setItemModel(makeRow());
-        for (int i = 0; i < nRows; ++i) {
+        for (int i = 0; i < nRows; ++i)
+        {
             pList->pushBackDefaultItem();
         }
         benchmark::DoNotOptimize(pList->getInnerContainerSize());
@@ -66,10 +72,12 @@ void BM_ListViewPushClonedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ListViewPushClonedRows)->Arg(20)->Arg(104);
 
-void BM_TapThroughManyButtons(benchmark::State& state) {
+void BM_TapThroughManyButtons(benchmark::State& state)
+{
     resetDirector();
     Scene* pScene = Director::getInstance()->getRunningScene();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1000; ++i)
+    {
         Button* pButton = Button::create();
         pButton->ignoreContentAdaptWithSize(false);
         pButton->setContentSize(Size(20, 20));
@@ -78,7 +86,8 @@ void BM_TapThroughManyButtons(benchmark::State& state) {
     }
     Director::getInstance()->step(1.0f / 60.0f);
     EventDispatcher* pDispatcher = Director::getInstance()->getEventDispatcher();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         pDispatcher->injectTouchBegan(1, Vec2(5, 5));
         pDispatcher->injectTouchEnded(1, Vec2(5, 5));
     }
@@ -86,17 +95,20 @@ void BM_TapThroughManyButtons(benchmark::State& state) {
 }
 BENCHMARK(BM_TapThroughManyButtons);
 
-void BM_RenderSceneOfSprites(benchmark::State& state) {
+void BM_RenderSceneOfSprites(benchmark::State& state)
+{
     resetDirector();
     Scene* pScene = Director::getInstance()->getRunningScene();
     Texture2D* pTexture = new Texture2D();
     pTexture->initWithData(nullptr, 0, PixelFormat::RGBA8888, 32, 32, Size(32, 32));
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1000; ++i)
+    {
         Sprite* pSprite = Sprite::createWithTexture(pTexture);
         pSprite->setPosition(Vec2(static_cast<float>(i % 40) * 16.0f, static_cast<float>(i / 40) * 16.0f));
         pScene->addChild(pSprite);
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         Renderer::getInstance()->render(pScene);
         benchmark::DoNotOptimize(Renderer::getInstance()->getDrawRecords().size());
     }

@@ -1,13 +1,18 @@
 #include "engine/Action.h"
 
-namespace engine {
+namespace engine
+{
 
-void Action::startWithTarget(Node* pTarget) {
+void Action::startWithTarget(Node* pTarget)
+{
     m_pOriginalTarget = pTarget;
     m_pTarget = pTarget;
 }
 
-void Action::stop() { m_pTarget = nullptr; }
+void Action::stop()
+{
+    m_pTarget = nullptr;
+}
 
 void Action::step(float) {}
 

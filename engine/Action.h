@@ -2,13 +2,15 @@
 
 #include "engine/Ref.h"
 
-namespace engine {
+namespace engine
+{
 
 class Node;
 
 // Something a node does over time. The action manager starts it with its target,
 // steps it every frame until isDone(), then stops it.
-class Action : public Ref {
+class Action : public Ref
+{
 public:
     static constexpr int INVALID_TAG = -1;
 

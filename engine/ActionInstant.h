@@ -2,17 +2,22 @@
 
 #include "engine/FiniteTimeAction.h"
 
-namespace engine {
+namespace engine
+{
 
 // A zero-duration action: its effect happens in update(), once, on its first step.
-class ActionInstant : public FiniteTimeAction {
+class ActionInstant : public FiniteTimeAction
+{
 public:
-    void startWithTarget(Node* pTarget) override {
+    void startWithTarget(Node* pTarget) override
+    {
         FiniteTimeAction::startWithTarget(pTarget);
         m_bDone = false;
     }
-    void step(float) override {
-        if (!m_bDone) {
+    void step(float) override
+    {
+        if (!m_bDone)
+        {
             m_bDone = true;
             update(1.0f);
         }

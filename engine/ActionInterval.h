@@ -2,13 +2,15 @@
 
 #include "engine/FiniteTimeAction.h"
 
-namespace engine {
+namespace engine
+{
 
 // An action spread over its duration. Subclasses override startWithTarget (call the
 // base first), update(t), stop, clone and reverse. step() feeds update() with the
 // elapsed share of the duration; the last step always delivers exactly t == 1, and a
 // zero duration finishes on its first step.
-class ActionInterval : public FiniteTimeAction {
+class ActionInterval : public FiniteTimeAction
+{
 public:
     bool initWithDuration(float fDuration);
 

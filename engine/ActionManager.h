@@ -4,7 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 class Action;
 class Node;
@@ -14,7 +15,8 @@ class Node;
 // action once (actions added during update() first step in the next frame), then
 // stops and removes those that are done. Actions may stop themselves or others from
 // inside their own step.
-class ActionManager {
+class ActionManager
+{
 public:
     ActionManager() = default;
     ~ActionManager();
@@ -39,7 +41,8 @@ public:
     void update(float dt);
 
 private:
-    struct Element {
+    struct Element
+    {
         Node* pTarget;
         std::vector<Action*> vecActions; // removed actions leave nullptr until collected
         bool bPaused;

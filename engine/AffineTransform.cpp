@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine
+{
 
-Rect AffineTransform::apply(const Rect& r) const {
+Rect AffineTransform::apply(const Rect& r) const
+{
     Vec2 p1 = apply(Vec2(r.getMinX(), r.getMinY()));
     Vec2 p2 = apply(Vec2(r.getMaxX(), r.getMinY()));
     Vec2 p3 = apply(Vec2(r.getMinX(), r.getMaxY()));
@@ -16,9 +18,11 @@ Rect AffineTransform::apply(const Rect& r) const {
     return Rect(fMinX, fMinY, fMaxX - fMinX, fMaxY - fMinY);
 }
 
-AffineTransform AffineTransform::invert() const {
+AffineTransform AffineTransform::invert() const
+{
     float fDet = a * d - b * c;
-    if (fDet == 0.0f) {
+    if (fDet == 0.0f)
+    {
         return AffineTransform(0, 0, 0, 0, 0, 0);
     }
     float fInv = 1.0f / fDet;

@@ -2,77 +2,102 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <utility>
 #include <thread>
+#include <utility>
 
 #include "engine/Director.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 Application* s_pApplication = nullptr;
 
-std::function<void(int)>& exitFunction() {
+std::function<void(int)>& exitFunction()
+{
     static std::function<void(int)> s_fnExit;
     return s_fnExit;
 }
 }
 
-Application::Application() { s_pApplication = this; }
+Application::Application()
+{
+    s_pApplication = this;
+}
 
-Application::~Application() {
-    if (s_pApplication == this) {
+Application::~Application()
+{
+    if (s_pApplication == this)
+    {
         s_pApplication = nullptr;
     }
 }
 
-Application* Application::getInstance() { return s_pApplication; }
+Application* Application::getInstance()
+{
+    return s_pApplication;
+}
 
-void Application::exitProcess(int nStatus) {
+void Application::exitProcess(int nStatus)
+{
     std::function<void(int)> fnExit = exitFunction();
-    if (fnExit) {
+    if (fnExit)
+    {
         fnExit(nStatus);
         return;
     }
     std::exit(nStatus);
 }
 
-std::function<void(int)> Application::setExitFunction(std::function<void(int)> fnExit) {
+std::function<void(int)> Application::setExitFunction(std::function<void(int)> fnExit)
+{
     std::function<void(int)> fnPrevious = std::move(exitFunction());
     exitFunction() = std::move(fnExit);
     return fnPrevious;
 }
 
-int Application::run(unsigned long nFrames, bool bRealTime, const std::function<void(unsigned long)>& beforeFrame) {
+int Application::run(unsigned long nFrames, bool bRealTime,
+                     const std::function<void(unsigned long)>& beforeFrame)
+{
     m_nFramesRun = 0;
     m_nFramesStepped = 0;
     m_dSimulatedSeconds = 0.0;
-    if (!applicationDidFinishLaunching()) {
+    if (!applicationDidFinishLaunching())
+    {
         return 1;
     }
     using Clock = std::chrono::steady_clock;
     Clock::time_point next = Clock::now();
-    while (nFrames == 0 || m_nFramesRun < nFrames) {
+    while (nFrames == 0 || m_nFramesRun < nFrames)
+    {
         Director* pDirector = Director::getInstance();
-        if (pDirector->isEnded()) {
+        if (pDirector->isEnded())
+        {
             break;
         }
         ++m_nFramesRun;
-        if (beforeFrame) {
+        if (beforeFrame)
+        {
             beforeFrame(m_nFramesRun);
         }
         double dInterval = pDirector->getAnimationInterval();
-        if (pDirector->isAnimating()) {
+        if (pDirector->isAnimating())
+        {
             ++m_nFramesStepped;
             m_dSimulatedSeconds += dInterval;
         }
         pDirector->step(static_cast<float>(dInterval));
-        if (bRealTime) {
+        if (bRealTime)
+        {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dInterval));
             Clock::time_point now = Clock::now();
-            if (next > now) {
+            if (next > now)
+            {
                 std::this_thread::sleep_until(next);
-            } else {
+            }
+            else
+            {
                 next = now; // fell behind: do not try to catch up with a burst of frames
             }
         }

@@ -2,11 +2,13 @@
 
 #include <functional>
 
-namespace engine {
+namespace engine
+{
 
 // The platform's application object. One instance at a time; the platform entry makes
 // it and calls run().
-class Application {
+class Application
+{
 public:
     Application();
     virtual ~Application();

@@ -9,12 +9,14 @@
 #include "engine/Bone.h"
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
 // A skeletal animation made from armature data by name: a node holding its bones
 // (parents before children) and an animation that plays the data's movements. It
 // animates from its own every-frame update while it is running in a scene.
-class Armature : public Node {
+class Armature : public Node
+{
 public:
     // Null when ArmatureDataManager has no armature of that name.
     static Armature* create(const std::string& strName);

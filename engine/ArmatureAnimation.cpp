@@ -6,39 +6,51 @@
 #include "engine/Bone.h"
 #include "engine/SelectorCallback.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
 const std::string EMPTY;
 
-float lerp(float a, float b, float t) {
+float lerp(float a, float b, float t)
+{
     return a + (b - a) * t;
 }
 
 } // namespace
 
-ArmatureAnimation::ArmatureAnimation(Armature* pArmature) : m_pArmature(pArmature) {}
+ArmatureAnimation::ArmatureAnimation(Armature* pArmature)
+    : m_pArmature(pArmature)
+{
+}
 
-const MovementData* ArmatureAnimation::movement() const {
+const MovementData* ArmatureAnimation::movement() const
+{
     const ArmatureData* pData = m_pArmature->getArmatureData();
-    if (pData == nullptr || m_nMovement < 0 || m_nMovement >= static_cast<int>(pData->movements.size())) {
+    if (pData == nullptr || m_nMovement < 0 || m_nMovement >= static_cast<int>(pData->movements.size()))
+    {
         return nullptr;
     }
     return &pData->movements[static_cast<std::size_t>(m_nMovement)];
 }
 
-void ArmatureAnimation::play(const std::string& strName, int nDurationTo, int nLoop) {
+void ArmatureAnimation::play(const std::string& strName, int nDurationTo, int nLoop)
+{
     const ArmatureData* pData = m_pArmature->getArmatureData();
     int nIndex = pData != nullptr ? pData->findMovement(strName) : -1;
-    if (nIndex >= 0) {
+    if (nIndex >= 0)
+    {
         playWithIndex(nIndex, nDurationTo, nLoop);
     }
 }
 
-void ArmatureAnimation::playWithIndex(int nIndex, int nDurationTo, int nLoop) {
+void ArmatureAnimation::playWithIndex(int nIndex, int nDurationTo, int nLoop)
+{
     const ArmatureData* pData = m_pArmature->getArmatureData();
-    if (pData == nullptr || nIndex < 0 || nIndex >= static_cast<int>(pData->movements.size())) {
+    if (pData == nullptr || nIndex < 0 || nIndex >= static_cast<int>(pData->movements.size()))
+    {
         return;
     }
     const MovementData& data = pData->movements[static_cast<std::size_t>(nIndex)];
@@ -54,24 +66,29 @@ void ArmatureAnimation::playWithIndex(int nIndex, int nDurationTo, int nLoop) {
     applyFrame();
 }
 
-void ArmatureAnimation::pause() {
+void ArmatureAnimation::pause()
+{
     m_bPaused = true;
 }
 
-void ArmatureAnimation::resume() {
+void ArmatureAnimation::resume()
+{
     m_bPaused = false;
 }
 
-void ArmatureAnimation::stop() {
+void ArmatureAnimation::stop()
+{
     m_bPlaying = false;
     m_bPaused = false;
     m_bStartPending = false;
     ++m_nGeneration;
 }
 
-void ArmatureAnimation::gotoAndPlay(int nFrame) {
+void ArmatureAnimation::gotoAndPlay(int nFrame)
+{
     const MovementData* pMovement = movement();
-    if (pMovement == nullptr) {
+    if (pMovement == nullptr)
+    {
         return;
     }
     m_fFrame = static_cast<float>(nFrame < 0 ? 0 : nFrame > pMovement->frames ? pMovement->frames : nFrame);
@@ -82,51 +99,63 @@ void ArmatureAnimation::gotoAndPlay(int nFrame) {
     applyFrame();
 }
 
-void ArmatureAnimation::gotoAndPause(int nFrame) {
+void ArmatureAnimation::gotoAndPause(int nFrame)
+{
     gotoAndPlay(nFrame);
-    if (movement() != nullptr) {
+    if (movement() != nullptr)
+    {
         m_bPaused = true;
     }
 }
 
-const std::string& ArmatureAnimation::getCurrentMovementID() const {
+const std::string& ArmatureAnimation::getCurrentMovementID() const
+{
     const MovementData* pMovement = movement();
     return pMovement != nullptr ? pMovement->name : EMPTY;
 }
 
-int ArmatureAnimation::getCurrentFrameIndex() const {
+int ArmatureAnimation::getCurrentFrameIndex() const
+{
     return static_cast<int>(m_fFrame);
 }
 
-int ArmatureAnimation::getRawDuration() const {
+int ArmatureAnimation::getRawDuration() const
+{
     const MovementData* pMovement = movement();
     return pMovement != nullptr ? pMovement->frames : 0;
 }
 
-int ArmatureAnimation::getMovementCount() const {
+int ArmatureAnimation::getMovementCount() const
+{
     const ArmatureData* pData = m_pArmature->getArmatureData();
     return pData != nullptr ? static_cast<int>(pData->movements.size()) : 0;
 }
 
-void ArmatureAnimation::setMovementEventCallFunc(Ref* pTarget, SEL_MovementEventCallFunc selector) {
+void ArmatureAnimation::setMovementEventCallFunc(Ref* pTarget, SEL_MovementEventCallFunc selector)
+{
     m_movementCallback = selectorCallback(pTarget, selector);
 }
 
-void ArmatureAnimation::setFrameEventCallFunc(Ref* pTarget, SEL_FrameEventCallFunc selector) {
+void ArmatureAnimation::setFrameEventCallFunc(Ref* pTarget, SEL_FrameEventCallFunc selector)
+{
     m_frameCallback = selectorCallback(pTarget, selector);
 }
 
-void ArmatureAnimation::fireMovement(MovementEventType eType) {
-    if (m_movementCallback) {
+void ArmatureAnimation::fireMovement(MovementEventType eType)
+{
+    if (m_movementCallback)
+    {
         std::function<void(Armature*, MovementEventType, const std::string&)> callback = m_movementCallback;
         std::string strName = getCurrentMovementID();
         callback(m_pArmature, eType, strName);
     }
 }
 
-void ArmatureAnimation::update(float dt) {
+void ArmatureAnimation::update(float dt)
+{
     const MovementData* pMovement = movement();
-    if (!m_bPlaying || m_bPaused || pMovement == nullptr) {
+    if (!m_bPlaying || m_bPaused || pMovement == nullptr)
+    {
         return;
     }
     // A handler may play another movement, stop, or drop the armature: each event is
@@ -134,10 +163,12 @@ void ArmatureAnimation::update(float dt) {
     m_pArmature->retain();
     unsigned nGeneration = m_nGeneration;
     bool bJustStarted = m_bStartPending;
-    if (m_bStartPending) {
+    if (m_bStartPending)
+    {
         m_bStartPending = false;
         fireMovement(MOVEMENT_START);
-        if (nGeneration != m_nGeneration) {
+        if (nGeneration != m_nGeneration)
+        {
             m_pArmature->release();
             return;
         }
@@ -147,14 +178,18 @@ void ArmatureAnimation::update(float dt) {
     float fStep = dt * m_pArmature->getArmatureData()->frameRate * pMovement->speed * m_fSpeedScale;
     m_fFrame += fStep > 0.0f ? fStep : 0.0f;
 
-    if (m_frameCallback) {
-        for (const MovementEventData& event : pMovement->events) {
+    if (m_frameCallback)
+    {
+        for (const MovementEventData& event : pMovement->events)
+        {
             float fAt = static_cast<float>(event.frame);
             bool bReached = (fPrevious < fAt || (bJustStarted && event.frame == 0)) && fAt <= m_fFrame;
-            if (bReached) {
+            if (bReached)
+            {
                 std::function<void(Bone*, const std::string&, int, int)> callback = m_frameCallback;
                 callback(nullptr, event.name, event.frame, static_cast<int>(m_fFrame));
-                if (nGeneration != m_nGeneration) {
+                if (nGeneration != m_nGeneration)
+                {
                     m_pArmature->release();
                     return;
                 }
@@ -162,19 +197,25 @@ void ArmatureAnimation::update(float dt) {
         }
     }
 
-    if (m_fFrame >= fFrames) {
-        if (m_bLoop) {
+    if (m_fFrame >= fFrames)
+    {
+        if (m_bLoop)
+        {
             int nWraps = 0;
-            do {
+            do
+            {
                 m_fFrame = fFrames > 0.0f ? m_fFrame - fFrames : 0.0f;
                 applyFrame();
                 fireMovement(MOVEMENT_LOOP_COMPLETE);
-                if (nGeneration != m_nGeneration) {
+                if (nGeneration != m_nGeneration)
+                {
                     m_pArmature->release();
                     return;
                 }
             } while (fFrames > 0.0f && m_fFrame >= fFrames && ++nWraps < 1000);
-        } else {
+        }
+        else
+        {
             m_fFrame = fFrames;
             m_bComplete = true;
             m_bPlaying = false;
@@ -188,31 +229,42 @@ void ArmatureAnimation::update(float dt) {
     m_pArmature->release();
 }
 
-void ArmatureAnimation::applyFrame() {
+void ArmatureAnimation::applyFrame()
+{
     const MovementData* pMovement = movement();
-    if (pMovement == nullptr) {
+    if (pMovement == nullptr)
+    {
         return;
     }
-    for (Bone* pBone : m_pArmature->getBoneList()) {
+    for (Bone* pBone : m_pArmature->getBoneList())
+    {
         auto it = pMovement->bones.find(pBone->getName());
-        if (it == pMovement->bones.end() || it->second.empty()) {
+        if (it == pMovement->bones.end() || it->second.empty())
+        {
             pBone->applyMovementPose(BonePose(), true);
             continue;
         }
         const std::vector<KeyFrameData>& vecKeys = it->second;
         const KeyFrameData* pBefore = &vecKeys.front();
         const KeyFrameData* pAfter = nullptr;
-        for (const KeyFrameData& key : vecKeys) {
-            if (static_cast<float>(key.frame) <= m_fFrame) {
+        for (const KeyFrameData& key : vecKeys)
+        {
+            if (static_cast<float>(key.frame) <= m_fFrame)
+            {
                 pBefore = &key;
-            } else {
+            }
+            else
+            {
                 pAfter = &key;
                 break;
             }
         }
         BonePose pose = pBefore->pose;
-        if (pAfter != nullptr && pAfter->frame > pBefore->frame && static_cast<float>(pBefore->frame) <= m_fFrame) {
-            float t = (m_fFrame - static_cast<float>(pBefore->frame)) / static_cast<float>(pAfter->frame - pBefore->frame);
+        if (pAfter != nullptr && pAfter->frame > pBefore->frame &&
+            static_cast<float>(pBefore->frame) <= m_fFrame)
+        {
+            float t = (m_fFrame - static_cast<float>(pBefore->frame)) /
+                      static_cast<float>(pAfter->frame - pBefore->frame);
             pose.x = lerp(pBefore->pose.x, pAfter->pose.x, t);
             pose.y = lerp(pBefore->pose.y, pAfter->pose.y, t);
             pose.scaleX = lerp(pBefore->pose.scaleX, pAfter->pose.scaleX, t);

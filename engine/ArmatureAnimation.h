@@ -7,13 +7,15 @@
 #include "engine/ArmatureData.h"
 #include "engine/Ref.h"
 
-namespace engine {
+namespace engine
+{
 
 class Armature;
 class Bone;
 
 // Movement events, with the armature and the movement's name.
-enum MovementEventType {
+enum MovementEventType
+{
     MOVEMENT_START = 0,         // the first frame after play
     MOVEMENT_COMPLETE = 1,      // a movement that does not loop reached its last frame
     MOVEMENT_LOOP_COMPLETE = 2, // a looping movement came round again
@@ -30,7 +32,8 @@ using SEL_FrameEventCallFunc = void (Ref::*)(Bone* pBone, const std::string& str
 // speed x the speed scale) seconds of the armature's updates, which the scheduler
 // scales by its time scale; at speed 0 it stands still. Events fire from the updates,
 // never from inside play(), so a handler may play, stop or remove the armature.
-class ArmatureAnimation : public Ref {
+class ArmatureAnimation : public Ref
+{
 public:
     explicit ArmatureAnimation(Armature* pArmature);
 
@@ -61,11 +64,14 @@ public:
     int getMovementCount() const;
 
     void setMovementEventCallFunc(Ref* pTarget, SEL_MovementEventCallFunc selector);
-    void setMovementEventCallFunc(std::function<void(Armature*, MovementEventType, const std::string&)> callback) {
+    void
+    setMovementEventCallFunc(std::function<void(Armature*, MovementEventType, const std::string&)> callback)
+    {
         m_movementCallback = std::move(callback);
     }
     void setFrameEventCallFunc(Ref* pTarget, SEL_FrameEventCallFunc selector);
-    void setFrameEventCallFunc(std::function<void(Bone*, const std::string&, int, int)> callback) {
+    void setFrameEventCallFunc(std::function<void(Bone*, const std::string&, int, int)> callback)
+    {
         m_frameCallback = std::move(callback);
     }
 

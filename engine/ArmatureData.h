@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 // Data of an armature file (format in engine/FORMATS.md): armatures with their bones
 // and movements. Immutable once read; armatures share it.
 
 // A bone's pose: offset from its parent bone, scale and rotation in degrees.
-struct BonePose {
+struct BonePose
+{
     float x = 0.0f;
     float y = 0.0f;
     float scaleX = 1.0f;
@@ -19,7 +21,8 @@ struct BonePose {
     float rotation = 0.0f;
 };
 
-struct BoneData {
+struct BoneData
+{
     std::string name;
     std::string parent; // "" for a bone on the armature itself
     BonePose pose;
@@ -32,31 +35,35 @@ struct BoneData {
 };
 
 // One key frame of a bone in a movement; poses between key frames are interpolated.
-struct KeyFrameData {
+struct KeyFrameData
+{
     int frame = 0;
     BonePose pose;
     bool visible = true;
 };
 
-struct MovementEventData {
+struct MovementEventData
+{
     int frame = 0;
     std::string name;
 };
 
-struct MovementData {
+struct MovementData
+{
     std::string name;
-    int frames = 1;           // the movement lasts this many frames
-    float speed = 1.0f;       // its own speed factor
-    bool loop = false;        // its default loop
-    int durationTo = 0;       // its default blend from the previous pose, in frames
+    int frames = 1;     // the movement lasts this many frames
+    float speed = 1.0f; // its own speed factor
+    bool loop = false;  // its default loop
+    int durationTo = 0; // its default blend from the previous pose, in frames
     std::map<std::string, std::vector<KeyFrameData>> bones; // key frames in frame order
     std::vector<MovementEventData> events;                  // in frame order
 };
 
-struct ArmatureData {
+struct ArmatureData
+{
     std::string name;
-    std::string file;       // the file it came from
-    float frameRate = 60.0f; // frames per second at speed 1
+    std::string file;            // the file it came from
+    float frameRate = 60.0f;     // frames per second at speed 1
     std::vector<BoneData> bones; // parents before their children
     std::vector<MovementData> movements;
 

@@ -7,12 +7,14 @@
 
 #include "engine/ArmatureData.h"
 
-namespace engine {
+namespace engine
+{
 
 // Armature files by path and their armatures by name. A file added twice is read
 // once; removing it forgets its armatures (armatures already made keep their data)
 // and unloads the sprite sheets it loaded.
-class ArmatureDataManager {
+class ArmatureDataManager
+{
 public:
     static ArmatureDataManager* getInstance();
     static void destroyInstance();
@@ -29,10 +31,12 @@ public:
     // Reads armature file text; false for text that is not one. strFile names the file
     // in the result and resolves its sprite sheets.
     static bool parse(const std::string& strText, const std::string& strFile,
-                      std::vector<std::shared_ptr<ArmatureData>>& vecOut, std::vector<std::string>& vecSheets);
+                      std::vector<std::shared_ptr<ArmatureData>>& vecOut,
+                      std::vector<std::string>& vecSheets);
 
 private:
-    struct FileInfo {
+    struct FileInfo
+    {
         std::vector<std::string> armatures;
         std::vector<std::string> sheets;
     };

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 class AssetsManagerDelegateProtocol;
 
@@ -40,102 +41,111 @@ class AssetsManagerDelegateProtocol;
 // complete archive), NO_NEW_VERSION (update() while the stored version is not older than
 // the one the last check found), UNCOMPRESS (a complete archive whose entry does not
 // inflate or fails its CRC). A refused package never changes the storage folder.
-class AssetsManager {
- public:
-  enum class ErrorCode { CREATE_FILE = 0, NETWORK = 1, NO_NEW_VERSION = 2, UNCOMPRESS = 3 };
+class AssetsManager
+{
+public:
+    enum class ErrorCode
+    {
+        CREATE_FILE = 0,
+        NETWORK = 1,
+        NO_NEW_VERSION = 2,
+        UNCOMPRESS = 3
+    };
 
-  using Version = std::array<int, 4>;
+    using Version = std::array<int, 4>;
 
-  static const char* const kVersionKey;
+    static const char* const kVersionKey;
 
-  // The storage folder is resolved like the paths of FileUtils (device mapping, relative
-  // paths against the data folder).
-  AssetsManager(const std::string& packageUrl, const std::string& versionFileUrl, const std::string& storagePath);
-  virtual ~AssetsManager();
-  AssetsManager(const AssetsManager&) = delete;
-  AssetsManager& operator=(const AssetsManager&) = delete;
+    // The storage folder is resolved like the paths of FileUtils (device mapping, relative
+    // paths against the data folder).
+    AssetsManager(const std::string& packageUrl, const std::string& versionFileUrl,
+                  const std::string& storagePath);
+    virtual ~AssetsManager();
+    AssetsManager(const AssetsManager&) = delete;
+    AssetsManager& operator=(const AssetsManager&) = delete;
 
-  void setDelegate(AssetsManagerDelegateProtocol* delegate) { m_pDelegate = delegate; }
-  AssetsManagerDelegateProtocol* getDelegate() const { return m_pDelegate; }
-  // The longest wait for the version file in checkUpdate(), in seconds (0 counts as 1).
-  void setConnectionTimeout(unsigned int seconds) { m_nConnectionTimeout = seconds > 0 ? seconds : 1; }
-  unsigned int getConnectionTimeout() const { return m_nConnectionTimeout; }
-  void setPackageUrl(const std::string& url) { m_strPackageUrl = url; }
-  const std::string& getPackageUrl() const { return m_strPackageUrl; }
-  void setVersionFileUrl(const std::string& url) { m_strVersionFileUrl = url; }
-  const std::string& getVersionFileUrl() const { return m_strVersionFileUrl; }
-  void setStoragePath(const std::string& path) { m_strStoragePath = path; }
-  const std::string& getStoragePath() const { return m_strStoragePath; }
+    void setDelegate(AssetsManagerDelegateProtocol* delegate) { m_pDelegate = delegate; }
+    AssetsManagerDelegateProtocol* getDelegate() const { return m_pDelegate; }
+    // The longest wait for the version file in checkUpdate(), in seconds (0 counts as 1).
+    void setConnectionTimeout(unsigned int seconds) { m_nConnectionTimeout = seconds > 0 ? seconds : 1; }
+    unsigned int getConnectionTimeout() const { return m_nConnectionTimeout; }
+    void setPackageUrl(const std::string& url) { m_strPackageUrl = url; }
+    const std::string& getPackageUrl() const { return m_strPackageUrl; }
+    void setVersionFileUrl(const std::string& url) { m_strVersionFileUrl = url; }
+    const std::string& getVersionFileUrl() const { return m_strVersionFileUrl; }
+    void setStoragePath(const std::string& path) { m_strStoragePath = path; }
+    const std::string& getStoragePath() const { return m_strStoragePath; }
 
-  // Fetches the version file and waits for it (at most the connection timeout, running the
-  // HTTP client's main-thread callbacks meanwhile); true when its version is newer than the
-  // stored one. The server's version text is kept for getServerVersion() ("" on failure).
-  bool checkUpdate();
-  const std::string& getServerVersion() const { return m_strServerVersion; }
+    // Fetches the version file and waits for it (at most the connection timeout, running the
+    // HTTP client's main-thread callbacks meanwhile); true when its version is newer than the
+    // stored one. The server's version text is kept for getServerVersion() ("" on failure).
+    bool checkUpdate();
+    const std::string& getServerVersion() const { return m_strServerVersion; }
 
-  // The stored version ("" when none).
-  std::string getVersion() const;
-  void setVersion(const std::string& version);
-  void deleteVersion();
+    // The stored version ("" when none).
+    std::string getVersion() const;
+    void setVersion(const std::string& version);
+    void deleteVersion();
 
-  // Downloads the package address and unpacks it into the storage folder, reporting
-  // progress, then success or one error. Errors found before any transfer (no new version,
-  // an empty address, a storage folder outside the data folder) are reported before this
-  // returns. A call while a download runs does nothing.
-  void update();
-  bool isDownloading() const { return m_pTicket != nullptr; }
-  // Stops the running download: its answers are dropped and nothing more is reported.
-  void stopConnection();
+    // Downloads the package address and unpacks it into the storage folder, reporting
+    // progress, then success or one error. Errors found before any transfer (no new version,
+    // an empty address, a storage folder outside the data folder) are reported before this
+    // returns. A call while a download runs does nothing.
+    void update();
+    bool isDownloading() const { return m_pTicket != nullptr; }
+    // Stops the running download: its answers are dropped and nothing more is reported.
+    void stopConnection();
 
-  // Whether packages are checked against a public key.
-  bool isVerifyingPackages() const { return !m_vecPublicKey.empty(); }
+    // Whether packages are checked against a public key.
+    bool isVerifyingPackages() const { return !m_vecPublicKey.empty(); }
 
-  // "a.b.c.d" into four numbers; 0.0.0.0 for any other text.
-  static Version parseVersion(const std::string& text);
-  // Ordered comparison: negative when a is older than b, 0 when equal, positive when newer.
-  static int compareVersions(const std::string& a, const std::string& b);
-  // Unpacks one downloaded package into the storage folder exactly as an update does (a
-  // work folder first, moved into place only when every entry succeeded); false with the
-  // error code and reason otherwise. The archive unpacker's own entry, for the fuzzer.
-  static bool installPackage(const std::string& storage, const std::vector<char>& package, ErrorCode& code,
-                             std::string& why);
+    // "a.b.c.d" into four numbers; 0.0.0.0 for any other text.
+    static Version parseVersion(const std::string& text);
+    // Ordered comparison: negative when a is older than b, 0 when equal, positive when newer.
+    static int compareVersions(const std::string& a, const std::string& b);
+    // Unpacks one downloaded package into the storage folder exactly as an update does (a
+    // work folder first, moved into place only when every entry succeeded); false with the
+    // error code and reason otherwise. The archive unpacker's own entry, for the fuzzer.
+    static bool installPackage(const std::string& storage, const std::vector<char>& package, ErrorCode& code,
+                               std::string& why);
 
- protected:
-  // Replaces the build's public key (64 hex digits; "" restores it) for managers created
-  // afterwards. Reached only by deriving, so that tests can sign their own packages; no
-  // data file or script can set it.
-  static void overridePublicKey(const std::string& hex);
+protected:
+    // Replaces the build's public key (64 hex digits; "" restores it) for managers created
+    // afterwards. Reached only by deriving, so that tests can sign their own packages; no
+    // data file or script can set it.
+    static void overridePublicKey(const std::string& hex);
 
- private:
-  struct Ticket;
-  class Installer;
+private:
+    struct Ticket;
+    class Installer;
 
-  void fetchPackage(const std::shared_ptr<Ticket>& ticket);
-  void onPackage(const std::shared_ptr<Ticket>& ticket, const std::vector<char>& data);
-  void fail(ErrorCode code, const std::string& why);
-  void reportProgress(int percent);
-  // The storage folder as an absolute path without a trailing "/"; "" when refused.
-  std::string resolveStorage() const;
+    void fetchPackage(const std::shared_ptr<Ticket>& ticket);
+    void onPackage(const std::shared_ptr<Ticket>& ticket, const std::vector<char>& data);
+    void fail(ErrorCode code, const std::string& why);
+    void reportProgress(int percent);
+    // The storage folder as an absolute path without a trailing "/"; "" when refused.
+    std::string resolveStorage() const;
 
-  std::string m_strPackageUrl;
-  std::string m_strVersionFileUrl;
-  std::string m_strStoragePath;
-  std::string m_strServerVersion;
-  AssetsManagerDelegateProtocol* m_pDelegate = nullptr;
-  unsigned int m_nConnectionTimeout = 20;
-  std::vector<unsigned char> m_vecPublicKey;
-  // The running download; its callbacks do nothing once it is replaced or cleared.
-  std::shared_ptr<Ticket> m_pTicket;
+    std::string m_strPackageUrl;
+    std::string m_strVersionFileUrl;
+    std::string m_strStoragePath;
+    std::string m_strServerVersion;
+    AssetsManagerDelegateProtocol* m_pDelegate = nullptr;
+    unsigned int m_nConnectionTimeout = 20;
+    std::vector<unsigned char> m_vecPublicKey;
+    // The running download; its callbacks do nothing once it is replaced or cleared.
+    std::shared_ptr<Ticket> m_pTicket;
 };
 
 // Receives the downloader's reports, on the main thread.
-class AssetsManagerDelegateProtocol {
- public:
-  virtual ~AssetsManagerDelegateProtocol() = default;
-  virtual void onError(AssetsManager::ErrorCode errorCode) { (void)errorCode; }
-  // Percent of the running download, 0 to 100, rising.
-  virtual void onProgress(int percent) { (void)percent; }
-  virtual void onSuccess() {}
+class AssetsManagerDelegateProtocol
+{
+public:
+    virtual ~AssetsManagerDelegateProtocol() = default;
+    virtual void onError(AssetsManager::ErrorCode errorCode) { (void)errorCode; }
+    // Percent of the running download, 0 to 100, rising.
+    virtual void onProgress(int percent) { (void)percent; }
+    virtual void onSuccess() {}
 };
 
-}  // namespace engine
+} // namespace engine

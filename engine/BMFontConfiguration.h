@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+namespace engine
+{
 
 // A bitmap font read from a ".fnt" file in the text form: lines "common" (lineHeight,
 // base), "page" (id, file), "char" (id, x, y, width, height, xoffset, yoffset,
 // xadvance) and "kerning" (first, second, amount). Unknown lines and keys are ignored.
-class BMFontConfiguration {
+class BMFontConfiguration
+{
 public:
-    struct CharDef {
+    struct CharDef
+    {
         float x = 0, y = 0, width = 0, height = 0;
         float xOffset = 0, yOffset = 0, xAdvance = 0;
     };
@@ -21,7 +24,8 @@ public:
     static std::shared_ptr<const BMFontConfiguration> getConfiguration(const std::string& strFntFile);
     static void purgeCache();
     // Parses text; null when it has no "common" line with a positive line height.
-    static std::shared_ptr<BMFontConfiguration> parse(const std::string& strText, const std::string& strFntFile);
+    static std::shared_ptr<BMFontConfiguration> parse(const std::string& strText,
+                                                      const std::string& strFntFile);
 
     float getLineHeight() const { return m_fLineHeight; }
     float getBase() const { return m_fBase; }

@@ -3,11 +3,13 @@
 #include "engine/ActionInterval.h"
 #include "engine/BezierConfig.h"
 
-namespace engine {
+namespace engine
+{
 
 // Moves along a cubic Bezier path whose points are relative to the start position;
 // stacks with other moves like MoveBy.
-class BezierBy : public ActionInterval {
+class BezierBy : public ActionInterval
+{
 public:
     static BezierBy* create(float fDuration, const BezierConfig& config);
 

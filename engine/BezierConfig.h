@@ -2,10 +2,12 @@
 
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
 // A cubic Bezier path from the start position through two control points.
-struct BezierConfig {
+struct BezierConfig
+{
     Vec2 endPosition;
     Vec2 controlPoint_1;
     Vec2 controlPoint_2;

@@ -2,9 +2,11 @@
 
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
-BezierTo* BezierTo::create(float fDuration, const BezierConfig& config) {
+BezierTo* BezierTo::create(float fDuration, const BezierConfig& config)
+{
     BezierTo* pRet = new BezierTo();
     pRet->initWithDuration(fDuration, config);
     pRet->m_toConfig = config;
@@ -12,7 +14,8 @@ BezierTo* BezierTo::create(float fDuration, const BezierConfig& config) {
     return pRet;
 }
 
-void BezierTo::startWithTarget(Node* pTarget) {
+void BezierTo::startWithTarget(Node* pTarget)
+{
     BezierBy::startWithTarget(pTarget);
     Vec2 start = pTarget->getPosition();
     m_config.controlPoint_1 = m_toConfig.controlPoint_1 - start;
@@ -20,7 +23,8 @@ void BezierTo::startWithTarget(Node* pTarget) {
     m_config.endPosition = m_toConfig.endPosition - start;
 }
 
-BezierTo* BezierTo::clone() const {
+BezierTo* BezierTo::clone() const
+{
     BezierTo* pRet = create(m_fDuration, m_toConfig);
     pRet->setTag(m_nTag);
     return pRet;

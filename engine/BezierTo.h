@@ -2,10 +2,12 @@
 
 #include "engine/BezierBy.h"
 
-namespace engine {
+namespace engine
+{
 
 // Bezier path given in the parent's coordinates.
-class BezierTo : public BezierBy {
+class BezierTo : public BezierBy
+{
 public:
     static BezierTo* create(float fDuration, const BezierConfig& config);
 

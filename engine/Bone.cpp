@@ -1,108 +1,137 @@
 #include "engine/Bone.h"
 
-namespace engine {
+namespace engine
+{
 
-Bone* Bone::create(const std::string& strName) {
+Bone* Bone::create(const std::string& strName)
+{
     Bone* pBone = new Bone();
     pBone->setName(strName);
     pBone->autorelease();
     return pBone;
 }
 
-Bone::~Bone() {
-    for (Display& display : m_vecDisplays) {
+Bone::~Bone()
+{
+    for (Display& display : m_vecDisplays)
+    {
         display.pNode->release();
     }
 }
 
-void Bone::addDisplay(Node* pDisplay, int nIndex) {
-    if (pDisplay == nullptr || nIndex < 0) {
+void Bone::addDisplay(Node* pDisplay, int nIndex)
+{
+    if (pDisplay == nullptr || nIndex < 0)
+    {
         return;
     }
     pDisplay->retain();
     Vec2 original = pDisplay->getPosition();
-    if (pDisplay->getParent() != nullptr) {
+    if (pDisplay->getParent() != nullptr)
+    {
         pDisplay->removeFromParentAndCleanup(false);
     }
     pDisplay->setPosition(Vec2::ZERO);
     Display display{pDisplay, original};
-    if (nIndex < getDisplayCount()) {
+    if (nIndex < getDisplayCount())
+    {
         Display& old = m_vecDisplays[static_cast<std::size_t>(nIndex)];
-        if (old.pNode->getParent() == this) {
+        if (old.pNode->getParent() == this)
+        {
             Node::removeChild(old.pNode, false);
         }
         old.pNode->setPosition(old.originalPosition);
         old.pNode->release();
         old = display;
-    } else {
+    }
+    else
+    {
         m_vecDisplays.push_back(display);
     }
     addChild(pDisplay);
     changeDisplayWithIndex(m_nDisplayIndex, true);
 }
 
-void Bone::changeDisplayWithIndex(int nIndex, bool) {
+void Bone::changeDisplayWithIndex(int nIndex, bool)
+{
     m_nDisplayIndex = nIndex >= 0 && nIndex < getDisplayCount() ? nIndex : -1;
-    for (int i = 0; i < getDisplayCount(); ++i) {
+    for (int i = 0; i < getDisplayCount(); ++i)
+    {
         m_vecDisplays[static_cast<std::size_t>(i)].pNode->setVisible(i == m_nDisplayIndex);
     }
 }
 
-void Bone::removeDisplay(int nIndex) {
-    if (nIndex < 0 || nIndex >= getDisplayCount()) {
+void Bone::removeDisplay(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= getDisplayCount())
+    {
         return;
     }
     Display display = m_vecDisplays[static_cast<std::size_t>(nIndex)];
     m_vecDisplays.erase(m_vecDisplays.begin() + nIndex);
-    if (display.pNode->getParent() == this) {
+    if (display.pNode->getParent() == this)
+    {
         Node::removeChild(display.pNode, false);
     }
     display.pNode->setPosition(display.originalPosition);
     display.pNode->setVisible(true);
     display.pNode->release();
-    if (m_nDisplayIndex == nIndex) {
+    if (m_nDisplayIndex == nIndex)
+    {
         m_nDisplayIndex = -1;
-    } else if (m_nDisplayIndex > nIndex) {
+    }
+    else if (m_nDisplayIndex > nIndex)
+    {
         --m_nDisplayIndex;
     }
 }
 
-Node* Bone::getDisplay(int nIndex) const {
-    return nIndex >= 0 && nIndex < getDisplayCount() ? m_vecDisplays[static_cast<std::size_t>(nIndex)].pNode : nullptr;
+Node* Bone::getDisplay(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < getDisplayCount() ? m_vecDisplays[static_cast<std::size_t>(nIndex)].pNode
+                                                     : nullptr;
 }
 
-Node* Bone::getDisplayRenderNode() const {
+Node* Bone::getDisplayRenderNode() const
+{
     return getDisplay(m_nDisplayIndex);
 }
 
-void Bone::setScale(float fScale) {
+void Bone::setScale(float fScale)
+{
     m_fUserScaleX = fScale;
     m_fUserScaleY = fScale;
     applyPose();
 }
 
-void Bone::setScaleX(float fScaleX) {
+void Bone::setScaleX(float fScaleX)
+{
     m_fUserScaleX = fScaleX;
     applyPose();
 }
 
-void Bone::setScaleY(float fScaleY) {
+void Bone::setScaleY(float fScaleY)
+{
     m_fUserScaleY = fScaleY;
     applyPose();
 }
 
-Bone* Bone::getParentBone() const {
+Bone* Bone::getParentBone() const
+{
     return dynamic_cast<Bone*>(getParent());
 }
 
-void Bone::setBasePose(const BonePose& pose) {
+void Bone::setBasePose(const BonePose& pose)
+{
     m_basePose = pose;
     m_keyPose = BonePose();
     applyPose();
 }
 
-void Bone::applyMovementPose(const BonePose& key, bool bVisible) {
-    if (m_bIgnoreMovementData) {
+void Bone::applyMovementPose(const BonePose& key, bool bVisible)
+{
+    if (m_bIgnoreMovementData)
+    {
         return;
     }
     m_keyPose = key;
@@ -110,7 +139,8 @@ void Bone::applyMovementPose(const BonePose& key, bool bVisible) {
     applyPose();
 }
 
-void Bone::applyPose() {
+void Bone::applyPose()
+{
     BonePose key = m_bIgnoreMovementData ? BonePose() : m_keyPose;
     Node::setPosition(Vec2(m_basePose.x + key.x, m_basePose.y + key.y));
     Node::setScaleX(m_basePose.scaleX * key.scaleX * m_fUserScaleX);

@@ -6,7 +6,8 @@
 #include "engine/ArmatureData.h"
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
 class Armature;
 
@@ -17,7 +18,8 @@ class Armature;
 //
 // The bone's own scale (setScale) multiplies the movement's scale. A bone that ignores
 // the movement's data keeps its own pose.
-class Bone : public Node {
+class Bone : public Node
+{
 public:
     static Bone* create(const std::string& strName);
 
@@ -34,7 +36,8 @@ public:
     Node* getDisplayRenderNode() const;
 
     // Ignoring puts the bone back in its rest pose at once.
-    void setIgnoreMovementBoneData(bool bIgnore) {
+    void setIgnoreMovementBoneData(bool bIgnore)
+    {
         m_bIgnoreMovementData = bIgnore;
         applyPose();
     }
@@ -61,7 +64,8 @@ protected:
     ~Bone() override;
     void applyPose();
 
-    struct Display {
+    struct Display
+    {
         Node* pNode;
         Vec2 originalPosition;
     };

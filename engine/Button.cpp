@@ -2,11 +2,14 @@
 
 #include "engine/SpriteFrameCache.h"
 
-namespace engine {
+namespace engine
+{
 
-Button* Button::create() {
+Button* Button::create()
+{
     Button* pButton = new Button();
-    if (!pButton->init()) {
+    if (!pButton->init())
+    {
         pButton->release();
         return nullptr;
     }
@@ -14,16 +17,19 @@ Button* Button::create() {
     return pButton;
 }
 
-Button* Button::create(const std::string& strNormal, const std::string& strPressed, const std::string& strDisabled,
-                       TextureResType eType) {
+Button* Button::create(const std::string& strNormal, const std::string& strPressed,
+                       const std::string& strDisabled, TextureResType eType)
+{
     Button* pButton = create();
-    if (pButton != nullptr) {
+    if (pButton != nullptr)
+    {
         pButton->loadTextures(strNormal, strPressed, strDisabled, eType);
     }
     return pButton;
 }
 
-bool Button::init() {
+bool Button::init()
+{
     m_pNormal = Sprite::create();
     m_pPressed = Sprite::create();
     m_pDisabled = Sprite::create();
@@ -32,7 +38,8 @@ bool Button::init() {
     addRenderer(m_pPressed, -2);
     addRenderer(m_pDisabled, -2);
     addRenderer(m_pTitle, -1);
-    if (!Widget::init()) {
+    if (!Widget::init())
+    {
         return false;
     }
     setTouchEnabled(true);
@@ -40,22 +47,27 @@ bool Button::init() {
     return true;
 }
 
-bool Button::loadInto(Sprite* pSprite, const std::string& strFile, TextureResType eType) {
-    if (strFile.empty()) {
+bool Button::loadInto(Sprite* pSprite, const std::string& strFile, TextureResType eType)
+{
+    if (strFile.empty())
+    {
         return false;
     }
     return eType == TextureResType::PLIST ? pSprite->setSpriteFrame(strFile) : pSprite->setTexture(strFile);
 }
 
 void Button::loadTextures(const std::string& strNormal, const std::string& strPressed,
-                          const std::string& strDisabled, TextureResType eType) {
+                          const std::string& strDisabled, TextureResType eType)
+{
     loadTextureNormal(strNormal, eType);
     loadTexturePressed(strPressed, eType);
     loadTextureDisabled(strDisabled, eType);
 }
 
-bool Button::loadTextureNormal(const std::string& strFile, TextureResType eType) {
-    if (!loadInto(m_pNormal, strFile, eType)) {
+bool Button::loadTextureNormal(const std::string& strFile, TextureResType eType)
+{
+    if (!loadInto(m_pNormal, strFile, eType))
+    {
         return false;
     }
     m_strNormal = strFile;
@@ -64,8 +76,10 @@ bool Button::loadTextureNormal(const std::string& strFile, TextureResType eType)
     return true;
 }
 
-bool Button::loadTexturePressed(const std::string& strFile, TextureResType eType) {
-    if (!loadInto(m_pPressed, strFile, eType)) {
+bool Button::loadTexturePressed(const std::string& strFile, TextureResType eType)
+{
+    if (!loadInto(m_pPressed, strFile, eType))
+    {
         return false;
     }
     m_strPressed = strFile;
@@ -74,8 +88,10 @@ bool Button::loadTexturePressed(const std::string& strFile, TextureResType eType
     return true;
 }
 
-bool Button::loadTextureDisabled(const std::string& strFile, TextureResType eType) {
-    if (!loadInto(m_pDisabled, strFile, eType)) {
+bool Button::loadTextureDisabled(const std::string& strFile, TextureResType eType)
+{
+    if (!loadInto(m_pDisabled, strFile, eType))
+    {
         return false;
     }
     m_strDisabled = strFile;
@@ -84,69 +100,88 @@ bool Button::loadTextureDisabled(const std::string& strFile, TextureResType eTyp
     return true;
 }
 
-void Button::setTitleText(const std::string& strText) {
+void Button::setTitleText(const std::string& strText)
+{
     m_pTitle->setString(strText);
 }
 
-const std::string& Button::getTitleText() const {
+const std::string& Button::getTitleText() const
+{
     return m_pTitle->getString();
 }
 
-void Button::setTitleColor(const Color3B& color) {
+void Button::setTitleColor(const Color3B& color)
+{
     m_pTitle->setColor(color);
     m_pTitle->setTextColor(Color4B(color, m_pTitle->getTextColor().a));
 }
 
-Color3B Button::getTitleColor() const {
+Color3B Button::getTitleColor() const
+{
     return m_pTitle->getColor();
 }
 
-void Button::setTitleFontSize(float fSize) {
+void Button::setTitleFontSize(float fSize)
+{
     m_pTitle->setSystemFontSize(fSize);
 }
 
-float Button::getTitleFontSize() const {
+float Button::getTitleFontSize() const
+{
     return m_pTitle->getSystemFontSize();
 }
 
-void Button::setTitleFontName(const std::string& strFont) {
+void Button::setTitleFontName(const std::string& strFont)
+{
     m_pTitle->setSystemFontName(strFont);
 }
 
-const std::string& Button::getTitleFontName() const {
+const std::string& Button::getTitleFontName() const
+{
     return m_pTitle->getSystemFontName();
 }
 
-Node* Button::getVirtualRenderer() {
-    if (!m_bBright && m_pDisabled->getTexture() != nullptr) {
+Node* Button::getVirtualRenderer()
+{
+    if (!m_bBright && m_pDisabled->getTexture() != nullptr)
+    {
         return m_pDisabled;
     }
-    if (m_eBrightStyle == BrightStyle::HIGHLIGHT && m_pPressed->getTexture() != nullptr) {
+    if (m_eBrightStyle == BrightStyle::HIGHLIGHT && m_pPressed->getTexture() != nullptr)
+    {
         return m_pPressed;
     }
     return m_pNormal;
 }
 
-Size Button::getVirtualRendererSize() const {
-    if (m_pNormal != nullptr && m_pNormal->getTexture() != nullptr) {
+Size Button::getVirtualRendererSize() const
+{
+    if (m_pNormal != nullptr && m_pNormal->getTexture() != nullptr)
+    {
         return m_pNormal->getContentSize();
     }
     return m_pTitle != nullptr ? m_pTitle->getContentSize() : Size::ZERO;
 }
 
-void Button::fitRenderer(Sprite* pSprite) {
+void Button::fitRenderer(Sprite* pSprite)
+{
     centerRenderer(pSprite);
     const Size& picture = pSprite->getContentSize();
-    if (!m_bIgnoreSize && picture.width > 0 && picture.height > 0) {
+    if (!m_bIgnoreSize && picture.width > 0 && picture.height > 0)
+    {
         pSprite->setScaleX(m_contentSize.width / picture.width);
         pSprite->setScaleY(m_contentSize.height / picture.height);
-    } else {
+    }
+    else
+    {
         pSprite->setScale(1.0f);
     }
 }
 
-void Button::onSizeChanged() {
-    if (m_pNormal == nullptr) {
+void Button::onSizeChanged()
+{
+    if (m_pNormal == nullptr)
+    {
         return;
     }
     fitRenderer(m_pNormal);
@@ -155,8 +190,10 @@ void Button::onSizeChanged() {
     centerRenderer(m_pTitle);
 }
 
-void Button::showOnly(Sprite* pShown) {
-    if (m_pNormal == nullptr) {
+void Button::showOnly(Sprite* pShown)
+{
+    if (m_pNormal == nullptr)
+    {
         return;
     }
     m_pNormal->setVisible(pShown == m_pNormal);
@@ -164,42 +201,55 @@ void Button::showOnly(Sprite* pShown) {
     m_pDisabled->setVisible(pShown == m_pDisabled);
 }
 
-void Button::onPressStateChangedToNormal() {
+void Button::onPressStateChangedToNormal()
+{
     showOnly(m_pNormal);
-    if (m_pNormal != nullptr && m_bPressedAction) {
+    if (m_pNormal != nullptr && m_bPressedAction)
+    {
         fitRenderer(m_pNormal);
     }
 }
 
-void Button::onPressStateChangedToPressed() {
-    if (m_pPressed == nullptr) {
+void Button::onPressStateChangedToPressed()
+{
+    if (m_pPressed == nullptr)
+    {
         return;
     }
-    if (m_pPressed->getTexture() != nullptr) {
+    if (m_pPressed->getTexture() != nullptr)
+    {
         showOnly(m_pPressed);
-    } else {
+    }
+    else
+    {
         showOnly(m_pNormal);
-        if (m_bPressedAction) {
+        if (m_bPressedAction)
+        {
             m_pNormal->setScaleX(m_pNormal->getScaleX() * 1.1f);
             m_pNormal->setScaleY(m_pNormal->getScaleY() * 1.1f);
         }
     }
 }
 
-void Button::onPressStateChangedToDisabled() {
-    if (m_pDisabled == nullptr) {
+void Button::onPressStateChangedToDisabled()
+{
+    if (m_pDisabled == nullptr)
+    {
         return;
     }
     showOnly(m_pDisabled->getTexture() != nullptr ? m_pDisabled : m_pNormal);
 }
 
-Widget* Button::createCloneInstance() {
+Widget* Button::createCloneInstance()
+{
     return Button::create();
 }
 
-void Button::copySpecialProperties(Widget* pModel) {
+void Button::copySpecialProperties(Widget* pModel)
+{
     Button* pButton = dynamic_cast<Button*>(pModel);
-    if (pButton == nullptr) {
+    if (pButton == nullptr)
+    {
         return;
     }
     m_bScale9 = pButton->m_bScale9;
@@ -212,13 +262,17 @@ void Button::copySpecialProperties(Widget* pModel) {
     m_pTitle->setString(pTitle->getString());
     m_pTitle->setColor(pTitle->getColor());
     m_pTitle->setTextColor(pTitle->getTextColor());
-    if (pTitle->isOutlineEnabled()) {
+    if (pTitle->isOutlineEnabled())
+    {
         m_pTitle->enableOutline(pTitle->getOutlineColor(), pTitle->getOutlineSize());
     }
-    if (pTitle->isShadowEnabled()) {
-        m_pTitle->enableShadow(pTitle->getShadowColor(), pTitle->getShadowOffset(), pTitle->getShadowBlurRadius());
+    if (pTitle->isShadowEnabled())
+    {
+        m_pTitle->enableShadow(pTitle->getShadowColor(), pTitle->getShadowOffset(),
+                               pTitle->getShadowBlurRadius());
     }
-    if (pTitle->isGlowEnabled()) {
+    if (pTitle->isGlowEnabled())
+    {
         m_pTitle->enableGlow(pTitle->getGlowColor());
     }
     m_bPressedAction = pButton->m_bPressedAction;

@@ -6,11 +6,13 @@
 #include "engine/Sprite.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 // A touchable widget with a picture per state (normal, pressed, disabled; a state
 // without its own picture shows the normal one) and a title label on top.
-class Button : public Widget {
+class Button : public Widget
+{
 public:
     static Button* create();
     static Button* create(const std::string& strNormal, const std::string& strPressed = "",
@@ -18,8 +20,8 @@ public:
     bool init() override;
     std::string getDescription() const override { return "Button"; }
 
-    void loadTextures(const std::string& strNormal, const std::string& strPressed, const std::string& strDisabled,
-                      TextureResType eType = TextureResType::LOCAL);
+    void loadTextures(const std::string& strNormal, const std::string& strPressed,
+                      const std::string& strDisabled, TextureResType eType = TextureResType::LOCAL);
     // Each returns false, and keeps its picture, when the file or frame cannot be found.
     bool loadTextureNormal(const std::string& strFile, TextureResType eType = TextureResType::LOCAL);
     bool loadTexturePressed(const std::string& strFile, TextureResType eType = TextureResType::LOCAL);
@@ -41,7 +43,11 @@ public:
     // A pressed button without a pressed picture grows a little when this is on.
     void setPressedActionEnabled(bool bEnabled) { m_bPressedAction = bEnabled; }
     bool isPressedActionEnabled() const { return m_bPressedAction; }
-    void setScale9Enabled(bool bEnabled) { m_bScale9 = bEnabled; onSizeChanged(); }
+    void setScale9Enabled(bool bEnabled)
+    {
+        m_bScale9 = bEnabled;
+        onSizeChanged();
+    }
     bool isScale9Enabled() const { return m_bScale9; }
 
     Node* getVirtualRenderer() override;

@@ -4,9 +4,11 @@
 
 #include "engine/ActionInstant.h"
 
-namespace engine {
+namespace engine
+{
 
-class CallFunc : public ActionInstant {
+class CallFunc : public ActionInstant
+{
 public:
     static CallFunc* create(std::function<void()> function);
 

@@ -2,15 +2,22 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace engine
+{
 
-struct Color3B {
+struct Color3B
+{
     uint8_t r = 255;
     uint8_t g = 255;
     uint8_t b = 255;
 
     Color3B() = default;
-    Color3B(uint8_t cR, uint8_t cG, uint8_t cB) : r(cR), g(cG), b(cB) {}
+    Color3B(uint8_t cR, uint8_t cG, uint8_t cB)
+        : r(cR)
+        , g(cG)
+        , b(cB)
+    {
+    }
 
     bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
     bool operator!=(const Color3B& o) const { return !(*this == o); }

@@ -1,8 +1,10 @@
 #include "engine/DelayTime.h"
 
-namespace engine {
+namespace engine
+{
 
-DelayTime* DelayTime::create(float fDuration) {
+DelayTime* DelayTime::create(float fDuration)
+{
     DelayTime* pRet = new DelayTime();
     pRet->initWithDuration(fDuration);
     pRet->autorelease();

@@ -2,9 +2,11 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
-class DelayTime : public ActionInterval {
+class DelayTime : public ActionInterval
+{
 public:
     static DelayTime* create(float fDuration);
 

@@ -5,7 +5,8 @@
 
 #include "engine/IAppPlatform.h"
 
-namespace engine {
+namespace engine
+{
 
 // The platform class on a desktop, where no app surrounds the game. Device identifiers
 // are generated once and kept in the user-default store, so they stay the same from run
@@ -13,16 +14,19 @@ namespace engine {
 // system reports available; the network is active unless the settings say otherwise.
 // Browser, web view, payment, sharing, login and minimise calls have nothing to act on:
 // each is recorded (tests read the record) and written as one engine log line.
-class DesktopAppPlatform : public IAppPlatform {
+class DesktopAppPlatform : public IAppPlatform
+{
 public:
-    struct Settings {
+    struct Settings
+    {
         bool bNetActive = true;
         // Empty: the address of the machine's first active non-loopback IPv4 interface.
         std::string strIpAddress;
     };
 
     // One recorded call: the method's name and its arguments as text, in order.
-    struct Call {
+    struct Call
+    {
         std::string strMethod;
         std::vector<std::string> vecArgs;
     };
@@ -32,7 +36,10 @@ public:
     static const char* const kUUIDKey;
 
     DesktopAppPlatform() = default;
-    explicit DesktopAppPlatform(const Settings& settings) : m_settings(settings) {}
+    explicit DesktopAppPlatform(const Settings& settings)
+        : m_settings(settings)
+    {
+    }
 
     bool hasMethod(const std::string& strName, const std::string& strSignature) const override;
 

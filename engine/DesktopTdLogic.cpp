@@ -6,13 +6,16 @@
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 
-namespace engine {
+namespace engine
+{
 
 const char* const DesktopTdLogic::kFileName = "analytics.txt";
 
-namespace {
+namespace
+{
 
-struct MethodEntry {
+struct MethodEntry
+{
     const char* szName;
     const char* szSignature;
 };
@@ -53,186 +56,251 @@ const MethodEntry kMethods[] = {
 };
 #undef TD_S
 
-std::string escaped(const std::string& strText) {
+std::string escaped(const std::string& strText)
+{
     std::string strOut;
     strOut.reserve(strText.size());
-    for (char c : strText) {
-        switch (c) {
-        case '\\': strOut += "\\\\"; break;
-        case '\t': strOut += "\\t"; break;
-        case '\n': strOut += "\\n"; break;
-        case '\r': strOut += "\\r"; break;
-        default: strOut.push_back(c); break;
+    for (char c : strText)
+    {
+        switch (c)
+        {
+            case '\\':
+                strOut += "\\\\";
+                break;
+            case '\t':
+                strOut += "\\t";
+                break;
+            case '\n':
+                strOut += "\\n";
+                break;
+            case '\r':
+                strOut += "\\r";
+                break;
+            default:
+                strOut.push_back(c);
+                break;
         }
     }
     return strOut;
 }
 
-std::string num(long long nValue) { return std::to_string(nValue); }
+std::string num(long long nValue)
+{
+    return std::to_string(nValue);
+}
 
 } // namespace
 
-bool DesktopTdLogic::hasMethod(const std::string& strName, const std::string& strSignature) const {
-    for (const MethodEntry& entry : kMethods) {
-        if (strName == entry.szName && strSignature == entry.szSignature) {
+bool DesktopTdLogic::hasMethod(const std::string& strName, const std::string& strSignature) const
+{
+    for (const MethodEntry& entry : kMethods)
+    {
+        if (strName == entry.szName && strSignature == entry.szSignature)
+        {
             return true;
         }
     }
     return false;
 }
 
-std::string DesktopTdLogic::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
+std::string DesktopTdLogic::getFilePath()
+{
+    return FileUtils::getInstance()->getWritablePath() + kFileName;
+}
 
-void DesktopTdLogic::send(const char* szName, std::vector<std::string> vecArgs) {
+void DesktopTdLogic::send(const char* szName, std::vector<std::string> vecArgs)
+{
     std::string strLine = szName;
-    for (const std::string& strArg : vecArgs) {
+    for (const std::string& strArg : vecArgs)
+    {
         strLine += '\t';
         strLine += escaped(strArg);
     }
     strLine += '\n';
     std::string strPath = getFilePath();
-    if (FILE* pFile = std::fopen(strPath.c_str(), "ab")) {
+    if (FILE* pFile = std::fopen(strPath.c_str(), "ab"))
+    {
         std::fwrite(strLine.data(), 1, strLine.size(), pFile);
         std::fclose(pFile);
-    } else {
+    }
+    else
+    {
         engineLog("analytics: cannot write " + strPath);
     }
     m_vecEvents.push_back(Event{szName, std::move(vecArgs)});
 }
 
-void DesktopTdLogic::Init(const std::string& strChannel) { send("Init", {strChannel}); }
+void DesktopTdLogic::Init(const std::string& strChannel)
+{
+    send("Init", {strChannel});
+}
 
 void DesktopTdLogic::Regist(const std::string& strAccount, long long nPlayerId, const std::string& strText,
-                            int nLevel) {
+                            int nLevel)
+{
     send("Regist", {strAccount, num(nPlayerId), strText, num(nLevel)});
 }
 
 void DesktopTdLogic::Login(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                           const std::string& strText, int nLevel) {
+                           const std::string& strText, int nLevel)
+{
     send("Login", {strAccount, strDate, num(nPlayerId), strText, num(nLevel)});
 }
 
-void DesktopTdLogic::SetAccount(const std::string& strAccount, long long nPlayerId, const std::string& strText,
-                                int nLevel) {
+void DesktopTdLogic::SetAccount(const std::string& strAccount, long long nPlayerId,
+                                const std::string& strText, int nLevel)
+{
     send("SetAccount", {strAccount, num(nPlayerId), strText, num(nLevel)});
 }
 
-void DesktopTdLogic::OnCustEvent1(const std::string& strAccount) { send("OnCustEvent1", {strAccount}); }
+void DesktopTdLogic::OnCustEvent1(const std::string& strAccount)
+{
+    send("OnCustEvent1", {strAccount});
+}
 
-void DesktopTdLogic::StoryFightFirst(const std::string& strAccount, const std::string& strDate) {
+void DesktopTdLogic::StoryFightFirst(const std::string& strAccount, const std::string& strDate)
+{
     send("StoryFightFirst", {strAccount, strDate});
 }
 
-void DesktopTdLogic::StoryFightSecond(const std::string& strAccount, const std::string& strDate) {
+void DesktopTdLogic::StoryFightSecond(const std::string& strAccount, const std::string& strDate)
+{
     send("StoryFightSecond", {strAccount, strDate});
 }
 
-void DesktopTdLogic::StoryFightEnd(const std::string& strAccount, const std::string& strDate) {
+void DesktopTdLogic::StoryFightEnd(const std::string& strAccount, const std::string& strDate)
+{
     send("StoryFightEnd", {strAccount, strDate});
 }
 
-void DesktopTdLogic::CreatePlayerEnter(const std::string& strAccount, const std::string& strDate) {
+void DesktopTdLogic::CreatePlayerEnter(const std::string& strAccount, const std::string& strDate)
+{
     send("CreatePlayerEnter", {strAccount, strDate});
 }
 
 void DesktopTdLogic::CreatePlayerSuccess(const std::string& strAccount, const std::string& strDate,
-                                         long long nPlayerId, const std::string& strName) {
+                                         long long nPlayerId, const std::string& strName)
+{
     send("CreatePlayerSuccess", {strAccount, strDate, num(nPlayerId), strName});
 }
 
 void DesktopTdLogic::LevelUp(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                             int nLevel) {
+                             int nLevel)
+{
     send("LevelUp", {strAccount, strDate, num(nPlayerId), num(nLevel)});
 }
 
 void DesktopTdLogic::BuyThew(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                             int nFirst, int nSecond) {
+                             int nFirst, int nSecond)
+{
     send("BuyThew", {strAccount, strDate, num(nPlayerId), num(nFirst), num(nSecond)});
 }
 
-void DesktopTdLogic::GetTaskReward(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                   int nTask) {
+void DesktopTdLogic::GetTaskReward(const std::string& strAccount, const std::string& strDate,
+                                   long long nPlayerId, int nTask)
+{
     send("GetTaskReward", {strAccount, strDate, num(nPlayerId), num(nTask)});
 }
 
 void DesktopTdLogic::GetNormalTaskReward(const std::string& strAccount, const std::string& strDate,
-                                         long long nPlayerId, int nTask) {
+                                         long long nPlayerId, int nTask)
+{
     send("GetNormalTaskReward", {strAccount, strDate, num(nPlayerId), num(nTask)});
 }
 
-void DesktopTdLogic::SignIn(const std::string& strAccount, const std::string& strDate, long long nPlayerId) {
+void DesktopTdLogic::SignIn(const std::string& strAccount, const std::string& strDate, long long nPlayerId)
+{
     send("SignIn", {strAccount, strDate, num(nPlayerId)});
 }
 
-void DesktopTdLogic::SignInPatch(const std::string& strAccount, const std::string& strDate, long long nPlayerId) {
+void DesktopTdLogic::SignInPatch(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId)
+{
     send("SignInPatch", {strAccount, strDate, num(nPlayerId)});
 }
 
-void DesktopTdLogic::FubenFailed(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                 int nStage) {
+void DesktopTdLogic::FubenFailed(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId, int nStage)
+{
     send("FubenFailed", {strAccount, strDate, num(nPlayerId), num(nStage)});
 }
 
-void DesktopTdLogic::FubenCompeleted(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                     int nStage) {
+void DesktopTdLogic::FubenCompeleted(const std::string& strAccount, const std::string& strDate,
+                                     long long nPlayerId, int nStage)
+{
     send("FubenCompeleted", {strAccount, strDate, num(nPlayerId), num(nStage)});
 }
 
 void DesktopTdLogic::LotteryFriendship(const std::string& strAccount, const std::string& strDate,
-                                       long long nPlayerId) {
+                                       long long nPlayerId)
+{
     send("LotteryFriendship", {strAccount, strDate, num(nPlayerId)});
 }
 
-void DesktopTdLogic::LotteryOnce(const std::string& strAccount, const std::string& strDate, long long nPlayerId) {
+void DesktopTdLogic::LotteryOnce(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId)
+{
     send("LotteryOnce", {strAccount, strDate, num(nPlayerId)});
 }
 
-void DesktopTdLogic::LotteryTen(const std::string& strAccount, const std::string& strDate, long long nPlayerId) {
+void DesktopTdLogic::LotteryTen(const std::string& strAccount, const std::string& strDate,
+                                long long nPlayerId)
+{
     send("LotteryTen", {strAccount, strDate, num(nPlayerId)});
 }
 
 void DesktopTdLogic::CallHero(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                              int nCard) {
+                              int nCard)
+{
     send("CallHero", {strAccount, strDate, num(nPlayerId), num(nCard)});
 }
 
-void DesktopTdLogic::HeroLevelUp(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                 int nCard, int nLevel) {
+void DesktopTdLogic::HeroLevelUp(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId, int nCard, int nLevel)
+{
     send("HeroLevelUp", {strAccount, strDate, num(nPlayerId), num(nCard), num(nLevel)});
 }
 
-void DesktopTdLogic::PutonEquip(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                int nCard, int nEquip) {
+void DesktopTdLogic::PutonEquip(const std::string& strAccount, const std::string& strDate,
+                                long long nPlayerId, int nCard, int nEquip)
+{
     send("PutonEquip", {strAccount, strDate, num(nPlayerId), num(nCard), num(nEquip)});
 }
 
-void DesktopTdLogic::HeroAdvance(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                 int nFirst, int nSecond) {
+void DesktopTdLogic::HeroAdvance(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId, int nFirst, int nSecond)
+{
     send("HeroAdvance", {strAccount, strDate, num(nPlayerId), num(nFirst), num(nSecond)});
 }
 
-void DesktopTdLogic::HeroEvolution(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                   int nFirst, int nSecond) {
+void DesktopTdLogic::HeroEvolution(const std::string& strAccount, const std::string& strDate,
+                                   long long nPlayerId, int nFirst, int nSecond)
+{
     send("HeroEvolution", {strAccount, strDate, num(nPlayerId), num(nFirst), num(nSecond)});
 }
 
-void DesktopTdLogic::FriendApply(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                 long long nFriendId) {
+void DesktopTdLogic::FriendApply(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId, long long nFriendId)
+{
     send("FriendApply", {strAccount, strDate, num(nPlayerId), num(nFriendId)});
 }
 
-void DesktopTdLogic::FriendAccept(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                  long long nFriendId) {
+void DesktopTdLogic::FriendAccept(const std::string& strAccount, const std::string& strDate,
+                                  long long nPlayerId, long long nFriendId)
+{
     send("FriendAccept", {strAccount, strDate, num(nPlayerId), num(nFriendId)});
 }
 
 void DesktopTdLogic::ShopBuy(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                             int nGoods, int nCount, int nCurrency, int nPrice) {
-    send("ShopBuy", {strAccount, strDate, num(nPlayerId), num(nGoods), num(nCount), num(nCurrency), num(nPrice)});
+                             int nGoods, int nCount, int nCurrency, int nPrice)
+{
+    send("ShopBuy",
+         {strAccount, strDate, num(nPlayerId), num(nGoods), num(nCount), num(nCurrency), num(nPrice)});
 }
 
-void DesktopTdLogic::ShopRefresh(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
-                                 int nValue) {
+void DesktopTdLogic::ShopRefresh(const std::string& strAccount, const std::string& strDate,
+                                 long long nPlayerId, int nValue)
+{
     send("ShopRefresh", {strAccount, strDate, num(nPlayerId), num(nValue)});
 }
 

@@ -5,16 +5,19 @@
 
 #include "engine/ITdLogic.h"
 
-namespace engine {
+namespace engine
+{
 
 // The analytics class on a desktop: every event is appended as one line to the file
 // kFileName in the data folder and recorded for tests. A line is the event's name and its
 // values, separated by tabs; a backslash, tab, line feed or carriage return inside a text
 // is written as "\\", "\t", "\n" or "\r", so one event is always one line.
-class DesktopTdLogic : public ITdLogic {
+class DesktopTdLogic : public ITdLogic
+{
 public:
     // One recorded event: its name and its values as text, in order.
-    struct Event {
+    struct Event
+    {
         std::string strName;
         std::vector<std::string> vecArgs;
     };
@@ -24,7 +27,8 @@ public:
     bool hasMethod(const std::string& strName, const std::string& strSignature) const override;
 
     void Init(const std::string& strChannel) override;
-    void Regist(const std::string& strAccount, long long nPlayerId, const std::string& strText, int nLevel) override;
+    void Regist(const std::string& strAccount, long long nPlayerId, const std::string& strText,
+                int nLevel) override;
     void Login(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
                const std::string& strText, int nLevel) override;
     void SetAccount(const std::string& strAccount, long long nPlayerId, const std::string& strText,
@@ -36,7 +40,8 @@ public:
     void CreatePlayerEnter(const std::string& strAccount, const std::string& strDate) override;
     void CreatePlayerSuccess(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
                              const std::string& strName) override;
-    void LevelUp(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nLevel) override;
+    void LevelUp(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
+                 int nLevel) override;
     void BuyThew(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nFirst,
                  int nSecond) override;
     void GetTaskReward(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
@@ -49,18 +54,20 @@ public:
                      int nStage) override;
     void FubenCompeleted(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
                          int nStage) override;
-    void LotteryFriendship(const std::string& strAccount, const std::string& strDate, long long nPlayerId) override;
+    void LotteryFriendship(const std::string& strAccount, const std::string& strDate,
+                           long long nPlayerId) override;
     void LotteryOnce(const std::string& strAccount, const std::string& strDate, long long nPlayerId) override;
     void LotteryTen(const std::string& strAccount, const std::string& strDate, long long nPlayerId) override;
-    void CallHero(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nCard) override;
-    void HeroLevelUp(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nCard,
-                     int nLevel) override;
+    void CallHero(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
+                  int nCard) override;
+    void HeroLevelUp(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
+                     int nCard, int nLevel) override;
     void PutonEquip(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nCard,
                     int nEquip) override;
-    void HeroAdvance(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nFirst,
-                     int nSecond) override;
-    void HeroEvolution(const std::string& strAccount, const std::string& strDate, long long nPlayerId, int nFirst,
-                       int nSecond) override;
+    void HeroAdvance(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
+                     int nFirst, int nSecond) override;
+    void HeroEvolution(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
+                       int nFirst, int nSecond) override;
     void FriendApply(const std::string& strAccount, const std::string& strDate, long long nPlayerId,
                      long long nFriendId) override;
     void FriendAccept(const std::string& strAccount, const std::string& strDate, long long nPlayerId,

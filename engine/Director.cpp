@@ -7,25 +7,33 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 Director* s_pDirector = nullptr;
 }
 
-Director* Director::getInstance() {
-    if (!s_pDirector) {
+Director* Director::getInstance()
+{
+    if (!s_pDirector)
+    {
         s_pDirector = new Director();
         s_pDirector->init();
     }
     return s_pDirector;
 }
 
-Director* Director::peekInstance() { return s_pDirector; }
+Director* Director::peekInstance()
+{
+    return s_pDirector;
+}
 
 Director::Director() = default;
 
-void Director::init() {
+void Director::init()
+{
     m_pScheduler = new Scheduler();
     m_pActionManager = new ActionManager();
     m_pEventDispatcher = new EventDispatcher();
@@ -34,9 +42,11 @@ void Director::init() {
                                  [pActionManager](float dt) { pActionManager->update(dt); });
 }
 
-void Director::destroyInstance() {
+void Director::destroyInstance()
+{
     Director* pDirector = s_pDirector;
-    if (!pDirector) {
+    if (!pDirector)
+    {
         return;
     }
     pDirector->end();
@@ -49,8 +59,10 @@ void Director::destroyInstance() {
     PoolManager::destroyInstance();
 }
 
-Director::~Director() {
-    if (m_pOpenGLView) {
+Director::~Director()
+{
+    if (m_pOpenGLView)
+    {
         m_pOpenGLView->release();
         m_pOpenGLView = nullptr;
     }
@@ -59,30 +71,39 @@ Director::~Director() {
     delete m_pScheduler;
 }
 
-void Director::setOpenGLView(GLView* pView) {
-    if (pView == m_pOpenGLView) {
+void Director::setOpenGLView(GLView* pView)
+{
+    if (pView == m_pOpenGLView)
+    {
         return;
     }
-    if (pView) {
+    if (pView)
+    {
         pView->retain();
     }
-    if (m_pOpenGLView) {
+    if (m_pOpenGLView)
+    {
         m_pOpenGLView->release();
     }
     m_pOpenGLView = pView;
 }
 
-void Director::setAnimationInterval(double dInterval) {
-    if (dInterval > 0.0) {
+void Director::setAnimationInterval(double dInterval)
+{
+    if (dInterval > 0.0)
+    {
         m_dAnimationInterval = dInterval;
     }
 }
 
-void Director::runWithScene(Scene* pScene) {
-    if (!pScene) {
+void Director::runWithScene(Scene* pScene)
+{
+    if (!pScene)
+    {
         return;
     }
-    if (m_pRunningScene) {
+    if (m_pRunningScene)
+    {
         replaceScene(pScene);
         return;
     }
@@ -93,31 +114,39 @@ void Director::runWithScene(Scene* pScene) {
     pScene->onEnterTransitionDidFinish();
 }
 
-void Director::replaceScene(Scene* pScene) {
-    if (!pScene) {
+void Director::replaceScene(Scene* pScene)
+{
+    if (!pScene)
+    {
         return;
     }
-    if (!m_pRunningScene) {
+    if (!m_pRunningScene)
+    {
         runWithScene(pScene);
         return;
     }
     pScene->retain();
-    if (m_pNextScene) {
+    if (m_pNextScene)
+    {
         m_pNextScene->release();
     }
     m_pNextScene = pScene;
 }
 
-void Director::setNextScene() {
+void Director::setNextScene()
+{
     Scene* pOld = m_pRunningScene;
     m_pRunningScene = m_pNextScene;
     m_pNextScene = nullptr;
-    if (pOld && pOld != m_pRunningScene) {
+    if (pOld && pOld != m_pRunningScene)
+    {
         pOld->onExitTransitionDidStart();
         pOld->onExit();
         pOld->cleanup();
         pOld->autorelease();
-    } else if (pOld) {
+    }
+    else if (pOld)
+    {
         pOld->release(); // the same scene again: drop the extra reference
         return;
     }
@@ -125,35 +154,48 @@ void Director::setNextScene() {
     m_pRunningScene->onEnterTransitionDidFinish();
 }
 
-Size Director::getWinSize() const {
+Size Director::getWinSize() const
+{
     return m_pOpenGLView ? m_pOpenGLView->getDesignResolutionSize() : Size::ZERO;
 }
 
-Size Director::getVisibleSize() const { return m_pOpenGLView ? m_pOpenGLView->getVisibleSize() : Size::ZERO; }
+Size Director::getVisibleSize() const
+{
+    return m_pOpenGLView ? m_pOpenGLView->getVisibleSize() : Size::ZERO;
+}
 
-Vec2 Director::getVisibleOrigin() const { return m_pOpenGLView ? m_pOpenGLView->getVisibleOrigin() : Vec2::ZERO; }
+Vec2 Director::getVisibleOrigin() const
+{
+    return m_pOpenGLView ? m_pOpenGLView->getVisibleOrigin() : Vec2::ZERO;
+}
 
-void Director::step(float dt) {
-    if (!m_bAnimating) {
+void Director::step(float dt)
+{
+    if (!m_bAnimating)
+    {
         return;
     }
     m_fDeltaTime = dt;
     m_dTotalTime += dt;
     m_pScheduler->update(dt);
-    if (m_pNextScene && !m_bEnded) {
+    if (m_pNextScene && !m_bEnded)
+    {
         setNextScene();
     }
     ++m_nTotalFrames;
     PoolManager::getInstance()->drain();
 }
 
-void Director::end() {
+void Director::end()
+{
     m_bEnded = true;
-    if (m_pNextScene) {
+    if (m_pNextScene)
+    {
         m_pNextScene->release();
         m_pNextScene = nullptr;
     }
-    if (Scene* pScene = m_pRunningScene) {
+    if (Scene* pScene = m_pRunningScene)
+    {
         m_pRunningScene = nullptr;
         pScene->onExitTransitionDidStart();
         pScene->onExit();

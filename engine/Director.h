@@ -3,7 +3,8 @@
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
 class ActionManager;
 class EventDispatcher;
@@ -13,7 +14,8 @@ class Scheduler;
 
 // Runs one scene and drives the frames. Owns the scheduler, the action manager, the
 // event dispatcher, the GL view and the running scene.
-class Director {
+class Director
+{
 public:
     static Director* getInstance();
     // Ends the scene, drops every action, schedule and listener, drains the

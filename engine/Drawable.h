@@ -4,13 +4,15 @@
 
 #include "engine/AffineTransform.h"
 
-namespace engine {
+namespace engine
+{
 
 class Renderer;
 
 // A node that draws something itself. The Renderer visits the visible scene tree and
 // asks each drawable node, in draw order, to queue its commands.
-class Drawable {
+class Drawable
+{
 public:
     virtual ~Drawable() = default;
     // transform maps the node's space to the world; called only for visible nodes.

@@ -3,40 +3,47 @@
 #include <cstdio>
 #include <mutex>
 
-namespace engine {
+namespace engine
+{
 
-namespace {
-std::mutex& logMutex() {
-  static std::mutex m;
-  return m;
+namespace
+{
+std::mutex& logMutex()
+{
+    static std::mutex m;
+    return m;
 }
-EngineLogSink& logSink() {
-  static EngineLogSink sink;
-  return sink;
+EngineLogSink& logSink()
+{
+    static EngineLogSink sink;
+    return sink;
 }
-}  // namespace
+} // namespace
 
-void engineLog(const std::string& line) {
-  EngineLogSink sink;
-  {
+void engineLog(const std::string& line)
+{
+    EngineLogSink sink;
+    {
+        std::lock_guard<std::mutex> lock(logMutex());
+        sink = logSink();
+    }
+    if (sink)
+    {
+        sink(line);
+        return;
+    }
+    std::string text = line;
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+EngineLogSink setEngineLogSink(EngineLogSink sink)
+{
     std::lock_guard<std::mutex> lock(logMutex());
-    sink = logSink();
-  }
-  if (sink) {
-    sink(line);
-    return;
-  }
-  std::string text = line;
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fflush(stderr);
+    EngineLogSink previous = std::move(logSink());
+    logSink() = std::move(sink);
+    return previous;
 }
 
-EngineLogSink setEngineLogSink(EngineLogSink sink) {
-  std::lock_guard<std::mutex> lock(logMutex());
-  EngineLogSink previous = std::move(logSink());
-  logSink() = std::move(sink);
-  return previous;
-}
-
-}  // namespace engine
+} // namespace engine

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+namespace engine
+{
 
 // The engine's own diagnostic lines (not the game's debug log). They go to standard
 // error unless a sink is installed; tests install one to read them.
@@ -15,4 +16,4 @@ void engineLog(const std::string& line);
 // Replaces the sink; an empty function restores standard error. Returns the previous one.
 EngineLogSink setEngineLogSink(EngineLogSink sink);
 
-}  // namespace engine
+} // namespace engine

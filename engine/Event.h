@@ -1,15 +1,24 @@
 #pragma once
 
-namespace engine {
+namespace engine
+{
 
 class Node;
 
 // One dispatched input event. A listener may stop it from reaching later listeners.
-class Event {
+class Event
+{
 public:
-    enum class Type { TOUCH, KEYBOARD };
+    enum class Type
+    {
+        TOUCH,
+        KEYBOARD
+    };
 
-    explicit Event(Type type) : m_type(type) {}
+    explicit Event(Type type)
+        : m_type(type)
+    {
+    }
 
     Type getType() const { return m_type; }
     void stopPropagation() { m_bStopped = true; }

@@ -12,46 +12,60 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
 // Draw order of the running scene: children below 0 first, then the node, then the
 // rest; a later index is drawn on top.
-void visit(Node* pNode, bool bVisibleOnly, std::unordered_map<const Node*, int>& mapOrder, int& nNext) {
-    if (bVisibleOnly && !pNode->isVisible()) {
+void visit(Node* pNode, bool bVisibleOnly, std::unordered_map<const Node*, int>& mapOrder, int& nNext)
+{
+    if (bVisibleOnly && !pNode->isVisible())
+    {
         return;
     }
     const auto& vecChildren = pNode->getChildren();
     size_t i = 0;
-    for (; i < vecChildren.size() && vecChildren[i]->getLocalZOrder() < 0; ++i) {
+    for (; i < vecChildren.size() && vecChildren[i]->getLocalZOrder() < 0; ++i)
+    {
         visit(vecChildren[i], bVisibleOnly, mapOrder, nNext);
     }
     mapOrder[pNode] = nNext++;
-    for (; i < vecChildren.size(); ++i) {
+    for (; i < vecChildren.size(); ++i)
+    {
         visit(vecChildren[i], bVisibleOnly, mapOrder, nNext);
     }
 }
 
-void releaseAll(const std::vector<EventListener*>& vecListeners) {
-    for (EventListener* pListener : vecListeners) {
+void releaseAll(const std::vector<EventListener*>& vecListeners)
+{
+    for (EventListener* pListener : vecListeners)
+    {
         pListener->release();
     }
 }
 
 } // namespace
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    removeAllEventListeners();
+}
 
-void EventDispatcher::addListener(EventListener* pListener) {
+void EventDispatcher::addListener(EventListener* pListener)
+{
     pListener->retain();
     pListener->m_bRegistered = true;
     pListener->m_nOrder = m_nNextOrder++;
     m_vecListeners.push_back(pListener);
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* pListener, Node* pNode) {
-    if (!pListener || !pNode || pListener->m_bRegistered) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* pListener, Node* pNode)
+{
+    if (!pListener || !pNode || pListener->m_bRegistered)
+    {
         return;
     }
     pListener->m_pNode = pNode;
@@ -59,8 +73,10 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* pLis
     addListener(pListener);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* pListener, int nFixedPriority) {
-    if (!pListener || pListener->m_bRegistered) {
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* pListener, int nFixedPriority)
+{
+    if (!pListener || pListener->m_bRegistered)
+    {
         return;
     }
     pListener->m_pNode = nullptr;
@@ -68,9 +84,11 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* pListener
     addListener(pListener);
 }
 
-void EventDispatcher::removeEventListener(EventListener* pListener) {
+void EventDispatcher::removeEventListener(EventListener* pListener)
+{
     auto it = std::find(m_vecListeners.begin(), m_vecListeners.end(), pListener);
-    if (it == m_vecListeners.end()) {
+    if (it == m_vecListeners.end())
+    {
         return;
     }
     m_vecListeners.erase(it);
@@ -79,111 +97,143 @@ void EventDispatcher::removeEventListener(EventListener* pListener) {
     pListener->release();
 }
 
-void EventDispatcher::removeEventListenersForTarget(Node* pNode, bool bRecursive) {
+void EventDispatcher::removeEventListenersForTarget(Node* pNode, bool bRecursive)
+{
     std::vector<EventListener*> vecGone;
-    for (EventListener* pListener : m_vecListeners) {
-        if (pListener->m_pNode == pNode) {
+    for (EventListener* pListener : m_vecListeners)
+    {
+        if (pListener->m_pNode == pNode)
+        {
             vecGone.push_back(pListener);
         }
     }
-    for (EventListener* pListener : vecGone) {
+    for (EventListener* pListener : vecGone)
+    {
         removeEventListener(pListener);
     }
-    if (bRecursive && pNode) {
-        for (Node* pChild : pNode->getChildren()) {
+    if (bRecursive && pNode)
+    {
+        for (Node* pChild : pNode->getChildren())
+        {
             removeEventListenersForTarget(pChild, true);
         }
     }
 }
 
-void EventDispatcher::removeAllEventListeners() {
+void EventDispatcher::removeAllEventListeners()
+{
     std::vector<EventListener*> vecAll;
     vecAll.swap(m_vecListeners);
-    for (EventListener* pListener : vecAll) {
+    for (EventListener* pListener : vecAll)
+    {
         pListener->m_bRegistered = false;
         pListener->m_pNode = nullptr;
         pListener->release();
     }
-    for (auto& entry : m_mapTouches) {
+    for (auto& entry : m_mapTouches)
+    {
         entry.second->release();
     }
     m_mapTouches.clear();
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bVisibleOnly) const {
+std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bVisibleOnly) const
+{
     // Draw order over the whole scene; for a new touch also the nodes that show.
     std::unordered_map<const Node*, int> mapOrder;
     std::unordered_map<const Node*, int> mapVisible;
     int nNext = 0;
-    if (Director* pDirector = Director::getInstance()) {
-        if (Scene* pScene = pDirector->getRunningScene()) {
+    if (Director* pDirector = Director::getInstance())
+    {
+        if (Scene* pScene = pDirector->getRunningScene())
+        {
             visit(pScene, false, mapOrder, nNext);
-            if (bVisibleOnly) {
+            if (bVisibleOnly)
+            {
                 int nVisible = 0;
                 visit(pScene, true, mapVisible, nVisible);
             }
         }
     }
-    struct Entry {
+    struct Entry
+    {
         EventListener* pListener;
-        int nGroup;    // 0: fixed below 0, 1: scene graph, 2: fixed 0 and above
-        int nRank;     // fixed priority, or minus the draw order
+        int nGroup; // 0: fixed below 0, 1: scene graph, 2: fixed 0 and above
+        int nRank;  // fixed priority, or minus the draw order
     };
     std::vector<Entry> vecEntries;
-    for (EventListener* pListener : m_vecListeners) {
-        if (static_cast<int>(pListener->getType()) != nType || !pListener->isEnabled()) {
+    for (EventListener* pListener : m_vecListeners)
+    {
+        if (static_cast<int>(pListener->getType()) != nType || !pListener->isEnabled())
+        {
             continue;
         }
-        if (Node* pNode = pListener->m_pNode) {
+        if (Node* pNode = pListener->m_pNode)
+        {
             auto it = mapOrder.find(pNode);
-            if (it == mapOrder.end() || !pNode->isRunning()) {
+            if (it == mapOrder.end() || !pNode->isRunning())
+            {
                 continue;
             }
-            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && mapVisible.count(pNode) == 0) {
+            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && mapVisible.count(pNode) == 0)
+            {
                 continue;
             }
             vecEntries.push_back(Entry{pListener, 1, -it->second});
-        } else {
+        }
+        else
+        {
             int nPriority = pListener->m_nFixedPriority;
             vecEntries.push_back(Entry{pListener, nPriority < 0 ? 0 : 2, nPriority});
         }
     }
-    std::stable_sort(vecEntries.begin(), vecEntries.end(), [](const Entry& a, const Entry& b) {
-        if (a.nGroup != b.nGroup) {
-            return a.nGroup < b.nGroup;
-        }
-        if (a.nRank != b.nRank) {
-            return a.nRank < b.nRank;
-        }
-        return a.pListener->m_nOrder < b.pListener->m_nOrder;
-    });
+    std::stable_sort(vecEntries.begin(), vecEntries.end(),
+                     [](const Entry& a, const Entry& b)
+                     {
+                         if (a.nGroup != b.nGroup)
+                         {
+                             return a.nGroup < b.nGroup;
+                         }
+                         if (a.nRank != b.nRank)
+                         {
+                             return a.nRank < b.nRank;
+                         }
+                         return a.pListener->m_nOrder < b.pListener->m_nOrder;
+                     });
     std::vector<EventListener*> vecRet;
     vecRet.reserve(vecEntries.size());
-    for (const Entry& entry : vecEntries) {
+    for (const Entry& entry : vecEntries)
+    {
         entry.pListener->retain();
         vecRet.push_back(entry.pListener);
     }
     return vecRet;
 }
 
-void EventDispatcher::dispatchKeyEvent(int nKeyCode, bool bPressed) {
-    if (!m_bEnabled) {
+void EventDispatcher::dispatchKeyEvent(int nKeyCode, bool bPressed)
+{
+    if (!m_bEnabled)
+    {
         return;
     }
     std::vector<EventListener*> vecListeners =
         orderedListeners(static_cast<int>(EventListener::Type::KEYBOARD), false);
     Event event(Event::Type::KEYBOARD);
-    for (EventListener* pListener : vecListeners) {
-        if (event.isStopped()) {
+    for (EventListener* pListener : vecListeners)
+    {
+        if (event.isStopped())
+        {
             break;
         }
-        if (!pListener->isRegistered() || !pListener->isEnabled()) {
+        if (!pListener->isRegistered() || !pListener->isEnabled())
+        {
             continue;
         }
         auto* pKeyboard = static_cast<EventListenerKeyboard*>(pListener);
         event.setCurrentTarget(pListener->m_pNode);
         const auto& callback = bPressed ? pKeyboard->onKeyPressed : pKeyboard->onKeyReleased;
-        if (callback) {
+        if (callback)
+        {
             auto copy = callback;
             copy(nKeyCode, &event);
         }
@@ -191,31 +241,42 @@ void EventDispatcher::dispatchKeyEvent(int nKeyCode, bool bPressed) {
     releaseAll(vecListeners);
 }
 
-void EventDispatcher::dispatchTouchEvent(TouchPhase phase, int nId, const Vec2& screenPoint) {
-    if (!m_bEnabled) {
+void EventDispatcher::dispatchTouchEvent(TouchPhase phase, int nId, const Vec2& screenPoint)
+{
+    if (!m_bEnabled)
+    {
         return;
     }
     Vec2 location = screenPoint;
-    if (Director* pDirector = Director::getInstance()) {
-        if (GLView* pView = pDirector->getOpenGLView()) {
+    if (Director* pDirector = Director::getInstance())
+    {
+        if (GLView* pView = pDirector->getOpenGLView())
+        {
             location = pView->convertScreenToWorld(screenPoint);
         }
     }
-    if (phase == TouchPhase::BEGAN) {
+    if (phase == TouchPhase::BEGAN)
+    {
         beginTouch(nId, location);
-    } else {
+    }
+    else
+    {
         continueTouch(phase, nId, location);
     }
 }
 
-void EventDispatcher::beginTouch(int nId, const Vec2& location) {
+void EventDispatcher::beginTouch(int nId, const Vec2& location)
+{
     // A new touch with the id of one still down replaces it; its claimers drop it.
     auto old = m_mapTouches.find(nId);
-    if (old != m_mapTouches.end()) {
+    if (old != m_mapTouches.end())
+    {
         old->second->release();
         m_mapTouches.erase(old);
-        for (EventListener* pListener : m_vecListeners) {
-            if (pListener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+        for (EventListener* pListener : m_vecListeners)
+        {
+            if (pListener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+            {
                 auto& vecClaimed = static_cast<EventListenerTouchOneByOne*>(pListener)->m_vecClaimedTouches;
                 vecClaimed.erase(std::remove(vecClaimed.begin(), vecClaimed.end(), nId), vecClaimed.end());
             }
@@ -228,19 +289,24 @@ void EventDispatcher::beginTouch(int nId, const Vec2& location) {
     std::vector<EventListener*> vecListeners =
         orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE), true);
     Event event(Event::Type::TOUCH);
-    for (EventListener* pListener : vecListeners) {
-        if (event.isStopped()) {
+    for (EventListener* pListener : vecListeners)
+    {
+        if (event.isStopped())
+        {
             break;
         }
         auto* pTouchListener = static_cast<EventListenerTouchOneByOne*>(pListener);
-        if (!pListener->isRegistered() || !pListener->isEnabled() || !pTouchListener->onTouchBegan) {
+        if (!pListener->isRegistered() || !pListener->isEnabled() || !pTouchListener->onTouchBegan)
+        {
             continue;
         }
         event.setCurrentTarget(pListener->m_pNode);
         auto callback = pTouchListener->onTouchBegan;
-        if (callback(pTouch, &event)) {
+        if (callback(pTouch, &event))
+        {
             pTouchListener->m_vecClaimedTouches.push_back(nId);
-            if (pTouchListener->isSwallowTouches()) {
+            if (pTouchListener->isSwallowTouches())
+            {
                 break;
             }
         }
@@ -248,16 +314,19 @@ void EventDispatcher::beginTouch(int nId, const Vec2& location) {
     releaseAll(vecListeners);
 }
 
-void EventDispatcher::continueTouch(TouchPhase phase, int nId, const Vec2& location) {
+void EventDispatcher::continueTouch(TouchPhase phase, int nId, const Vec2& location)
+{
     auto found = m_mapTouches.find(nId);
-    if (found == m_mapTouches.end()) {
+    if (found == m_mapTouches.end())
+    {
         return;
     }
     Touch* pTouch = found->second;
     pTouch->retain();
     pTouch->moveTo(location);
     bool bEnding = phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED;
-    if (bEnding) {
+    if (bEnding)
+    {
         m_mapTouches.erase(found);
         pTouch->release();
     }
@@ -266,39 +335,49 @@ void EventDispatcher::continueTouch(TouchPhase phase, int nId, const Vec2& locat
     std::vector<EventListener*> vecListeners =
         orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE), false);
     Event event(Event::Type::TOUCH);
-    for (EventListener* pListener : vecListeners) {
-        if (event.isStopped()) {
+    for (EventListener* pListener : vecListeners)
+    {
+        if (event.isStopped())
+        {
             break;
         }
         auto* pTouchListener = static_cast<EventListenerTouchOneByOne*>(pListener);
         auto& vecClaimed = pTouchListener->m_vecClaimedTouches;
         auto claimed = std::find(vecClaimed.begin(), vecClaimed.end(), nId);
-        if (claimed == vecClaimed.end()) {
+        if (claimed == vecClaimed.end())
+        {
             continue;
         }
-        if (bEnding) {
+        if (bEnding)
+        {
             vecClaimed.erase(claimed);
         }
-        if (!pListener->isRegistered()) {
+        if (!pListener->isRegistered())
+        {
             continue;
         }
         const auto& callback = phase == TouchPhase::MOVED   ? pTouchListener->onTouchMoved
                                : phase == TouchPhase::ENDED ? pTouchListener->onTouchEnded
                                                             : pTouchListener->onTouchCancelled;
-        if (callback) {
+        if (callback)
+        {
             event.setCurrentTarget(pListener->m_pNode);
             auto copy = callback;
             copy(pTouch, &event);
         }
-        if (pTouchListener->isSwallowTouches()) {
+        if (pTouchListener->isSwallowTouches())
+        {
             break;
         }
     }
     releaseAll(vecListeners);
     // Listeners that were skipped (disabled, node left the scene) forget the touch too.
-    if (bEnding) {
-        for (EventListener* pListener : m_vecListeners) {
-            if (pListener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+    if (bEnding)
+    {
+        for (EventListener* pListener : m_vecListeners)
+        {
+            if (pListener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+            {
                 auto& vecClaimed = static_cast<EventListenerTouchOneByOne*>(pListener)->m_vecClaimedTouches;
                 vecClaimed.erase(std::remove(vecClaimed.begin(), vecClaimed.end(), nId), vecClaimed.end());
             }

@@ -6,7 +6,8 @@
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
 class EventListener;
 class EventListenerTouchOneByOne;
@@ -19,7 +20,8 @@ class Node;
 // the running scene, and for a new touch only while it and all its ancestors are
 // visible (unless the listener hears when hidden). The dispatcher holds a reference to
 // each listener.
-class EventDispatcher {
+class EventDispatcher
+{
 public:
     EventDispatcher() = default;
     ~EventDispatcher();
@@ -40,10 +42,20 @@ public:
     // screenPoint is in frame coordinates (origin lower left) and is mapped through
     // the GL view's design resolution into world coordinates.
     void dispatchTouchEvent(TouchPhase phase, int nId, const Vec2& screenPoint);
-    void injectTouchBegan(int nId, const Vec2& screenPoint) { dispatchTouchEvent(TouchPhase::BEGAN, nId, screenPoint); }
-    void injectTouchMoved(int nId, const Vec2& screenPoint) { dispatchTouchEvent(TouchPhase::MOVED, nId, screenPoint); }
-    void injectTouchEnded(int nId, const Vec2& screenPoint) { dispatchTouchEvent(TouchPhase::ENDED, nId, screenPoint); }
-    void injectTouchCancelled(int nId, const Vec2& screenPoint) {
+    void injectTouchBegan(int nId, const Vec2& screenPoint)
+    {
+        dispatchTouchEvent(TouchPhase::BEGAN, nId, screenPoint);
+    }
+    void injectTouchMoved(int nId, const Vec2& screenPoint)
+    {
+        dispatchTouchEvent(TouchPhase::MOVED, nId, screenPoint);
+    }
+    void injectTouchEnded(int nId, const Vec2& screenPoint)
+    {
+        dispatchTouchEvent(TouchPhase::ENDED, nId, screenPoint);
+    }
+    void injectTouchCancelled(int nId, const Vec2& screenPoint)
+    {
         dispatchTouchEvent(TouchPhase::CANCELLED, nId, screenPoint);
     }
 

@@ -2,16 +2,22 @@
 
 #include "engine/Ref.h"
 
-namespace engine {
+namespace engine
+{
 
 class Node;
 
 // Base of the input listeners. Registered with the event dispatcher either under a
 // node (scene-graph priority: the node drawn on top is asked first) or with a fixed
 // priority (negative: before every node, positive: after).
-class EventListener : public Ref {
+class EventListener : public Ref
+{
 public:
-    enum class Type { KEYBOARD, TOUCH_ONE_BY_ONE };
+    enum class Type
+    {
+        KEYBOARD,
+        TOUCH_ONE_BY_ONE
+    };
 
     Type getType() const { return m_type; }
     void setEnabled(bool bEnabled) { m_bEnabled = bEnabled; }
@@ -26,7 +32,10 @@ public:
     bool isHearsWhenHidden() const { return m_bHearsWhenHidden; }
 
 protected:
-    explicit EventListener(Type type) : m_type(type) {}
+    explicit EventListener(Type type)
+        : m_type(type)
+    {
+    }
 
 private:
     friend class EventDispatcher;

@@ -1,8 +1,10 @@
 #include "engine/EventListenerKeyboard.h"
 
-namespace engine {
+namespace engine
+{
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
+EventListenerKeyboard* EventListenerKeyboard::create()
+{
     EventListenerKeyboard* pRet = new EventListenerKeyboard();
     pRet->autorelease();
     return pRet;

@@ -4,14 +4,16 @@
 
 #include "engine/EventListener.h"
 
-namespace engine {
+namespace engine
+{
 
 class Event;
 
 // Key code of the device back key.
 constexpr int KEY_BACK = 8;
 
-class EventListenerKeyboard : public EventListener {
+class EventListenerKeyboard : public EventListener
+{
 public:
     static EventListenerKeyboard* create();
 
@@ -19,7 +21,10 @@ public:
     std::function<void(int, Event*)> onKeyReleased;
 
 protected:
-    EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
+    EventListenerKeyboard()
+        : EventListener(Type::KEYBOARD)
+    {
+    }
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/EventListenerTouchOneByOne.h"
 
-namespace engine {
+namespace engine
+{
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
+{
     EventListenerTouchOneByOne* pRet = new EventListenerTouchOneByOne();
     pRet->autorelease();
     return pRet;

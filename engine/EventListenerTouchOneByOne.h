@@ -5,7 +5,8 @@
 
 #include "engine/EventListener.h"
 
-namespace engine {
+namespace engine
+{
 
 class Event;
 class Touch;
@@ -13,7 +14,8 @@ class Touch;
 // A listener that claims a touch by returning true from onTouchBegan; only claimers
 // hear the touch's moves and its end. A swallowing claimer keeps the touch from the
 // listeners after it.
-class EventListenerTouchOneByOne : public EventListener {
+class EventListenerTouchOneByOne : public EventListener
+{
 public:
     static EventListenerTouchOneByOne* create();
 
@@ -26,7 +28,10 @@ public:
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
 protected:
-    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
+    EventListenerTouchOneByOne()
+        : EventListener(Type::TOUCH_ONE_BY_ONE)
+    {
+    }
 
 private:
     friend class EventDispatcher;

@@ -2,10 +2,12 @@
 
 #include "engine/FadeTo.h"
 
-namespace engine {
+namespace engine
+{
 
 // Fades to full opacity.
-class FadeIn : public FadeTo {
+class FadeIn : public FadeTo
+{
 public:
     static FadeIn* create(float fDuration);
 

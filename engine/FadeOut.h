@@ -2,10 +2,12 @@
 
 #include "engine/FadeTo.h"
 
-namespace engine {
+namespace engine
+{
 
 // Fades to full transparency.
-class FadeOut : public FadeTo {
+class FadeOut : public FadeTo
+{
 public:
     static FadeOut* create(float fDuration);
 

@@ -4,9 +4,11 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
-class FadeTo : public ActionInterval {
+class FadeTo : public ActionInterval
+{
 public:
     static FadeTo* create(float fDuration, uint8_t cOpacity);
 

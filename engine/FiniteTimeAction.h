@@ -2,10 +2,12 @@
 
 #include "engine/Action.h"
 
-namespace engine {
+namespace engine
+{
 
 // An action with a known duration in seconds (0 allowed).
-class FiniteTimeAction : public Action {
+class FiniteTimeAction : public Action
+{
 public:
     float getDuration() const { return m_fDuration; }
     void setDuration(float fDuration) { m_fDuration = fDuration < 0.0f ? 0.0f : fDuration; }

@@ -34,7 +34,8 @@
 #define GL_ONE_MINUS_SRC_ALPHA 0x0303
 #endif
 
-namespace engine {
+namespace engine
+{
 
 using GLenum = unsigned int;
 using GLuint = unsigned int;
@@ -45,7 +46,8 @@ using GLfloat = float;
 class GLProgram;
 class GLProgramState;
 
-struct BlendFunc {
+struct BlendFunc
+{
     GLenum src = GL_ONE;
     GLenum dst = GL_ONE_MINUS_SRC_ALPHA;
     bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
@@ -58,14 +60,16 @@ inline const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{GL_ONE, GL_ONE_MINUS_SRC_A
 inline const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 
 // Vertex attribute indices for GL::vertexAttribPointer.
-enum : GLuint {
+enum : GLuint
+{
     VERTEX_ATTRIB_POSITION = 0,
     VERTEX_ATTRIB_COLOR = 1,
     VERTEX_ATTRIB_TEX_COORD = 2,
 };
 
 // Vertex attribute flags for GL::enableVertexAttribs.
-enum : uint32_t {
+enum : uint32_t
+{
     VERTEX_ATTRIB_FLAG_POSITION = 1u << 0,
     VERTEX_ATTRIB_FLAG_COLOR = 1u << 1,
     VERTEX_ATTRIB_FLAG_TEX_COORD = 1u << 2,
@@ -73,7 +77,8 @@ enum : uint32_t {
 };
 
 // Main thread only, like a real context.
-class GL {
+class GL
+{
 public:
     static void bindTexture2D(GLuint nTexture);
     static GLuint getBoundTexture2D();
@@ -86,8 +91,8 @@ public:
     static bool isEnabled(GLenum eCap);
     static void enableVertexAttribs(uint32_t nFlags);
     // Where an attribute's values lie; headless, only accepted.
-    static void vertexAttribPointer(GLuint nIndex, GLint nSize, GLenum eType, bool bNormalized, GLsizei nStride,
-                                    const void* pData);
+    static void vertexAttribPointer(GLuint nIndex, GLint nSize, GLenum eType, bool bNormalized,
+                                    GLsizei nStride, const void* pData);
     // The program the next draw uses, without uniform values (GLProgram::use).
     static void useProgram(GLProgram* pProgram);
     // The program and uniform values the next draw uses (GLProgramState::apply).

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-
-namespace engine {
+namespace engine
+{
 
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR = "ShaderPositionTextureColor";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP = "ShaderPositionTextureColor_noMVP";
@@ -12,40 +12,51 @@ const char* const GLProgram::SHADER_NAME_GRAY_SCALE = "ShaderUIGrayScale";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP_DARKEN =
     "ShaderPositionTextureColor_noMVP_Darken";
 
-namespace {
+namespace
+{
 
 GLuint s_nNextProgram = 1;
 
 // Collects the names of "uniform <type> <name>;" declarations.
-void collectUniforms(const std::string& strSource, std::vector<std::string>& vecOut) {
+void collectUniforms(const std::string& strSource, std::vector<std::string>& vecOut)
+{
     std::istringstream in(strSource);
     std::string strWord;
-    while (in >> strWord) {
-        if (strWord != "uniform") {
+    while (in >> strWord)
+    {
+        if (strWord != "uniform")
+        {
             continue;
         }
         std::string strType;
         std::string strName;
-        if (!(in >> strType >> strName)) {
+        if (!(in >> strType >> strName))
+        {
             break;
         }
         // A precision qualifier may stand before the type.
-        if (strType == "lowp" || strType == "mediump" || strType == "highp") {
+        if (strType == "lowp" || strType == "mediump" || strType == "highp")
+        {
             strType = strName;
-            if (!(in >> strName)) {
+            if (!(in >> strName))
+            {
                 break;
             }
         }
         std::string::size_type nEnd = strName.find_first_of(";[");
-        if (nEnd != std::string::npos) {
+        if (nEnd != std::string::npos)
+        {
             strName.erase(nEnd);
         }
-        if (!strName.empty()) {
+        if (!strName.empty())
+        {
             bool bKnown = false;
-            for (const std::string& strExisting : vecOut) {
+            for (const std::string& strExisting : vecOut)
+            {
                 bKnown = bKnown || strExisting == strName;
             }
-            if (!bKnown) {
+            if (!bKnown)
+            {
                 vecOut.push_back(strName);
             }
         }
@@ -54,9 +65,11 @@ void collectUniforms(const std::string& strSource, std::vector<std::string>& vec
 
 } // namespace
 
-GLProgram* GLProgram::createWithByteArrays(const char* pszVertex, const char* pszFragment) {
+GLProgram* GLProgram::createWithByteArrays(const char* pszVertex, const char* pszFragment)
+{
     GLProgram* pProgram = new GLProgram();
-    if (!pProgram->initWithByteArrays(pszVertex, pszFragment)) {
+    if (!pProgram->initWithByteArrays(pszVertex, pszFragment))
+    {
         delete pProgram;
         return nullptr;
     }
@@ -64,8 +77,10 @@ GLProgram* GLProgram::createWithByteArrays(const char* pszVertex, const char* ps
     return pProgram;
 }
 
-bool GLProgram::initWithByteArrays(const char* pszVertex, const char* pszFragment) {
-    if (pszVertex == nullptr || pszFragment == nullptr) {
+bool GLProgram::initWithByteArrays(const char* pszVertex, const char* pszFragment)
+{
+    if (pszVertex == nullptr || pszFragment == nullptr)
+    {
         return false;
     }
     m_strVertex = pszVertex;
@@ -77,13 +92,17 @@ bool GLProgram::initWithByteArrays(const char* pszVertex, const char* pszFragmen
     return true;
 }
 
-void GLProgram::use() {
+void GLProgram::use()
+{
     GL::useProgram(this);
 }
 
-GLint GLProgram::getUniformLocation(const std::string& strName) const {
-    for (std::size_t i = 0; i < m_vecUniforms.size(); ++i) {
-        if (m_vecUniforms[i] == strName) {
+GLint GLProgram::getUniformLocation(const std::string& strName) const
+{
+    for (std::size_t i = 0; i < m_vecUniforms.size(); ++i)
+    {
+        if (m_vecUniforms[i] == strName)
+        {
             return static_cast<GLint>(i);
         }
     }

@@ -6,12 +6,14 @@
 #include "engine/GL.h"
 #include "engine/Ref.h"
 
-namespace engine {
+namespace engine
+{
 
 // A shader program. Headless, it keeps its sources, its name in the program cache and
 // the uniforms its sources declare ("uniform <type> <name>;"), so that code which sets
 // uniforms by name can be checked.
-class GLProgram : public Ref {
+class GLProgram : public Ref
+{
 public:
     // Names of the built-in programs in GLProgramCache.
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR;

@@ -5,10 +5,12 @@
 
 #include "engine/GLProgram.h"
 
-namespace engine {
+namespace engine
+{
 
 // Programs by name; the built-in ones (GLProgram::SHADER_NAME_*) exist from the start.
-class GLProgramCache {
+class GLProgramCache
+{
 public:
     static GLProgramCache* getInstance();
     static void destroyInstance();

@@ -7,10 +7,12 @@
 #include "engine/GLProgram.h"
 #include "engine/Ref.h"
 
-namespace engine {
+namespace engine
+{
 
 // A program together with the uniform values of one user (a sprite keeps its own).
-class GLProgramState : public Ref {
+class GLProgramState : public Ref
+{
 public:
     static GLProgramState* create(GLProgram* pProgram); // autoreleased; null for null
     ~GLProgramState() override;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine
+{
 
-GLView* GLView::createWithRect(const std::string& strTitle, const Rect& rect, float fFrameZoom) {
+GLView* GLView::createWithRect(const std::string& strTitle, const Rect& rect, float fFrameZoom)
+{
     GLView* pRet = new GLView();
     pRet->m_strTitle = strTitle;
     pRet->m_fFrameZoom = fFrameZoom;
@@ -14,13 +16,16 @@ GLView* GLView::createWithRect(const std::string& strTitle, const Rect& rect, fl
     return pRet;
 }
 
-void GLView::setFrameSize(float fWidth, float fHeight) {
+void GLView::setFrameSize(float fWidth, float fHeight)
+{
     m_frameSize = Size(fWidth, fHeight);
     updateDesignResolution();
 }
 
-void GLView::setDesignResolutionSize(float fWidth, float fHeight, ResolutionPolicy policy) {
-    if (fWidth <= 0.0f || fHeight <= 0.0f) {
+void GLView::setDesignResolutionSize(float fWidth, float fHeight, ResolutionPolicy policy)
+{
+    if (fWidth <= 0.0f || fHeight <= 0.0f)
+    {
         return;
     }
     m_bDesignSet = true;
@@ -29,8 +34,10 @@ void GLView::setDesignResolutionSize(float fWidth, float fHeight, ResolutionPoli
     updateDesignResolution();
 }
 
-void GLView::updateDesignResolution() {
-    if (!m_bDesignSet || m_frameSize.width <= 0.0f || m_frameSize.height <= 0.0f) {
+void GLView::updateDesignResolution()
+{
+    if (!m_bDesignSet || m_frameSize.width <= 0.0f || m_frameSize.height <= 0.0f)
+    {
         m_designSize = m_frameSize;
         m_fScaleX = m_fScaleY = 1.0f;
         m_viewPort = Rect(0, 0, m_frameSize.width, m_frameSize.height);
@@ -39,26 +46,27 @@ void GLView::updateDesignResolution() {
     m_designSize = m_requestedDesign;
     m_fScaleX = m_frameSize.width / m_designSize.width;
     m_fScaleY = m_frameSize.height / m_designSize.height;
-    switch (m_policy) {
-    case ResolutionPolicy::EXACT_FIT:
-        break;
-    case ResolutionPolicy::NO_BORDER:
-        m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
-        break;
-    case ResolutionPolicy::SHOW_ALL:
-        m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
-        break;
-    case ResolutionPolicy::FIXED_HEIGHT:
-        m_fScaleX = m_fScaleY;
-        // In double, so an exact fit such as 1536 x 2048 gives 720, not 721.
-        m_designSize.width = static_cast<float>(
-            std::ceil(double(m_frameSize.width) * m_requestedDesign.height / m_frameSize.height));
-        break;
-    case ResolutionPolicy::FIXED_WIDTH:
-        m_fScaleY = m_fScaleX;
-        m_designSize.height = static_cast<float>(
-            std::ceil(double(m_frameSize.height) * m_requestedDesign.width / m_frameSize.width));
-        break;
+    switch (m_policy)
+    {
+        case ResolutionPolicy::EXACT_FIT:
+            break;
+        case ResolutionPolicy::NO_BORDER:
+            m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
+            break;
+        case ResolutionPolicy::SHOW_ALL:
+            m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
+            break;
+        case ResolutionPolicy::FIXED_HEIGHT:
+            m_fScaleX = m_fScaleY;
+            // In double, so an exact fit such as 1536 x 2048 gives 720, not 721.
+            m_designSize.width = static_cast<float>(
+                std::ceil(double(m_frameSize.width) * m_requestedDesign.height / m_frameSize.height));
+            break;
+        case ResolutionPolicy::FIXED_WIDTH:
+            m_fScaleY = m_fScaleX;
+            m_designSize.height = static_cast<float>(
+                std::ceil(double(m_frameSize.height) * m_requestedDesign.width / m_frameSize.width));
+            break;
     }
     float fViewWidth = m_designSize.width * m_fScaleX;
     float fViewHeight = m_designSize.height * m_fScaleY;
@@ -66,23 +74,30 @@ void GLView::updateDesignResolution() {
                       fViewWidth, fViewHeight);
 }
 
-Size GLView::getVisibleSize() const {
-    if (m_bDesignSet && m_policy == ResolutionPolicy::NO_BORDER) {
+Size GLView::getVisibleSize() const
+{
+    if (m_bDesignSet && m_policy == ResolutionPolicy::NO_BORDER)
+    {
         return Size(m_frameSize.width / m_fScaleX, m_frameSize.height / m_fScaleY);
     }
     return m_designSize;
 }
 
-Vec2 GLView::getVisibleOrigin() const {
-    if (m_bDesignSet && m_policy == ResolutionPolicy::NO_BORDER) {
+Vec2 GLView::getVisibleOrigin() const
+{
+    if (m_bDesignSet && m_policy == ResolutionPolicy::NO_BORDER)
+    {
         Size visible = getVisibleSize();
-        return Vec2((m_designSize.width - visible.width) / 2.0f, (m_designSize.height - visible.height) / 2.0f);
+        return Vec2((m_designSize.width - visible.width) / 2.0f,
+                    (m_designSize.height - visible.height) / 2.0f);
     }
     return Vec2::ZERO;
 }
 
-Vec2 GLView::convertScreenToWorld(const Vec2& screenPoint) const {
-    return Vec2((screenPoint.x - m_viewPort.origin.x) / m_fScaleX, (screenPoint.y - m_viewPort.origin.y) / m_fScaleY);
+Vec2 GLView::convertScreenToWorld(const Vec2& screenPoint) const
+{
+    return Vec2((screenPoint.x - m_viewPort.origin.x) / m_fScaleX,
+                (screenPoint.y - m_viewPort.origin.y) / m_fScaleY);
 }
 
 } // namespace engine

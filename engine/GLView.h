@@ -7,14 +7,23 @@
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
-enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXED_WIDTH };
+enum class ResolutionPolicy
+{
+    EXACT_FIT,
+    NO_BORDER,
+    SHOW_ALL,
+    FIXED_HEIGHT,
+    FIXED_WIDTH
+};
 
 // The window stand-in: a frame (the device screen, in pixels) and the design
 // resolution the game is laid out in, with the mapping between them. Screen points
 // here have their origin at the lower-left corner of the frame.
-class GLView : public Ref {
+class GLView : public Ref
+{
 public:
     static GLView* createWithRect(const std::string& strTitle, const Rect& rect, float fFrameZoom = 1.0f);
 

@@ -1,13 +1,21 @@
 #include "engine/IAppPlatform.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 IAppPlatform* s_pPlatform = nullptr;
 }
 
-IAppPlatform* IAppPlatform::getInstance() { return s_pPlatform; }
+IAppPlatform* IAppPlatform::getInstance()
+{
+    return s_pPlatform;
+}
 
-void IAppPlatform::setInstance(IAppPlatform* pPlatform) { s_pPlatform = pPlatform; }
+void IAppPlatform::setInstance(IAppPlatform* pPlatform)
+{
+    s_pPlatform = pPlatform;
+}
 
 } // namespace engine

@@ -2,13 +2,15 @@
 
 #include <string>
 
-namespace engine {
+namespace engine
+{
 
 // The app's platform class: device identifiers, IP address, package name, memory,
 // network state, the system browser, the web view, store payment, question sharing and
 // the login window. One method per static method of that class, named as there. Callers
 // look a method up by name and signature first and never call one the class lacks.
-class IAppPlatform {
+class IAppPlatform
+{
 public:
     virtual ~IAppPlatform() = default;
 
@@ -32,9 +34,11 @@ public:
     virtual int SendQuestion(long long nPlayerId, int nId1, int nId2, int nId3, int nId4, int nId5,
                              const std::string& strText, const std::string& strExtra) = 0;
     virtual void LoginGame() = 0;
-    virtual void pay(const std::string& strFirst, const std::string& strSecond, const std::string& strThird) = 0;
+    virtual void pay(const std::string& strFirst, const std::string& strSecond,
+                     const std::string& strThird) = 0;
     virtual void minWindow() = 0;
-    virtual void CreateWeb(float fLeft, float fTop, float fRight, float fBottom, const std::string& strUrl) = 0;
+    virtual void CreateWeb(float fLeft, float fTop, float fRight, float fBottom,
+                           const std::string& strUrl) = 0;
     virtual void CloseWeb() = 0;
     virtual void OpenWeb() = 0;
 };

@@ -1,13 +1,21 @@
 #include "engine/ITdLogic.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 ITdLogic* s_pLogic = nullptr;
 }
 
-ITdLogic* ITdLogic::getInstance() { return s_pLogic; }
+ITdLogic* ITdLogic::getInstance()
+{
+    return s_pLogic;
+}
 
-void ITdLogic::setInstance(ITdLogic* pLogic) { s_pLogic = pLogic; }
+void ITdLogic::setInstance(ITdLogic* pLogic)
+{
+    s_pLogic = pLogic;
+}
 
 } // namespace engine

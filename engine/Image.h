@@ -6,16 +6,25 @@
 
 #include "engine/Ref.h"
 
-namespace engine {
+namespace engine
+{
 
 // Pixel layout of a picture as its file stores it.
-enum class PixelFormat { NONE, RGBA8888, RGB888, I8, AI88 };
+enum class PixelFormat
+{
+    NONE,
+    RGBA8888,
+    RGB888,
+    I8,
+    AI88
+};
 
 // A PNG picture. Headless, a picture normally knows only its size and pixel format,
 // read from the file's header; its pixels are decoded (always as RGBA8888 rows) only
 // when getData() is first asked for them, so that code which works on pixels (joining
 // pictures, saving) can, while ordinary sprites cost no decoding.
-class Image : public Ref {
+class Image : public Ref
+{
 public:
     // Largest side accepted; larger headers are refused as corrupt.
     static constexpr int MAX_SIDE = 16384;

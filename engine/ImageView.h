@@ -5,11 +5,13 @@
 #include "engine/Sprite.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 // A picture widget. With its size adapted (the default) it is as large as its
 // picture; with a size of its own the picture is stretched to it. It can be drawn grey.
-class ImageView : public Widget {
+class ImageView : public Widget
+{
 public:
     static ImageView* create();
     static ImageView* create(const std::string& strFile, TextureResType eType = TextureResType::LOCAL);
@@ -22,7 +24,11 @@ public:
     TextureResType getTextureResType() const { return m_eResType; }
     void setTextureRect(const Rect& rect);
 
-    void setScale9Enabled(bool bEnabled) { m_bScale9 = bEnabled; onSizeChanged(); }
+    void setScale9Enabled(bool bEnabled)
+    {
+        m_bScale9 = bEnabled;
+        onSizeChanged();
+    }
     bool isScale9Enabled() const { return m_bScale9; }
     // Grey drawing switches the picture's program to the grey-scale one and back.
     void setGray(bool bGray);

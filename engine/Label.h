@@ -9,17 +9,29 @@
 #include "engine/Node.h"
 #include "engine/RenderCommand.h"
 
-namespace engine {
+namespace engine
+{
 
-enum class TextHAlignment { LEFT = 0, CENTER = 1, RIGHT = 2 };
-enum class TextVAlignment { TOP = 0, CENTER = 1, BOTTOM = 2 };
+enum class TextHAlignment
+{
+    LEFT = 0,
+    CENTER = 1,
+    RIGHT = 2
+};
+enum class TextVAlignment
+{
+    TOP = 0,
+    CENTER = 1,
+    BOTTOM = 2
+};
 
 // A text renderer: a system font by name and size, or a bitmap font (".fnt"). There is
 // no font rasteriser, so system-font text is measured by a fixed rule: a character
 // below U+0080 is half the font size wide, any other as wide as the font size, and a
 // line is the font size high. Bitmap-font text is measured from the font's advances.
 // With dimensions set, text wraps (at spaces where it can) inside that width.
-class Label : public Node, public Drawable {
+class Label : public Node, public Drawable
+{
 public:
     static Label* create();
     static Label* createWithSystemFont(const std::string& strText, const std::string& strFont, float fSize);
@@ -47,7 +59,8 @@ public:
     Size getDimensions() const { return Size(m_fDimensionWidth, m_fDimensionHeight); }
 
     void enableOutline(const Color4B& color, int nSize = -1);
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int nBlur = 0);
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int nBlur = 0);
     void enableGlow(const Color4B& color);
     // Switches outline, shadow and glow off.
     void disableEffect();

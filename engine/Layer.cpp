@@ -2,11 +2,14 @@
 
 #include "engine/Director.h"
 
-namespace engine {
+namespace engine
+{
 
-Layer* Layer::create() {
+Layer* Layer::create()
+{
     Layer* pRet = new Layer();
-    if (!pRet->init()) {
+    if (!pRet->init())
+    {
         delete pRet;
         return nullptr;
     }
@@ -14,7 +17,8 @@ Layer* Layer::create() {
     return pRet;
 }
 
-bool Layer::init() {
+bool Layer::init()
+{
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());

@@ -2,11 +2,13 @@
 
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
 // A full-screen container: sized to the design resolution, positioned by its
 // lower-left corner, turning and scaling about its centre.
-class Layer : public Node {
+class Layer : public Node
+{
 public:
     static Layer* create();
     bool init() override;

@@ -6,14 +6,20 @@
 #include "engine/Sprite.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
-enum class BackGroundColorType { NONE = 0, SOLID = 1 };
+enum class BackGroundColorType
+{
+    NONE = 0,
+    SOLID = 1
+};
 
 // A container widget with an optional background picture (centred, at its own size
 // unless scale-9 stretching is on) or solid colour, and optional clipping: a clipping
 // layout's children can only be touched inside its rectangle.
-class Layout : public Widget {
+class Layout : public Widget
+{
 public:
     static Layout* create();
     bool init() override;

@@ -4,13 +4,15 @@
 
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 // Builds widget trees from layout files ("UI/" + name + ".ExportJson"; the format is in
 // engine/FORMATS.md). Unknown fields are ignored and an unknown widget class is read
 // as a plain widget with its children. A file that cannot be read, is not JSON or has
 // no root widget yields null and one line on the engine log.
-class LayoutReader {
+class LayoutReader
+{
 public:
     // A new tree (autoreleased), or null.
     static Widget* widgetFromJsonFile(const std::string& strFile);

@@ -5,9 +5,11 @@
 
 #include "engine/ScrollView.h"
 
-namespace engine {
+namespace engine
+{
 
-enum class ListViewGravity {
+enum class ListViewGravity
+{
     LEFT = 0,
     RIGHT = 1,
     CENTER_HORIZONTAL = 2,
@@ -16,7 +18,11 @@ enum class ListViewGravity {
     CENTER_VERTICAL = 5,
 };
 
-enum ListViewEventType { LISTVIEW_ONSELECTEDITEM_START = 0, LISTVIEW_ONSELECTEDITEM_END = 1 };
+enum ListViewEventType
+{
+    LISTVIEW_ONSELECTEDITEM_START = 0,
+    LISTVIEW_ONSELECTEDITEM_END = 1
+};
 using SEL_ListViewEvent = void (Ref::*)(Ref* pSender, ListViewEventType eType);
 #define listvieweventselector(_SELECTOR) (engine::SEL_ListViewEvent)(&_SELECTOR)
 
@@ -24,7 +30,8 @@ using SEL_ListViewEvent = void (Ref::*)(Ref* pSender, ListViewEventType eType);
 // (horizontal), from the top or the left, with a margin between them. The layout is
 // redone at once after every change of the items, so their positions are always
 // current; refreshView() redoes it after items changed their own sizes.
-class ListView : public ScrollView {
+class ListView : public ScrollView
+{
 public:
     static ListView* create();
     bool init() override;
@@ -59,7 +66,8 @@ public:
     // The item whose touch ended last (-1 before any).
     int getCurSelectedIndex() const { return m_nSelected; }
     void addEventListenerListView(Ref* pTarget, SEL_ListViewEvent selector);
-    void addEventListener(std::function<void(Ref*, ListViewEventType)> callback) {
+    void addEventListener(std::function<void(Ref*, ListViewEventType)> callback)
+    {
         m_listCallback = std::move(callback);
     }
     using ScrollView::addEventListener; // the scroll events stay reachable

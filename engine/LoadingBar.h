@@ -5,12 +5,18 @@
 #include "engine/Sprite.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
-enum class LoadingBarDirection { LEFT = 0, RIGHT = 1 };
+enum class LoadingBarDirection
+{
+    LEFT = 0,
+    RIGHT = 1
+};
 
 // A bar picture shown up to a percent of its width, growing from the left (or the right).
-class LoadingBar : public Widget {
+class LoadingBar : public Widget
+{
 public:
     static LoadingBar* create();
     static LoadingBar* create(const std::string& strFile, float fPercent = 0.0f);

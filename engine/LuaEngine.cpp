@@ -5,277 +5,348 @@
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
 LuaEngine* g_pLuaEngine = nullptr;
 
 // Restores the stack height on every way out of a call.
-class StackGuard {
- public:
-  explicit StackGuard(lua_State* state) : m_pState(state), m_nTop(lua_gettop(state)) {}
-  ~StackGuard() { lua_settop(m_pState, m_nTop); }
+class StackGuard
+{
+public:
+    explicit StackGuard(lua_State* state)
+        : m_pState(state)
+        , m_nTop(lua_gettop(state))
+    {
+    }
+    ~StackGuard() { lua_settop(m_pState, m_nTop); }
 
- private:
-  lua_State* m_pState;
-  int m_nTop;
+private:
+    lua_State* m_pState;
+    int m_nTop;
 };
 
 // Message handler of every protected call: the error text with a traceback.
-int tracebackHandler(lua_State* L) {
-  const char* msg = lua_tostring(L, 1);
-  if (msg == nullptr) {
-    if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
-      msg = lua_tostring(L, -1);
-    } else {
-      msg = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+int tracebackHandler(lua_State* L)
+{
+    const char* msg = lua_tostring(L, 1);
+    if (msg == nullptr)
+    {
+        if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING)
+        {
+            msg = lua_tostring(L, -1);
+        }
+        else
+        {
+            msg = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+        }
     }
-  }
-  luaL_traceback(L, L, msg, 1);
-  return 1;
+    luaL_traceback(L, L, msg, 1);
+    return 1;
 }
 
-int panicHandler(lua_State* L) {
-  const char* msg = lua_tostring(L, -1);
-  engineLog(std::string("Lua panic: ") + (msg != nullptr ? msg : "(no message)"));
-  return 0;
+int panicHandler(lua_State* L)
+{
+    const char* msg = lua_tostring(L, -1);
+    engineLog(std::string("Lua panic: ") + (msg != nullptr ? msg : "(no message)"));
+    return 0;
 }
 
 // package.loaders entry: "a.b" -> "a/b.lua" through the search paths.
-int searcher(lua_State* L) {
-  std::string name = luaL_checkstring(L, 1);
-  std::string file = name;
-  if (file.size() > 4 && file.compare(file.size() - 4, 4, ".lua") == 0) file.resize(file.size() - 4);
-  for (char& c : file) {
-    if (c == '.') c = '/';
-  }
-  file += ".lua";
-  int status = LuaEngine::loadFromFiles(L, file);
-  if (status == 0) return 1;
-  if (status == LUA_ERRFILE) {
-    lua_pop(L, 1);
-    lua_pushfstring(L, "\n\tno file '%s' in the search paths", file.c_str());
-    return 1;
-  }
-  return luaL_error(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
-}
-
-int dofileReplacement(lua_State* L) {
-  std::string file = luaL_checkstring(L, 1);
-  lua_settop(L, 1);
-  if (LuaEngine::loadFromFiles(L, file) != 0) return lua_error(L);
-  lua_call(L, 0, LUA_MULTRET);
-  return lua_gettop(L) - 1;
-}
-
-int loadfileReplacement(lua_State* L) {
-  std::string file = luaL_checkstring(L, 1);
-  if (LuaEngine::loadFromFiles(L, file) == 0) return 1;
-  lua_pushnil(L);
-  lua_insert(L, -2);
-  return 2;
-}
-
-}  // namespace
-
-LuaEngine* LuaEngine::getInstance() {
-  if (g_pLuaEngine == nullptr) g_pLuaEngine = new LuaEngine();
-  return g_pLuaEngine;
-}
-
-void LuaEngine::destroyInstance() {
-  delete g_pLuaEngine;
-  g_pLuaEngine = nullptr;
-}
-
-LuaEngine::LuaEngine() {
-  m_pState = luaL_newstate();
-  lua_atpanic(m_pState, panicHandler);
-  luaL_openlibs(m_pState);
-  installLoaders();
-}
-
-LuaEngine::~LuaEngine() {
-  if (m_pState != nullptr) lua_close(m_pState);
-}
-
-void LuaEngine::installLoaders() {
-  lua_State* L = m_pState;
-  StackGuard guard(L);
-  lua_getglobal(L, "package");
-  if (lua_istable(L, -1)) {
-    lua_getfield(L, -1, "loaders");
-    if (lua_istable(L, -1)) {
-      // Keep the preload searcher, put ours next and drop the ones that read the disk
-      // directly (package.path, package.cpath), which would bypass the search paths.
-      lua_newtable(L);
-      lua_rawgeti(L, -2, 1);
-      lua_rawseti(L, -2, 1);
-      lua_pushcfunction(L, searcher);
-      lua_rawseti(L, -2, 2);
-      lua_setfield(L, -3, "loaders");
+int searcher(lua_State* L)
+{
+    std::string name = luaL_checkstring(L, 1);
+    std::string file = name;
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".lua") == 0)
+        file.resize(file.size() - 4);
+    for (char& c : file)
+    {
+        if (c == '.')
+            c = '/';
     }
-  }
-  lua_pushcfunction(L, dofileReplacement);
-  lua_setglobal(L, "dofile");
-  lua_pushcfunction(L, loadfileReplacement);
-  lua_setglobal(L, "loadfile");
-}
-
-void LuaEngine::setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
-
-void LuaEngine::reportError(const std::string& message) const {
-  if (m_errorSink) {
-    m_errorSink(message);
-  } else {
-    engineLog(message);
-  }
-}
-
-int LuaEngine::loadFromFiles(lua_State* L, const std::string& filename) {
-  FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(filename);
-  if (fullPath.empty()) {
-    lua_pushfstring(L, "cannot find script '%s' in the search paths", filename.c_str());
-    return LUA_ERRFILE;
-  }
-  Data data = files->getDataFromFile(fullPath);
-  if (data.isNull()) {
-    // An empty script is fine; a file with bytes that yields none failed to read or decode.
-    struct stat st;
-    if (stat(fullPath.c_str(), &st) != 0 || st.st_size > 0) {
-      lua_pushfstring(L, "cannot read or decode script '%s'", filename.c_str());
-      return LUA_ERRRUN;
+    file += ".lua";
+    int status = LuaEngine::loadFromFiles(L, file);
+    if (status == 0)
+        return 1;
+    if (status == LUA_ERRFILE)
+    {
+        lua_pop(L, 1);
+        lua_pushfstring(L, "\n\tno file '%s' in the search paths", file.c_str());
+        return 1;
     }
-  }
-  const char* bytes = reinterpret_cast<const char*>(data.getBytes());
-  std::size_t size = data.getSize();
-  // Editors on some systems put a byte-order mark in front of UTF-8 text.
-  if (size >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF && static_cast<unsigned char>(bytes[1]) == 0xBB &&
-      static_cast<unsigned char>(bytes[2]) == 0xBF) {
-    bytes += 3;
-    size -= 3;
-  }
-  std::string chunkName = "@" + filename;
-  return luaL_loadbuffer(L, size > 0 ? bytes : "", size, chunkName.c_str());
+    return luaL_error(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
 }
 
-bool LuaEngine::protectedCall(int nargs, const std::string& context) {
-  lua_State* L = m_pState;
-  int base = lua_gettop(L) - nargs;
-  lua_pushcfunction(L, tracebackHandler);
-  lua_insert(L, base);
-  int status = lua_pcall(L, nargs, 0, base);
-  if (status != 0) {
-    const char* msg = lua_tostring(L, -1);
-    reportError("Lua error (" + context + "): " + (msg != nullptr ? msg : "(no message)"));
-    lua_pop(L, 1);
-  }
-  lua_remove(L, base);
-  return status == 0;
+int dofileReplacement(lua_State* L)
+{
+    std::string file = luaL_checkstring(L, 1);
+    lua_settop(L, 1);
+    if (LuaEngine::loadFromFiles(L, file) != 0)
+        return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - 1;
 }
 
-bool LuaEngine::executeScriptFile(const std::string& filename) {
-  StackGuard guard(m_pState);
-  if (loadFromFiles(m_pState, filename) != 0) {
-    const char* msg = lua_tostring(m_pState, -1);
-    reportError("Lua error (loading " + filename + "): " + (msg != nullptr ? msg : "(no message)"));
-    return false;
-  }
-  return protectedCall(0, "running " + filename);
-}
-
-bool LuaEngine::executeString(const std::string& code, const std::string& chunkName) {
-  StackGuard guard(m_pState);
-  std::string name = "=" + chunkName;
-  if (luaL_loadbuffer(m_pState, code.data(), code.size(), name.c_str()) != 0) {
-    const char* msg = lua_tostring(m_pState, -1);
-    reportError("Lua error (loading " + chunkName + "): " + (msg != nullptr ? msg : "(no message)"));
-    return false;
-  }
-  return protectedCall(0, "running " + chunkName);
-}
-
-bool LuaEngine::pushGlobalFunction(const std::string& name) {
-  lua_getglobal(m_pState, name.c_str());
-  if (lua_isfunction(m_pState, -1)) return true;
-  lua_pop(m_pState, 1);
-  reportError("Lua error (calling " + name + "): no global function of that name");
-  return false;
-}
-
-bool LuaEngine::isGlobalFunction(const std::string& name) const {
-  StackGuard guard(m_pState);
-  lua_getglobal(m_pState, name.c_str());
-  return lua_isfunction(m_pState, -1);
-}
-
-bool LuaEngine::executeGlobalFunction(const std::string& name) {
-  StackGuard guard(m_pState);
-  if (!pushGlobalFunction(name)) return false;
-  return protectedCall(0, "calling " + name);
-}
-
-bool LuaEngine::executeGlobalFunction(const std::string& name, int a) {
-  StackGuard guard(m_pState);
-  if (!pushGlobalFunction(name)) return false;
-  lua_pushinteger(m_pState, a);
-  return protectedCall(1, "calling " + name);
-}
-
-bool LuaEngine::executeGlobalFunction(const std::string& name, int a, int b) {
-  StackGuard guard(m_pState);
-  if (!pushGlobalFunction(name)) return false;
-  lua_pushinteger(m_pState, a);
-  lua_pushinteger(m_pState, b);
-  return protectedCall(2, "calling " + name);
-}
-
-void LuaEngine::registerFunction(const std::string& name, lua_CFunction function) {
-  StackGuard guard(m_pState);
-  lua_pushcfunction(m_pState, function);
-  lua_setglobal(m_pState, name.c_str());
-}
-
-void LuaEngine::registerClass(const std::string& className, const luaL_Reg* functions) {
-  lua_State* L = m_pState;
-  StackGuard guard(L);
-  lua_getglobal(L, className.c_str());
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setglobal(L, className.c_str());
-  }
-  lua_pushvalue(L, -1);
-  lua_setfield(L, -2, "__index");
-  if (functions != nullptr) luaL_register(L, nullptr, functions);
-}
-
-void LuaEngine::pushObject(lua_State* L, void* object, const std::string& className) {
-  if (object == nullptr) {
+int loadfileReplacement(lua_State* L)
+{
+    std::string file = luaL_checkstring(L, 1);
+    if (LuaEngine::loadFromFiles(L, file) == 0)
+        return 1;
     lua_pushnil(L);
-    return;
-  }
-  void** slot = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
-  *slot = object;
-  lua_getglobal(L, className.c_str());
-  if (lua_istable(L, -1)) {
-    lua_setmetatable(L, -2);
-  } else {
-    lua_pop(L, 1);
-  }
+    lua_insert(L, -2);
+    return 2;
 }
 
-void* LuaEngine::toObject(lua_State* L, int index, const std::string& className) {
-  if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
-  void** slot = static_cast<void**>(lua_touserdata(L, index));
-  if (slot == nullptr || lua_islightuserdata(L, index) || !lua_getmetatable(L, index)) return nullptr;
-  lua_getglobal(L, className.c_str());
-  bool same = lua_rawequal(L, -1, -2) != 0;
-  lua_pop(L, 2);
-  return same ? *slot : nullptr;
+} // namespace
+
+LuaEngine* LuaEngine::getInstance()
+{
+    if (g_pLuaEngine == nullptr)
+        g_pLuaEngine = new LuaEngine();
+    return g_pLuaEngine;
 }
 
-}  // namespace engine
+void LuaEngine::destroyInstance()
+{
+    delete g_pLuaEngine;
+    g_pLuaEngine = nullptr;
+}
+
+LuaEngine::LuaEngine()
+{
+    m_pState = luaL_newstate();
+    lua_atpanic(m_pState, panicHandler);
+    luaL_openlibs(m_pState);
+    installLoaders();
+}
+
+LuaEngine::~LuaEngine()
+{
+    if (m_pState != nullptr)
+        lua_close(m_pState);
+}
+
+void LuaEngine::installLoaders()
+{
+    lua_State* L = m_pState;
+    StackGuard guard(L);
+    lua_getglobal(L, "package");
+    if (lua_istable(L, -1))
+    {
+        lua_getfield(L, -1, "loaders");
+        if (lua_istable(L, -1))
+        {
+            // Keep the preload searcher, put ours next and drop the ones that read the disk
+            // directly (package.path, package.cpath), which would bypass the search paths.
+            lua_newtable(L);
+            lua_rawgeti(L, -2, 1);
+            lua_rawseti(L, -2, 1);
+            lua_pushcfunction(L, searcher);
+            lua_rawseti(L, -2, 2);
+            lua_setfield(L, -3, "loaders");
+        }
+    }
+    lua_pushcfunction(L, dofileReplacement);
+    lua_setglobal(L, "dofile");
+    lua_pushcfunction(L, loadfileReplacement);
+    lua_setglobal(L, "loadfile");
+}
+
+void LuaEngine::setErrorSink(ErrorSink sink)
+{
+    m_errorSink = std::move(sink);
+}
+
+void LuaEngine::reportError(const std::string& message) const
+{
+    if (m_errorSink)
+    {
+        m_errorSink(message);
+    }
+    else
+    {
+        engineLog(message);
+    }
+}
+
+int LuaEngine::loadFromFiles(lua_State* L, const std::string& filename)
+{
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(filename);
+    if (fullPath.empty())
+    {
+        lua_pushfstring(L, "cannot find script '%s' in the search paths", filename.c_str());
+        return LUA_ERRFILE;
+    }
+    Data data = files->getDataFromFile(fullPath);
+    if (data.isNull())
+    {
+        // An empty script is fine; a file with bytes that yields none failed to read or decode.
+        struct stat st;
+        if (stat(fullPath.c_str(), &st) != 0 || st.st_size > 0)
+        {
+            lua_pushfstring(L, "cannot read or decode script '%s'", filename.c_str());
+            return LUA_ERRRUN;
+        }
+    }
+    const char* bytes = reinterpret_cast<const char*>(data.getBytes());
+    std::size_t size = data.getSize();
+    // Editors on some systems put a byte-order mark in front of UTF-8 text.
+    if (size >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
+    {
+        bytes += 3;
+        size -= 3;
+    }
+    std::string chunkName = "@" + filename;
+    return luaL_loadbuffer(L, size > 0 ? bytes : "", size, chunkName.c_str());
+}
+
+bool LuaEngine::protectedCall(int nargs, const std::string& context)
+{
+    lua_State* L = m_pState;
+    int base = lua_gettop(L) - nargs;
+    lua_pushcfunction(L, tracebackHandler);
+    lua_insert(L, base);
+    int status = lua_pcall(L, nargs, 0, base);
+    if (status != 0)
+    {
+        const char* msg = lua_tostring(L, -1);
+        reportError("Lua error (" + context + "): " + (msg != nullptr ? msg : "(no message)"));
+        lua_pop(L, 1);
+    }
+    lua_remove(L, base);
+    return status == 0;
+}
+
+bool LuaEngine::executeScriptFile(const std::string& filename)
+{
+    StackGuard guard(m_pState);
+    if (loadFromFiles(m_pState, filename) != 0)
+    {
+        const char* msg = lua_tostring(m_pState, -1);
+        reportError("Lua error (loading " + filename + "): " + (msg != nullptr ? msg : "(no message)"));
+        return false;
+    }
+    return protectedCall(0, "running " + filename);
+}
+
+bool LuaEngine::executeString(const std::string& code, const std::string& chunkName)
+{
+    StackGuard guard(m_pState);
+    std::string name = "=" + chunkName;
+    if (luaL_loadbuffer(m_pState, code.data(), code.size(), name.c_str()) != 0)
+    {
+        const char* msg = lua_tostring(m_pState, -1);
+        reportError("Lua error (loading " + chunkName + "): " + (msg != nullptr ? msg : "(no message)"));
+        return false;
+    }
+    return protectedCall(0, "running " + chunkName);
+}
+
+bool LuaEngine::pushGlobalFunction(const std::string& name)
+{
+    lua_getglobal(m_pState, name.c_str());
+    if (lua_isfunction(m_pState, -1))
+        return true;
+    lua_pop(m_pState, 1);
+    reportError("Lua error (calling " + name + "): no global function of that name");
+    return false;
+}
+
+bool LuaEngine::isGlobalFunction(const std::string& name) const
+{
+    StackGuard guard(m_pState);
+    lua_getglobal(m_pState, name.c_str());
+    return lua_isfunction(m_pState, -1);
+}
+
+bool LuaEngine::executeGlobalFunction(const std::string& name)
+{
+    StackGuard guard(m_pState);
+    if (!pushGlobalFunction(name))
+        return false;
+    return protectedCall(0, "calling " + name);
+}
+
+bool LuaEngine::executeGlobalFunction(const std::string& name, int a)
+{
+    StackGuard guard(m_pState);
+    if (!pushGlobalFunction(name))
+        return false;
+    lua_pushinteger(m_pState, a);
+    return protectedCall(1, "calling " + name);
+}
+
+bool LuaEngine::executeGlobalFunction(const std::string& name, int a, int b)
+{
+    StackGuard guard(m_pState);
+    if (!pushGlobalFunction(name))
+        return false;
+    lua_pushinteger(m_pState, a);
+    lua_pushinteger(m_pState, b);
+    return protectedCall(2, "calling " + name);
+}
+
+void LuaEngine::registerFunction(const std::string& name, lua_CFunction function)
+{
+    StackGuard guard(m_pState);
+    lua_pushcfunction(m_pState, function);
+    lua_setglobal(m_pState, name.c_str());
+}
+
+void LuaEngine::registerClass(const std::string& className, const luaL_Reg* functions)
+{
+    lua_State* L = m_pState;
+    StackGuard guard(L);
+    lua_getglobal(L, className.c_str());
+    if (!lua_istable(L, -1))
+    {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_setglobal(L, className.c_str());
+    }
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -2, "__index");
+    if (functions != nullptr)
+        luaL_register(L, nullptr, functions);
+}
+
+void LuaEngine::pushObject(lua_State* L, void* object, const std::string& className)
+{
+    if (object == nullptr)
+    {
+        lua_pushnil(L);
+        return;
+    }
+    void** slot = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
+    *slot = object;
+    lua_getglobal(L, className.c_str());
+    if (lua_istable(L, -1))
+    {
+        lua_setmetatable(L, -2);
+    }
+    else
+    {
+        lua_pop(L, 1);
+    }
+}
+
+void* LuaEngine::toObject(lua_State* L, int index, const std::string& className)
+{
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + index + 1;
+    void** slot = static_cast<void**>(lua_touserdata(L, index));
+    if (slot == nullptr || lua_islightuserdata(L, index) || !lua_getmetatable(L, index))
+        return nullptr;
+    lua_getglobal(L, className.c_str());
+    bool same = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return same ? *slot : nullptr;
+}
+
+} // namespace engine

@@ -5,7 +5,8 @@
 
 #include <lua.hpp>
 
-namespace engine {
+namespace engine
+{
 
 // Hosts the one Lua state of the run (LuaJIT, Lua 5.1 API).
 //
@@ -17,61 +18,62 @@ namespace engine {
 // error sink and never end the program.
 //
 // Main thread only: the interpreter is not thread-safe.
-class LuaEngine {
- public:
-  using ErrorSink = std::function<void(const std::string& message)>;
+class LuaEngine
+{
+public:
+    using ErrorSink = std::function<void(const std::string& message)>;
 
-  static LuaEngine* getInstance();
-  // Closes the state; the next getInstance() opens a fresh one (tests, program end).
-  static void destroyInstance();
+    static LuaEngine* getInstance();
+    // Closes the state; the next getInstance() opens a fresh one (tests, program end).
+    static void destroyInstance();
 
-  lua_State* getLuaState() const { return m_pState; }
+    lua_State* getLuaState() const { return m_pState; }
 
-  // Where error messages go; an empty function restores the default (standard error).
-  void setErrorSink(ErrorSink sink);
-  void reportError(const std::string& message) const;
+    // Where error messages go; an empty function restores the default (standard error).
+    void setErrorSink(ErrorSink sink);
+    void reportError(const std::string& message) const;
 
-  // Runs a script file found through FileUtils. False (and one error report) when the
-  // file is missing, does not compile or fails while running.
-  bool executeScriptFile(const std::string& filename);
-  bool executeString(const std::string& code, const std::string& chunkName = "string");
+    // Runs a script file found through FileUtils. False (and one error report) when the
+    // file is missing, does not compile or fails while running.
+    bool executeScriptFile(const std::string& filename);
+    bool executeString(const std::string& code, const std::string& chunkName = "string");
 
-  // Calls a global function with no argument, one or two integers; results are dropped.
-  // A missing global (or one that is not a function) is reported and returns false.
-  bool executeGlobalFunction(const std::string& name);
-  bool executeGlobalFunction(const std::string& name, int a);
-  bool executeGlobalFunction(const std::string& name, int a, int b);
-  bool isGlobalFunction(const std::string& name) const;
+    // Calls a global function with no argument, one or two integers; results are dropped.
+    // A missing global (or one that is not a function) is reported and returns false.
+    bool executeGlobalFunction(const std::string& name);
+    bool executeGlobalFunction(const std::string& name, int a);
+    bool executeGlobalFunction(const std::string& name, int a, int b);
+    bool isGlobalFunction(const std::string& name) const;
 
-  // Native bindings with the plain C API.
-  void registerFunction(const std::string& name, lua_CFunction function);
-  // Adds the functions (a luaL_Reg list ending in {nullptr, nullptr}) to the global table
-  // `className`, creating it when missing. The table is also its own __index, so it serves
-  // as the metatable of objects pushed with pushObject and scripts may call obj:method().
-  void registerClass(const std::string& className, const luaL_Reg* functions);
-  // Pushes a light handle to a native object whose methods are those of `className`.
-  static void pushObject(lua_State* state, void* object, const std::string& className);
-  // The object at `index` when it was pushed with pushObject for `className`, else null.
-  static void* toObject(lua_State* state, int index, const std::string& className);
+    // Native bindings with the plain C API.
+    void registerFunction(const std::string& name, lua_CFunction function);
+    // Adds the functions (a luaL_Reg list ending in {nullptr, nullptr}) to the global table
+    // `className`, creating it when missing. The table is also its own __index, so it serves
+    // as the metatable of objects pushed with pushObject and scripts may call obj:method().
+    void registerClass(const std::string& className, const luaL_Reg* functions);
+    // Pushes a light handle to a native object whose methods are those of `className`.
+    static void pushObject(lua_State* state, void* object, const std::string& className);
+    // The object at `index` when it was pushed with pushObject for `className`, else null.
+    static void* toObject(lua_State* state, int index, const std::string& className);
 
-  // Compiles a script found through FileUtils and pushes the chunk; on failure pushes the
-  // message instead. Returns 0 or a Lua error status (LUA_ERRFILE for a missing file,
-  // LUA_ERRRUN for a file that could not be read or decoded).
-  static int loadFromFiles(lua_State* state, const std::string& filename);
+    // Compiles a script found through FileUtils and pushes the chunk; on failure pushes the
+    // message instead. Returns 0 or a Lua error status (LUA_ERRFILE for a missing file,
+    // LUA_ERRRUN for a file that could not be read or decoded).
+    static int loadFromFiles(lua_State* state, const std::string& filename);
 
- private:
-  LuaEngine();
-  ~LuaEngine();
-  LuaEngine(const LuaEngine&) = delete;
-  LuaEngine& operator=(const LuaEngine&) = delete;
+private:
+    LuaEngine();
+    ~LuaEngine();
+    LuaEngine(const LuaEngine&) = delete;
+    LuaEngine& operator=(const LuaEngine&) = delete;
 
-  void installLoaders();
-  // Calls the function below `nargs` arguments on the stack; pops them all.
-  bool protectedCall(int nargs, const std::string& context);
-  bool pushGlobalFunction(const std::string& name);
+    void installLoaders();
+    // Calls the function below `nargs` arguments on the stack; pops them all.
+    bool protectedCall(int nargs, const std::string& context);
+    bool pushGlobalFunction(const std::string& name);
 
-  lua_State* m_pState = nullptr;
-  ErrorSink m_errorSink;
+    lua_State* m_pState = nullptr;
+    ErrorSink m_errorSink;
 };
 
-}  // namespace engine
+} // namespace engine

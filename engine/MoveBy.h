@@ -3,11 +3,13 @@
 #include "engine/ActionInterval.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
 // Moves by a delta. Moves stack: a position change made by anyone else while it runs
 // is kept and the delta added on top of it.
-class MoveBy : public ActionInterval {
+class MoveBy : public ActionInterval
+{
 public:
     static MoveBy* create(float fDuration, const Vec2& delta);
 

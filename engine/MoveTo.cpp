@@ -2,9 +2,11 @@
 
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
-MoveTo* MoveTo::create(float fDuration, const Vec2& position) {
+MoveTo* MoveTo::create(float fDuration, const Vec2& position)
+{
     MoveTo* pRet = new MoveTo();
     pRet->initWithDuration(fDuration, Vec2::ZERO);
     pRet->m_end = position;
@@ -12,12 +14,14 @@ MoveTo* MoveTo::create(float fDuration, const Vec2& position) {
     return pRet;
 }
 
-void MoveTo::startWithTarget(Node* pTarget) {
+void MoveTo::startWithTarget(Node* pTarget)
+{
     MoveBy::startWithTarget(pTarget);
     m_delta = m_end - pTarget->getPosition();
 }
 
-MoveTo* MoveTo::clone() const {
+MoveTo* MoveTo::clone() const
+{
     MoveTo* pRet = create(m_fDuration, m_end);
     pRet->setTag(m_nTag);
     return pRet;

@@ -2,9 +2,11 @@
 
 #include "engine/MoveBy.h"
 
-namespace engine {
+namespace engine
+{
 
-class MoveTo : public MoveBy {
+class MoveTo : public MoveBy
+{
 public:
     static MoveTo* create(float fDuration, const Vec2& position);
 

@@ -10,35 +10,45 @@
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 uint64_t s_nNextOrderOfArrival = 1;
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
 // Retains a snapshot of the children so callbacks may change the tree meanwhile.
 template <typename F>
-void forEachChild(const std::vector<Node*>& vecChildren, F function) {
+void forEachChild(const std::vector<Node*>& vecChildren, F function)
+{
     std::vector<Node*> vecSnapshot = vecChildren;
-    for (Node* pChild : vecSnapshot) {
+    for (Node* pChild : vecSnapshot)
+    {
         pChild->retain();
     }
-    for (Node* pChild : vecSnapshot) {
+    for (Node* pChild : vecSnapshot)
+    {
         function(pChild);
     }
-    for (Node* pChild : vecSnapshot) {
+    for (Node* pChild : vecSnapshot)
+    {
         pChild->release();
     }
 }
 } // namespace
 
 Node::Node()
-    : m_pScheduler(Director::getInstance()->getScheduler()),
-      m_pActionManager(Director::getInstance()->getActionManager()),
-      m_pEventDispatcher(Director::getInstance()->getEventDispatcher()) {}
+    : m_pScheduler(Director::getInstance()->getScheduler())
+    , m_pActionManager(Director::getInstance()->getActionManager())
+    , m_pEventDispatcher(Director::getInstance()->getEventDispatcher())
+{
+}
 
-Node::~Node() {
-    for (Node* pChild : m_vecChildren) {
+Node::~Node()
+{
+    for (Node* pChild : m_vecChildren)
+    {
         pChild->m_pParent = nullptr;
         pChild->release();
     }
@@ -46,15 +56,18 @@ Node::~Node() {
     // A node kept alive past Director::destroyInstance() must not reach into the
     // services it was made with, which are gone.
     Director* pDirector = Director::peekInstance();
-    if (pDirector && pDirector->getScheduler() == m_pScheduler) {
+    if (pDirector && pDirector->getScheduler() == m_pScheduler)
+    {
         m_pEventDispatcher->removeEventListenersForTarget(this);
         m_pScheduler->unscheduleAllForTarget(this);
     }
 }
 
-Node* Node::create() {
+Node* Node::create()
+{
     Node* pRet = new Node();
-    if (!pRet->init()) {
+    if (!pRet->init())
+    {
         delete pRet;
         return nullptr;
     }
@@ -62,11 +75,15 @@ Node* Node::create() {
     return pRet;
 }
 
-bool Node::init() { return true; }
+bool Node::init()
+{
+    return true;
+}
 
 // --- tree
 
-void Node::insertChild(Node* pChild, int nLocalZOrder) {
+void Node::insertChild(Node* pChild, int nLocalZOrder)
+{
     pChild->m_nLocalZOrder = nLocalZOrder;
     pChild->m_nOrderOfArrival = s_nNextOrderOfArrival++;
     auto it = std::upper_bound(m_vecChildren.begin(), m_vecChildren.end(), nLocalZOrder,
@@ -74,83 +91,108 @@ void Node::insertChild(Node* pChild, int nLocalZOrder) {
     m_vecChildren.insert(it, pChild);
 }
 
-void Node::addChild(Node* pChild) {
-    if (pChild) {
+void Node::addChild(Node* pChild)
+{
+    if (pChild)
+    {
         addChild(pChild, pChild->m_nLocalZOrder);
     }
 }
 
-void Node::addChild(Node* pChild, int nLocalZOrder) {
-    if (!pChild || pChild->m_pParent || pChild == this) {
+void Node::addChild(Node* pChild, int nLocalZOrder)
+{
+    if (!pChild || pChild->m_pParent || pChild == this)
+    {
         return;
     }
     pChild->retain();
     pChild->m_pParent = this;
     insertChild(pChild, nLocalZOrder);
-    if (m_bRunning) {
+    if (m_bRunning)
+    {
         pChild->onEnter();
         pChild->onEnterTransitionDidFinish();
     }
 }
 
-void Node::addChild(Node* pChild, int nLocalZOrder, int nTag) {
-    if (pChild && !pChild->m_pParent) {
+void Node::addChild(Node* pChild, int nLocalZOrder, int nTag)
+{
+    if (pChild && !pChild->m_pParent)
+    {
         pChild->setTag(nTag);
     }
     addChild(pChild, nLocalZOrder);
 }
 
-void Node::addChild(Node* pChild, int nLocalZOrder, const std::string& strName) {
-    if (pChild && !pChild->m_pParent) {
+void Node::addChild(Node* pChild, int nLocalZOrder, const std::string& strName)
+{
+    if (pChild && !pChild->m_pParent)
+    {
         pChild->setName(strName);
     }
     addChild(pChild, nLocalZOrder);
 }
 
-void Node::removeChild(Node* pChild, bool bCleanup) {
+void Node::removeChild(Node* pChild, bool bCleanup)
+{
     auto it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
-    if (!pChild || it == m_vecChildren.end()) {
+    if (!pChild || it == m_vecChildren.end())
+    {
         return;
     }
-    if (m_bRunning) {
+    if (m_bRunning)
+    {
         pChild->onExitTransitionDidStart();
         pChild->onExit();
     }
-    if (bCleanup) {
+    if (bCleanup)
+    {
         pChild->cleanup();
     }
     // onExit or cleanup may have changed the children; look again.
     it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
-    if (it != m_vecChildren.end()) {
+    if (it != m_vecChildren.end())
+    {
         m_vecChildren.erase(it);
         pChild->m_pParent = nullptr;
         pChild->release();
     }
 }
 
-void Node::removeChildByTag(int nTag, bool bCleanup) {
-    if (Node* pChild = getChildByTag(nTag)) {
+void Node::removeChildByTag(int nTag, bool bCleanup)
+{
+    if (Node* pChild = getChildByTag(nTag))
+    {
         removeChild(pChild, bCleanup);
     }
 }
 
-void Node::removeChildByName(const std::string& strName, bool bCleanup) {
-    if (Node* pChild = getChildByName(strName)) {
+void Node::removeChildByName(const std::string& strName, bool bCleanup)
+{
+    if (Node* pChild = getChildByName(strName))
+    {
         removeChild(pChild, bCleanup);
     }
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren()
+{
+    removeAllChildrenWithCleanup(true);
+}
 
-void Node::removeAllChildrenWithCleanup(bool bCleanup) {
+void Node::removeAllChildrenWithCleanup(bool bCleanup)
+{
     std::vector<Node*> vecChildren;
     vecChildren.swap(m_vecChildren);
-    for (Node* pChild : vecChildren) {
-        if (m_bRunning) {
+    for (Node* pChild : vecChildren)
+    {
+        if (m_bRunning)
+        {
             pChild->onExitTransitionDidStart();
             pChild->onExit();
         }
-        if (bCleanup) {
+        if (bCleanup)
+        {
             pChild->cleanup();
         }
         pChild->m_pParent = nullptr;
@@ -158,59 +200,79 @@ void Node::removeAllChildrenWithCleanup(bool bCleanup) {
     }
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent()
+{
+    removeFromParentAndCleanup(true);
+}
 
-void Node::removeFromParentAndCleanup(bool bCleanup) {
-    if (m_pParent) {
+void Node::removeFromParentAndCleanup(bool bCleanup)
+{
+    if (m_pParent)
+    {
         m_pParent->removeChild(this, bCleanup);
     }
 }
 
-Node* Node::getChildByTag(int nTag) const {
-    for (Node* pChild : m_vecChildren) {
-        if (pChild->m_nTag == nTag) {
+Node* Node::getChildByTag(int nTag) const
+{
+    for (Node* pChild : m_vecChildren)
+    {
+        if (pChild->m_nTag == nTag)
+        {
             return pChild;
         }
     }
     return nullptr;
 }
 
-Node* Node::getChildByName(const std::string& strName) const {
-    for (Node* pChild : m_vecChildren) {
-        if (pChild->m_strName == strName) {
+Node* Node::getChildByName(const std::string& strName) const
+{
+    for (Node* pChild : m_vecChildren)
+    {
+        if (pChild->m_strName == strName)
+        {
             return pChild;
         }
     }
     return nullptr;
 }
 
-void Node::reorderChild(Node* pChild, int nLocalZOrder) {
+void Node::reorderChild(Node* pChild, int nLocalZOrder)
+{
     auto it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
-    if (it == m_vecChildren.end()) {
+    if (it == m_vecChildren.end())
+    {
         return;
     }
     m_vecChildren.erase(it);
     insertChild(pChild, nLocalZOrder);
 }
 
-void Node::setLocalZOrder(int nLocalZOrder) {
-    if (nLocalZOrder == m_nLocalZOrder) {
+void Node::setLocalZOrder(int nLocalZOrder)
+{
+    if (nLocalZOrder == m_nLocalZOrder)
+    {
         return;
     }
-    if (m_pParent) {
+    if (m_pParent)
+    {
         m_pParent->reorderChild(this, nLocalZOrder);
-    } else {
+    }
+    else
+    {
         m_nLocalZOrder = nLocalZOrder;
     }
 }
 
 // --- geometry
 
-Vec2 Node::getAnchorPointInPoints() const {
+Vec2 Node::getAnchorPointInPoints() const
+{
     return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+AffineTransform Node::getNodeToParentTransform() const
+{
     // Scale, then skew, then rotate, all about the anchor; then place the anchor.
     float fRadians = m_fRotation * kDegreesToRadians;
     float fCos = std::cos(fRadians);
@@ -221,7 +283,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     AffineTransform linear = rotate.concat(skew).concat(AffineTransform::scale(m_fScaleX, m_fScaleY));
     Vec2 anchor = getAnchorPointInPoints();
     Vec2 place = m_position;
-    if (m_bIgnoreAnchorPointForPosition) {
+    if (m_bIgnoreAnchorPointForPosition)
+    {
         place += anchor;
     }
     linear.tx = place.x - (linear.a * anchor.x + linear.c * anchor.y);
@@ -229,141 +292,204 @@ AffineTransform Node::getNodeToParentTransform() const {
     return linear;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
+AffineTransform Node::getParentToNodeTransform() const
+{
+    return getNodeToParentTransform().invert();
+}
 
-AffineTransform Node::getNodeToWorldTransform() const {
+AffineTransform Node::getNodeToWorldTransform() const
+{
     AffineTransform transform = getNodeToParentTransform();
-    for (const Node* pNode = m_pParent; pNode; pNode = pNode->m_pParent) {
+    for (const Node* pNode = m_pParent; pNode; pNode = pNode->m_pParent)
+    {
         transform = pNode->getNodeToParentTransform().concat(transform);
     }
     return transform;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+AffineTransform Node::getWorldToNodeTransform() const
+{
+    return getNodeToWorldTransform().invert();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
+{
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
+{
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
-Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const
+{
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
+{
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* pTouch) const {
+Vec2 Node::convertTouchToNodeSpace(const Touch* pTouch) const
+{
     return pTouch ? convertToNodeSpace(pTouch->getLocation()) : Vec2::ZERO;
 }
 
-Rect Node::getBoundingBox() const {
+Rect Node::getBoundingBox() const
+{
     return getNodeToParentTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
 }
 
 // --- appearance
 
-uint8_t Node::getDisplayedOpacity() const {
-    if (!m_bCascadeOpacity || !m_pParent) {
+uint8_t Node::getDisplayedOpacity() const
+{
+    if (!m_bCascadeOpacity || !m_pParent)
+    {
         return m_cOpacity;
     }
     return static_cast<uint8_t>(m_cOpacity * m_pParent->getDisplayedOpacity() / 255);
 }
 
-Color3B Node::getDisplayedColor() const {
-    if (!m_bCascadeColor || !m_pParent) {
+Color3B Node::getDisplayedColor() const
+{
+    if (!m_bCascadeColor || !m_pParent)
+    {
         return m_color;
     }
     Color3B parent = m_pParent->getDisplayedColor();
-    return Color3B(static_cast<uint8_t>(m_color.r * parent.r / 255), static_cast<uint8_t>(m_color.g * parent.g / 255),
+    return Color3B(static_cast<uint8_t>(m_color.r * parent.r / 255),
+                   static_cast<uint8_t>(m_color.g * parent.g / 255),
                    static_cast<uint8_t>(m_color.b * parent.b / 255));
 }
 
 // --- actions
 
-Action* Node::runAction(Action* pAction) {
+Action* Node::runAction(Action* pAction)
+{
     m_pActionManager->addAction(pAction, this, !m_bRunning);
     return pAction;
 }
 
-void Node::stopAction(Action* pAction) { m_pActionManager->removeAction(pAction); }
+void Node::stopAction(Action* pAction)
+{
+    m_pActionManager->removeAction(pAction);
+}
 
-void Node::stopAllActions() { m_pActionManager->removeAllActionsFromTarget(this); }
+void Node::stopAllActions()
+{
+    m_pActionManager->removeAllActionsFromTarget(this);
+}
 
-void Node::stopActionByTag(int nTag) { m_pActionManager->removeActionByTag(nTag, this); }
+void Node::stopActionByTag(int nTag)
+{
+    m_pActionManager->removeActionByTag(nTag, this);
+}
 
-Action* Node::getActionByTag(int nTag) const { return m_pActionManager->getActionByTag(nTag, this); }
+Action* Node::getActionByTag(int nTag) const
+{
+    return m_pActionManager->getActionByTag(nTag, this);
+}
 
-size_t Node::getNumberOfRunningActions() const { return m_pActionManager->getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const
+{
+    return m_pActionManager->getNumberOfRunningActionsInTarget(this);
+}
 
 // --- scheduling
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate()
+{
+    scheduleUpdateWithPriority(0);
+}
 
-void Node::scheduleUpdateWithPriority(int nPriority) {
+void Node::scheduleUpdateWithPriority(int nPriority)
+{
     m_pScheduler->scheduleUpdate(this, nPriority, !m_bRunning, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { m_pScheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate()
+{
+    m_pScheduler->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
-void Node::schedule(std::function<void(float)> callback, float fInterval, const std::string& strKey) {
+void Node::schedule(std::function<void(float)> callback, float fInterval, const std::string& strKey)
+{
     m_pScheduler->schedule(std::move(callback), this, fInterval, Scheduler::REPEAT_FOREVER, 0.0f, !m_bRunning,
                            strKey);
 }
 
 void Node::schedule(std::function<void(float)> callback, float fInterval, unsigned nRepeat, float fDelay,
-                    const std::string& strKey) {
+                    const std::string& strKey)
+{
     m_pScheduler->schedule(std::move(callback), this, fInterval, nRepeat, fDelay, !m_bRunning, strKey);
 }
 
-void Node::scheduleOnce(std::function<void(float)> callback, float fDelay, const std::string& strKey) {
+void Node::scheduleOnce(std::function<void(float)> callback, float fDelay, const std::string& strKey)
+{
     m_pScheduler->schedule(std::move(callback), this, 0.0f, 0, fDelay, !m_bRunning, strKey);
 }
 
-void Node::unschedule(const std::string& strKey) { m_pScheduler->unschedule(strKey, this); }
+void Node::unschedule(const std::string& strKey)
+{
+    m_pScheduler->unschedule(strKey, this);
+}
 
-bool Node::isScheduled(const std::string& strKey) const {
+bool Node::isScheduled(const std::string& strKey) const
+{
     return m_pScheduler->isScheduled(strKey, const_cast<Node*>(this));
 }
 
-void Node::unscheduleAllCallbacks() { m_pScheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks()
+{
+    m_pScheduler->unscheduleAllForTarget(this);
+}
 
 // --- life cycle
 
-void Node::onEnter() {
+void Node::onEnter()
+{
     m_bRunning = true;
     resume();
     forEachChild(m_vecChildren, [](Node* pChild) { pChild->onEnter(); });
 }
 
-void Node::onEnterTransitionDidFinish() {
+void Node::onEnterTransitionDidFinish()
+{
     forEachChild(m_vecChildren, [](Node* pChild) { pChild->onEnterTransitionDidFinish(); });
 }
 
-void Node::onExitTransitionDidStart() {
+void Node::onExitTransitionDidStart()
+{
     forEachChild(m_vecChildren, [](Node* pChild) { pChild->onExitTransitionDidStart(); });
 }
 
-void Node::onExit() {
+void Node::onExit()
+{
     pause();
     m_bRunning = false;
     forEachChild(m_vecChildren, [](Node* pChild) { pChild->onExit(); });
 }
 
-void Node::cleanup() {
+void Node::cleanup()
+{
     stopAllActions();
     unscheduleAllCallbacks();
     forEachChild(m_vecChildren, [](Node* pChild) { pChild->cleanup(); });
 }
 
-void Node::pause() {
+void Node::pause()
+{
     m_pScheduler->pauseTarget(this);
     m_pActionManager->pauseTarget(this);
 }
 
-void Node::resume() {
+void Node::resume()
+{
     m_pScheduler->resumeTarget(this);
     m_pActionManager->resumeTarget(this);
 }

@@ -12,7 +12,8 @@
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
 class Action;
 class ActionManager;
@@ -26,7 +27,8 @@ class Touch;
 //
 // A node's actions and schedules are paused while it is not running (not in the
 // running scene), and resume when it enters one.
-class Node : public Ref {
+class Node : public Ref
+{
 public:
     static constexpr int INVALID_TAG = -1;
 
@@ -79,7 +81,11 @@ public:
     void setIgnoreAnchorPointForPosition(bool bIgnore) { m_bIgnoreAnchorPointForPosition = bIgnore; }
     bool isIgnoreAnchorPointForPosition() const { return m_bIgnoreAnchorPointForPosition; }
     virtual void setScale(float fScale) { m_fScaleX = m_fScaleY = fScale; }
-    void setScale(float fScaleX, float fScaleY) { setScaleX(fScaleX); setScaleY(fScaleY); }
+    void setScale(float fScaleX, float fScaleY)
+    {
+        setScaleX(fScaleX);
+        setScaleY(fScaleY);
+    }
     virtual void setScaleX(float fScaleX) { m_fScaleX = fScaleX; }
     virtual void setScaleY(float fScaleY) { m_fScaleY = fScaleY; }
     // The common scale; meaningful when X and Y agree (returns X).

@@ -9,7 +9,8 @@
 #include "engine/RenderCommand.h"
 #include "engine/Texture2D.h"
 
-namespace engine {
+namespace engine
+{
 
 // A particle emitter made from a particle property list (format in engine/FORMATS.md).
 // While active it emits emissionRate particles a second, up to maxParticles alive, each
@@ -17,7 +18,8 @@ namespace engine {
 // emitting once that much time of its updates has passed; its particles then die out
 // and it is finished. A duration of -1 (DURATION_INFINITY) emits until stopped. It
 // advances from its own every-frame update while running in a scene.
-class ParticleSystem : public Node, public Drawable {
+class ParticleSystem : public Node, public Drawable
+{
 public:
     static constexpr float DURATION_INFINITY = -1.0f;
 

@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 class Ref;
 
 // The autorelease pool. Each object added holds one pending release, dropped by
 // drain(); the director drains once per frame.
-class PoolManager {
+class PoolManager
+{
 public:
     static PoolManager* getInstance();
     static void destroyInstance();

@@ -6,11 +6,14 @@
 
 #include "engine/FileUtils.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
-const PlistValue& emptyValue() {
+const PlistValue& emptyValue()
+{
     static const PlistValue s_empty;
     return s_empty;
 }
@@ -18,21 +21,27 @@ const PlistValue& emptyValue() {
 // Depth limit for nested containers: a hostile file cannot exhaust the stack.
 constexpr int MAX_DEPTH = 64;
 
-PlistValue readValue(const tinyxml2::XMLElement* pElement, int nDepth) {
-    if (pElement == nullptr || nDepth > MAX_DEPTH) {
+PlistValue readValue(const tinyxml2::XMLElement* pElement, int nDepth)
+{
+    if (pElement == nullptr || nDepth > MAX_DEPTH)
+    {
         return PlistValue();
     }
     const char* pszName = pElement->Name();
     const char* pszText = pElement->GetText();
     std::string strText = pszText != nullptr ? pszText : "";
-    if (std::strcmp(pszName, "dict") == 0) {
+    if (std::strcmp(pszName, "dict") == 0)
+    {
         PlistValue dict = PlistValue::makeDict();
         const tinyxml2::XMLElement* pChild = pElement->FirstChildElement();
-        while (pChild != nullptr) {
-            if (std::strcmp(pChild->Name(), "key") == 0) {
+        while (pChild != nullptr)
+        {
+            if (std::strcmp(pChild->Name(), "key") == 0)
+            {
                 const char* pszKey = pChild->GetText();
                 const tinyxml2::XMLElement* pValue = pChild->NextSiblingElement();
-                if (pValue != nullptr && std::strcmp(pValue->Name(), "key") != 0) {
+                if (pValue != nullptr && std::strcmp(pValue->Name(), "key") != 0)
+                {
                     dict.setEntry(pszKey != nullptr ? pszKey : "", readValue(pValue, nDepth + 1));
                     pChild = pValue->NextSiblingElement();
                     continue;
@@ -43,30 +52,38 @@ PlistValue readValue(const tinyxml2::XMLElement* pElement, int nDepth) {
         }
         return dict;
     }
-    if (std::strcmp(pszName, "array") == 0) {
+    if (std::strcmp(pszName, "array") == 0)
+    {
         PlistValue array = PlistValue::makeArray();
         for (const tinyxml2::XMLElement* pChild = pElement->FirstChildElement(); pChild != nullptr;
-             pChild = pChild->NextSiblingElement()) {
+             pChild = pChild->NextSiblingElement())
+        {
             array.pushItem(readValue(pChild, nDepth + 1));
         }
         return array;
     }
-    if (std::strcmp(pszName, "string") == 0) {
+    if (std::strcmp(pszName, "string") == 0)
+    {
         return PlistValue::makeScalar(PlistValue::Type::STRING, strText);
     }
-    if (std::strcmp(pszName, "integer") == 0) {
+    if (std::strcmp(pszName, "integer") == 0)
+    {
         return PlistValue::makeScalar(PlistValue::Type::INTEGER, strText);
     }
-    if (std::strcmp(pszName, "real") == 0) {
+    if (std::strcmp(pszName, "real") == 0)
+    {
         return PlistValue::makeScalar(PlistValue::Type::REAL, strText);
     }
-    if (std::strcmp(pszName, "true") == 0) {
+    if (std::strcmp(pszName, "true") == 0)
+    {
         return PlistValue::makeScalar(PlistValue::Type::BOOLEAN, "true");
     }
-    if (std::strcmp(pszName, "false") == 0) {
+    if (std::strcmp(pszName, "false") == 0)
+    {
         return PlistValue::makeScalar(PlistValue::Type::BOOLEAN, "false");
     }
-    if (std::strcmp(pszName, "data") == 0) {
+    if (std::strcmp(pszName, "data") == 0)
+    {
         return PlistValue::makeScalar(PlistValue::Type::DATA, strText);
     }
     return PlistValue::makeScalar(PlistValue::Type::STRING, strText);
@@ -74,99 +91,123 @@ PlistValue readValue(const tinyxml2::XMLElement* pElement, int nDepth) {
 
 } // namespace
 
-std::string PlistValue::asString() const {
+std::string PlistValue::asString() const
+{
     return m_strText;
 }
 
-int PlistValue::asInt() const {
-    if (m_eType == Type::BOOLEAN) {
+int PlistValue::asInt() const
+{
+    if (m_eType == Type::BOOLEAN)
+    {
         return m_strText == "true" ? 1 : 0;
     }
     return static_cast<int>(std::strtol(m_strText.c_str(), nullptr, 10));
 }
 
-float PlistValue::asFloat() const {
-    if (m_eType == Type::BOOLEAN) {
+float PlistValue::asFloat() const
+{
+    if (m_eType == Type::BOOLEAN)
+    {
         return m_strText == "true" ? 1.0f : 0.0f;
     }
     return std::strtof(m_strText.c_str(), nullptr);
 }
 
-bool PlistValue::asBool() const {
-    if (m_eType == Type::BOOLEAN || m_eType == Type::STRING) {
+bool PlistValue::asBool() const
+{
+    if (m_eType == Type::BOOLEAN || m_eType == Type::STRING)
+    {
         return m_strText == "true" || m_strText == "1" || m_strText == "YES";
     }
     return asFloat() != 0.0f;
 }
 
-const PlistValue& PlistValue::operator[](const std::string& strKey) const {
+const PlistValue& PlistValue::operator[](const std::string& strKey) const
+{
     auto it = m_mapEntries.find(strKey);
     return it != m_mapEntries.end() ? *it->second : emptyValue();
 }
 
-bool PlistValue::hasKey(const std::string& strKey) const {
+bool PlistValue::hasKey(const std::string& strKey) const
+{
     return m_mapEntries.count(strKey) != 0;
 }
 
-PlistValue PlistValue::makeScalar(Type eType, std::string strText) {
+PlistValue PlistValue::makeScalar(Type eType, std::string strText)
+{
     PlistValue value;
     value.m_eType = eType;
     value.m_strText = std::move(strText);
     return value;
 }
 
-PlistValue PlistValue::makeDict() {
+PlistValue PlistValue::makeDict()
+{
     PlistValue value;
     value.m_eType = Type::DICT;
     return value;
 }
 
-PlistValue PlistValue::makeArray() {
+PlistValue PlistValue::makeArray()
+{
     PlistValue value;
     value.m_eType = Type::ARRAY;
     return value;
 }
 
-void PlistValue::setEntry(const std::string& strKey, PlistValue value) {
+void PlistValue::setEntry(const std::string& strKey, PlistValue value)
+{
     auto it = m_mapEntries.find(strKey);
-    if (it == m_mapEntries.end()) {
+    if (it == m_mapEntries.end())
+    {
         m_vecKeys.push_back(strKey);
         m_mapEntries.emplace(strKey, std::make_shared<PlistValue>(std::move(value)));
-    } else {
+    }
+    else
+    {
         *it->second = std::move(value);
     }
 }
 
-void PlistValue::pushItem(PlistValue value) {
+void PlistValue::pushItem(PlistValue value)
+{
     m_vecItems.push_back(std::move(value));
 }
 
-PlistValue PropertyList::parse(const std::string& strText, bool* pOk) {
-    if (pOk != nullptr) {
+PlistValue PropertyList::parse(const std::string& strText, bool* pOk)
+{
+    if (pOk != nullptr)
+    {
         *pOk = false;
     }
     tinyxml2::XMLDocument doc;
-    if (strText.empty() || doc.Parse(strText.c_str(), strText.size()) != tinyxml2::XML_SUCCESS) {
+    if (strText.empty() || doc.Parse(strText.c_str(), strText.size()) != tinyxml2::XML_SUCCESS)
+    {
         return PlistValue();
     }
     const tinyxml2::XMLElement* pRoot = doc.RootElement();
-    if (pRoot == nullptr) {
+    if (pRoot == nullptr)
+    {
         return PlistValue();
     }
     // The root is normally a "plist" wrapper; a bare value is read as well.
     const tinyxml2::XMLElement* pValue =
         std::strcmp(pRoot->Name(), "plist") == 0 ? pRoot->FirstChildElement() : pRoot;
-    if (pValue == nullptr) {
+    if (pValue == nullptr)
+    {
         return PlistValue();
     }
     PlistValue value = readValue(pValue, 0);
-    if (pOk != nullptr) {
+    if (pOk != nullptr)
+    {
         *pOk = !value.isNull();
     }
     return value;
 }
 
-PlistValue PropertyList::parseFile(const std::string& strFile, bool* pOk) {
+PlistValue PropertyList::parseFile(const std::string& strFile, bool* pOk)
+{
     return parse(FileUtils::getInstance()->getStringFromFile(strFile), pOk);
 }
 

@@ -5,15 +5,27 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 // One value of an XML property list: a dictionary, an array or a scalar. Scalars keep
 // their text and convert on demand, so "12", "12.5" and "<true/>" read sensibly as
 // any scalar type. Look-ups of a missing key give an empty value, which reads as 0,
 // false or "".
-class PlistValue {
+class PlistValue
+{
 public:
-    enum class Type { NONE, DICT, ARRAY, STRING, INTEGER, REAL, BOOLEAN, DATA };
+    enum class Type
+    {
+        NONE,
+        DICT,
+        ARRAY,
+        STRING,
+        INTEGER,
+        REAL,
+        BOOLEAN,
+        DATA
+    };
 
     PlistValue() = default;
 
@@ -50,7 +62,8 @@ private:
 
 // Reads property lists: a "plist" element holding one value, where a "dict" holds
 // "key" elements each followed by its value element.
-class PropertyList {
+class PropertyList
+{
 public:
     // The root value of the text; an empty value (and false from ok) for text that is
     // not a property list.

@@ -5,16 +5,26 @@
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
 // An axis-aligned rectangle; origin is the lower-left corner.
-struct Rect {
+struct Rect
+{
     Vec2 origin;
     Size size;
 
     Rect() = default;
-    Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
-    Rect(const Vec2& o, const Size& s) : origin(o), size(s) {}
+    Rect(float x, float y, float w, float h)
+        : origin(x, y)
+        , size(w, h)
+    {
+    }
+    Rect(const Vec2& o, const Size& s)
+        : origin(o)
+        , size(s)
+    {
+    }
 
     float getMinX() const { return origin.x; }
     float getMidX() const { return origin.x + size.width * 0.5f; }
@@ -24,14 +34,17 @@ struct Rect {
     float getMaxY() const { return origin.y + size.height; }
 
     // Edges count as inside, so a touch on a widget's border hits it.
-    bool containsPoint(const Vec2& p) const {
+    bool containsPoint(const Vec2& p) const
+    {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
-    bool intersectsRect(const Rect& r) const {
+    bool intersectsRect(const Rect& r) const
+    {
         return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
                  r.getMaxY() < getMinY());
     }
-    Rect unionWithRect(const Rect& r) const {
+    Rect unionWithRect(const Rect& r) const
+    {
         float fMinX = std::min(getMinX(), r.getMinX());
         float fMinY = std::min(getMinY(), r.getMinY());
         float fMaxX = std::max(getMaxX(), r.getMaxX());

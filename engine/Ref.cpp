@@ -4,21 +4,26 @@
 
 #include "engine/PoolManager.h"
 
-namespace engine {
+namespace engine
+{
 
-void Ref::retain() {
+void Ref::retain()
+{
     assert(m_nReferenceCount > 0);
     ++m_nReferenceCount;
 }
 
-void Ref::release() {
+void Ref::release()
+{
     assert(m_nReferenceCount > 0);
-    if (--m_nReferenceCount == 0) {
+    if (--m_nReferenceCount == 0)
+    {
         delete this;
     }
 }
 
-Ref* Ref::autorelease() {
+Ref* Ref::autorelease()
+{
     PoolManager::getInstance()->addObject(this);
     return this;
 }

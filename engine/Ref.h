@@ -1,11 +1,13 @@
 #pragma once
 
-namespace engine {
+namespace engine
+{
 
 // Intrusive reference count. A new object starts with one reference owned by its
 // creator; autorelease() hands that reference to the pool, which drops it at the end
 // of the frame unless someone retained the object meanwhile.
-class Ref {
+class Ref
+{
 public:
     void retain();
     void release();

@@ -5,14 +5,17 @@
 
 #include "engine/AffineTransform.h"
 
-namespace engine {
+namespace engine
+{
 
 // A command queued while the scene is visited and run afterwards in global z-order
 // (stable, so equal orders keep their visiting order). Owned by its node, which is
 // alive for the whole render.
-class CustomCommand {
+class CustomCommand
+{
 public:
-    void init(float fGlobalZOrder, const AffineTransform& transform, uint32_t nFlags) {
+    void init(float fGlobalZOrder, const AffineTransform& transform, uint32_t nFlags)
+    {
         m_fGlobalZOrder = fGlobalZOrder;
         m_transform = transform;
         m_nFlags = nFlags;
@@ -22,8 +25,10 @@ public:
     float getGlobalOrder() const { return m_fGlobalZOrder; }
     const AffineTransform& getTransform() const { return m_transform; }
     uint32_t getFlags() const { return m_nFlags; }
-    void execute() const {
-        if (func) {
+    void execute() const
+    {
+        if (func)
+        {
             func();
         }
     }

@@ -9,7 +9,8 @@
 #include "engine/Ref.h"
 #include "engine/Size.h"
 
-namespace engine {
+namespace engine
+{
 
 class Node;
 
@@ -18,7 +19,8 @@ class Node;
 // labels, particle systems, layouts with a solid background colour) with its displayed
 // colour and opacity, in draw order, so a saved picture shows where things are.
 // The world's design size maps onto the picture's pixels.
-class RenderTexture : public Ref {
+class RenderTexture : public Ref
+{
 public:
     // Null for a size outside 1..Image::MAX_SIDE.
     static RenderTexture* create(int nWidth, int nHeight);
@@ -46,7 +48,8 @@ public:
 private:
     RenderTexture() = default;
     void visitNode(Node* pNode, const AffineTransform& parent, const Size& world);
-    void fillRect(const AffineTransform& transform, const Size& size, const Color4B& color, const Size& world);
+    void fillRect(const AffineTransform& transform, const Size& size, const Color4B& color,
+                  const Size& world);
 
     int m_nWidth = 0;
     int m_nHeight = 0;

@@ -9,20 +9,22 @@
 #include "engine/GL.h"
 #include "engine/RenderCommand.h"
 
-namespace engine {
+namespace engine
+{
 
 class Node;
 
 // What one draw call would have drawn.
-struct DrawRecord {
+struct DrawRecord
+{
     GLenum mode = GL_TRIANGLES;
-    GLuint textureName = 0;    // 0 when none was bound
-    std::string texturePath;   // the bound texture's file, "" for made textures
-    GLenum wrapS = 0;          // the bound texture's parameters at the call
+    GLuint textureName = 0;  // 0 when none was bound
+    std::string texturePath; // the bound texture's file, "" for made textures
+    GLenum wrapS = 0;        // the bound texture's parameters at the call
     GLenum wrapT = 0;
     GLenum minFilter = 0;
     GLenum magFilter = 0;
-    std::string programName;   // "" when no program was in use
+    std::string programName; // "" when no program was in use
     std::map<std::string, float> floatUniforms;
     BlendFunc blend;
     bool cullFace = false;
@@ -33,7 +35,8 @@ struct DrawRecord {
 // Visits a scene tree, queues the commands of its visible drawable nodes and runs them.
 // Every draw call made through GL is recorded; the records of the last render stay
 // readable until the next one, and a listener can watch them as they happen.
-class Renderer {
+class Renderer
+{
 public:
     static Renderer* getInstance();
     static void destroyInstance();
@@ -53,7 +56,10 @@ public:
     void recordDraw(const DrawRecord& record);
     const std::vector<DrawRecord>& getDrawRecords() const { return m_vecRecords; }
     void clearDrawRecords() { m_vecRecords.clear(); }
-    void setDrawListener(std::function<void(const DrawRecord&)> listener) { m_listener = std::move(listener); }
+    void setDrawListener(std::function<void(const DrawRecord&)> listener)
+    {
+        m_listener = std::move(listener);
+    }
 
     unsigned getDrawnBatches() const { return m_nDrawnBatches; }
     void addDrawnBatches(unsigned n) { m_nDrawnBatches += n; }

@@ -2,10 +2,12 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
 // Runs its action nTimes in a row; each run ends with update(1) and stop().
-class Repeat : public ActionInterval {
+class Repeat : public ActionInterval
+{
 public:
     static Repeat* create(FiniteTimeAction* pAction, unsigned nTimes);
 

@@ -2,11 +2,13 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
 // Restarts its action each time it ends, carrying the overshoot into the next run so
 // the period does not drift; never done. A zero-duration action runs once per frame.
-class RepeatForever : public ActionInterval {
+class RepeatForever : public ActionInterval
+{
 public:
     static RepeatForever* create(ActionInterval* pAction);
 

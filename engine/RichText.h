@@ -7,12 +7,19 @@
 #include "engine/Ref.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 // One element of a rich text.
-class RichElement : public Ref {
+class RichElement : public Ref
+{
 public:
-    enum class Type { TEXT, IMAGE, CUSTOM };
+    enum class Type
+    {
+        TEXT,
+        IMAGE,
+        CUSTOM
+    };
     Type getType() const { return m_eType; }
     int getTag() const { return m_nTag; }
     const Color3B& getColor() const { return m_color; }
@@ -20,7 +27,12 @@ public:
 
 protected:
     RichElement(Type eType, int nTag, const Color3B& color, uint8_t cOpacity)
-        : m_eType(eType), m_nTag(nTag), m_color(color), m_cOpacity(cOpacity) {}
+        : m_eType(eType)
+        , m_nTag(nTag)
+        , m_color(color)
+        , m_cOpacity(cOpacity)
+    {
+    }
 
     Type m_eType;
     int m_nTag;
@@ -28,10 +40,12 @@ protected:
     uint8_t m_cOpacity;
 };
 
-class RichElementText : public RichElement {
+class RichElementText : public RichElement
+{
 public:
-    static RichElementText* create(int nTag, const Color3B& color, uint8_t cOpacity, const std::string& strText,
-                                   const std::string& strFontName, float fFontSize);
+    static RichElementText* create(int nTag, const Color3B& color, uint8_t cOpacity,
+                                   const std::string& strText, const std::string& strFontName,
+                                   float fFontSize);
     const std::string& getText() const { return m_strText; }
     const std::string& getFontName() const { return m_strFontName; }
     float getFontSize() const { return m_fFontSize; }
@@ -39,28 +53,38 @@ public:
 private:
     RichElementText(int nTag, const Color3B& color, uint8_t cOpacity, const std::string& strText,
                     const std::string& strFontName, float fFontSize)
-        : RichElement(Type::TEXT, nTag, color, cOpacity), m_strText(strText), m_strFontName(strFontName),
-          m_fFontSize(fFontSize) {}
+        : RichElement(Type::TEXT, nTag, color, cOpacity)
+        , m_strText(strText)
+        , m_strFontName(strFontName)
+        , m_fFontSize(fFontSize)
+    {
+    }
 
     std::string m_strText;
     std::string m_strFontName;
     float m_fFontSize;
 };
 
-class RichElementImage : public RichElement {
+class RichElementImage : public RichElement
+{
 public:
     // A picture file, or a sheet frame when no such file exists.
-    static RichElementImage* create(int nTag, const Color3B& color, uint8_t cOpacity, const std::string& strFile);
+    static RichElementImage* create(int nTag, const Color3B& color, uint8_t cOpacity,
+                                    const std::string& strFile);
     const std::string& getFile() const { return m_strFile; }
 
 private:
     RichElementImage(int nTag, const Color3B& color, uint8_t cOpacity, const std::string& strFile)
-        : RichElement(Type::IMAGE, nTag, color, cOpacity), m_strFile(strFile) {}
+        : RichElement(Type::IMAGE, nTag, color, cOpacity)
+        , m_strFile(strFile)
+    {
+    }
 
     std::string m_strFile;
 };
 
-class RichElementCustomNode : public RichElement {
+class RichElementCustomNode : public RichElement
+{
 public:
     static RichElementCustomNode* create(int nTag, const Color3B& color, uint8_t cOpacity, Node* pNode);
     ~RichElementCustomNode() override;
@@ -78,7 +102,8 @@ private:
 // explicit line feed, as wide as its widest line. With a size of its own
 // (ignoreContentAdaptWithSize(false)) it keeps that size and, while the automatic line
 // feed is on (the default), wraps pieces that would pass its width onto a new line.
-class RichText : public Widget {
+class RichText : public Widget
+{
 public:
     static RichText* create();
     bool init() override;

@@ -2,9 +2,11 @@
 
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
-RotateBy* RotateBy::create(float fDuration, float fDeltaAngle) {
+RotateBy* RotateBy::create(float fDuration, float fDeltaAngle)
+{
     RotateBy* pRet = new RotateBy();
     pRet->initWithDuration(fDuration);
     pRet->m_fDelta = fDeltaAngle;
@@ -12,18 +14,22 @@ RotateBy* RotateBy::create(float fDuration, float fDeltaAngle) {
     return pRet;
 }
 
-void RotateBy::startWithTarget(Node* pTarget) {
+void RotateBy::startWithTarget(Node* pTarget)
+{
     ActionInterval::startWithTarget(pTarget);
     m_fStart = pTarget->getRotation();
 }
 
-void RotateBy::update(float t) {
-    if (m_pTarget) {
+void RotateBy::update(float t)
+{
+    if (m_pTarget)
+    {
         m_pTarget->setRotation(m_fStart + m_fDelta * t);
     }
 }
 
-RotateBy* RotateBy::clone() const {
+RotateBy* RotateBy::clone() const
+{
     RotateBy* pRet = create(m_fDuration, m_fDelta);
     pRet->setTag(m_nTag);
     return pRet;

@@ -2,9 +2,11 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
-class RotateBy : public ActionInterval {
+class RotateBy : public ActionInterval
+{
 public:
     static RotateBy* create(float fDuration, float fDeltaAngle);
 

@@ -2,11 +2,13 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
 // Turns the short way round to an angle in degrees (clockwise positive); ends on
 // exactly that angle.
-class RotateTo : public ActionInterval {
+class RotateTo : public ActionInterval
+{
 public:
     static RotateTo* create(float fDuration, float fAngle);
 

@@ -2,10 +2,12 @@
 
 #include "engine/ScaleTo.h"
 
-namespace engine {
+namespace engine
+{
 
 // Multiplies the scale by a factor.
-class ScaleBy : public ScaleTo {
+class ScaleBy : public ScaleTo
+{
 public:
     static ScaleBy* create(float fDuration, float fScale);
     static ScaleBy* create(float fDuration, float fScaleX, float fScaleY);

@@ -2,9 +2,11 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
-class ScaleTo : public ActionInterval {
+class ScaleTo : public ActionInterval
+{
 public:
     static ScaleTo* create(float fDuration, float fScale);
     static ScaleTo* create(float fDuration, float fScaleX, float fScaleY);

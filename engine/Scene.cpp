@@ -2,11 +2,14 @@
 
 #include "engine/Director.h"
 
-namespace engine {
+namespace engine
+{
 
-Scene* Scene::create() {
+Scene* Scene::create()
+{
     Scene* pRet = new Scene();
-    if (!pRet->init()) {
+    if (!pRet->init())
+    {
         delete pRet;
         return nullptr;
     }
@@ -14,7 +17,8 @@ Scene* Scene::create() {
     return pRet;
 }
 
-bool Scene::init() {
+bool Scene::init()
+{
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());

@@ -2,10 +2,12 @@
 
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
 // The root of what the director runs; sized to the design resolution.
-class Scene : public Node {
+class Scene : public Node
+{
 public:
     static Scene* create();
     bool init() override;

@@ -2,14 +2,16 @@
 
 #include <string>
 
-namespace engine {
+namespace engine
+{
 
 class Node;
 
 // A text picture of a scene tree, one node a line, indented by depth: the node's kind
 // (a widget's description, otherwise its class), tag, name, position, size and
 // visibility. Widgets' own renderers are left out.
-class SceneTreePrinter {
+class SceneTreePrinter
+{
 public:
     static std::string describe(const Node* pRoot);
     // The running scene's tree, or "(no running scene)".

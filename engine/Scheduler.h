@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 // Frame scheduler. One update() per frame: first the functions posted for the main
 // thread, then the every-frame updates in priority order (lower first, then in the
@@ -15,7 +16,8 @@ namespace engine {
 // Callbacks may schedule and unschedule anything, themselves included: an entry
 // unscheduled during a pass is not called again in that pass, and an entry scheduled
 // during a pass first runs in the next frame.
-class Scheduler {
+class Scheduler
+{
 public:
     // repeat == REPEAT_FOREVER fires until unscheduled; otherwise a timer fires
     // repeat + 1 times.
@@ -60,14 +62,16 @@ public:
     void update(float dt);
 
 private:
-    struct UpdateEntry {
+    struct UpdateEntry
+    {
         void* pTarget;
         int nPriority;
         bool bPaused;
         bool bRemoved;
         std::function<void(float)> callback;
     };
-    struct Timer {
+    struct Timer
+    {
         void* pTarget;
         std::string strKey;
         std::function<void(float)> callback;

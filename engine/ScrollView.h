@@ -5,22 +5,24 @@
 
 #include "engine/Layout.h"
 
-namespace engine {
+namespace engine
+{
 
 // Events of a scroll view, with the view as sender.
-enum ScrollviewEventType {
-    SCROLLVIEW_EVENT_SCROLL_TO_TOP = 0,    // the content's top edge reached the view's top
+enum ScrollviewEventType
+{
+    SCROLLVIEW_EVENT_SCROLL_TO_TOP = 0, // the content's top edge reached the view's top
     SCROLLVIEW_EVENT_SCROLL_TO_BOTTOM = 1,
     SCROLLVIEW_EVENT_SCROLL_TO_LEFT = 2,
     SCROLLVIEW_EVENT_SCROLL_TO_RIGHT = 3,
-    SCROLLVIEW_EVENT_SCROLLING = 4,        // the content moved
-    SCROLLVIEW_EVENT_BOUNCE_TOP = 5,       // released past an edge: the content springs back
+    SCROLLVIEW_EVENT_SCROLLING = 4,  // the content moved
+    SCROLLVIEW_EVENT_BOUNCE_TOP = 5, // released past an edge: the content springs back
     SCROLLVIEW_EVENT_BOUNCE_BOTTOM = 6,
     SCROLLVIEW_EVENT_BOUNCE_LEFT = 7,
     SCROLLVIEW_EVENT_BOUNCE_RIGHT = 8,
-    SCROLLVIEW_EVENT_TOUCH_BEGAN = 9,      // a touch began on the view or one of its items
-    SCROLLVIEW_EVENT_QUICK_RELEASE = 10,   // released within the event interval of its start
-    SCROLLVIEW_EVENT_SLOW_RELEASE = 11,    // released later
+    SCROLLVIEW_EVENT_TOUCH_BEGAN = 9,    // a touch began on the view or one of its items
+    SCROLLVIEW_EVENT_QUICK_RELEASE = 10, // released within the event interval of its start
+    SCROLLVIEW_EVENT_SLOW_RELEASE = 11,  // released later
 };
 
 using SEL_ScrollViewEvent = void (Ref::*)(Ref* pSender, ScrollviewEventType eType);
@@ -38,11 +40,23 @@ using SEL_ScrollViewEvent = void (Ref::*)(Ref* pSender, ScrollviewEventType eTyp
 // drag (more than LOCK_DISTANCE) fixes it to one axis: getLockedDirection() then says
 // which. Drags that start on an item are taken over once they move more than
 // CHILD_FOCUS_CANCEL_OFFSET: the item's touch then ends as cancelled.
-class ScrollView : public Layout {
+class ScrollView : public Layout
+{
 public:
-    enum class Direction { NONE = 0, VERTICAL = 1, HORIZONTAL = 2, BOTH = 3 };
+    enum class Direction
+    {
+        NONE = 0,
+        VERTICAL = 1,
+        HORIZONTAL = 2,
+        BOTH = 3
+    };
     // The drag direction fixed by the lock: 0 none yet, 1 horizontal, 2 vertical.
-    enum LockedDirection { LOCKED_NONE = 0, LOCKED_HORIZONTAL = 1, LOCKED_VERTICAL = 2 };
+    enum LockedDirection
+    {
+        LOCKED_NONE = 0,
+        LOCKED_HORIZONTAL = 1,
+        LOCKED_VERTICAL = 2
+    };
 
     static constexpr float BOUNCE_TIME = 0.25f;
     static constexpr float LOCK_DISTANCE = 10.0f;
@@ -87,7 +101,8 @@ public:
     void jumpToPercentHorizontal(float fPercent);
 
     void addEventListenerScrollView(Ref* pTarget, SEL_ScrollViewEvent selector);
-    void addEventListener(std::function<void(Ref*, ScrollviewEventType)> callback) {
+    void addEventListener(std::function<void(Ref*, ScrollviewEventType)> callback)
+    {
         m_eventCallback = std::move(callback);
     }
 

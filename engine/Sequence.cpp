@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine
+{
 
-Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
+Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& vecActions)
+{
     Sequence* pRet = new Sequence();
-    if (!pRet->initWithVector(vecActions)) {
+    if (!pRet->initWithVector(vecActions))
+    {
         delete pRet;
         return nullptr;
     }
@@ -14,50 +17,65 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& vecAc
     return pRet;
 }
 
-bool Sequence::initWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
-    if (!detail::holdActions(vecActions, m_vecActions)) {
+bool Sequence::initWithVector(const std::vector<FiniteTimeAction*>& vecActions)
+{
+    if (!detail::holdActions(vecActions, m_vecActions))
+    {
         return false;
     }
     float fTotal = 0.0f;
-    for (FiniteTimeAction* pAction : m_vecActions) {
+    for (FiniteTimeAction* pAction : m_vecActions)
+    {
         m_vecStarts.push_back(fTotal);
         fTotal += pAction->getDuration();
     }
     return initWithDuration(fTotal);
 }
 
-Sequence::~Sequence() { detail::releaseActions(m_vecActions); }
+Sequence::~Sequence()
+{
+    detail::releaseActions(m_vecActions);
+}
 
-void Sequence::startWithTarget(Node* pTarget) {
+void Sequence::startWithTarget(Node* pTarget)
+{
     ActionInterval::startWithTarget(pTarget);
     m_nCurrent = 0;
     m_bCurrentStarted = false;
 }
 
-void Sequence::stop() {
-    if (m_bCurrentStarted && m_nCurrent < m_vecActions.size()) {
+void Sequence::stop()
+{
+    if (m_bCurrentStarted && m_nCurrent < m_vecActions.size())
+    {
         m_bCurrentStarted = false;
         m_vecActions[m_nCurrent]->stop();
     }
     ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
+void Sequence::update(float t)
+{
     float fNow = t * m_fDuration;
-    while (m_pTarget && m_nCurrent < m_vecActions.size()) {
+    while (m_pTarget && m_nCurrent < m_vecActions.size())
+    {
         FiniteTimeAction* pAction = m_vecActions[m_nCurrent];
         float fStart = m_vecStarts[m_nCurrent];
         float fDuration = pAction->getDuration();
-        if (!m_bCurrentStarted) {
-            if (t < 1.0f && fNow < fStart) {
+        if (!m_bCurrentStarted)
+        {
+            if (t < 1.0f && fNow < fStart)
+            {
                 return;
             }
             m_bCurrentStarted = true;
             pAction->startWithTarget(m_pTarget);
         }
-        if (t >= 1.0f || fDuration <= 0.0f || fNow >= fStart + fDuration) {
+        if (t >= 1.0f || fDuration <= 0.0f || fNow >= fStart + fDuration)
+        {
             pAction->update(1.0f);
-            if (!m_pTarget) {
+            if (!m_pTarget)
+            {
                 return; // the child stopped this sequence; stop() already stopped the child
             }
             m_bCurrentStarted = false;
@@ -70,9 +88,11 @@ void Sequence::update(float t) {
     }
 }
 
-Sequence* Sequence::clone() const {
+Sequence* Sequence::clone() const
+{
     std::vector<FiniteTimeAction*> vecCopies;
-    if (!detail::cloneActions(m_vecActions, vecCopies)) {
+    if (!detail::cloneActions(m_vecActions, vecCopies))
+    {
         return nullptr;
     }
     Sequence* pRet = createWithVector(vecCopies);
@@ -81,9 +101,11 @@ Sequence* Sequence::clone() const {
 }
 
 // The children reversed, last first.
-Sequence* Sequence::reverse() const {
+Sequence* Sequence::reverse() const
+{
     std::vector<FiniteTimeAction*> vecReversed;
-    if (!detail::reverseActions(m_vecActions, vecReversed)) {
+    if (!detail::reverseActions(m_vecActions, vecReversed))
+    {
         return nullptr;
     }
     std::reverse(vecReversed.begin(), vecReversed.end());

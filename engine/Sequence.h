@@ -5,16 +5,19 @@
 #include "engine/ActionInterval.h"
 #include "engine/ActionList.h"
 
-namespace engine {
+namespace engine
+{
 
 // Runs its actions one after another. Each child is started when the time reaches
 // its start, and ends with update(1) and stop() exactly once, zero-duration children
 // included; a zero-duration sequence runs all of them on its first step.
-class Sequence : public ActionInterval {
+class Sequence : public ActionInterval
+{
 public:
     // create(a, b, ..., nullptr)
     template <typename... Ts>
-    static Sequence* create(FiniteTimeAction* pFirst, Ts... rest) {
+    static Sequence* create(FiniteTimeAction* pFirst, Ts... rest)
+    {
         return createWithVector(detail::collectActions(pFirst, rest...));
     }
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& vecActions);

@@ -1,13 +1,19 @@
 #pragma once
 
-namespace engine {
+namespace engine
+{
 
-struct Size {
+struct Size
+{
     float width = 0.0f;
     float height = 0.0f;
 
     Size() = default;
-    Size(float fWidth, float fHeight) : width(fWidth), height(fHeight) {}
+    Size(float fWidth, float fHeight)
+        : width(fWidth)
+        , height(fHeight)
+    {
+    }
 
     Size operator*(float s) const { return Size(width * s, height * s); }
     Size operator/(float s) const { return Size(width / s, height / s); }

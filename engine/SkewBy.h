@@ -2,9 +2,11 @@
 
 #include "engine/SkewTo.h"
 
-namespace engine {
+namespace engine
+{
 
-class SkewBy : public SkewTo {
+class SkewBy : public SkewTo
+{
 public:
     static SkewBy* create(float fDuration, float fDeltaSkewX, float fDeltaSkewY);
 

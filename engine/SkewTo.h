@@ -2,10 +2,12 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
 // Skews to angles in degrees.
-class SkewTo : public ActionInterval {
+class SkewTo : public ActionInterval
+{
 public:
     static SkewTo* create(float fDuration, float fSkewX, float fSkewY);
 

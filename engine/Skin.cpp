@@ -1,10 +1,13 @@
 #include "engine/Skin.h"
 
-namespace engine {
+namespace engine
+{
 
-Skin* Skin::create(const std::string& strFile) {
+Skin* Skin::create(const std::string& strFile)
+{
     Skin* pSkin = new Skin();
-    if (!pSkin->initWithFile(strFile)) {
+    if (!pSkin->initWithFile(strFile))
+    {
         pSkin->release();
         return nullptr;
     }
@@ -12,9 +15,11 @@ Skin* Skin::create(const std::string& strFile) {
     return pSkin;
 }
 
-Skin* Skin::createWithSpriteFrameName(const std::string& strFrameName) {
+Skin* Skin::createWithSpriteFrameName(const std::string& strFrameName)
+{
     Skin* pSkin = new Skin();
-    if (!pSkin->initWithSpriteFrameName(strFrameName)) {
+    if (!pSkin->initWithSpriteFrameName(strFrameName))
+    {
         pSkin->release();
         return nullptr;
     }

@@ -4,10 +4,12 @@
 
 #include "engine/Sprite.h"
 
-namespace engine {
+namespace engine
+{
 
 // A sprite made to be shown by an armature bone.
-class Skin : public Sprite {
+class Skin : public Sprite
+{
 public:
     // Null when the picture or frame cannot be found.
     static Skin* create(const std::string& strFile);

@@ -5,11 +5,14 @@
 #include "engine/SelectorCallback.h"
 #include "engine/Touch.h"
 
-namespace engine {
+namespace engine
+{
 
-Slider* Slider::create() {
+Slider* Slider::create()
+{
     Slider* pSlider = new Slider();
-    if (!pSlider->init()) {
+    if (!pSlider->init())
+    {
         pSlider->release();
         return nullptr;
     }
@@ -17,14 +20,16 @@ Slider* Slider::create() {
     return pSlider;
 }
 
-bool Slider::init() {
+bool Slider::init()
+{
     m_pBar = Sprite::create();
     m_pProgress = Sprite::create();
     m_pBall = Sprite::create();
     addRenderer(m_pBar, -3);
     addRenderer(m_pProgress, -2);
     addRenderer(m_pBall, -1);
-    if (!Widget::init()) {
+    if (!Widget::init())
+    {
         return false;
     }
     setTouchEnabled(true);
@@ -32,15 +37,19 @@ bool Slider::init() {
     return true;
 }
 
-bool Slider::loadInto(Sprite* pSprite, const std::string& strFile, TextureResType eType) {
-    if (strFile.empty()) {
+bool Slider::loadInto(Sprite* pSprite, const std::string& strFile, TextureResType eType)
+{
+    if (strFile.empty())
+    {
         return false;
     }
     return eType == TextureResType::PLIST ? pSprite->setSpriteFrame(strFile) : pSprite->setTexture(strFile);
 }
 
-bool Slider::loadBarTexture(const std::string& strFile, TextureResType eType) {
-    if (!loadInto(m_pBar, strFile, eType)) {
+bool Slider::loadBarTexture(const std::string& strFile, TextureResType eType)
+{
+    if (!loadInto(m_pBar, strFile, eType))
+    {
         return false;
     }
     m_strBar = strFile;
@@ -49,8 +58,10 @@ bool Slider::loadBarTexture(const std::string& strFile, TextureResType eType) {
     return true;
 }
 
-bool Slider::loadProgressBarTexture(const std::string& strFile, TextureResType eType) {
-    if (!loadInto(m_pProgress, strFile, eType)) {
+bool Slider::loadProgressBarTexture(const std::string& strFile, TextureResType eType)
+{
+    if (!loadInto(m_pProgress, strFile, eType))
+    {
         return false;
     }
     m_strProgress = strFile;
@@ -61,8 +72,10 @@ bool Slider::loadProgressBarTexture(const std::string& strFile, TextureResType e
 }
 
 void Slider::loadSlidBallTextures(const std::string& strNormal, const std::string& strPressed,
-                                  const std::string& strDisabled, TextureResType eType) {
-    if (loadInto(m_pBall, strNormal, eType)) {
+                                  const std::string& strDisabled, TextureResType eType)
+{
+    if (loadInto(m_pBall, strNormal, eType))
+    {
         m_strBall = strNormal;
         m_eResType = eType;
     }
@@ -71,26 +84,32 @@ void Slider::loadSlidBallTextures(const std::string& strNormal, const std::strin
     layoutParts();
 }
 
-void Slider::setPercent(int nPercent) {
+void Slider::setPercent(int nPercent)
+{
     m_nPercent = std::min(100, std::max(0, nPercent));
     layoutParts();
 }
 
-Size Slider::getVirtualRendererSize() const {
+Size Slider::getVirtualRendererSize() const
+{
     return m_pBar != nullptr ? m_pBar->getContentSize() : Size::ZERO;
 }
 
-void Slider::onSizeChanged() {
+void Slider::onSizeChanged()
+{
     layoutParts();
 }
 
-void Slider::layoutParts() {
-    if (m_pBar == nullptr) {
+void Slider::layoutParts()
+{
+    if (m_pBar == nullptr)
+    {
         return;
     }
     centerRenderer(m_pBar);
     float fWidth = m_contentSize.width;
-    if (m_pProgress->getTexture() != nullptr) {
+    if (m_pProgress->getTexture() != nullptr)
+    {
         Rect rect = m_progressRect;
         rect.size.width = m_progressRect.size.width * static_cast<float>(m_nPercent) / 100.0f;
         m_pProgress->setTextureRect(rect);
@@ -100,52 +119,63 @@ void Slider::layoutParts() {
     m_pBall->setPosition(Vec2(fWidth * static_cast<float>(m_nPercent) / 100.0f, m_contentSize.height * 0.5f));
 }
 
-void Slider::setPercentFromTouch(const Vec2& worldPoint) {
+void Slider::setPercentFromTouch(const Vec2& worldPoint)
+{
     float fWidth = m_contentSize.width;
-    if (fWidth <= 0.0f) {
+    if (fWidth <= 0.0f)
+    {
         return;
     }
     Vec2 local = convertToNodeSpace(worldPoint);
     int nPercent = static_cast<int>(local.x / fWidth * 100.0f + 0.5f);
     nPercent = std::min(100, std::max(0, nPercent));
-    if (nPercent == m_nPercent) {
+    if (nPercent == m_nPercent)
+    {
         return;
     }
     setPercent(nPercent);
-    if (m_eventCallback) {
+    if (m_eventCallback)
+    {
         std::function<void(Ref*, SliderEventType)> callback = m_eventCallback;
         callback(this, SLIDER_PERCENTCHANGED);
     }
 }
 
-bool Slider::onTouchBegan(Touch* pTouch, Event* pEvent) {
+bool Slider::onTouchBegan(Touch* pTouch, Event* pEvent)
+{
     retain();
     bool bClaimed = Widget::onTouchBegan(pTouch, pEvent);
-    if (bClaimed) {
+    if (bClaimed)
+    {
         setPercentFromTouch(pTouch->getLocation());
     }
     release();
     return bClaimed;
 }
 
-void Slider::onTouchMoved(Touch* pTouch, Event* pEvent) {
+void Slider::onTouchMoved(Touch* pTouch, Event* pEvent)
+{
     retain();
     setPercentFromTouch(pTouch->getLocation());
     Widget::onTouchMoved(pTouch, pEvent);
     release();
 }
 
-void Slider::addEventListenerSlider(Ref* pTarget, SEL_SlidPercentChangedEvent selector) {
+void Slider::addEventListenerSlider(Ref* pTarget, SEL_SlidPercentChangedEvent selector)
+{
     m_eventCallback = selectorCallback(pTarget, selector);
 }
 
-Widget* Slider::createCloneInstance() {
+Widget* Slider::createCloneInstance()
+{
     return Slider::create();
 }
 
-void Slider::copySpecialProperties(Widget* pModel) {
+void Slider::copySpecialProperties(Widget* pModel)
+{
     Slider* pSlider = dynamic_cast<Slider*>(pModel);
-    if (pSlider == nullptr) {
+    if (pSlider == nullptr)
+    {
         return;
     }
     loadBarTexture(pSlider->m_strBar, pSlider->m_eResType);

@@ -6,15 +6,20 @@
 #include "engine/Sprite.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
-enum SliderEventType { SLIDER_PERCENTCHANGED = 0 };
+enum SliderEventType
+{
+    SLIDER_PERCENTCHANGED = 0
+};
 using SEL_SlidPercentChangedEvent = void (Ref::*)(Ref* pSender, SliderEventType eType);
 #define sliderpercentchangedselector(_SELECTOR) (engine::SEL_SlidPercentChangedEvent)(&_SELECTOR)
 
 // A horizontal bar with a progress part and a ball; touching or dragging along it sets
 // its percent (0..100) and reports the change.
-class Slider : public Widget {
+class Slider : public Widget
+{
 public:
     static Slider* create();
     bool init() override;
@@ -23,12 +28,16 @@ public:
     bool loadBarTexture(const std::string& strFile, TextureResType eType = TextureResType::LOCAL);
     bool loadProgressBarTexture(const std::string& strFile, TextureResType eType = TextureResType::LOCAL);
     void loadSlidBallTextures(const std::string& strNormal, const std::string& strPressed = "",
-                              const std::string& strDisabled = "", TextureResType eType = TextureResType::LOCAL);
+                              const std::string& strDisabled = "",
+                              TextureResType eType = TextureResType::LOCAL);
     void setPercent(int nPercent);
     int getPercent() const { return m_nPercent; }
 
     void addEventListenerSlider(Ref* pTarget, SEL_SlidPercentChangedEvent selector);
-    void addEventListener(std::function<void(Ref*, SliderEventType)> callback) { m_eventCallback = std::move(callback); }
+    void addEventListener(std::function<void(Ref*, SliderEventType)> callback)
+    {
+        m_eventCallback = std::move(callback);
+    }
 
     bool onTouchBegan(Touch* pTouch, Event* pEvent) override;
     void onTouchMoved(Touch* pTouch, Event* pEvent) override;

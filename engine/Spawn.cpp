@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine
+{
 
-Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
+Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& vecActions)
+{
     Spawn* pRet = new Spawn();
-    if (!pRet->initWithVector(vecActions)) {
+    if (!pRet->initWithVector(vecActions))
+    {
         delete pRet;
         return nullptr;
     }
@@ -14,31 +17,42 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& vecActions)
     return pRet;
 }
 
-bool Spawn::initWithVector(const std::vector<FiniteTimeAction*>& vecActions) {
-    if (!detail::holdActions(vecActions, m_vecActions)) {
+bool Spawn::initWithVector(const std::vector<FiniteTimeAction*>& vecActions)
+{
+    if (!detail::holdActions(vecActions, m_vecActions))
+    {
         return false;
     }
     float fLongest = 0.0f;
-    for (FiniteTimeAction* pAction : m_vecActions) {
+    for (FiniteTimeAction* pAction : m_vecActions)
+    {
         fLongest = std::max(fLongest, pAction->getDuration());
     }
     m_vecFinished.assign(m_vecActions.size(), true);
     return initWithDuration(fLongest);
 }
 
-Spawn::~Spawn() { detail::releaseActions(m_vecActions); }
+Spawn::~Spawn()
+{
+    detail::releaseActions(m_vecActions);
+}
 
-void Spawn::startWithTarget(Node* pTarget) {
+void Spawn::startWithTarget(Node* pTarget)
+{
     ActionInterval::startWithTarget(pTarget);
     m_vecFinished.assign(m_vecActions.size(), false);
-    for (FiniteTimeAction* pAction : m_vecActions) {
+    for (FiniteTimeAction* pAction : m_vecActions)
+    {
         pAction->startWithTarget(pTarget);
     }
 }
 
-void Spawn::stop() {
-    for (size_t i = 0; i < m_vecActions.size(); ++i) {
-        if (!m_vecFinished[i]) {
+void Spawn::stop()
+{
+    for (size_t i = 0; i < m_vecActions.size(); ++i)
+    {
+        if (!m_vecFinished[i])
+        {
             m_vecFinished[i] = true;
             m_vecActions[i]->stop();
         }
@@ -46,30 +60,39 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-void Spawn::update(float t) {
+void Spawn::update(float t)
+{
     float fNow = t * m_fDuration;
-    for (size_t i = 0; i < m_vecActions.size() && m_pTarget; ++i) {
-        if (m_vecFinished[i]) {
+    for (size_t i = 0; i < m_vecActions.size() && m_pTarget; ++i)
+    {
+        if (m_vecFinished[i])
+        {
             continue;
         }
         FiniteTimeAction* pAction = m_vecActions[i];
         float fDuration = pAction->getDuration();
-        if (t >= 1.0f || fDuration <= 0.0f || fNow >= fDuration) {
+        if (t >= 1.0f || fDuration <= 0.0f || fNow >= fDuration)
+        {
             pAction->update(1.0f);
-            if (!m_pTarget) {
+            if (!m_pTarget)
+            {
                 return;
             }
             m_vecFinished[i] = true;
             pAction->stop();
-        } else {
+        }
+        else
+        {
             pAction->update(fNow / fDuration);
         }
     }
 }
 
-Spawn* Spawn::clone() const {
+Spawn* Spawn::clone() const
+{
     std::vector<FiniteTimeAction*> vecCopies;
-    if (!detail::cloneActions(m_vecActions, vecCopies)) {
+    if (!detail::cloneActions(m_vecActions, vecCopies))
+    {
         return nullptr;
     }
     Spawn* pRet = createWithVector(vecCopies);
@@ -77,9 +100,11 @@ Spawn* Spawn::clone() const {
     return pRet;
 }
 
-Spawn* Spawn::reverse() const {
+Spawn* Spawn::reverse() const
+{
     std::vector<FiniteTimeAction*> vecReversed;
-    if (!detail::reverseActions(m_vecActions, vecReversed)) {
+    if (!detail::reverseActions(m_vecActions, vecReversed))
+    {
         return nullptr;
     }
     return createWithVector(vecReversed);

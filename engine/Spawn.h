@@ -5,14 +5,17 @@
 #include "engine/ActionInterval.h"
 #include "engine/ActionList.h"
 
-namespace engine {
+namespace engine
+{
 
 // Runs its actions together; lasts as long as the longest. Each child ends with
 // update(1) and stop() exactly once, when its own duration has passed.
-class Spawn : public ActionInterval {
+class Spawn : public ActionInterval
+{
 public:
     template <typename... Ts>
-    static Spawn* create(FiniteTimeAction* pFirst, Ts... rest) {
+    static Spawn* create(FiniteTimeAction* pFirst, Ts... rest)
+    {
         return createWithVector(detail::collectActions(pFirst, rest...));
     }
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& vecActions);

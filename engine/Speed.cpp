@@ -2,10 +2,13 @@
 
 #include "engine/ActionInterval.h"
 
-namespace engine {
+namespace engine
+{
 
-Speed* Speed::create(ActionInterval* pAction, float fSpeed) {
-    if (!pAction) {
+Speed* Speed::create(ActionInterval* pAction, float fSpeed)
+{
+    if (!pAction)
+    {
         return nullptr;
     }
     Speed* pRet = new Speed();
@@ -16,38 +19,52 @@ Speed* Speed::create(ActionInterval* pAction, float fSpeed) {
     return pRet;
 }
 
-Speed::~Speed() {
-    if (m_pInner) {
+Speed::~Speed()
+{
+    if (m_pInner)
+    {
         m_pInner->release();
     }
 }
 
-void Speed::startWithTarget(Node* pTarget) {
+void Speed::startWithTarget(Node* pTarget)
+{
     Action::startWithTarget(pTarget);
     m_pInner->startWithTarget(pTarget);
 }
 
-void Speed::stop() {
-    if (m_pTarget) {
+void Speed::stop()
+{
+    if (m_pTarget)
+    {
         m_pInner->stop();
     }
     Action::stop();
 }
 
-void Speed::step(float dt) { m_pInner->step(dt * m_fSpeed); }
+void Speed::step(float dt)
+{
+    m_pInner->step(dt * m_fSpeed);
+}
 
-bool Speed::isDone() const { return m_pInner->isDone(); }
+bool Speed::isDone() const
+{
+    return m_pInner->isDone();
+}
 
-Speed* Speed::clone() const {
+Speed* Speed::clone() const
+{
     ActionInterval* pCopy = m_pInner->clone();
     Speed* pRet = pCopy ? create(pCopy, m_fSpeed) : nullptr;
-    if (pRet) {
+    if (pRet)
+    {
         pRet->setTag(m_nTag);
     }
     return pRet;
 }
 
-Speed* Speed::reverse() const {
+Speed* Speed::reverse() const
+{
     ActionInterval* pReverse = m_pInner->reverse();
     return pReverse ? create(pReverse, m_fSpeed) : nullptr;
 }

@@ -2,12 +2,14 @@
 
 #include "engine/Action.h"
 
-namespace engine {
+namespace engine
+{
 
 class ActionInterval;
 
 // Runs its action faster (speed > 1) or slower (< 1).
-class Speed : public Action {
+class Speed : public Action
+{
 public:
     static Speed* create(ActionInterval* pAction, float fSpeed);
 

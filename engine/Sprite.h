@@ -11,12 +11,14 @@
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 
-namespace engine {
+namespace engine
+{
 
 // A textured quad. Its content size is its texture rectangle's; its anchor starts at
 // the centre. It draws with its own program state (position-texture-colour without
 // model-view-projection unless changed).
-class Sprite : public Node, public Drawable {
+class Sprite : public Node, public Drawable
+{
 public:
     static Sprite* create();
     // Null when the file is not a readable picture.

@@ -1,14 +1,18 @@
 #include "engine/SpriteFrame.h"
 
-namespace engine {
+namespace engine
+{
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* pTexture, const Rect& rect) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* pTexture, const Rect& rect)
+{
     return createWithTexture(pTexture, rect, false, Vec2::ZERO, rect.size);
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* pTexture, const Rect& rect, bool bRotated,
-                                            const Vec2& offset, const Size& originalSize) {
-    if (pTexture == nullptr) {
+                                            const Vec2& offset, const Size& originalSize)
+{
+    if (pTexture == nullptr)
+    {
         return nullptr;
     }
     SpriteFrame* pFrame = new SpriteFrame();
@@ -22,13 +26,16 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* pTexture, const Rect& rec
     return pFrame;
 }
 
-SpriteFrame::~SpriteFrame() {
-    if (m_pTexture != nullptr) {
+SpriteFrame::~SpriteFrame()
+{
+    if (m_pTexture != nullptr)
+    {
         m_pTexture->release();
     }
 }
 
-SpriteFrame* SpriteFrame::clone() const {
+SpriteFrame* SpriteFrame::clone() const
+{
     return createWithTexture(m_pTexture, m_rect, m_bRotated, m_offset, m_originalSize);
 }
 

@@ -6,11 +6,13 @@
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
 
-namespace engine {
+namespace engine
+{
 
 // A rectangle of a texture, as one picture of a sprite sheet. A rotated frame is
 // stored turned by 90 degrees in its texture; its rectangle gives the unrotated size.
-class SpriteFrame : public Ref {
+class SpriteFrame : public Ref
+{
 public:
     static SpriteFrame* createWithTexture(Texture2D* pTexture, const Rect& rect); // autoreleased
     static SpriteFrame* createWithTexture(Texture2D* pTexture, const Rect& rect, bool bRotated,

@@ -6,11 +6,13 @@
 
 #include "engine/SpriteFrame.h"
 
-namespace engine {
+namespace engine
+{
 
 // Sprite frames by name, loaded from sprite-sheet property lists (format in
 // engine/FORMATS.md). A later sheet's frame replaces an earlier one of the same name.
-class SpriteFrameCache {
+class SpriteFrameCache
+{
 public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();

@@ -5,12 +5,14 @@
 #include "engine/Label.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 // A text widget. With its size adapted (the default) it is as large as its text; with
 // a size of its own the text wraps inside it. Its rendering label carries the font,
 // colour, alignment, outline, shadow and glow. Its description is "Label".
-class Text : public Widget {
+class Text : public Widget
+{
 public:
     static Text* create();
     static Text* create(const std::string& strText, const std::string& strFont, float fSize);
@@ -40,7 +42,9 @@ public:
     Size getTextAreaSize() const { return m_pLabel->getDimensions(); }
 
     void enableOutline(const Color4B& color, int nSize = 1) { m_pLabel->enableOutline(color, nSize); }
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int nBlur = 0) {
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int nBlur = 0)
+    {
         m_pLabel->enableShadow(color, offset, nBlur);
     }
     void enableGlow(const Color4B& color) { m_pLabel->enableGlow(color); }

@@ -1,10 +1,13 @@
 #include "engine/TextBMFont.h"
 
-namespace engine {
+namespace engine
+{
 
-TextBMFont* TextBMFont::create() {
+TextBMFont* TextBMFont::create()
+{
     TextBMFont* pText = new TextBMFont();
-    if (!pText->init()) {
+    if (!pText->init())
+    {
         pText->release();
         return nullptr;
     }
@@ -12,27 +15,33 @@ TextBMFont* TextBMFont::create() {
     return pText;
 }
 
-TextBMFont* TextBMFont::create(const std::string& strText, const std::string& strFntFile) {
+TextBMFont* TextBMFont::create(const std::string& strText, const std::string& strFntFile)
+{
     TextBMFont* pText = create();
-    if (pText != nullptr) {
+    if (pText != nullptr)
+    {
         pText->setFntFile(strFntFile);
         pText->setString(strText);
     }
     return pText;
 }
 
-bool TextBMFont::init() {
+bool TextBMFont::init()
+{
     m_pLabel = Label::create();
     addRenderer(m_pLabel, -1);
-    if (!Widget::init()) {
+    if (!Widget::init())
+    {
         return false;
     }
     ignoreContentAdaptWithSize(true);
     return true;
 }
 
-bool TextBMFont::setFntFile(const std::string& strFntFile) {
-    if (!m_pLabel->setBMFontFilePath(strFntFile)) {
+bool TextBMFont::setFntFile(const std::string& strFntFile)
+{
+    if (!m_pLabel->setBMFontFilePath(strFntFile))
+    {
         return false;
     }
     m_strFntFile = strFntFile;
@@ -41,30 +50,37 @@ bool TextBMFont::setFntFile(const std::string& strFntFile) {
     return true;
 }
 
-void TextBMFont::setString(const std::string& strText) {
+void TextBMFont::setString(const std::string& strText)
+{
     m_strText = strText;
     m_pLabel->setString(strText);
     ignoreContentAdaptWithSize(m_bIgnoreSize);
 }
 
-Size TextBMFont::getVirtualRendererSize() const {
+Size TextBMFont::getVirtualRendererSize() const
+{
     return m_pLabel != nullptr ? m_pLabel->getContentSize() : Size::ZERO;
 }
 
-void TextBMFont::onSizeChanged() {
+void TextBMFont::onSizeChanged()
+{
     centerRenderer(m_pLabel);
 }
 
-Widget* TextBMFont::createCloneInstance() {
+Widget* TextBMFont::createCloneInstance()
+{
     return TextBMFont::create();
 }
 
-void TextBMFont::copySpecialProperties(Widget* pModel) {
+void TextBMFont::copySpecialProperties(Widget* pModel)
+{
     TextBMFont* pText = dynamic_cast<TextBMFont*>(pModel);
-    if (pText == nullptr) {
+    if (pText == nullptr)
+    {
         return;
     }
-    if (!pText->m_strFntFile.empty()) {
+    if (!pText->m_strFntFile.empty())
+    {
         setFntFile(pText->m_strFntFile);
     }
     setString(pText->m_strText);

@@ -5,10 +5,12 @@
 #include "engine/Label.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 // A text widget drawn with a bitmap font (".fnt" text files).
-class TextBMFont : public Widget {
+class TextBMFont : public Widget
+{
 public:
     static TextBMFont* create();
     static TextBMFont* create(const std::string& strText, const std::string& strFntFile);

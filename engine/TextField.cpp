@@ -6,13 +6,16 @@
 #include "engine/SelectorCallback.h"
 #include "engine/Touch.h"
 
-namespace engine {
+namespace engine
+{
 
 TextField* TextField::s_pAttached = nullptr;
 
-TextField* TextField::create() {
+TextField* TextField::create()
+{
     TextField* pField = new TextField();
-    if (!pField->init()) {
+    if (!pField->init())
+    {
         pField->release();
         return nullptr;
     }
@@ -20,9 +23,11 @@ TextField* TextField::create() {
     return pField;
 }
 
-TextField* TextField::create(const std::string& strPlaceholder, const std::string& strFont, float fSize) {
+TextField* TextField::create(const std::string& strPlaceholder, const std::string& strFont, float fSize)
+{
     TextField* pField = create();
-    if (pField != nullptr) {
+    if (pField != nullptr)
+    {
         pField->setFontName(strFont);
         pField->setFontSize(fSize);
         pField->setPlaceHolder(strPlaceholder);
@@ -30,17 +35,21 @@ TextField* TextField::create(const std::string& strPlaceholder, const std::strin
     return pField;
 }
 
-TextField::~TextField() {
-    if (s_pAttached == this) {
+TextField::~TextField()
+{
+    if (s_pAttached == this)
+    {
         s_pAttached = nullptr;
     }
     listenForOutsideTouches(false);
 }
 
-bool TextField::init() {
+bool TextField::init()
+{
     m_pLabel = Label::create();
     addRenderer(m_pLabel, -1);
-    if (!Widget::init()) {
+    if (!Widget::init())
+    {
         return false;
     }
     setTouchEnabled(true);
@@ -49,62 +58,83 @@ bool TextField::init() {
     return true;
 }
 
-void TextField::setText(const std::string& strText) {
+void TextField::setText(const std::string& strText)
+{
     std::u32string text = Label::toCodePoints(strText);
-    if (m_bMaxLengthEnabled && text.size() > static_cast<std::size_t>(m_nMaxLength)) {
+    if (m_bMaxLengthEnabled && text.size() > static_cast<std::size_t>(m_nMaxLength))
+    {
         text.resize(static_cast<std::size_t>(m_nMaxLength));
         m_strText = Label::fromCodePoints(text);
-    } else {
+    }
+    else
+    {
         m_strText = strText;
     }
     refreshDisplay();
 }
 
-void TextField::setPlaceHolder(const std::string& strPlaceholder) {
+void TextField::setPlaceHolder(const std::string& strPlaceholder)
+{
     m_strPlaceholder = strPlaceholder;
     refreshDisplay();
 }
 
-void TextField::setTextColor(const Color4B& color) {
+void TextField::setTextColor(const Color4B& color)
+{
     m_textColor = color;
     refreshDisplay();
 }
 
-void TextField::setFontSize(float fSize) {
+void TextField::setFontSize(float fSize)
+{
     m_pLabel->setSystemFontSize(fSize);
     refreshDisplay();
 }
 
-void TextField::setFontName(const std::string& strFont) {
+void TextField::setFontName(const std::string& strFont)
+{
     m_pLabel->setSystemFontName(strFont);
 }
 
-void TextField::refreshDisplay() {
-    if (m_pLabel == nullptr) {
+void TextField::refreshDisplay()
+{
+    if (m_pLabel == nullptr)
+    {
         return;
     }
     std::string strShown;
     bool bPlaceholder = m_strText.empty() && !m_bShowInputText;
-    if (bPlaceholder) {
+    if (bPlaceholder)
+    {
         strShown = m_strPlaceholder;
-    } else if (m_bPassword) {
+    }
+    else if (m_bPassword)
+    {
         std::size_t nChars = Label::toCodePoints(m_strText).size();
-        for (std::size_t i = 0; i < nChars; ++i) {
+        for (std::size_t i = 0; i < nChars; ++i)
+        {
             strShown += m_strPasswordChar;
         }
-    } else {
+    }
+    else
+    {
         strShown = m_strText;
     }
-    if (m_bSingleShow) {
+    if (m_bSingleShow)
+    {
         // One line, cut from the left until it fits the field's width.
         std::u32string shown = Label::toCodePoints(strShown);
-        for (char32_t& c : shown) {
-            if (c == U'\n' || c == U'\r') {
+        for (char32_t& c : shown)
+        {
+            if (c == U'\n' || c == U'\r')
+            {
                 c = U' ';
             }
         }
         float fWidth = m_bIgnoreSize ? 0.0f : m_customSize.width;
-        while (fWidth > 0.0f && !shown.empty() && m_pLabel->measureWidth(Label::fromCodePoints(shown)) > fWidth) {
+        while (fWidth > 0.0f && !shown.empty() &&
+               m_pLabel->measureWidth(Label::fromCodePoints(shown)) > fWidth)
+        {
             shown.erase(shown.begin());
         }
         strShown = Label::fromCodePoints(shown);
@@ -118,22 +148,28 @@ void TextField::refreshDisplay() {
     centerRenderer(m_pLabel);
 }
 
-Size TextField::getVirtualRendererSize() const {
+Size TextField::getVirtualRendererSize() const
+{
     return m_pLabel != nullptr ? m_pLabel->getContentSize() : Size::ZERO;
 }
 
-void TextField::onSizeChanged() {
+void TextField::onSizeChanged()
+{
     refreshDisplay();
 }
 
-bool TextField::attachWithIME() {
-    if (!m_bEnabled || !isVisible()) {
+bool TextField::attachWithIME()
+{
+    if (!m_bEnabled || !isVisible())
+    {
         return false;
     }
-    if (s_pAttached == this) {
+    if (s_pAttached == this)
+    {
         return true;
     }
-    if (s_pAttached != nullptr) {
+    if (s_pAttached != nullptr)
+    {
         s_pAttached->detachWithIME();
     }
     s_pAttached = this;
@@ -142,8 +178,10 @@ bool TextField::attachWithIME() {
     return true;
 }
 
-bool TextField::detachWithIME() {
-    if (s_pAttached != this) {
+bool TextField::detachWithIME()
+{
+    if (s_pAttached != this)
+    {
         return false;
     }
     s_pAttached = nullptr;
@@ -152,29 +190,38 @@ bool TextField::detachWithIME() {
     return true;
 }
 
-void TextField::didNotSelectSelf() {
-    if (m_bDetachWithIME) {
+void TextField::didNotSelectSelf()
+{
+    if (m_bDetachWithIME)
+    {
         detachWithIME();
     }
 }
 
-void TextField::listenForOutsideTouches(bool bOn) {
-    if (bOn && m_pOutsideListener == nullptr) {
+void TextField::listenForOutsideTouches(bool bOn)
+{
+    if (bOn && m_pOutsideListener == nullptr)
+    {
         m_pOutsideListener = EventListenerTouchOneByOne::create();
         m_pOutsideListener->retain();
         // Before every widget, claiming nothing: only watches where touches begin.
-        m_pOutsideListener->onTouchBegan = [this](Touch* pTouch, Event*) {
-            if (isAttachedWithIME() && !hitTest(pTouch->getLocation())) {
+        m_pOutsideListener->onTouchBegan = [this](Touch* pTouch, Event*)
+        {
+            if (isAttachedWithIME() && !hitTest(pTouch->getLocation()))
+            {
                 didNotSelectSelf();
             }
             return false;
         };
         m_pEventDispatcher->addEventListenerWithFixedPriority(m_pOutsideListener, -1);
-    } else if (!bOn && m_pOutsideListener != nullptr) {
+    }
+    else if (!bOn && m_pOutsideListener != nullptr)
+    {
         // Past Director::destroyInstance() the dispatcher, and the listener's entry in it,
         // are gone.
         Director* pDirector = Director::peekInstance();
-        if (pDirector && pDirector->getEventDispatcher() == m_pEventDispatcher) {
+        if (pDirector && pDirector->getEventDispatcher() == m_pEventDispatcher)
+        {
             m_pEventDispatcher->removeEventListener(m_pOutsideListener);
         }
         m_pOutsideListener->release();
@@ -182,27 +229,34 @@ void TextField::listenForOutsideTouches(bool bOn) {
     }
 }
 
-void TextField::onTouchEnded(Touch* pTouch, Event* pEvent) {
+void TextField::onTouchEnded(Touch* pTouch, Event* pEvent)
+{
     retain();
-    if (m_bAttachWithIME && m_bHighlighted && hitTest(pTouch->getLocation())) {
+    if (m_bAttachWithIME && m_bHighlighted && hitTest(pTouch->getLocation()))
+    {
         attachWithIME();
     }
     Widget::onTouchEnded(pTouch, pEvent);
     release();
 }
 
-void TextField::insertText(const std::string& strText) {
-    if (strText.empty()) {
+void TextField::insertText(const std::string& strText)
+{
+    if (strText.empty())
+    {
         return;
     }
     std::u32string current = Label::toCodePoints(m_strText);
     std::u32string added = Label::toCodePoints(strText);
-    if (m_bMaxLengthEnabled) {
+    if (m_bMaxLengthEnabled)
+    {
         std::size_t nMax = static_cast<std::size_t>(m_nMaxLength);
-        if (current.size() >= nMax) {
+        if (current.size() >= nMax)
+        {
             return;
         }
-        if (current.size() + added.size() > nMax) {
+        if (current.size() + added.size() > nMax)
+        {
             added.resize(nMax - current.size());
         }
     }
@@ -211,8 +265,10 @@ void TextField::insertText(const std::string& strText) {
     fireEvent(TEXTFIELD_EVENT_INSERT_TEXT);
 }
 
-void TextField::deleteBackward() {
-    if (m_strText.empty()) {
+void TextField::deleteBackward()
+{
+    if (m_strText.empty())
+    {
         return;
     }
     std::u32string current = Label::toCodePoints(m_strText);
@@ -222,24 +278,31 @@ void TextField::deleteBackward() {
     fireEvent(TEXTFIELD_EVENT_DELETE_BACKWARD);
 }
 
-void TextField::dispatchInsertText(const std::string& strText) {
-    if (s_pAttached != nullptr) {
+void TextField::dispatchInsertText(const std::string& strText)
+{
+    if (s_pAttached != nullptr)
+    {
         s_pAttached->insertText(strText);
     }
 }
 
-void TextField::dispatchDeleteBackward() {
-    if (s_pAttached != nullptr) {
+void TextField::dispatchDeleteBackward()
+{
+    if (s_pAttached != nullptr)
+    {
         s_pAttached->deleteBackward();
     }
 }
 
-void TextField::addEventListenerTextField(Ref* pTarget, SEL_TextFieldEvent selector) {
+void TextField::addEventListenerTextField(Ref* pTarget, SEL_TextFieldEvent selector)
+{
     m_eventCallback = selectorCallback(pTarget, selector);
 }
 
-void TextField::fireEvent(TextFieldEventType eType) {
-    if (m_eventCallback) {
+void TextField::fireEvent(TextFieldEventType eType)
+{
+    if (m_eventCallback)
+    {
         std::function<void(Ref*, TextFieldEventType)> callback = m_eventCallback;
         retain();
         callback(this, eType);
@@ -247,13 +310,16 @@ void TextField::fireEvent(TextFieldEventType eType) {
     }
 }
 
-Widget* TextField::createCloneInstance() {
+Widget* TextField::createCloneInstance()
+{
     return TextField::create();
 }
 
-void TextField::copySpecialProperties(Widget* pModel) {
+void TextField::copySpecialProperties(Widget* pModel)
+{
     TextField* pField = dynamic_cast<TextField*>(pModel);
-    if (pField == nullptr) {
+    if (pField == nullptr)
+    {
         return;
     }
     m_pLabel->setSystemFontName(pField->getFontName());

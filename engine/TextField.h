@@ -6,11 +6,13 @@
 #include "engine/Label.h"
 #include "engine/Widget.h"
 
-namespace engine {
+namespace engine
+{
 
 class EventListenerTouchOneByOne;
 
-enum TextFieldEventType {
+enum TextFieldEventType
+{
     TEXTFIELD_EVENT_ATTACH_WITH_IME = 0,
     TEXTFIELD_EVENT_DETACH_WITH_IME = 1,
     TEXTFIELD_EVENT_INSERT_TEXT = 2,
@@ -30,7 +32,8 @@ using SEL_TextFieldEvent = void (Ref::*)(Ref* pSender, TextFieldEventType eType)
 // while the text is empty, unless "show input text" is on, which shows the (empty)
 // text instead. Single show puts the shown text on one line, cut to the field's width
 // from the left, so the end of what was typed stays in view.
-class TextField : public Widget {
+class TextField : public Widget
+{
 public:
     static TextField* create();
     static TextField* create(const std::string& strPlaceholder, const std::string& strFont, float fSize);
@@ -43,7 +46,11 @@ public:
     const std::string& getString() const { return m_strText; }
     void setPlaceHolder(const std::string& strPlaceholder);
     const std::string& getPlaceHolder() const { return m_strPlaceholder; }
-    void setPlaceHolderColor(const Color3B& color) { m_placeholderColor = color; refreshDisplay(); }
+    void setPlaceHolderColor(const Color3B& color)
+    {
+        m_placeholderColor = color;
+        refreshDisplay();
+    }
     void setTextColor(const Color4B& color);
     void setFontSize(float fSize);
     float getFontSize() const { return m_pLabel->getSystemFontSize(); }
@@ -53,15 +60,30 @@ public:
     bool isMaxLengthEnabled() const { return m_bMaxLengthEnabled; }
     void setMaxLength(int nLength) { m_nMaxLength = nLength > 0 ? nLength : 0; }
     int getMaxLength() const { return m_nMaxLength; }
-    void setPasswordEnabled(bool bEnabled) { m_bPassword = bEnabled; refreshDisplay(); }
+    void setPasswordEnabled(bool bEnabled)
+    {
+        m_bPassword = bEnabled;
+        refreshDisplay();
+    }
     bool isPasswordEnabled() const { return m_bPassword; }
-    void setPasswordStyleText(const std::string& strChar) { m_strPasswordChar = strChar.empty() ? "*" : strChar; }
+    void setPasswordStyleText(const std::string& strChar)
+    {
+        m_strPasswordChar = strChar.empty() ? "*" : strChar;
+    }
     void setTextHorizontalAlignment(TextHAlignment eAlign) { m_pLabel->setHorizontalAlignment(eAlign); }
     void setTextVerticalAlignment(TextVAlignment eAlign) { m_pLabel->setVerticalAlignment(eAlign); }
 
-    void setSingleShow(bool bSingle) { m_bSingleShow = bSingle; refreshDisplay(); }
+    void setSingleShow(bool bSingle)
+    {
+        m_bSingleShow = bSingle;
+        refreshDisplay();
+    }
     bool isSingleShow() const { return m_bSingleShow; }
-    void setShowInputText(bool bShow) { m_bShowInputText = bShow; refreshDisplay(); }
+    void setShowInputText(bool bShow)
+    {
+        m_bShowInputText = bShow;
+        refreshDisplay();
+    }
     bool isShowInputText() const { return m_bShowInputText; }
     // The shown string (text, stars or placeholder).
     const std::string& getDisplayedString() const { return m_pLabel->getString(); }
@@ -86,7 +108,8 @@ public:
     static void dispatchDeleteBackward();
 
     void addEventListenerTextField(Ref* pTarget, SEL_TextFieldEvent selector);
-    void addEventListener(std::function<void(Ref*, TextFieldEventType)> callback) {
+    void addEventListener(std::function<void(Ref*, TextFieldEventType)> callback)
+    {
         m_eventCallback = std::move(callback);
     }
 

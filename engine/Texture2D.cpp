@@ -2,11 +2,14 @@
 
 #include <map>
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
-std::map<GLuint, Texture2D*>& registry() {
+std::map<GLuint, Texture2D*>& registry()
+{
     static std::map<GLuint, Texture2D*> s_registry;
     return s_registry;
 }
@@ -16,19 +19,25 @@ int s_nMaxTextureSize = 4096;
 
 } // namespace
 
-Texture2D::Texture2D() : m_nName(s_nNextName++) {
+Texture2D::Texture2D()
+    : m_nName(s_nNextName++)
+{
     registry()[m_nName] = this;
 }
 
-Texture2D::~Texture2D() {
+Texture2D::~Texture2D()
+{
     registry().erase(m_nName);
-    if (GL::getBoundTexture2D() == m_nName) {
+    if (GL::getBoundTexture2D() == m_nName)
+    {
         GL::bindTexture2D(0);
     }
 }
 
-bool Texture2D::initWithImage(Image* pImage) {
-    if (pImage == nullptr || pImage->getWidth() <= 0 || pImage->getHeight() <= 0) {
+bool Texture2D::initWithImage(Image* pImage)
+{
+    if (pImage == nullptr || pImage->getWidth() <= 0 || pImage->getHeight() <= 0)
+    {
         return false;
     }
     m_nPixelsWide = pImage->getWidth();
@@ -37,7 +46,8 @@ bool Texture2D::initWithImage(Image* pImage) {
     m_eFormat = pImage->getRenderFormat();
     m_strPath = pImage->getFilePath();
     m_vecPixels.clear();
-    if (pImage->hasDecodedPixels()) {
+    if (pImage->hasDecodedPixels())
+    {
         const unsigned char* pPixels = pImage->getData();
         m_vecPixels.assign(pPixels, pPixels + pImage->getDataLen());
     }
@@ -45,8 +55,11 @@ bool Texture2D::initWithImage(Image* pImage) {
 }
 
 bool Texture2D::initWithData(const void* pData, std::size_t nLen, PixelFormat eFormat, int nPixelsWide,
-                             int nPixelsHigh, const Size& contentSize) {
-    if (nPixelsWide <= 0 || nPixelsHigh <= 0 || nPixelsWide > Image::MAX_SIDE || nPixelsHigh > Image::MAX_SIDE) {
+                             int nPixelsHigh, const Size& contentSize)
+{
+    if (nPixelsWide <= 0 || nPixelsHigh <= 0 || nPixelsWide > Image::MAX_SIDE ||
+        nPixelsHigh > Image::MAX_SIDE)
+    {
         return false;
     }
     m_nPixelsWide = nPixelsWide;
@@ -55,8 +68,10 @@ bool Texture2D::initWithData(const void* pData, std::size_t nLen, PixelFormat eF
     m_eFormat = eFormat;
     m_vecPixels.clear();
     std::size_t nNeeded = static_cast<std::size_t>(nPixelsWide) * nPixelsHigh * 4;
-    if (eFormat == PixelFormat::RGBA8888 && pData != nullptr) {
-        if (nLen < nNeeded) {
+    if (eFormat == PixelFormat::RGBA8888 && pData != nullptr)
+    {
+        if (nLen < nNeeded)
+        {
             return false;
         }
         const unsigned char* pBytes = static_cast<const unsigned char*>(pData);
@@ -65,26 +80,31 @@ bool Texture2D::initWithData(const void* pData, std::size_t nLen, PixelFormat eF
     return true;
 }
 
-void Texture2D::setAntiAliasTexParameters() {
+void Texture2D::setAntiAliasTexParameters()
+{
     m_params.minFilter = GL_LINEAR;
     m_params.magFilter = GL_LINEAR;
 }
 
-void Texture2D::setAliasTexParameters() {
+void Texture2D::setAliasTexParameters()
+{
     m_params.minFilter = GL_NEAREST;
     m_params.magFilter = GL_NEAREST;
 }
 
-Texture2D* Texture2D::findByName(GLuint nName) {
+Texture2D* Texture2D::findByName(GLuint nName)
+{
     auto it = registry().find(nName);
     return it != registry().end() ? it->second : nullptr;
 }
 
-int Texture2D::getMaxTextureSize() {
+int Texture2D::getMaxTextureSize()
+{
     return s_nMaxTextureSize;
 }
 
-void Texture2D::setMaxTextureSize(int nSize) {
+void Texture2D::setMaxTextureSize(int nSize)
+{
     s_nMaxTextureSize = nSize > 0 ? nSize : 4096;
 }
 

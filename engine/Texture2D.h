@@ -9,14 +9,17 @@
 #include "engine/Ref.h"
 #include "engine/Size.h"
 
-namespace engine {
+namespace engine
+{
 
 // A picture as the renderer uses it: size, pixel format and sampling parameters; the
 // pixels themselves only when it was made from decoded RGBA8888 data. Each texture has
 // a unique name that GL::bindTexture2D takes.
-class Texture2D : public Ref {
+class Texture2D : public Ref
+{
 public:
-    struct TexParams {
+    struct TexParams
+    {
         GLuint minFilter = GL_LINEAR;
         GLuint magFilter = GL_LINEAR;
         GLuint wrapS = GL_CLAMP_TO_EDGE;

@@ -11,7 +11,8 @@
 
 #include "engine/Texture2D.h"
 
-namespace engine {
+namespace engine
+{
 
 class Ref;
 using SEL_CallFuncO = void (Ref::*)(Ref*);
@@ -21,7 +22,8 @@ using SEL_CallFuncO = void (Ref::*)(Ref*);
 // their files on one loader thread and complete on the main thread (through the
 // scheduler's main-thread queue) in the order they were asked for, exactly once per
 // request; a file that cannot be loaded completes with null.
-class TextureCache {
+class TextureCache
+{
 public:
     // The built-in 2 x 2 transparent picture.
     static const char* const EMPTY_IMAGE_KEY; // "/cc_2x2_empty_image"
@@ -60,12 +62,14 @@ public:
     void deliverResults();
 
 private:
-    struct Request {
+    struct Request
+    {
         uint64_t nId;
         std::string strKey;
         std::function<void(Texture2D*)> callback;
     };
-    struct Result {
+    struct Result
+    {
         uint64_t nId;
         std::string strKey;
         Image* pImage; // null on failure; retained

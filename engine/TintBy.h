@@ -5,10 +5,12 @@
 #include "engine/ActionInterval.h"
 #include "engine/Color3B.h"
 
-namespace engine {
+namespace engine
+{
 
 // Adds signed deltas to the colour; each channel stays within 0..255.
-class TintBy : public ActionInterval {
+class TintBy : public ActionInterval
+{
 public:
     static TintBy* create(float fDuration, int16_t nDeltaRed, int16_t nDeltaGreen, int16_t nDeltaBlue);
 

@@ -5,9 +5,11 @@
 #include "engine/ActionInterval.h"
 #include "engine/Color3B.h"
 
-namespace engine {
+namespace engine
+{
 
-class TintTo : public ActionInterval {
+class TintTo : public ActionInterval
+{
 public:
     static TintTo* create(float fDuration, uint8_t cRed, uint8_t cGreen, uint8_t cBlue);
     static TintTo* create(float fDuration, const Color3B& color);

@@ -3,12 +3,20 @@
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace engine
+{
 
-enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+enum class TouchPhase
+{
+    BEGAN,
+    MOVED,
+    ENDED,
+    CANCELLED
+};
 
 // One finger, in world (design) coordinates.
-class Touch : public Ref {
+class Touch : public Ref
+{
 public:
     static Touch* create(int nId, const Vec2& location);
 
@@ -18,7 +26,8 @@ public:
     const Vec2& getStartLocation() const { return m_start; }
     Vec2 getDelta() const { return m_location - m_previous; }
 
-    void moveTo(const Vec2& location) {
+    void moveTo(const Vec2& location)
+    {
         m_previous = m_location;
         m_location = location;
     }

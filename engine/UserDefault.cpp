@@ -9,213 +9,301 @@
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 
-namespace engine {
+namespace engine
+{
 
 const char* const UserDefault::kFileName = "UserDefault.txt";
 
-namespace {
+namespace
+{
 
 UserDefault* g_pUserDefault = nullptr;
 std::mutex g_instanceMutex;
 
 const char kHeaderWord[] = "engine-userdefault";
 
-void escapeInto(const std::string& in, std::string& out) {
-  for (char c : in) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c; break;
+void escapeInto(const std::string& in, std::string& out)
+{
+    for (char c : in)
+    {
+        switch (c)
+        {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+                break;
+        }
     }
-  }
 }
 
-bool unescape(const std::string& in, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    char c = in[i];
-    if (c != '\\') {
-      out += c;
-      continue;
+bool unescape(const std::string& in, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < in.size(); ++i)
+    {
+        char c = in[i];
+        if (c != '\\')
+        {
+            out += c;
+            continue;
+        }
+        if (++i == in.size())
+            return false;
+        switch (in[i])
+        {
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
+        }
     }
-    if (++i == in.size()) return false;
-    switch (in[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return false;
-    }
-  }
-  return true;
+    return true;
 }
 
 // Parses the whole file; false on any deviation from the documented format.
-bool parseStore(const std::string& text, std::map<std::string, std::string>& out) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) return false;  // every line, the last too, ends with "\n"
-    lines.push_back(text.substr(pos, end - pos));
-    pos = end + 1;
-  }
-  if (lines.empty()) return false;
-  const std::string& header = lines[0];
-  std::string prefix = std::string(kHeaderWord) + " 1 ";
-  if (header.compare(0, prefix.size(), prefix) != 0) return false;
-  std::string countText = header.substr(prefix.size());
-  if (countText.empty() || countText.size() > 9) return false;
-  for (char c : countText) {
-    if (c < '0' || c > '9') return false;
-  }
-  std::size_t count = static_cast<std::size_t>(std::strtoul(countText.c_str(), nullptr, 10));
-  if (count != lines.size() - 1) return false;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    std::size_t tab = lines[i].find('\t');
-    if (tab == std::string::npos) return false;
-    std::string key;
+bool parseStore(const std::string& text, std::map<std::string, std::string>& out)
+{
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < text.size())
+    {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            return false; // every line, the last too, ends with "\n"
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    if (lines.empty())
+        return false;
+    const std::string& header = lines[0];
+    std::string prefix = std::string(kHeaderWord) + " 1 ";
+    if (header.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    std::string countText = header.substr(prefix.size());
+    if (countText.empty() || countText.size() > 9)
+        return false;
+    for (char c : countText)
+    {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    std::size_t count = static_cast<std::size_t>(std::strtoul(countText.c_str(), nullptr, 10));
+    if (count != lines.size() - 1)
+        return false;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+    {
+        std::size_t tab = lines[i].find('\t');
+        if (tab == std::string::npos)
+            return false;
+        std::string key;
+        std::string value;
+        if (!unescape(lines[i].substr(0, tab), key) || !unescape(lines[i].substr(tab + 1), value))
+            return false;
+        if (!out.emplace(std::move(key), std::move(value)).second)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+UserDefault* UserDefault::getInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (g_pUserDefault == nullptr)
+        g_pUserDefault = new UserDefault();
+    return g_pUserDefault;
+}
+
+void UserDefault::destroyInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    delete g_pUserDefault;
+    g_pUserDefault = nullptr;
+}
+
+UserDefault::UserDefault()
+{
+    m_strFilePath = FileUtils::getInstance()->getWritablePath() + kFileName;
+    load();
+}
+
+void UserDefault::load()
+{
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(m_strFilePath))
+        return;
+    // Read the raw bytes: the decode hook is for resource files, not for our own store.
+    std::string text;
+    if (FILE* f = std::fopen(m_strFilePath.c_str(), "rb"))
+    {
+        char buf[8192];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    std::map<std::string, std::string> values;
+    if (parseStore(text, values))
+    {
+        m_mapValues.swap(values);
+        return;
+    }
+    std::string aside = m_strFilePath + ".corrupt";
+    if (std::rename(m_strFilePath.c_str(), aside.c_str()) == 0)
+    {
+        engineLog("UserDefault: corrupt store moved to " + aside + ", starting a fresh one");
+    }
+    else
+    {
+        engineLog("UserDefault: corrupt store " + m_strFilePath +
+                  " could not be moved aside, starting a fresh one");
+    }
+}
+
+bool UserDefault::writeLocked()
+{
+    std::string text = std::string(kHeaderWord) + " 1 " + std::to_string(m_mapValues.size()) + "\n";
+    for (const auto& entry : m_mapValues)
+    {
+        escapeInto(entry.first, text);
+        text += '\t';
+        escapeInto(entry.second, text);
+        text += '\n';
+    }
+    FileUtils* files = FileUtils::getInstance();
+    std::string folder = m_strFilePath.substr(0, m_strFilePath.rfind('/'));
+    if (!files->isDirectoryExist(folder))
+        files->createDirectory(folder);
+    if (files->writeStringToFile(text, m_strFilePath))
+        return true;
+    engineLog("UserDefault: could not write " + m_strFilePath);
+    return false;
+}
+
+bool UserDefault::lookup(const std::string& key, std::string& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_mapValues.find(key);
+    if (it == m_mapValues.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+void UserDefault::store(const std::string& key, std::string value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_mapValues.find(key);
+    if (it != m_mapValues.end() && it->second == value)
+        return;
+    m_mapValues[key] = std::move(value);
+    writeLocked();
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& def)
+{
     std::string value;
-    if (!unescape(lines[i].substr(0, tab), key) || !unescape(lines[i].substr(tab + 1), value)) return false;
-    if (!out.emplace(std::move(key), std::move(value)).second) return false;
-  }
-  return true;
+    return lookup(key, value) ? value : def;
 }
 
-}  // namespace
-
-UserDefault* UserDefault::getInstance() {
-  std::lock_guard<std::mutex> lock(g_instanceMutex);
-  if (g_pUserDefault == nullptr) g_pUserDefault = new UserDefault();
-  return g_pUserDefault;
+void UserDefault::setStringForKey(const std::string& key, const std::string& value)
+{
+    store(key, value);
 }
 
-void UserDefault::destroyInstance() {
-  std::lock_guard<std::mutex> lock(g_instanceMutex);
-  delete g_pUserDefault;
-  g_pUserDefault = nullptr;
+int UserDefault::getIntegerForKey(const std::string& key, int def)
+{
+    std::string value;
+    if (!lookup(key, value) || value.empty())
+        return def;
+    errno = 0;
+    char* end = nullptr;
+    long long n = std::strtoll(value.c_str(), &end, 10);
+    if (errno != 0 || end == value.c_str() || *end != '\0' || n < INT_MIN || n > INT_MAX)
+        return def;
+    return static_cast<int>(n);
 }
 
-UserDefault::UserDefault() {
-  m_strFilePath = FileUtils::getInstance()->getWritablePath() + kFileName;
-  load();
+void UserDefault::setIntegerForKey(const std::string& key, int value)
+{
+    store(key, std::to_string(value));
 }
 
-void UserDefault::load() {
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(m_strFilePath)) return;
-  // Read the raw bytes: the decode hook is for resource files, not for our own store.
-  std::string text;
-  if (FILE* f = std::fopen(m_strFilePath.c_str(), "rb")) {
-    char buf[8192];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) text.append(buf, n);
-    std::fclose(f);
-  }
-  std::map<std::string, std::string> values;
-  if (parseStore(text, values)) {
-    m_mapValues.swap(values);
-    return;
-  }
-  std::string aside = m_strFilePath + ".corrupt";
-  if (std::rename(m_strFilePath.c_str(), aside.c_str()) == 0) {
-    engineLog("UserDefault: corrupt store moved to " + aside + ", starting a fresh one");
-  } else {
-    engineLog("UserDefault: corrupt store " + m_strFilePath + " could not be moved aside, starting a fresh one");
-  }
+bool UserDefault::getBoolForKey(const std::string& key, bool def)
+{
+    std::string value;
+    if (!lookup(key, value))
+        return def;
+    if (value == "true" || value == "1")
+        return true;
+    if (value == "false" || value == "0")
+        return false;
+    return def;
 }
 
-bool UserDefault::writeLocked() {
-  std::string text = std::string(kHeaderWord) + " 1 " + std::to_string(m_mapValues.size()) + "\n";
-  for (const auto& entry : m_mapValues) {
-    escapeInto(entry.first, text);
-    text += '\t';
-    escapeInto(entry.second, text);
-    text += '\n';
-  }
-  FileUtils* files = FileUtils::getInstance();
-  std::string folder = m_strFilePath.substr(0, m_strFilePath.rfind('/'));
-  if (!files->isDirectoryExist(folder)) files->createDirectory(folder);
-  if (files->writeStringToFile(text, m_strFilePath)) return true;
-  engineLog("UserDefault: could not write " + m_strFilePath);
-  return false;
+void UserDefault::setBoolForKey(const std::string& key, bool value)
+{
+    store(key, value ? "true" : "false");
 }
 
-bool UserDefault::lookup(const std::string& key, std::string& value) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  auto it = m_mapValues.find(key);
-  if (it == m_mapValues.end()) return false;
-  value = it->second;
-  return true;
+float UserDefault::getFloatForKey(const std::string& key, float def)
+{
+    std::string value;
+    if (!lookup(key, value) || value.empty())
+        return def;
+    char* end = nullptr;
+    float f = std::strtof(value.c_str(), &end);
+    if (end == value.c_str() || *end != '\0')
+        return def;
+    return f;
 }
 
-void UserDefault::store(const std::string& key, std::string value) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  auto it = m_mapValues.find(key);
-  if (it != m_mapValues.end() && it->second == value) return;
-  m_mapValues[key] = std::move(value);
-  writeLocked();
+void UserDefault::setFloatForKey(const std::string& key, float value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof(buf), "%.9g", static_cast<double>(value));
+    store(key, buf);
 }
 
-std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) {
-  std::string value;
-  return lookup(key, value) ? value : def;
+bool UserDefault::isKeyPresent(const std::string& key)
+{
+    std::string value;
+    return lookup(key, value);
 }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
-
-int UserDefault::getIntegerForKey(const std::string& key, int def) {
-  std::string value;
-  if (!lookup(key, value) || value.empty()) return def;
-  errno = 0;
-  char* end = nullptr;
-  long long n = std::strtoll(value.c_str(), &end, 10);
-  if (errno != 0 || end == value.c_str() || *end != '\0' || n < INT_MIN || n > INT_MAX) return def;
-  return static_cast<int>(n);
+void UserDefault::deleteValueForKey(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_mapValues.erase(key) > 0)
+        writeLocked();
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, std::to_string(value)); }
-
-bool UserDefault::getBoolForKey(const std::string& key, bool def) {
-  std::string value;
-  if (!lookup(key, value)) return def;
-  if (value == "true" || value == "1") return true;
-  if (value == "false" || value == "0") return false;
-  return def;
+bool UserDefault::flush()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return writeLocked();
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value ? "true" : "false"); }
-
-float UserDefault::getFloatForKey(const std::string& key, float def) {
-  std::string value;
-  if (!lookup(key, value) || value.empty()) return def;
-  char* end = nullptr;
-  float f = std::strtof(value.c_str(), &end);
-  if (end == value.c_str() || *end != '\0') return def;
-  return f;
-}
-
-void UserDefault::setFloatForKey(const std::string& key, float value) {
-  char buf[64];
-  std::snprintf(buf, sizeof(buf), "%.9g", static_cast<double>(value));
-  store(key, buf);
-}
-
-bool UserDefault::isKeyPresent(const std::string& key) {
-  std::string value;
-  return lookup(key, value);
-}
-
-void UserDefault::deleteValueForKey(const std::string& key) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  if (m_mapValues.erase(key) > 0) writeLocked();
-}
-
-bool UserDefault::flush() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return writeLocked();
-}
-
-}  // namespace engine
+} // namespace engine

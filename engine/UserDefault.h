@@ -4,7 +4,8 @@
 #include <mutex>
 #include <string>
 
-namespace engine {
+namespace engine
+{
 
 // Persistent key-value store in the data folder, file "UserDefault.txt".
 //
@@ -19,42 +20,43 @@ namespace engine {
 //
 // Every change rewrites the whole file through a temporary file renamed into place, so a
 // crash mid-write leaves the previous file intact. All operations are thread-safe.
-class UserDefault {
- public:
-  static UserDefault* getInstance();
-  // Drops the instance; the next getInstance() reopens the file of the data folder then set.
-  static void destroyInstance();
+class UserDefault
+{
+public:
+    static UserDefault* getInstance();
+    // Drops the instance; the next getInstance() reopens the file of the data folder then set.
+    static void destroyInstance();
 
-  std::string getStringForKey(const std::string& key, const std::string& def = "");
-  void setStringForKey(const std::string& key, const std::string& value);
-  // A stored text that is not a whole number (or out of range) reads as the default.
-  int getIntegerForKey(const std::string& key, int def = 0);
-  void setIntegerForKey(const std::string& key, int value);
-  // "true"/"1" and "false"/"0"; anything else reads as the default.
-  bool getBoolForKey(const std::string& key, bool def = false);
-  void setBoolForKey(const std::string& key, bool value);
-  float getFloatForKey(const std::string& key, float def = 0.0f);
-  void setFloatForKey(const std::string& key, float value);
-  bool isKeyPresent(const std::string& key);
-  void deleteValueForKey(const std::string& key);
-  // Writes the file now (every change already does); false when it could not be written.
-  bool flush();
+    std::string getStringForKey(const std::string& key, const std::string& def = "");
+    void setStringForKey(const std::string& key, const std::string& value);
+    // A stored text that is not a whole number (or out of range) reads as the default.
+    int getIntegerForKey(const std::string& key, int def = 0);
+    void setIntegerForKey(const std::string& key, int value);
+    // "true"/"1" and "false"/"0"; anything else reads as the default.
+    bool getBoolForKey(const std::string& key, bool def = false);
+    void setBoolForKey(const std::string& key, bool value);
+    float getFloatForKey(const std::string& key, float def = 0.0f);
+    void setFloatForKey(const std::string& key, float value);
+    bool isKeyPresent(const std::string& key);
+    void deleteValueForKey(const std::string& key);
+    // Writes the file now (every change already does); false when it could not be written.
+    bool flush();
 
-  // The file this instance reads and writes.
-  const std::string& getFilePath() const { return m_strFilePath; }
+    // The file this instance reads and writes.
+    const std::string& getFilePath() const { return m_strFilePath; }
 
-  static const char* const kFileName;
+    static const char* const kFileName;
 
- private:
-  UserDefault();
-  void load();
-  bool writeLocked();
-  bool lookup(const std::string& key, std::string& value);
-  void store(const std::string& key, std::string value);
+private:
+    UserDefault();
+    void load();
+    bool writeLocked();
+    bool lookup(const std::string& key, std::string& value);
+    void store(const std::string& key, std::string value);
 
-  std::mutex m_mutex;
-  std::string m_strFilePath;
-  std::map<std::string, std::string> m_mapValues;
+    std::mutex m_mutex;
+    std::string m_strFilePath;
+    std::map<std::string, std::string> m_mapValues;
 };
 
-}  // namespace engine
+} // namespace engine

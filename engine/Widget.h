@@ -6,7 +6,8 @@
 
 #include "engine/Node.h"
 
-namespace engine {
+namespace engine
+{
 
 class Event;
 class EventListenerTouchOneByOne;
@@ -14,7 +15,8 @@ class Touch;
 class Widget;
 
 // Touch phases reported to a widget's touch listener, with the widget as sender.
-enum TouchEventType {
+enum TouchEventType
+{
     TOUCH_EVENT_BEGAN = 0,
     TOUCH_EVENT_MOVED = 1,
     TOUCH_EVENT_ENDED = 2,
@@ -22,9 +24,18 @@ enum TouchEventType {
 };
 
 // Where a widget's picture comes from: a picture file, or a frame of a loaded sheet.
-enum class TextureResType { LOCAL = 0, PLIST = 1 };
+enum class TextureResType
+{
+    LOCAL = 0,
+    PLIST = 1
+};
 
-enum class BrightStyle { NONE = -1, NORMAL = 0, HIGHLIGHT = 1 };
+enum class BrightStyle
+{
+    NONE = -1,
+    NORMAL = 0,
+    HIGHLIGHT = 1
+};
 
 using SEL_TouchEvent = void (Ref::*)(Ref* pSender, TouchEventType eType);
 using SEL_SoundEvent = void (Ref::*)(Ref* pSender, int nSoundType);
@@ -46,7 +57,8 @@ using SEL_WidgetDestruct = void (Ref::*)(Widget* pWidget);
 //
 // Pictures and labels that a widget draws with are its "renderers": children that
 // clones, child look-ups of the layout and tree printouts leave out.
-class Widget : public Node {
+class Widget : public Node
+{
 public:
     static Widget* create();
     bool init() override;

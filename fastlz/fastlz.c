@@ -18,12 +18,12 @@
 
 #define MIN_MATCH 3
 #define MAX_LITERAL_RUN 32
-#define L1_MAX_MATCH 264            /* 9 + 255 */
+#define L1_MAX_MATCH 264 /* 9 + 255 */
 #define L1_MAX_DISTANCE 8192
-#define L2_NEAR_DISTANCE 8191       /* distance code 8191 is the escape */
+#define L2_NEAR_DISTANCE 8191 /* distance code 8191 is the escape */
 #define L2_FAR_BASE 8192
 #define L2_MAX_DISTANCE (L2_FAR_BASE + 65535)
-#define L2_FAR_MIN_MATCH 5          /* a far match costs four bytes */
+#define L2_FAR_MIN_MATCH 5 /* a far match costs four bytes */
 
 static uint32_t hash3(const uint8_t* p)
 {
@@ -33,7 +33,8 @@ static uint32_t hash3(const uint8_t* p)
 
 static uint8_t* emit_literals(uint8_t* op, const uint8_t* src, size_t count)
 {
-    while (count > 0) {
+    while (count > 0)
+    {
         size_t run = count < MAX_LITERAL_RUN ? count : MAX_LITERAL_RUN;
         *op++ = (uint8_t)(run - 1);
         memcpy(op, src, run);
@@ -47,8 +48,10 @@ static uint8_t* emit_literals(uint8_t* op, const uint8_t* src, size_t count)
 static uint8_t* emit_length_tail(uint8_t* op, int level, size_t len)
 {
     size_t rest = len - 9;
-    if (level == 2) {
-        while (rest >= 255) {
+    if (level == 2)
+    {
+        while (rest >= 255)
+        {
             *op++ = 255;
             rest -= 255;
         }
@@ -62,12 +65,15 @@ static uint8_t* emit_match(uint8_t* op, int level, size_t len, size_t distance)
     size_t code = distance - 1;
     uint8_t top = len < 9 ? (uint8_t)((len - 2) << 5) : (uint8_t)(7 << 5);
 
-    if (level == 1 || distance <= L2_NEAR_DISTANCE) {
+    if (level == 1 || distance <= L2_NEAR_DISTANCE)
+    {
         *op++ = (uint8_t)(top | (code >> 8));
         if (len >= 9)
             op = emit_length_tail(op, level, len);
         *op++ = (uint8_t)(code & 255);
-    } else {
+    }
+    else
+    {
         size_t far = distance - L2_FAR_BASE;
         *op++ = (uint8_t)(top | 31);
         if (len >= 9)
@@ -93,23 +99,24 @@ int fastlz_compress_level(int level, const void* input, int length, void* output
     n = (size_t)length;
     memset(htab, 0xff, sizeof(htab)); /* every slot -1: nothing seen yet */
 
-    while (ip + MIN_MATCH <= n) {
+    while (ip + MIN_MATCH <= n)
+    {
         uint32_t h = hash3(in + ip);
         int32_t cand = htab[h];
         size_t len, distance;
 
         htab[h] = (int32_t)ip;
-        if (cand < 0 || ip - (size_t)cand > max_distance ||
-            memcmp(in + cand, in + ip, MIN_MATCH) != 0) {
+        if (cand < 0 || ip - (size_t)cand > max_distance || memcmp(in + cand, in + ip, MIN_MATCH) != 0)
+        {
             ++ip;
             continue;
         }
         distance = ip - (size_t)cand;
         len = MIN_MATCH;
-        while (ip + len < n && in[(size_t)cand + len] == in[ip + len] &&
-               (level == 2 || len < L1_MAX_MATCH))
+        while (ip + len < n && in[(size_t)cand + len] == in[ip + len] && (level == 2 || len < L1_MAX_MATCH))
             ++len;
-        if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH) {
+        if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH)
+        {
             ++ip;
             continue;
         }
@@ -156,27 +163,36 @@ int fastlz_decompress(const void* input, int length, void* output, int maxout)
         return 0;
 
     ctrl = *ip++ & 31; /* the first instruction is always a literal run */
-    for (;;) {
-        if (ctrl < 32) {
+    for (;;)
+    {
+        if (ctrl < 32)
+        {
             size_t run = (size_t)ctrl + 1;
             if ((size_t)(ip_end - ip) < run || (size_t)(op_end - op) < run)
                 return 0;
             memcpy(op, ip, run);
             ip += run;
             op += run;
-        } else {
+        }
+        else
+        {
             size_t room = (size_t)(op_end - op);
             size_t len = (ctrl >> 5) - 1;
             size_t distance = (size_t)(ctrl & 31) << 8;
             unsigned code;
 
-            if (len == 6) {
-                if (level == 1) {
+            if (len == 6)
+            {
+                if (level == 1)
+                {
                     if (ip >= ip_end)
                         return 0;
                     len += *ip++;
-                } else {
-                    do {
+                }
+                else
+                {
+                    do
+                    {
                         if (ip >= ip_end || len > room)
                             return 0;
                         code = *ip++;
@@ -188,7 +204,8 @@ int fastlz_decompress(const void* input, int length, void* output, int maxout)
                 return 0;
             code = *ip++;
             distance += code + 1;
-            if (level == 2 && code == 255 && (ctrl & 31) == 31) {
+            if (level == 2 && code == 255 && (ctrl & 31) == 31)
+            {
                 if (ip_end - ip < 2)
                     return 0;
                 distance = (((size_t)ip[0] << 8) | ip[1]) + L2_FAR_BASE;
@@ -197,10 +214,13 @@ int fastlz_decompress(const void* input, int length, void* output, int maxout)
             len += MIN_MATCH;
             if (distance > (size_t)(op - out) || len > room)
                 return 0;
-            if (distance >= len) {
+            if (distance >= len)
+            {
                 memcpy(op, op - distance, len);
                 op += len;
-            } else {
+            }
+            else
+            {
                 /* Overlapping copy repeats the last distance bytes. */
                 const uint8_t* ref = op - distance;
                 size_t i;

@@ -15,30 +15,31 @@
 #define FASTLZ_H
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
-/*
+    /*
  * Compresses length bytes of input into output with level 1 when the input is
  * shorter than 65,536 bytes and level 2 otherwise. The output buffer must hold
  * at least max(66, length * 1.05) bytes. Returns the compressed size, 0 when
  * length is not positive.
  */
-int fastlz_compress(const void* input, int length, void* output);
+    int fastlz_compress(const void* input, int length, void* output);
 
-/*
+    /*
  * Same as fastlz_compress with an explicit level (1 or 2); any other level
  * returns 0.
  */
-int fastlz_compress_level(int level, const void* input, int length, void* output);
+    int fastlz_compress_level(int level, const void* input, int length, void* output);
 
-/*
+    /*
  * Decompresses a block of length bytes into output, writing at most maxout
  * bytes. Returns the decompressed size, or 0 when the block is truncated,
  * corrupt, names an unknown level or would not fit in maxout bytes. Never reads
  * past input + length nor writes past output + maxout.
  */
-int fastlz_decompress(const void* input, int length, void* output, int maxout);
+    int fastlz_decompress(const void* input, int length, void* output, int maxout);
 
 #ifdef __cplusplus
 }

@@ -23,7 +23,8 @@
 #include "UI/framework/ShakeEffect.h"
 #include "UI/framework/SkewEffect.h"
 
-namespace {
+namespace
+{
 
 using testsupport::CEffectWatcher;
 
@@ -60,15 +61,16 @@ TEST_F(ActionEffectTest, AMoveStartsFromItsStartPointOrFromWhereTheNodeIsWhenThe
     struct SCase
     {
         bool bStartPoint;
-        float fMidX;  // x halfway through the move
+        float fMidX; // x halfway through the move
     };
     for (const SCase& c : {SCase{false, 100.0f}, SCase{true, 75.0f}})
     {
         SCOPED_TRACE(c.bStartPoint ? "with a start point" : "without a start point");
         m_pNode->setPosition(10.0f, 20.0f);
         const engine::Vec2 ptEnd(150.0f, 50.0f);
-        CMoveEffect* pMove = c.bStartPoint ? new CMoveEffect(m_pNode, engine::Vec2(0.0f, 50.0f), ptEnd, 1.0f, 0.5f, false)
-                                           : new CMoveEffect(m_pNode, ptEnd, 1.0f, 0.5f, false);
+        CMoveEffect* pMove =
+            c.bStartPoint ? new CMoveEffect(m_pNode, engine::Vec2(0.0f, 50.0f), ptEnd, 1.0f, 0.5f, false)
+                          : new CMoveEffect(m_pNode, ptEnd, 1.0f, 0.5f, false);
         Play(pMove);
         Run(0.2);
         EXPECT_EQ(engine::Vec2(10.0f, 20.0f), m_pNode->getPosition()) << "nothing happens during the delay";
@@ -88,8 +90,9 @@ TEST_F(ActionEffectTest, AMoveStoppedDuringItsDelayCallsItsReceiverOnceAndDoesNo
 {
     CEffectWatcher receiver(m_dNow);
     m_pNode->setPosition(10.0f, 10.0f);
-    int nId = EffectMgr()->PlayEffect(new CMoveEffect(m_pNode, engine::Vec2(0.0f, 0.0f), engine::Vec2(100.0f, 0.0f),
-                                                      1.0f, &receiver, &CEffectWatcher::OnEnd, 1.0f, false));
+    int nId =
+        EffectMgr()->PlayEffect(new CMoveEffect(m_pNode, engine::Vec2(0.0f, 0.0f), engine::Vec2(100.0f, 0.0f),
+                                                1.0f, &receiver, &CEffectWatcher::OnEnd, 1.0f, false));
     Run(0.3);
     EXPECT_TRUE(EffectMgr()->StopEffect(nId));
     EXPECT_EQ(std::vector<int>{nId}, receiver.m_vecEnds);
@@ -210,8 +213,9 @@ TEST_F(ActionEffectTest, EffectsRunAtTheSchedulersTimeScale)
     Run(0.9);
     EXPECT_TRUE(m_watcher.m_vecEnds.empty());
     Run(0.15);
-    ASSERT_EQ(1u, m_watcher.m_vecEnds.size()) << "a delay and a move of 1 s each take half the time at double speed";
+    ASSERT_EQ(1u, m_watcher.m_vecEnds.size())
+        << "a delay and a move of 1 s each take half the time at double speed";
     EXPECT_EQ(100.0f, m_pNode->getPositionX());
 }
 
-}  // namespace
+} // namespace

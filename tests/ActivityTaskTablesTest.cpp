@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TabFixture.h"
 #include "tables/ActivityData.h"
 #include "tables/ArenaData.h"
 #include "tables/FinalData.h"
@@ -16,7 +17,6 @@
 #include "tables/TableTaskExp.h"
 #include "tables/TaskCountTypeData.h"
 #include "tables/TaskData.h"
-#include "support/TabFixture.h"
 
 TEST(ActivityTaskTables, ActivityDaysHoursAndPictures)
 {
@@ -55,9 +55,9 @@ TEST(ActivityTaskTables, ArenaRobotsAndLeagueTypes)
     EXPECT_EQ(pFirst->GetRobotID(9), -1);
     EXPECT_EQ(pFirst->GetRobotID(-1), -1);
     auto* pSecond = dynamic_cast<CArenaData*>(pTable->FindData(2));
-    EXPECT_EQ(pSecond->GetRobotID(1), -1);   // an empty element
+    EXPECT_EQ(pSecond->GetRobotID(1), -1); // an empty element
     EXPECT_EQ(pSecond->GetRobotID(3), 0);
-    ASSERT_NE(pTable->FindData(3), nullptr);   // league type 7 is loaded but joins no league
+    ASSERT_NE(pTable->FindData(3), nullptr); // league type 7 is loaded but joins no league
 
     ASSERT_NE(pTable->GetArenaLeagueTypeDataByType(1), nullptr);
     EXPECT_EQ(*pTable->GetArenaLeagueTypeDataByType(1), (std::vector<int>{1, 2}));
@@ -95,7 +95,9 @@ TEST(ActivityTaskTables, TournamentBossesByWeekday)
 TEST(ActivityTaskTables, TasksCountersAndLevels)
 {
     auto pCounters = testsupport::ReadTabRows<CTableTaskCountType>({
-        {"ID", "cleartype", "relative"}, {"1", "", "3|-1|0"}, {"0", "1", ""},
+        {"ID", "cleartype", "relative"},
+        {"1", "", "3|-1|0"},
+        {"0", "1", ""},
     });
     EXPECT_EQ(pCounters->FindData(0), nullptr);
     auto* pCounter = dynamic_cast<CTaskCountTypeData*>(pCounters->FindData(1));
@@ -110,7 +112,7 @@ TEST(ActivityTaskTables, TasksCountersAndLevels)
     EXPECT_EQ(pTasks->FindData(0), nullptr);
     auto* pTask = dynamic_cast<CTaskData*>(pTasks->FindData(7));
     ASSERT_NE(pTask, nullptr);
-    EXPECT_EQ(pTask->GetType(), 0);   // read from the (missing) column
+    EXPECT_EQ(pTask->GetType(), 0); // read from the (missing) column
     EXPECT_EQ(pTask->GetDate(), (std::set<int>{6, 7}));
     ASSERT_EQ(pTask->GetTaskReward().size(), 2u);
     EXPECT_EQ(pTask->GetTaskReward()[1].nKind, 4);
@@ -122,7 +124,8 @@ TEST(ActivityTaskTables, TasksCountersAndLevels)
     auto pExp = testsupport::ReadTabRows<CTableTaskExp>({{"level", "exp"}, {"0", "20"}, {"-1", "1"}});
     EXPECT_NE(pExp->FindData(0), nullptr);
     EXPECT_EQ(pExp->GetInfoCount(), 1);
-    auto pOpen = testsupport::ReadTabRows<CTableFuncOpen>({{"id", "function", "lv"}, {"0", "x", "1"}, {"5", "Arena", "15"}});
+    auto pOpen = testsupport::ReadTabRows<CTableFuncOpen>(
+        {{"id", "function", "lv"}, {"0", "x", "1"}, {"5", "Arena", "15"}});
     EXPECT_EQ(pOpen->FindData(0), nullptr);
     EXPECT_NE(pOpen->FindData(5), nullptr);
 }

@@ -5,7 +5,8 @@
 #include "UI/quiz/AnswerRandMgr.h"
 #include "tables/Question.h"
 
-namespace {
+namespace
+{
 
 CQuestion MakeQuestion(int nId, EQuestionClass eClass, int nDifficulty)
 {
@@ -16,7 +17,7 @@ CQuestion MakeQuestion(int nId, EQuestionClass eClass, int nDifficulty)
     return question;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AnswerRandMgrTest, QuestionsAreFiledByClassThenDifficultyInRowOrder)
 {

@@ -14,16 +14,17 @@
 
 #include "UI/framework/AniEffArmatureLoadMgr.h"
 #include "UI/framework/AnimationEffect.h"
-#include "game/ClientStateMgr.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/GoLoadBar.h"
 #include "UI/framework/GoLoadText.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ParticleEffect.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
 
-namespace {
+namespace
+{
 
 const char* const RIGHT = "Effect/wrong/right.ExportJson";
 
@@ -37,7 +38,8 @@ class ArmatureParticleEffectTest : public testsupport::EffectFixture
 protected:
     CAnimationEffect* Armature(const std::string& strFile, float fDelay, int nMovement = 0)
     {
-        return new CAnimationEffect(m_pParent, engine::Vec2(40.0f, 50.0f), strFile, nMovement, 30.0f, fDelay, true);
+        return new CAnimationEffect(m_pParent, engine::Vec2(40.0f, 50.0f), strFile, nMovement, 30.0f, fDelay,
+                                    true);
     }
     bool EngineHasFile(const std::string& strFile) const
     {
@@ -163,8 +165,8 @@ TEST_F(ArmatureParticleEffectTest, InsideAFightArmatureFilesStayThirtySecondsAnd
 TEST_F(ArmatureParticleEffectTest, AFiniteParticleSystemEndsWithItsDurationAndLeavesFiveSecondsLater)
 {
     // spark.plist emits for 2 s.
-    CParticleEffect* pEffect = new CParticleEffect(m_pParent, engine::Vec2(5.0f, 6.0f), "Effect/spark.plist", 0.0f,
-                                                   0.0f, 0.0f, true);
+    CParticleEffect* pEffect = new CParticleEffect(m_pParent, engine::Vec2(5.0f, 6.0f), "Effect/spark.plist",
+                                                   0.0f, 0.0f, 0.0f, true);
     int nId = Play(pEffect, true);
     Run(0.05);
     engine::ParticleSystem* pParticle = pEffect->GetParticle();
@@ -188,11 +190,12 @@ TEST_F(ArmatureParticleEffectTest, AFiniteParticleSystemEndsWithItsDurationAndLe
 
 TEST_F(ArmatureParticleEffectTest, AnEndlessParticleSystemEndsAfterSixHundredSecondsAndGoesAtOnce)
 {
-    WriteResource("Effect/test/endless.plist",
-                  "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>5</integer>"
-                  "<key>duration</key><real>-1</real><key>particleLifespan</key><real>1</real></dict></plist>");
-    CParticleEffect* pEffect = new CParticleEffect(m_pParent, engine::Vec2(), "Effect/test/endless.plist", 0.0f, 0.0f,
-                                                   0.0f, true);
+    WriteResource(
+        "Effect/test/endless.plist",
+        "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>5</integer>"
+        "<key>duration</key><real>-1</real><key>particleLifespan</key><real>1</real></dict></plist>");
+    CParticleEffect* pEffect =
+        new CParticleEffect(m_pParent, engine::Vec2(), "Effect/test/endless.plist", 0.0f, 0.0f, 0.0f, true);
     Play(pEffect);
     Run(599.0, 0.25f);
     ASSERT_NE(nullptr, pEffect->GetParticle());
@@ -207,8 +210,8 @@ TEST_F(ArmatureParticleEffectTest, AnEndlessParticleSystemEndsAfterSixHundredSec
 
 TEST_F(ArmatureParticleEffectTest, AStoppedParticleEffectStopsItsLifeWaitAndEnds)
 {
-    CParticleEffect* pEffect = new CParticleEffect(m_pParent, engine::Vec2(), "Effect/spark.plist", 0.0f, 0.0f, 0.0f,
-                                                   true);
+    CParticleEffect* pEffect =
+        new CParticleEffect(m_pParent, engine::Vec2(), "Effect/spark.plist", 0.0f, 0.0f, 0.0f, true);
     int nId = Play(pEffect);
     Run(0.5);
     int nLife = pEffect->GetLifeWaitId();
@@ -237,9 +240,9 @@ TEST_F(ArmatureParticleEffectTest, ACountUpEndsExactlyOnItsEndValue)
         float fStart;
         float fEnd;
         float fTime;
-        std::vector<std::string> vecFirst;  // the first values shown
+        std::vector<std::string> vecFirst; // the first values shown
         std::string strLast;
-        double dEndTime;  // about when it ends
+        double dEndTime; // about when it ends
     };
     const SCase cases[] = {
         {0.0f, 50.0f, 1.0f, {"0", "1", "2", "3"}, "50", 1.02},
@@ -274,7 +277,8 @@ TEST_F(ArmatureParticleEffectTest, ACountUpEndsExactlyOnItsEndValue)
         ASSERT_EQ(1u, m_watcher.m_vecEnds.size());
         std::vector<std::string> vecShown = Shown(vecFrames);
         ASSERT_GE(vecShown.size(), c.vecFirst.size());
-        EXPECT_EQ(c.vecFirst, std::vector<std::string>(vecShown.begin(), vecShown.begin() + c.vecFirst.size()));
+        EXPECT_EQ(c.vecFirst,
+                  std::vector<std::string>(vecShown.begin(), vecShown.begin() + c.vecFirst.size()));
         EXPECT_EQ(c.strLast, vecShown.back());
         EXPECT_NEAR(c.dEndTime, m_watcher.m_vecEndTimes[0] - dStart, 0.01);
         pText->removeFromParent();
@@ -325,8 +329,8 @@ TEST_F(ArmatureParticleEffectTest, EffectsThatStillRunWhenTheManagersGoTakeTheir
     CAnimationEffect* pArmature = Armature(RIGHT, 0.0f);
     pArmature->SetPauseFrame(true);
     Play(pArmature);
-    CParticleEffect* pParticle = new CParticleEffect(m_pParent, engine::Vec2(), "Effect/spark.plist", 0.0f, 0.0f,
-                                                     0.0f, true);
+    CParticleEffect* pParticle =
+        new CParticleEffect(m_pParent, engine::Vec2(), "Effect/spark.plist", 0.0f, 0.0f, 0.0f, true);
     Play(pParticle);
     Run(0.2);
     ASSERT_EQ(1u, pNode->getNumberOfRunningActions());
@@ -347,4 +351,4 @@ TEST_F(ArmatureParticleEffectTest, EffectsThatStillRunWhenTheManagersGoTakeTheir
     pShownParticle->release();
 }
 
-}  // namespace
+} // namespace

@@ -5,13 +5,14 @@
 
 #include "support/BattleFixture.h"
 
+#include "arena/TrialCom.h"
 #include "battle/ClientBattleCache.h"
 #include "battle/ConAnswerBuffMgr.h"
-#include "tables/FubenBase.h"
 #include "battle/PerAnswerCardEffectMgr.h"
-#include "arena/TrialCom.h"
+#include "tables/FubenBase.h"
 
-namespace {
+namespace
+{
 
 using testsupport::BattleTest;
 using testsupport::SElementSpec;
@@ -110,7 +111,7 @@ TEST_F(BattleExchangeTest, HeroesThenMonstersOverTwoExchanges)
     EXPECT_EQ(std::vector<bool>{true}, Use(1)->GetEffect(0)->vDied);
     EXPECT_EQ(std::vector<int>{GUARD_BUFF}, Use(1)->GetEffect(1)->vBuffs);
     EXPECT_EQ(8, Use(2)->m_nCasterPos);
-    std::vector<int> vStruck = Use(2)->GetEffect(0)->vTargets;   // in a random order
+    std::vector<int> vStruck = Use(2)->GetEffect(0)->vTargets; // in a random order
     std::sort(vStruck.begin(), vStruck.end());
     EXPECT_EQ((std::vector<int>{1, 2}), vStruck);
     EXPECT_EQ(700, Fight().GetTotalHurt());
@@ -149,7 +150,7 @@ TEST_F(BattleExchangeTest, AngerIsCappedAndSlotSixKeepsItsAnger)
 {
     for (int i = 0; i < 5; ++i)
         Fight().IncHeroCardAngerNums();
-    EXPECT_EQ(3, Fight().GetHeroCardAngerNums(1));   // the active skill's need
+    EXPECT_EQ(3, Fight().GetHeroCardAngerNums(1)); // the active skill's need
     PutHero(6, 6, 100.0f, 10.0f, 1);
     CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 6)->SetSkill2(103);
     Fight().IncHeroCardAngerNums();
@@ -157,14 +158,14 @@ TEST_F(BattleExchangeTest, AngerIsCappedAndSlotSixKeepsItsAnger)
     EXPECT_EQ(0, Fight().GetHeroCardAngerNums(1));
     EXPECT_EQ(1, Fight().GetHeroCardAngerNums(6));
     Fight().GetCardData(6)->GetBattleParam().m_nHp = 0;
-    EXPECT_EQ(0, Fight().GetHeroCardAngerNums(6));   // a dead card shows none
+    EXPECT_EQ(0, Fight().GetHeroCardAngerNums(6)); // a dead card shows none
     EXPECT_EQ(0, Fight().GetHeroCardAngerNums(7));
 }
 
 TEST_F(BattleExchangeTest, BuffRoundsPerSideAndTheFightEnd)
 {
     AddBuff(60, 1);
-    AddBuff(61, 0);   // never runs out
+    AddBuff(61, 0); // never runs out
     Fight().GetCardData(1)->AddCardBuffer(60);
     Fight().GetCardData(1)->AddCardBuffer(61);
     Fight().GetCardData(7)->AddCardBuffer(60);
@@ -196,7 +197,7 @@ TEST_F(BattleExchangeTest, BuffRoundsPerSideAndTheFightEnd)
     EXPECT_EQ(250, pTrial->GetCheckPointCardInfoByCardItemId(901)->nHp);
     EXPECT_EQ(0, Hp(1));
     EXPECT_TRUE(Fight().GetCardData(1)->GetBattleParam().GetBufferList().empty());
-    EXPECT_EQ(250, Hp(8));   // the enemies stay as they are
+    EXPECT_EQ(250, Hp(8)); // the enemies stay as they are
 }
 
-}  // namespace
+} // namespace

@@ -2,10 +2,11 @@
 
 #include "support/BattleFixture.h"
 
-#include "tables/RestrainCoef.h"
 #include "Support/Utility.h"
+#include "tables/RestrainCoef.h"
 
-namespace {
+namespace
+{
 
 using testsupport::BattleTest;
 
@@ -43,14 +44,14 @@ TEST_F(BattleFormulaTest, ElementalDamageUsesTheMatchingResistanceAndTheCoeffici
     struct SCase
     {
         int nFormula;
-        int nResist;   // the defender's property that holds 200
+        int nResist; // the defender's property that holds 200
         float fExpected;
     };
     const SCase cases[] = {
         {1, CCardData::PROP_FIRE_RESIST, 1056.0f},
         {2, CCardData::PROP_THUNDER_RESIST, 1056.0f},
         {3, CCardData::PROP_WATER_RESIST, 1056.0f},
-        {1, CCardData::PROP_WATER_RESIST, 1320.0f},   // another element's resistance counts for nothing
+        {1, CCardData::PROP_WATER_RESIST, 1320.0f}, // another element's resistance counts for nothing
         {2, CCardData::PROP_FIRE_RESIST, 1320.0f},
     };
     for (const SCase& c : cases)
@@ -91,7 +92,7 @@ TEST_F(BattleFormulaTest, CureShareOfHealthAndUnknownIds)
     m_pMonster->AddDynamicProperty(CCardData::PROP_HEAL_TAKEN, 100.0f);
     m_pHero->AddDynamicProperty(CCardData::PROP_CRIT_RATE, 1000.0f);
     const SDamageResult cure = Formulas().CalculateFormulas(4, m_pHero, m_pMonster, 0.0f);
-    EXPECT_NEAR(330.0f, cure.fValue, 0.01f);   // 200 x 1.5 x 1.1, never critical
+    EXPECT_NEAR(330.0f, cure.fValue, 0.01f); // 200 x 1.5 x 1.1, never critical
     EXPECT_FALSE(cure.bCritical);
 
     m_pMonster->GetBattleParam().m_nHp = 640;
@@ -126,12 +127,12 @@ TEST_F(BattleFormulaTest, CoefficientByRelationCasterAndFightKind)
         float fExpected;
     };
     const SCase cases[] = {
-        {m_pHero, m_pMonster, 1, 1.5f},        // hero, fire restrains thunder: odds1 of relation 1
-        {m_pHero, m_pMonster, 7, 1.5f},        // heroes take odds1 in PvP too
-        {pFireMonster, m_pHero, 1, 0.8f},      // monster, same element, normal fight: odds2 of 2
-        {pFireMonster, m_pHero, 8, 0.9f},      // the opponent's card in a crusade: odds3
-        {m_pMonster, m_pHero, 1, 1.0f},        // relation 3 has no record
-        {pOddHero, m_pMonster, 1, 1.0f},       // an element outside 1 to 3
+        {m_pHero, m_pMonster, 1, 1.5f},   // hero, fire restrains thunder: odds1 of relation 1
+        {m_pHero, m_pMonster, 7, 1.5f},   // heroes take odds1 in PvP too
+        {pFireMonster, m_pHero, 1, 0.8f}, // monster, same element, normal fight: odds2 of 2
+        {pFireMonster, m_pHero, 8, 0.9f}, // the opponent's card in a crusade: odds3
+        {m_pMonster, m_pHero, 1, 1.0f},   // relation 3 has no record
+        {pOddHero, m_pMonster, 1, 1.0f},  // an element outside 1 to 3
         {nullptr, m_pMonster, 1, 1.0f},
     };
     for (const SCase& c : cases)
@@ -163,7 +164,7 @@ TEST_F(BattleFormulaTest, PreviewShowsThePlainRoundedHitAndDrawsLikeAHit)
     // Critical on every hit: the preview divides the bonus out again.
     m_pHero->AddDynamicProperty(CCardData::PROP_CRIT_RATE, 1000.0f);
     SeedRandom(5);
-    EXPECT_EQ(160, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 30, 0));   // 151.5 -> 151 -> 160
+    EXPECT_EQ(160, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 30, 0)); // 151.5 -> 151 -> 160
     // The roll is drawn as for a real hit.
     SeedRandom(5);
     RandomRaw();
@@ -173,13 +174,13 @@ TEST_F(BattleFormulaTest, PreviewShowsThePlainRoundedHitAndDrawsLikeAHit)
     EXPECT_EQ(nNext, RandomRaw());
 
     CCardData* pWater = PutMonster(2, 902, 1000.0f, 0.0f, 3);
-    EXPECT_EQ(310, Fight().GetReducehpSkillHurt(m_pHero, pWater, 30, 0));       // 303 -> 310
+    EXPECT_EQ(310, Fight().GetReducehpSkillHurt(m_pHero, pWater, 30, 0)); // 303 -> 310
     // Two targets: the whole skill sums its elements over the hero's current targets.
     EXPECT_EQ(470, Fight().GetHeroSkillHurtValue(1, 30));
 
-    EXPECT_EQ(0, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 31, 0));     // no such skill
+    EXPECT_EQ(0, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 31, 0)); // no such skill
     AddSkill(32, {{1, 1, {1, 2, 3}, 2, {4.0f, 1.0f}}});
-    EXPECT_EQ(0, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 32, 0));     // not a damage element
+    EXPECT_EQ(0, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 32, 0)); // not a damage element
     EXPECT_EQ(0, Fight().GetHeroSkillHurtValue(1, 32));
     m_pHero->GetBattleParam().m_nHp = 0;
     EXPECT_EQ(0, Fight().GetHeroSkillHurtValue(1, 30));
@@ -188,4 +189,4 @@ TEST_F(BattleFormulaTest, PreviewShowsThePlainRoundedHitAndDrawsLikeAHit)
     EXPECT_EQ(1, Fight().GetReducehpSkillHurt(m_pHero, m_pMonster, 30, 0));
 }
 
-}  // namespace
+} // namespace

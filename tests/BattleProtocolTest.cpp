@@ -13,36 +13,36 @@
 
 #include "engine/EngineLog.h"
 
-#include "support/LoopbackGameServer.h"
 #include "support/BattleFixture.h"
+#include "support/LoopbackGameServer.h"
 
-#include "dungeon/ActivityHelper.h"
-#include "quiz/AnswerStatistical.h"
-#include "tables/AnswerTalent.h"
+#include "Net/NetLogic.h"
+#include "Net/NetMessageCache.h"
+#include "Support/Utility.h"
+#include "UI/battle/StandUI.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleHandle.h"
 #include "battle/BattleMgr.h"
-#include "player/BattleQueueHelper.h"
 #include "battle/BattleSend.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
-#include "tables/ConfigInfo.h"
-#include "social/FriendHelper.h"
-#include "tables/Fuben.h"
-#include "tables/FubenBase.h"
-#include "UI/dungeon/FubenBaseListUI.h"
+#include "core/TimeLog.h"
+#include "dungeon/ActivityHelper.h"
+#include "dungeon/MopUpUIHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardData.h"
+#include "quiz/AnswerStatistical.h"
+#include "social/FriendHelper.h"
+#include "tables/AnswerTalent.h"
+#include "tables/CardParam.h"
+#include "tables/ConfigInfo.h"
+#include "tables/Fuben.h"
+#include "tables/FubenBase.h"
 #include "tables/ItemParam.h"
-#include "dungeon/MopUpUIHelper.h"
-#include "Net/NetLogic.h"
-#include "Net/NetMessageCache.h"
-#include "UI/dungeon/RewardConfirmUI.h"
 #include "tables/SkillParam.h"
-#include "UI/battle/StandUI.h"
-#include "core/TimeLog.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 // The battle requests and replies over the loopback game server: the network thread runs
 // for real, replies are dispatched by the frame tick.
@@ -109,8 +109,14 @@ public:
 class CTestAnswerUI : public CAnswerUI
 {
 public:
-    void RemoveTwoWrongResult(int nEffect) override { g_vecScreenCalls.push_back("remove two " + std::to_string(nEffect)); }
-    void ShowRightResultEffect(int nEffect) override { g_vecScreenCalls.push_back("show right " + std::to_string(nEffect)); }
+    void RemoveTwoWrongResult(int nEffect) override
+    {
+        g_vecScreenCalls.push_back("remove two " + std::to_string(nEffect));
+    }
+    void ShowRightResultEffect(int nEffect) override
+    {
+        g_vecScreenCalls.push_back("show right " + std::to_string(nEffect));
+    }
 };
 
 class CTestFubenBaseListUI : public CFubenBaseListUI
@@ -156,11 +162,11 @@ private:
 };
 
 // Card ids of the tables below.
-const int HERO_A = 1001;        // owned, level 5, 1 star, equipment in slot 2, anger skill 301
-const int HERO_B = 1002;        // owned, level 6, 2 stars
-const int HERO_C = 1003;        // owned
+const int HERO_A = 1001; // owned, level 5, 1 star, equipment in slot 2, anger skill 301
+const int HERO_B = 1002; // owned, level 6, 2 stars
+const int HERO_C = 1003; // owned
 const int HERO_NOT_OWNED = 1004;
-const int HERO_NEW = 1005;      // first star 2
+const int HERO_NEW = 1005; // first star 2
 const int HERO_REWARD = 1006;
 const int HELPER_CARD = 2001;
 const int MONSTER_1 = 5001;
@@ -182,10 +188,12 @@ protected:
         BattleTest::SetUp();
         g_vecScreenCalls.clear();
         m_vecEngineLines.clear();
-        engine::setEngineLogSink([this](const std::string& strLine) {
-            std::lock_guard<std::mutex> lock(m_engineMutex);
-            m_vecEngineLines.push_back(strLine);
-        });
+        engine::setEngineLogSink(
+            [this](const std::string& strLine)
+            {
+                std::lock_guard<std::mutex> lock(m_engineMutex);
+                m_vecEngineLines.push_back(strLine);
+            });
         CTimeLog::m_pInstance = new CTimeLog();
         m_pUI = new CRecordingUIManager();
         CUIManager::m_pInstance = m_pUI;
@@ -259,7 +267,8 @@ protected:
         pCards->AddCard(HERO_B, 6, 2, true, EAddCardSource_Default);
         pCards->AddCard(HERO_C, 7, 3, true, EAddCardSource_Default);
         CFriendHelper* pFriends = Friends();
-        pFriends->GetFriendHelpFight(0)->SetPlayerInfo(HELPER_ID, false, 0, 0, "helper", "", 30, 0, 0, true, 0, 0, 0);
+        pFriends->GetFriendHelpFight(0)->SetPlayerInfo(HELPER_ID, false, 0, 0, "helper", "", 30, 0, 0, true,
+                                                       0, 0, 0);
         pFriends->SetHelpedFightFriend(HELPER_ID);
         pFriends->AddFriendCard(HELPER_CARD, 9, 3);
         Numbers().SetCurLevel(5);
@@ -480,7 +489,8 @@ TEST(BattleStageKindTest, StageKindsChooseTheFightsMessages)
     };
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE("kind " + std::to_string(c.nKind) + ", activity type " + std::to_string(c.nActivityType));
+        SCOPED_TRACE("kind " + std::to_string(c.nKind) + ", activity type " +
+                     std::to_string(c.nActivityType));
         const EFightKind eKind = CBattleSend::GetFightKind(c.nKind, c.nActivityType);
         EXPECT_EQ(c.eKind, eKind);
         const SFightMessages& messages = CBattleSend::GetFightMessages(eKind);
@@ -515,7 +525,8 @@ TEST_F(BattleProtocolTest, EachRequestGoesOutAfterTheLinkWithItsBody)
     const Bytes stats = Body().Ints({2, 5, 1, 2, 9, 1, 1});
     const Bytes tools = Body().Ints({1, 2, 3, 4, 5});
     const Bytes helper = Body().U64(0x0102030405060708ULL);
-    auto boxes = [this](int nFirst, int nSecond) {
+    auto boxes = [this](int nFirst, int nSecond)
+    {
         Numbers().SetSlot(27, nFirst);
         Numbers().SetSlot(28, nSecond);
     };
@@ -529,30 +540,35 @@ TEST_F(BattleProtocolTest, EachRequestGoesOutAfterTheLinkWithItsBody)
     const SCase cases[] = {
         {"enter", [] { return CBattleSend::SendEnterFuBen(STAGE); }, 58, Body().Ints({STAGE, 3})},
         {"victory with box 1 offered",
-         [&] {
+         [&]
+         {
              boxes(1, 0);
              return CBattleSend::SendBattleVictory();
          },
          59, Body().I(7).Add(exam).Add(helper).I(31).Add(stats).Add(tools)},
         {"victory with no box offered",
-         [&] {
+         [&]
+         {
              boxes(0, 0);
              return CBattleSend::SendBattleVictory();
          },
          59, Body().I(7).Add(exam).Add(helper).Add(stats).Add(tools)},
         {"victory with box 2 offered",
-         [&] {
+         [&]
+         {
              boxes(0, 1);
              return CBattleSend::SendBattleVictory();
          },
          59, Body().I(7).Add(exam).Add(helper).I(41).Add(stats).Add(tools)},
         {"victory with both boxes offered",
-         [&] {
+         [&]
+         {
              boxes(1, 1);
              return CBattleSend::SendBattleVictory();
          },
          59, Body().I(7).Add(exam).Add(helper).I(31).I(41).Add(stats).Add(tools)},
-        {"failure", [] { return CBattleSend::SendBattleFailure(); }, 60, Body().Add(exam).Add(stats).Add(tools)},
+        {"failure", [] { return CBattleSend::SendBattleFailure(); }, 60,
+         Body().Add(exam).Add(stats).Add(tools)},
         {"star reward", [] { return CBattleSend::SendGetFubenStarReward(CHAPTER); }, 88, Body().I(CHAPTER)},
         {"sweep", [] { return CBattleSend::SendMopUp(STAGE, 3); }, 89, Body().Ints({STAGE, 3})},
         {"revive", [] { return CBattleSend::SendRelive(); }, 90, Body().Byte(0)},
@@ -690,7 +706,7 @@ TEST_F(BattleProtocolTest, FriendHelperStandsAfterTheLastCardReadWhileThatIsAPos
         const char* szWhat;
         std::vector<int> vCards;
         uint64_t uHelper;
-        int nHelperPos;   // 0: not added
+        int nHelperPos; // 0: not added
     };
     const SCase cases[] = {
         {"after position 3", {HERO_A, 1, HERO_B, 2, HERO_C, 3}, HELPER_ID, 4},
@@ -710,9 +726,11 @@ TEST_F(BattleProtocolTest, FriendHelperStandsAfterTheLastCardReadWhileThatIsAPos
         for (int nPos = 1; nPos <= 6; ++nPos)
         {
             const bool bHelper = nPos == c.nHelperPos;
-            EXPECT_EQ(bHelper, LineUp().GetBattleCardData(nPos) == Friends()->GetFriendCard()) << "position " << nPos;
+            EXPECT_EQ(bHelper, LineUp().GetBattleCardData(nPos) == Friends()->GetFriendCard())
+                << "position " << nPos;
             const MobParam* pFighter = Cache().GetAttackParam(nPos);
-            EXPECT_EQ(bHelper, pFighter != nullptr && pFighter->m_nCardId == HELPER_CARD) << "position " << nPos;
+            EXPECT_EQ(bHelper, pFighter != nullptr && pFighter->m_nCardId == HELPER_CARD)
+                << "position " << nPos;
         }
         EXPECT_EQ(nullptr, Cache().GetAttackParam(7));
     }
@@ -827,7 +845,8 @@ TEST_F(BattleProtocolTest, StarRewardAppliesEachRewardWhileTheBodyHoldsData)
     EXPECT_EQ(HERO_A, Posts("Card_Show")[1].GetInt());
     EXPECT_TRUE(Posts("Card_Show")[1].GetBool());
 
-    EXPECT_EQ((std::vector<std::string>{"show 78", "show 78", "list star reward 9", "show 124"}), g_vecScreenCalls);
+    EXPECT_EQ((std::vector<std::string>{"show 78", "show 78", "list star reward 9", "show 124"}),
+              g_vecScreenCalls);
     EXPECT_EQ((std::vector<int>{1, 0, 500, 2, 0, 30, 3, HERO_REWARD, 1, 3, HERO_A, 1, 4, 61, 3, 8, 0, 0}),
               pDialog->m_vRewards);
 }
@@ -930,7 +949,8 @@ TEST_F(BattleProtocolTest, GoldRuneAndAnswerTools)
     EXPECT_EQ(-9, Numbers().GetRune());
     Deliver(30068, Body().I(3));
     EXPECT_EQ(-9, Numbers().GetRune());
-    EXPECT_EQ((std::vector<std::string>{"remove two 901", "show right 902", "remove two 901"}), g_vecScreenCalls);
+    EXPECT_EQ((std::vector<std::string>{"remove two 901", "show right 902", "remove two 901"}),
+              g_vecScreenCalls);
 
     // A hidden answer screen gets no tool; the bag still gives the item.
     pAnswer->setVisible(false);
@@ -965,7 +985,8 @@ TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNoth
         {"fight parameters end early", 30022, Body().Add(BattleParam()).Cut(2)},
         {"more rounds than bytes", 30022, ParamHead().I(40).Ints({0, 0}).Add(ParamCards({HERO_A, 1}))},
         {"more monsters than bytes", 30022, ParamHead().Ints({1, 0, 30}).Add(ParamCards({HERO_A, 1}))},
-        {"more drops than bytes", 30022, ParamHead().Ints({1, 0, 1, MONSTER_1, 1, 50}).Add(ParamCards({HERO_A, 1}))},
+        {"more drops than bytes", 30022,
+         ParamHead().Ints({1, 0, 1, MONSTER_1, 1, 50}).Add(ParamCards({HERO_A, 1}))},
         {"more card values than bytes", 30022,
          ParamHead().Add(ParamRounds()).Ints({40, HERO_A, 1, HERO_B, 2, HERO_C, 3})},
         {"five card values", 30022, BattleParam({HERO_A, 1, HERO_B, 2, HERO_C})},
@@ -976,7 +997,11 @@ TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNoth
         {"more drops won than bytes", 30023,
          Body().Ints({5, 6, 120, 40}).U64(5000).Ints({200, STAGE, 2, 3}).Ints({900, 1, HERO_NEW})},
         {"more card results than bytes", 30023,
-         Body().Ints({5, 6, 120, 40}).U64(5000).Ints({200, STAGE, 2, 3, 0, 63, 0, 70, 15}).Ints({9, HERO_A, 1, 1})},
+         Body()
+             .Ints({5, 6, 120, 40})
+             .U64(5000)
+             .Ints({200, STAGE, 2, 3, 0, 63, 0, 70, 15})
+             .Ints({9, HERO_A, 1, 1})},
         {"failure ends early", 30024, Body().I(120)},
         {"more tiers than bytes", 30062, Body().Ints({CHAPTER, 50, 3})},
         {"a reward that ends early", 30062, Body().Add(starRewardHead).Ints({1, 1, 7})},
@@ -984,7 +1009,8 @@ TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNoth
         {"gold ends early", 30063, Body().I(7)},
         {"rune ends early", 30064, Body().Byte(1).Byte(2)},
         {"sweep ends early", 30065, MopUp().Cut(13)},
-        {"more sweep drops than bytes", 30065, Body().Ints({STAGE, 1, 6, 10, 30}).U64(900).Ints({100, 3, 20, 2, 64})},
+        {"more sweep drops than bytes", 30065,
+         Body().Ints({STAGE, 1, 6, 10, 30}).U64(900).Ints({100, 3, 20, 2, 64})},
         {"a sweep of a stage never played", 30065, MopUp(STAGE_NOT_PLAYED)},
         {"revive ends early", 30066, Body().Byte(20)},
         {"answer tool ends early", 30067, Body().Byte(ITEM_REMOVE_TWO)},

@@ -4,7 +4,8 @@
 
 #include "support/BattleFixture.h"
 
-namespace {
+namespace
+{
 
 using testsupport::BattleTest;
 using testsupport::SElementSpec;
@@ -44,10 +45,10 @@ TEST_F(BattleSkillFuncTest, DamageAndHealTypesByTheirData)
         const char* szName;
         int nType;
         std::vector<float> vData;
-        float fFormula;   // what formula 1 gives
+        float fFormula; // what formula 1 gives
         int nHits;
         int nHpBefore;
-        std::vector<int> vValues;   // empty: nothing recorded, health unchanged
+        std::vector<int> vValues; // empty: nothing recorded, health unchanged
         int nHpAfter;
         bool bDied;
     };
@@ -117,7 +118,7 @@ TEST_F(BattleSkillFuncTest, RelivesRecordTheShareAndLeaveTheLiveMap)
     const SAttackEffect effect = Apply(4, {0.5f});
     EXPECT_EQ(500, m_pMonster->GetBattleParam().m_nHp);
     EXPECT_EQ(std::vector<float>{0.5f}, effect.vHpShares);
-    EXPECT_EQ(0, Fight().GetAILiveNum());   // the relive event adds it back when it plays
+    EXPECT_EQ(0, Fight().GetAILiveNum()); // the relive event adds it back when it plays
 }
 
 TEST_F(BattleSkillFuncTest, CriticalHurtTotalsAndTheLastKill)
@@ -131,7 +132,7 @@ TEST_F(BattleSkillFuncTest, CriticalHurtTotalsAndTheLastKill)
     Apply(10, {1, 2, 2});
     EXPECT_FLOAT_EQ(300.0f, Fight().GetPosHurt(1));
     EXPECT_EQ(450, Fight().GetTotalHurt());
-    EXPECT_FLOAT_EQ(10000.0f, Fight().GetPosHurt(5));   // a slot that never began a use
+    EXPECT_FLOAT_EQ(10000.0f, Fight().GetPosHurt(5)); // a slot that never began a use
 
     // Enemy damage against a hero is not counted into the total.
     SAttackEffect back;
@@ -157,10 +158,10 @@ TEST_F(BattleSkillFuncTest, PvpFactorsScaleDamageAndHeals)
     SetConfigFloat(307, 0.25f);
     Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 7);
     UseFixedFormula(1, 101.0f);
-    EXPECT_EQ(std::vector<int>{80}, Apply(1, {10, 1, 1.5f}).vValues);   // 160 halved
-    EXPECT_EQ(160, Fight().GetTotalHurt());                            // counted before the factor
+    EXPECT_EQ(std::vector<int>{80}, Apply(1, {10, 1, 1.5f}).vValues); // 160 halved
+    EXPECT_EQ(160, Fight().GetTotalHurt());                           // counted before the factor
     m_pMonster->GetBattleParam().m_nHp = 100;
-    EXPECT_EQ(std::vector<int>{50}, Apply(2, {1, 2}).vValues);         // 202 x 0.25, truncated
+    EXPECT_EQ(std::vector<int>{50}, Apply(2, {1, 2}).vValues); // 202 x 0.25, truncated
     EXPECT_EQ(150, m_pMonster->GetBattleParam().m_nHp);
 }
 
@@ -207,4 +208,4 @@ TEST_F(BattleSkillFuncTest, BuffsAreAddedAndRemoved)
     EXPECT_TRUE(removed.vValues.empty());
 }
 
-}  // namespace
+} // namespace

@@ -6,13 +6,14 @@
 
 #include "support/BattleFixture.h"
 
-#include "tables/ConAnswerBuf.h"
-#include "battle/ConAnswerBuffMgr.h"
-#include "tables/FubenBase.h"
-#include "battle/PerAnswerCardEffectMgr.h"
 #include "Support/Utility.h"
+#include "battle/ConAnswerBuffMgr.h"
+#include "battle/PerAnswerCardEffectMgr.h"
+#include "tables/ConAnswerBuf.h"
+#include "tables/FubenBase.h"
 
-namespace {
+namespace
+{
 
 using testsupport::BattleTest;
 using testsupport::SElementSpec;
@@ -39,7 +40,8 @@ protected:
     {
         const std::vector<std::string> vLines = LogLines();
         return std::any_of(vLines.begin(), vLines.end(),
-                           [&](const std::string& strLine) { return strLine.find(strText) != std::string::npos; });
+                           [&](const std::string& strLine)
+                           { return strLine.find(strText) != std::string::npos; });
     }
 };
 
@@ -63,9 +65,11 @@ TEST_F(BattleSkillUseTest, SlotsOutsideTheFightAreRefused)
     EXPECT_EQ(100, Fight().GetCardData(7)->GetBattleParam().m_nHp);
 
     const std::vector<std::string> vLines = LogLines();
-    auto count = [&](const std::string& strText) {
+    auto count = [&](const std::string& strText)
+    {
         return std::count_if(vLines.begin(), vLines.end(),
-                             [&](const std::string& strLine) { return strLine.find(strText) != std::string::npos; });
+                             [&](const std::string& strLine)
+                             { return strLine.find(strText) != std::string::npos; });
     };
     EXPECT_EQ(1, count("UseSkill函数中的 battle_pos:12 越界"));
     EXPECT_EQ(1, count("UseSkill函数中的 battle_pos:-1 越界"));
@@ -87,7 +91,7 @@ TEST_F(BattleSkillUseTest, TheHitMultiplierStaysWithTheUse)
     ASSERT_EQ(1, pUse->GetEffectCount());
     EXPECT_EQ(std::vector<int>{60}, pUse->GetEffect(0)->vValues);
     EXPECT_EQ(std::vector<int>{7}, pUse->GetEffect(0)->vTargets);
-    EXPECT_EQ(2, pSkill->GetDoubleHitTimes());   // the table record is left as it was
+    EXPECT_EQ(2, pSkill->GetDoubleHitTimes()); // the table record is left as it was
 
     // A monster's use of the same skill hits once.
     ASSERT_TRUE(Fight().UseAISkill(1));
@@ -192,7 +196,7 @@ TEST_F(BattleSkillUseTest, OpponentCardsUseTheirAngerSkillAtFullAnger)
     ASSERT_TRUE(Fight().OtherUsePvpActiveSkill(1));
     EXPECT_EQ(0, pCard->GetCurAngerNums());
     EXPECT_TRUE(LastUse()->m_bActive);
-    EXPECT_EQ(1, LastUse()->m_nHitNums);   // its hit count stays out of this use
+    EXPECT_EQ(1, LastUse()->m_nHitNums); // its hit count stays out of this use
     EXPECT_EQ(7, LastUse()->m_nCasterPos);
 
     // The opponent's common skill in a PvP stage by its kind, and the same anger rule there.
@@ -214,7 +218,7 @@ TEST_F(BattleSkillUseTest, BuffRollsByElementChanceAndImmunity)
     const int IMMUNE = 21;
     const int CONTROL = 5;
     AddBuff(CONTROL, 2, 1);
-    AddBuff(IMMUNE, 3, 2, {0, 0.5f});   // halves the control buff's chance
+    AddBuff(IMMUNE, 3, 2, {0, 0.5f}); // halves the control buff's chance
     // Fire 1.0, thunder 0, water 2.0 (never fails).
     AddSkill(10, {{1, 3, kAllElements, 3, {CONTROL, 1.0f, 0.0f, 2.0f}}});
     PutHero(1, 1, 100.0f, 10.0f, 1, 10);
@@ -240,7 +244,8 @@ TEST_F(BattleSkillUseTest, BuffRollsByElementChanceAndImmunity)
     EXPECT_EQ((std::vector<int>{7, 8, 9}), pEffect->vTargets);
     EXPECT_EQ(3, pEffect->nType);
     // Fire (halved) and thunder (chance 0) fail, water takes.
-    EXPECT_EQ((std::vector<int>{0, CONTROL}), std::vector<int>(pEffect->vBuffs.begin() + 1, pEffect->vBuffs.end()));
+    EXPECT_EQ((std::vector<int>{0, CONTROL}),
+              std::vector<int>(pEffect->vBuffs.begin() + 1, pEffect->vBuffs.end()));
     EXPECT_EQ(0, pEffect->vBuffs[0]);
     EXPECT_TRUE(pWater->GetBattleParam().HaveDizzinessBuff());
     EXPECT_FALSE(pFire->GetBattleParam().HaveDizzinessBuff());
@@ -303,10 +308,10 @@ TEST_F(BattleSkillUseTest, BlowsAfterTheLastKillLandOnTheCorpse)
     const SAttackEffect* pHit = pUse->GetEffect(0);
     EXPECT_EQ(1, pHit->nType);
     EXPECT_EQ(std::vector<int>{9}, pHit->vTargets);
-    EXPECT_EQ(std::vector<int>{140}, pHit->vValues);   // 70 x 2 hits
+    EXPECT_EQ(std::vector<int>{140}, pHit->vValues); // 70 x 2 hits
     EXPECT_EQ(std::vector<bool>{true}, pHit->vDied);
     EXPECT_EQ(std::vector<float>{0.0f}, pHit->vHpShares);
-    EXPECT_EQ(std::vector<int>{280}, pUse->GetEffect(1)->vValues);   // dead: under the threshold
+    EXPECT_EQ(std::vector<int>{280}, pUse->GetEffect(1)->vValues); // dead: under the threshold
     EXPECT_EQ(0, pMonster->GetBattleParam().m_nHp);
     EXPECT_EQ(nTotal, Fight().GetTotalHurt());
 
@@ -327,7 +332,7 @@ TEST_F(BattleSkillUseTest, HeroHealsReliveAndRemoveBuffs)
     PutHero(4, 4, 1000.0f, 10.0f, 1)->GetBattleParam().m_nHp = 600;
     ASSERT_TRUE(Fight().UseSkill(1, 16, 1));
     CBattleData* pUse = LastUse();
-    EXPECT_EQ((std::vector<int>{2, 4}), pUse->GetEffect(0)->vTargets);   // the two lowest shares
+    EXPECT_EQ((std::vector<int>{2, 4}), pUse->GetEffect(0)->vTargets); // the two lowest shares
     EXPECT_EQ(400, Fight().GetCardData(2)->GetBattleParam().m_nHp);
     EXPECT_EQ(700, Fight().GetCardData(4)->GetBattleParam().m_nHp);
     EXPECT_EQ(std::vector<int>{3}, pUse->GetEffect(1)->vTargets);
@@ -367,12 +372,12 @@ TEST_F(BattleSkillUseTest, MonstersHealAndReliveTheirOwnSide)
 
     ASSERT_TRUE(Fight().UseAISkill(1));
     CBattleData* pUse = LastUse();
-    EXPECT_EQ(std::vector<int>{8}, pUse->GetEffect(0)->vTargets);   // the lowest share, lowest slot
+    EXPECT_EQ(std::vector<int>{8}, pUse->GetEffect(0)->vTargets); // the lowest share, lowest slot
     EXPECT_EQ(500, Fight().GetCardData(8)->GetBattleParam().m_nHp);
     EXPECT_EQ(400, Fight().GetCardData(9)->GetBattleParam().m_nHp);
-    EXPECT_EQ(std::vector<int>{10}, pUse->GetEffect(1)->vTargets);  // at most the count
+    EXPECT_EQ(std::vector<int>{10}, pUse->GetEffect(1)->vTargets); // at most the count
     EXPECT_EQ(500, Fight().GetCardData(10)->GetBattleParam().m_nHp);
     EXPECT_EQ(0, Fight().GetCardData(11)->GetBattleParam().m_nHp);
 }
 
-}  // namespace
+} // namespace

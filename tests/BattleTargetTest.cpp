@@ -6,7 +6,8 @@
 
 #include "support/BattleFixture.h"
 
-namespace {
+namespace
+{
 
 using testsupport::BattleTest;
 using testsupport::SElementSpec;
@@ -18,8 +19,8 @@ struct SMob
 {
     int nPlace;
     int nElement;
-    int nRound;     // common-skill round counter
-    float fAttack;  // the combat value grows with it
+    int nRound;    // common-skill round counter
+    float fAttack; // the combat value grows with it
 };
 
 struct SPickCase
@@ -29,7 +30,7 @@ struct SPickCase
     std::vector<SMob> vMobs;
     int nCount;
     bool bResult;
-    std::vector<int> vExpected;   // the candidate list afterwards
+    std::vector<int> vExpected; // the candidate list afterwards
 };
 
 class BattleTargetTest : public BattleTest
@@ -48,7 +49,12 @@ protected:
 TEST_F(BattleTargetTest, HeroDamagePicksByRestraintThenCounterThenCombatThenPosition)
 {
     const SPickCase cases[] = {
-        {"restrained, then the same element", 1, {{1, 2, 1, 10}, {2, 3, 1, 10}, {3, 1, 1, 10}}, 2, true, {1, 3}},
+        {"restrained, then the same element",
+         1,
+         {{1, 2, 1, 10}, {2, 3, 1, 10}, {3, 1, 1, 10}},
+         2,
+         true,
+         {1, 3}},
         {"restrained alone", 1, {{1, 3, 1, 10}, {2, 3, 1, 10}, {3, 2, 1, 10}}, 1, true, {3}},
         {"all alike: the lowest places", 1, {{1, 1, 1, 10}, {2, 1, 1, 10}, {3, 1, 1, 10}}, 2, true, {1, 2}},
         {"lowest round counters", 1, {{1, 2, 3, 10}, {2, 2, 1, 10}, {3, 2, 2, 10}}, 2, true, {2, 3}},
@@ -76,7 +82,7 @@ TEST_F(BattleTargetTest, HeroDamagePicksByRestraintThenCounterThenCombatThenPosi
 
 TEST_F(BattleTargetTest, EnemyDamagePicksAmongHeroSlots)
 {
-    CCardData* pMonster = PutMonster(1, 900, 100.0f, 10.0f, 2);   // thunder restrains water
+    CCardData* pMonster = PutMonster(1, 900, 100.0f, 10.0f, 2); // thunder restrains water
     PutHero(1, 1, 100.0f, 10.0f, 1);
     PutHero(2, 2, 100.0f, 10.0f, 3)->GetBattleParam().m_nSkillRound = 2;
     PutHero(3, 3, 100.0f, 10.0f, 3)->GetBattleParam().m_nSkillRound = 1;
@@ -87,7 +93,7 @@ TEST_F(BattleTargetTest, EnemyDamagePicksAmongHeroSlots)
     AddSkill(41, {{1, 2, kAllElements, 1, {1, 1, 1}}});
     std::vector<int> vTargets;
     EXPECT_TRUE(Fight().GetMobCardReduceHpTargetList(pMonster, 41, 0, vTargets));
-    EXPECT_EQ((std::vector<int>{2, 3}), vTargets);   // both water heroes are restrained
+    EXPECT_EQ((std::vector<int>{2, 3}), vTargets); // both water heroes are restrained
     EXPECT_FALSE(Fight().GetMobCardReduceHpTargetList(pMonster, 42, 0, vTargets));
 }
 
@@ -103,11 +109,11 @@ TEST_F(BattleTargetTest, TheChosenMonsterComesFirst)
 
     std::vector<int> vPlaces;
     EXPECT_TRUE(Fight().GetHeroCardReduceHpTargetList(pHero, 40, 0, vPlaces));
-    EXPECT_EQ(std::vector<int>{2}, vPlaces);   // the water monster, outside the skill's list
+    EXPECT_EQ(std::vector<int>{2}, vPlaces); // the water monster, outside the skill's list
 
     vPlaces.clear();
     EXPECT_TRUE(Fight().GetHeroCardReduceHpTargetList(pHero, 43, 0, vPlaces));
-    EXPECT_EQ((std::vector<int>{2, 1, 4}), vPlaces);   // then the restrained thunder monsters
+    EXPECT_EQ((std::vector<int>{2, 1, 4}), vPlaces); // then the restrained thunder monsters
 
     // Without a choice the restraint order alone decides.
     Fight().GetCardData(8)->GetBattleParam().m_bChosenTarget = false;
@@ -116,9 +122,11 @@ TEST_F(BattleTargetTest, TheChosenMonsterComesFirst)
     EXPECT_EQ((std::vector<int>{1, 4, 3}), vPlaces);
 
     const std::vector<std::string> vLines = LogLines();
-    auto logged = [&](const std::string& strText) {
+    auto logged = [&](const std::string& strText)
+    {
         return std::any_of(vLines.begin(), vLines.end(),
-                           [&](const std::string& strLine) { return strLine.find(strText) != std::string::npos; });
+                           [&](const std::string& strLine)
+                           { return strLine.find(strText) != std::string::npos; });
     };
     EXPECT_TRUE(logged("GetHeroCardReduceHpTargetList 1 == select_num target:2"));
     EXPECT_TRUE(logged("GetHeroCardReduceHpTargetList 1 != select_num target:pos:2pos:1pos:4"));
@@ -191,11 +199,11 @@ TEST_F(BattleTargetTest, MonstersPickLiveHeroesAtRandom)
     AddSkill(61, {{1, 0, {}, 1, {1, 1, 1}}});
 
     std::vector<int> vOut;
-    ASSERT_TRUE(Fight().GetReducehpByMob(60, 0, vOut));   // more asked than alive: each once
+    ASSERT_TRUE(Fight().GetReducehpByMob(60, 0, vOut)); // more asked than alive: each once
     std::sort(vOut.begin(), vOut.end());
     EXPECT_EQ((std::vector<int>{1, 2, 3}), vOut);
     vOut.clear();
-    ASSERT_TRUE(Fight().GetReducehpByMob(61, 0, vOut));   // a count of 0 takes all
+    ASSERT_TRUE(Fight().GetReducehpByMob(61, 0, vOut)); // a count of 0 takes all
     EXPECT_EQ(3u, vOut.size());
 
     // Two of three, and over many draws every hero gets picked first.
@@ -219,7 +227,7 @@ TEST_F(BattleTargetTest, HealsTakeTheLowestSharesWithTiesByTheLowestSlot)
     struct SCase
     {
         const char* szName;
-        std::vector<int> vHp;   // of 100, slots 1 onward
+        std::vector<int> vHp; // of 100, slots 1 onward
         int nCount;
         bool bResult;
         std::vector<int> vExpected;
@@ -266,4 +274,4 @@ TEST_F(BattleTargetTest, HealsTakeTheLowestSharesWithTiesByTheLowestSlot)
     EXPECT_EQ(std::vector<int>{8}, vOut);
 }
 
-}  // namespace
+} // namespace

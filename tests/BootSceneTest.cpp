@@ -19,26 +19,27 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
-#include "login/Account.h"
-#include "game/AppDelegate.h"
-#include "game/ClientStateMgr.h"
-#include "core/DialogLogicDataMgr.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
-#include "login/GameSdk.h"
-#include "game/HelloWorld.h"
-#include "UI/login/LoginLogoUI.h"
-#include "core/ObjectPoolMgr.h"
-#include "game/Player.h"
-#include "battle/SceneMgr.h"
 #include "Support/Synchronizate.h"
 #include "Support/SynchronizateLogic.h"
-#include "tables/TableDataMgr.h"
-#include "core/TimeLog.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
+#include "UI/login/LoginLogoUI.h"
+#include "battle/SceneMgr.h"
+#include "core/DialogLogicDataMgr.h"
+#include "core/ObjectPoolMgr.h"
+#include "core/TimeLog.h"
+#include "game/AppDelegate.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/HelloWorld.h"
+#include "game/Player.h"
+#include "login/Account.h"
+#include "login/GameSdk.h"
+#include "tables/TableDataMgr.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::string>& Calls()
 {
@@ -51,7 +52,10 @@ template <class TRoot>
 class CRecordingRoot : public TRoot
 {
 public:
-    explicit CRecordingRoot(const char* szName) : m_strName(szName) {}
+    explicit CRecordingRoot(const char* szName)
+        : m_strName(szName)
+    {
+    }
 
     bool Init() override
     {
@@ -78,7 +82,10 @@ public:
 class CPostingTables : public CRecordingRoot<CTableDataMgr>
 {
 public:
-    CPostingTables() : CRecordingRoot<CTableDataMgr>("tables") {}
+    CPostingTables()
+        : CRecordingRoot<CTableDataMgr>("tables")
+    {
+    }
     void FrameOnMove(float dt) override
     {
         CRecordingRoot<CTableDataMgr>::FrameOnMove(dt);
@@ -90,11 +97,17 @@ public:
 class CRecordingLogic : public CRecordingRoot<CGameLogicMgr>
 {
 public:
-    CRecordingLogic() : CRecordingRoot<CGameLogicMgr>("logic")
+    CRecordingLogic()
+        : CRecordingRoot<CGameLogicMgr>("logic")
     {
-        static const char* const s_szNames[] = {"EventMgr",      "EffectMgr",     "BattleMgr",
-                                                "CardActionMgr", "BattleCardMgr", "AnswerRandMgr",
-                                                "AniEffArmatureLoadMgr", "ActivityHelper"};
+        static const char* const s_szNames[] = {"EventMgr",
+                                                "EffectMgr",
+                                                "BattleMgr",
+                                                "CardActionMgr",
+                                                "BattleCardMgr",
+                                                "AnswerRandMgr",
+                                                "AniEffArmatureLoadMgr",
+                                                "ActivityHelper"};
         m_vecReal = GetMgrList();
         ClearMgr();
         for (size_t i = 0; i < m_vecReal.size(); ++i)
@@ -116,7 +129,11 @@ private:
     class CWrapper : public CBaseMgr
     {
     public:
-        CWrapper(std::string strName, CBaseMgr* pReal) : m_strName(std::move(strName)), m_pReal(pReal) {}
+        CWrapper(std::string strName, CBaseMgr* pReal)
+            : m_strName(std::move(strName))
+            , m_pReal(pReal)
+        {
+        }
         bool Init() override
         {
             Calls().push_back(m_strName + ".Init");
@@ -181,19 +198,21 @@ TEST_F(BootSceneTest, RootsAreCreatedOnlyWhileTheirPointerIsNull)
     HelloWorld::createScene();
     EXPECT_EQ(pOwnPlayer, CPlayer::m_pInstance);
 
-    std::vector<const void*> vecRoots = {CAccount::m_pInstance,   CGameLogicMgr::m_pInstance, CTableDataMgr::m_pInstance,
-                                         CGameNetMgr::m_pInstance, CPlayer::m_pInstance,       CUIManager::m_pInstance,
-                                         CSceneMgr::m_pInstance,   CObjectPoolMgr::m_pInstance, CTimeLog::m_pInstance,
-                                         CDialogLogicDataMgr::m_pInstance};
+    std::vector<const void*> vecRoots = {CAccount::m_pInstance,      CGameLogicMgr::m_pInstance,
+                                         CTableDataMgr::m_pInstance, CGameNetMgr::m_pInstance,
+                                         CPlayer::m_pInstance,       CUIManager::m_pInstance,
+                                         CSceneMgr::m_pInstance,     CObjectPoolMgr::m_pInstance,
+                                         CTimeLog::m_pInstance,      CDialogLogicDataMgr::m_pInstance};
     for (const void* pRoot : vecRoots)
         EXPECT_NE(nullptr, pRoot);
 
     // A second boot scene finds every root and creates none.
     HelloWorld::createScene();
-    std::vector<const void*> vecAgain = {CAccount::m_pInstance,   CGameLogicMgr::m_pInstance, CTableDataMgr::m_pInstance,
-                                         CGameNetMgr::m_pInstance, CPlayer::m_pInstance,       CUIManager::m_pInstance,
-                                         CSceneMgr::m_pInstance,   CObjectPoolMgr::m_pInstance, CTimeLog::m_pInstance,
-                                         CDialogLogicDataMgr::m_pInstance};
+    std::vector<const void*> vecAgain = {CAccount::m_pInstance,      CGameLogicMgr::m_pInstance,
+                                         CTableDataMgr::m_pInstance, CGameNetMgr::m_pInstance,
+                                         CPlayer::m_pInstance,       CUIManager::m_pInstance,
+                                         CSceneMgr::m_pInstance,     CObjectPoolMgr::m_pInstance,
+                                         CTimeLog::m_pInstance,      CDialogLogicDataMgr::m_pInstance};
     EXPECT_EQ(vecRoots, vecAgain);
 }
 
@@ -231,11 +250,21 @@ TEST_F(BootSceneTest, InitAndFrameReachTheRootsInTheirOrderThenTheHandOverQueue)
 
     Step(0.02f);
     const std::vector<std::string> vecInit = {
-        "logic.Init",         "EventMgr.Init",      "EffectMgr.Init",
-        "BattleMgr.Init",     "CardActionMgr.Init", "BattleCardMgr.Init",
-        "AnswerRandMgr.Init", "AniEffArmatureLoadMgr.Init", "ActivityHelper.Init",
-        "tables.Init",        "net.Init",           "player.Init",
-        "ui.Init",            "scene.Init",         "dialogue.Init",
+        "logic.Init",
+        "EventMgr.Init",
+        "EffectMgr.Init",
+        "BattleMgr.Init",
+        "CardActionMgr.Init",
+        "BattleCardMgr.Init",
+        "AnswerRandMgr.Init",
+        "AniEffArmatureLoadMgr.Init",
+        "ActivityHelper.Init",
+        "tables.Init",
+        "net.Init",
+        "player.Init",
+        "ui.Init",
+        "scene.Init",
+        "dialogue.Init",
     };
     EXPECT_EQ(vecInit, Calls());
 
@@ -244,9 +273,22 @@ TEST_F(BootSceneTest, InitAndFrameReachTheRootsInTheirOrderThenTheHandOverQueue)
     Step(0.016f);
     // The logic root records itself before its own tick, so it comes ahead of its sub-managers.
     const std::vector<std::string> vecFrame = {
-        "logic",   "EventMgr", "EffectMgr", "BattleMgr", "CardActionMgr", "BattleCardMgr",
-        "AnswerRandMgr", "AniEffArmatureLoadMgr", "ActivityHelper", "tables", "net", "player",
-        "ui",      "scene",    "dialogue",  "queue",
+        "logic",
+        "EventMgr",
+        "EffectMgr",
+        "BattleMgr",
+        "CardActionMgr",
+        "BattleCardMgr",
+        "AnswerRandMgr",
+        "AniEffArmatureLoadMgr",
+        "ActivityHelper",
+        "tables",
+        "net",
+        "player",
+        "ui",
+        "scene",
+        "dialogue",
+        "queue",
     };
     EXPECT_EQ(vecFrame, Calls());
 }
@@ -359,9 +401,10 @@ TEST_F(BootSceneTest, UpdateFolderRemovalStaysInsideTheDataFolder)
     pBoot->release();
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheResidentScreens)
 {
@@ -379,13 +422,14 @@ TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheRes
     {
         CUIBase* pScreen = pUI->GetUI(eType);
         ASSERT_NE(nullptr, pScreen) << eType;
-        EXPECT_EQ(static_cast<engine::Node*>(pUI->GetMainLayer()), pScreen->GetRootWidget()->getParent()->getParent())
+        EXPECT_EQ(static_cast<engine::Node*>(pUI->GetMainLayer()),
+                  pScreen->GetRootWidget()->getParent()->getParent())
             << eType;
     }
     std::string strTree = engine::SceneTreePrinter::describeRunningScene();
-    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoginLogoUI\"", "\"LoadingUI\"", "\"MsgBoxYesNo\"",
-                               "\"MouseMoveUI\"", "\"LoginGameUI\""})
+    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoginLogoUI\"", "\"LoadingUI\"",
+                               "\"MsgBoxYesNo\"", "\"MouseMoveUI\"", "\"LoginGameUI\""})
         EXPECT_NE(std::string::npos, strTree.find(szName)) << szName;
 }
 
-}  // namespace
+} // namespace

@@ -4,24 +4,25 @@
 
 #include "support/PlayerFixture.h"
 
-#include "tables/BufferParam.h"
 #include "player/CardData.h"
+#include "tables/BufferParam.h"
 #include "tables/CardParam.h"
 #include "tables/EquipAdvance.h"
 #include "tables/EquipParam.h"
 #include "tables/InbornSkillParam.h"
 #include "tables/SkillParam.h"
 
-namespace {
+namespace
+{
 
 using testsupport::PlayerTest;
 
-const int HERO = 101;             // health 1000, attack 200, attack bonus 100, fire resist 30, health bonus 50
+const int HERO = 101; // health 1000, attack 200, attack bonus 100, fire resist 30, health bonus 50
 const int HERO_VALUE_TALENT = 102;
 const int HERO_SHARE_TALENT = 103;
-const int MONSTER = 901;          // health 1000, health bonus 50
+const int MONSTER = 901; // health 1000, health bonus 50
 const int NO_RECORD = 555;
-const int EQUIP = 2001;           // health +100, attack +20, growth row 7
+const int EQUIP = 2001; // health +100, attack +20, growth row 7
 const int SKILL_ANGER_4 = 501;
 
 class CardDataTest : public PlayerTest
@@ -58,8 +59,8 @@ protected:
         pEquip->SetEquipPropValue(1, 20.0f);
         pEquip->SetGrowthId(7);
         // Attack grows 2.7 (counted as 2) a level up to level 10, then 5 a level.
-        AddRecord<CEquipAdvance>(TABLE_EQUIP_ADVANCE, 7)->SetPropParam(1, {2.7f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f,
-                                                                           5.0f, 5.0f, 5.0f});
+        AddRecord<CEquipAdvance>(TABLE_EQUIP_ADVANCE, 7)
+            ->SetPropParam(1, {2.7f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f});
 
         CBufferParam* pAttackUp = AddRecord<CBufferParam>(TABLE_BUFF, 11);
         pAttackUp->SetLifeRound(2);
@@ -92,7 +93,7 @@ TEST_F(CardDataTest, PropertiesComeFromTheRecordsTalentsAndEquipment)
         int nCardId;
         int nLevel;
         int nStars;
-        int nEquipLevel;   // -1: no equipment
+        int nEquipLevel; // -1: no equipment
         float fHp;
         float fAttack;
         float fFireResist;
@@ -141,7 +142,7 @@ TEST_F(CardDataTest, MissingRecordAndOutOfRangeAnswers)
     EXPECT_EQ(0.0f, card.GetPropertyValue(-1));
     EXPECT_EQ(0, card.GetCurEquipID(6));
     EXPECT_EQ(-1, card.GetCurEquipLevel(-1));
-    card.AddDynamicProperty(18, 5.0f);   // ignored, not written past the array
+    card.AddDynamicProperty(18, 5.0f); // ignored, not written past the array
     EXPECT_EQ(0.0f, card.GetEquipPropertyValue(18));
 }
 
@@ -257,4 +258,4 @@ TEST_F(CardDataTest, ResetsEmptyTheCardOrOnlyItsFightState)
     EXPECT_EQ(0.0f, card.GetPropertyValue(CCardData::PROP_HP));
 }
 
-}  // namespace
+} // namespace

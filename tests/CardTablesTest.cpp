@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Support/Utility.h"
+#include "support/TabFixture.h"
 #include "tables/CardLevelParam.h"
 #include "tables/CardParam.h"
 #include "tables/TableCardExp.h"
@@ -7,8 +9,6 @@
 #include "tables/TableMonsterCard.h"
 #include "tables/TableUpperCardGap.h"
 #include "tables/UpperCardData.h"
-#include "Support/Utility.h"
-#include "support/TabFixture.h"
 
 using testsupport::TabRows;
 using testsupport::TabText;
@@ -18,15 +18,39 @@ namespace
 
 // Heroes: the "data" columns hold their own number times 10; 5 has two answer talents, 6 one.
 const TabRows s_heroRows = {
-    {"ID", "name", "heroid", "firststar", "skill1", "talentskill", "perfectanswer1", "perfectanswer",
-     "pvpperfectanswer1", "data1", "data2", "data3", "data9", "data15", "data16", "Zoom", "monsterscale",
-     "origin", "answertalent", "starhp1", "staratk5", "maxlv", "attr", "File"},
-    {"5", "Ember", "50", "3", "101", "31", "7", "8", "9", "10", "20", "30", "90", "150", "160", "0", "0",
-     "1003|1007|1003", "65|0|-2|66", "1.5", "2.5", "60", "1", "ember.ExportJson"},
-    {"6", "Frost", "60", "0", "102", "0", "0", "0", "0", "1", "1", "1", "1", "1", "1", "1.5", "2.5", "", "67",
-     "", "", "40", "3", ""},
+    {"ID",
+     "name",
+     "heroid",
+     "firststar",
+     "skill1",
+     "talentskill",
+     "perfectanswer1",
+     "perfectanswer",
+     "pvpperfectanswer1",
+     "data1",
+     "data2",
+     "data3",
+     "data9",
+     "data15",
+     "data16",
+     "Zoom",
+     "monsterscale",
+     "origin",
+     "answertalent",
+     "starhp1",
+     "staratk5",
+     "maxlv",
+     "attr",
+     "File"},
+    {"5",          "Ember", "50",  "3",  "101", "31",
+     "7",          "8",     "9",   "10", "20",  "30",
+     "90",         "150",   "160", "0",  "0",   "1003|1007|1003",
+     "65|0|-2|66", "1.5",   "2.5", "60", "1",   "ember.ExportJson"},
+    {"6", "Frost", "60", "0",   "102", "0", "0",  "0", "0", "1",  "1", "1",
+     "1", "1",     "1",  "1.5", "2.5", "",  "67", "",  "",  "40", "3", ""},
     {"0", "no id", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
-    {"-1", "below one", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+    {"-1", "below one", "", "", "", "", "", "", "", "", "", "",
+     "",   "",          "", "", "", "", "", "", "", "", "", ""},
 };
 
 const TabRows s_monsterRows = {
@@ -60,8 +84,8 @@ TEST(CardTables, HeroRowColumnsAndLists)
     EXPECT_FLOAT_EQ(pEmber->GetCardPropValue(17), 160.0f);
     EXPECT_FLOAT_EQ(pEmber->GetCardPropValue(15), 0.0f);
     EXPECT_FLOAT_EQ(pEmber->GetCardPropValue(18), 0.0f);
-    EXPECT_FLOAT_EQ(pEmber->GetArmatrueScale(), 1.0f);   // Zoom 0
-    EXPECT_FLOAT_EQ(pEmber->GetMonsterScale(), 1.0f);    // monsterscale 0 keeps the default
+    EXPECT_FLOAT_EQ(pEmber->GetArmatrueScale(), 1.0f); // Zoom 0
+    EXPECT_FLOAT_EQ(pEmber->GetMonsterScale(), 1.0f);  // monsterscale 0 keeps the default
     EXPECT_EQ(pEmber->GetCardSource(), (std::set<int>{1003, 1007}));
     EXPECT_EQ(pEmber->GetAnswerTalents(), (std::vector<int>{65, 66}));
     EXPECT_EQ(pEmber->GetAnswerTalent(), 0);
@@ -74,7 +98,7 @@ TEST(CardTables, HeroRowColumnsAndLists)
     EXPECT_FLOAT_EQ(pEmber->GetHpGrowCoefficient(1), 1.5f);
     EXPECT_FLOAT_EQ(pEmber->GetAtkGrowCoefficient(5), 2.5f);
     EXPECT_FLOAT_EQ(pEmber->GetHpGrowCoefficient(6), 0.0f);
-    EXPECT_EQ(pEmber->GetSkillCd(), 1);   // monster columns keep their defaults on heroes
+    EXPECT_EQ(pEmber->GetSkillCd(), 1); // monster columns keep their defaults on heroes
 
     auto* pFrost = dynamic_cast<CCardParam*>(pTable->FindData(6));
     ASSERT_NE(pFrost, nullptr);
@@ -105,7 +129,7 @@ TEST(CardTables, MonstersJoinTheHeroTableAndNeverReplaceAHero)
     EXPECT_EQ(pSlime->GetCardKind(), CCardParam::CARD_KIND_MONSTER);
     EXPECT_EQ(pSlime->GetSkill1(), 201);
     EXPECT_EQ(pSlime->GetSkillCd(), 4);
-    EXPECT_EQ(pSlime->GetSkillRound(), 0);   // read from its (missing) column
+    EXPECT_EQ(pSlime->GetSkillRound(), 0); // read from its (missing) column
     EXPECT_EQ(pSlime->GetSkillRound2(), 2);
     EXPECT_FLOAT_EQ(pSlime->GetType(), 1.5f);
     EXPECT_FLOAT_EQ(pSlime->GetAtkRevise(), 0.8f);
@@ -120,7 +144,7 @@ TEST(CardTables, CardNeedsKeepTheirShape)
     card.SetCardSplitParam(7, 3);
     EXPECT_EQ(card.GetCardSplitItemID(), 7);
     EXPECT_EQ(card.GetCardSplitItemNum(), 3);
-    card.SetCardSplitParam(8, 1);   // four values: no longer a split result
+    card.SetCardSplitParam(8, 1); // four values: no longer a split result
     EXPECT_EQ(card.GetCardSplitItemID(), 0);
 
     card.SetCardMergeNeedParam(11, 2, 500);
@@ -129,7 +153,7 @@ TEST(CardTables, CardNeedsKeepTheirShape)
     EXPECT_EQ(card.GetCardMergeNeedMoney(), 500);
 
     card.SetCardEvolutionNeedParam(2, 21, 4, 1000);
-    card.SetCardEvolutionNeedParam(2, 99, 9, 9);   // the first need of a star stays
+    card.SetCardEvolutionNeedParam(2, 99, 9, 9); // the first need of a star stays
     EXPECT_EQ(card.GetCardEvolutionNeedItemID(2), 21);
     EXPECT_EQ(card.GetCardEvolutionNeedItemNum(2), 4);
     EXPECT_EQ(card.GetCardEvolutionNeedMoney(2), 1000);
@@ -156,7 +180,7 @@ TEST(CardTables, LevelAndGapTables)
     ASSERT_NE(pLevel, nullptr);
     EXPECT_EQ(pLevel->GetExp(), 25);
     EXPECT_EQ(pLevel->GetExpValue(), 2);
-    EXPECT_NE(pExp->FindData(0), nullptr);   // level 0 is a row like any other
+    EXPECT_NE(pExp->FindData(0), nullptr); // level 0 is a row like any other
 
     auto pGap = testsupport::ReadTabRows<CTableUpperCardGap>({{"id", "gap"}, {"0", "1.5"}, {"2", "0.25"}});
     EXPECT_EQ(pGap->FindData(0), nullptr);

@@ -16,7 +16,8 @@
 #include "fastlz.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<unsigned char>;
 
@@ -33,8 +34,10 @@ Bytes ReadFile(const std::string& strPath)
 Bytes FromHex(const std::string& strHex)
 {
     Bytes out;
-    for (size_t i = 0; i + 1 < strHex.size(); i += 2) {
-        if (strHex[i] == ' ') {
+    for (size_t i = 0; i + 1 < strHex.size(); i += 2)
+    {
+        if (strHex[i] == ' ')
+        {
             --i;
             continue;
         }
@@ -64,11 +67,12 @@ Bytes Mark(const Bytes& payload)
     return Bytes(p.get(), p.get() + n);
 }
 
-}  // namespace
+} // namespace
 
 TEST(CipherTest, KnownAnswersInEcbAcrossKeySizes)
 {
-    struct Case {
+    struct Case
+    {
         const char* pKey;
         const char* pCipher;
         int nRounds;
@@ -81,7 +85,8 @@ TEST(CipherTest, KnownAnswersInEcbAcrossKeySizes)
     };
     const Bytes plain = FromHex("00112233445566778899aabbccddeeff");
     const char iv[16] = {0};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pKey);
         Bytes key = FromHex(c.pKey), expect = FromHex(c.pCipher);
         CRijndael r;
@@ -93,7 +98,7 @@ TEST(CipherTest, KnownAnswersInEcbAcrossKeySizes)
         two.insert(two.end(), plain.begin(), plain.end());
         r.Encrypt(C(two), (char*)out.data(), 32, CRijndael::ECB);
         EXPECT_TRUE(Bytes(out.begin(), out.begin() + 16) == expect);
-        EXPECT_TRUE(Bytes(out.begin() + 16, out.end()) == expect);  // ECB: each block alone
+        EXPECT_TRUE(Bytes(out.begin() + 16, out.end()) == expect); // ECB: each block alone
         r.Decrypt(C(out), (char*)back.data(), 32, CRijndael::ECB);
         EXPECT_TRUE(back == two);
         r.DecryptBlock(C(expect), (char*)back.data());
@@ -105,12 +110,10 @@ TEST(CipherTest, CbcKnownAnswerCarriesTheChainAcrossCalls)
 {
     const Bytes key = FromHex("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b");
     const Bytes iv = FromHex("000102030405060708090a0b0c0d0e0f");
-    const Bytes plain = FromHex(
-        "6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
-        "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
-    const Bytes cipher = FromHex(
-        "4f021db243bc633d7178183a9fa071e8 b4d9ada9ad7dedf4e5e738763f69145a"
-        "571b242012fb7ae07fa9baac3df102e0 08b0e27988598881d920a9e64f5615cd");
+    const Bytes plain = FromHex("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
+                                "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
+    const Bytes cipher = FromHex("4f021db243bc633d7178183a9fa071e8 b4d9ada9ad7dedf4e5e738763f69145a"
+                                 "571b242012fb7ae07fa9baac3df102e0 08b0e27988598881d920a9e64f5615cd");
     ASSERT_EQ(64u, plain.size());
 
     CRijndael enc;
@@ -122,7 +125,7 @@ TEST(CipherTest, CbcKnownAnswerCarriesTheChainAcrossCalls)
 
     CRijndael dec;
     dec.MakeKey(C(key), C(iv), 24, 16);
-    Bytes back(cipher);  // in place
+    Bytes back(cipher); // in place
     dec.Decrypt(C(back), (char*)back.data(), 32, CRijndael::CBC);
     dec.Decrypt(C(back) + 32, (char*)back.data() + 32, 32, CRijndael::CBC);
     EXPECT_TRUE(back == plain);
@@ -143,7 +146,8 @@ TEST(CipherTest, CfbFollowsItsChainRule)
     cfb.Encrypt(C(plain), (char*)out.data(), 48, CRijndael::CFB);
     // out_i = E(chain) ^ plain_i with chain = IV, then the previous ciphertext block.
     Bytes chain(iv), stream(16);
-    for (size_t b = 0; b < 3; ++b) {
+    for (size_t b = 0; b < 3; ++b)
+    {
         ecb.EncryptBlock(C(chain), (char*)stream.data());
         for (size_t i = 0; i < 16; ++i)
             EXPECT_EQ(stream[i] ^ plain[16 * b + i], out[16 * b + i]);
@@ -157,18 +161,22 @@ TEST(CipherTest, CfbFollowsItsChainRule)
 
 TEST(CipherTest, WideBlocksRoundTripInEveryMode)
 {
-    struct Case {
+    struct Case
+    {
         int nKey, nBlock, nRounds;
     };
     const Case cases[] = {{16, 24, 12}, {24, 24, 12}, {32, 24, 14}, {16, 32, 14}, {24, 32, 14},
                           {32, 32, 14}, {32, 16, 14}, {16, 16, 10}, {24, 16, 12}};
     char key[32], chain[32];
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < 32; ++i)
+    {
         key[i] = (char)(i * 13 + 1);
         chain[i] = (char)(200 - i);
     }
-    for (const Case& c : cases) {
-        for (int mode : {CRijndael::ECB, CRijndael::CBC, CRijndael::CFB}) {
+    for (const Case& c : cases)
+    {
+        for (int mode : {CRijndael::ECB, CRijndael::CBC, CRijndael::CFB})
+        {
             SCOPED_TRACE(std::to_string(c.nKey) + "/" + std::to_string(c.nBlock) + " mode " +
                          std::to_string(mode));
             CRijndael enc, dec;
@@ -178,7 +186,7 @@ TEST(CipherTest, WideBlocksRoundTripInEveryMode)
             const unsigned n = 3u * (unsigned)c.nBlock;
             std::vector<char> plain(n), out(n), back(n);
             for (unsigned i = 0; i < n; ++i)
-                plain[i] = (char)(i % (unsigned)c.nBlock);  // equal blocks: only ECB repeats them
+                plain[i] = (char)(i % (unsigned)c.nBlock); // equal blocks: only ECB repeats them
             enc.Encrypt(plain.data(), out.data(), n, mode);
             EXPECT_NE(plain, out);
             bool bSame = std::memcmp(out.data(), out.data() + c.nBlock * 2, c.nBlock) == 0;
@@ -196,7 +204,7 @@ TEST(CipherTest, InvalidSizesLeaveBuffersUntouched)
     const std::vector<char> untouched(out);
 
     CRijndael bad;
-    bad.MakeKey(key, chain, 20, 16);  // 20-byte key: never initialised
+    bad.MakeKey(key, chain, 20, 16); // 20-byte key: never initialised
     EXPECT_FALSE(bad.IsInitialized());
     bad.Encrypt(in.data(), out.data(), 32, CRijndael::CBC);
     bad.Decrypt(in.data(), out.data(), 32, CRijndael::CBC);
@@ -211,7 +219,7 @@ TEST(CipherTest, InvalidSizesLeaveBuffersUntouched)
     good.Encrypt(in.data(), out.data(), 0, CRijndael::ECB);
     good.Encrypt(in.data(), out.data(), 17, CRijndael::ECB);
     good.Decrypt(in.data(), out.data(), 40, CRijndael::CBC);
-    good.Encrypt(in.data(), out.data(), 32, 3);  // no such mode
+    good.Encrypt(in.data(), out.data(), 32, 3); // no such mode
     EXPECT_EQ(untouched, out);
 }
 
@@ -223,13 +231,15 @@ TEST(CipherTest, HexConversions)
     AES::Char2Hex(0x05, hex);
     EXPECT_STREQ("05", hex);
 
-    struct Case {
+    struct Case
+    {
         const char* pIn;
         unsigned char b;
     };
     // Upper case only; reading stops at the first other character.
     const Case cases[] = {{"7F", 0x7F}, {"00", 0}, {"7f", 0x07}, {"G1", 0}, {"A", 0x0A}, {"", 0}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         unsigned char b = 0xEE;
         CRijndael::Hex2Char(c.pIn, b);
         EXPECT_EQ(c.b, b) << c.pIn;
@@ -296,7 +306,8 @@ TEST(CipherTest, EveryMarkedVectorDecodes)
     const std::filesystem::path dir = std::filesystem::path(TEST_VECTORS_DIR) / "marked";
     const AES aes = VectorAES();
     int nFiles = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+    {
         const std::string strName = entry.path().stem().string();
         SCOPED_TRACE(strName);
         Bytes file = ReadFile(entry.path().string());
@@ -305,7 +316,7 @@ TEST(CipherTest, EveryMarkedVectorDecodes)
         EXPECT_TRUE(aes.IsMarkFile(C(file), (long)file.size()));
         ASSERT_TRUE(aes.DecodeData(file));
         if (strName == "padlike32")
-            raw.resize(30);  // its last two bytes look like padding
+            raw.resize(30); // its last two bytes look like padding
         EXPECT_EQ(raw.size(), file.size());
         EXPECT_TRUE(raw == file);
         ++nFiles;
@@ -319,7 +330,7 @@ TEST(CipherTest, MarkIsRecognisedOnlyWithTheExactLength)
     Bytes file = Mark({'z'});
     ASSERT_EQ(26u, file.size());
     EXPECT_TRUE(aes.IsMarkFile(C(file), 26));
-    file[21] = 2;  // N = 2 for a one-byte payload
+    file[21] = 2; // N = 2 for a one-byte payload
     EXPECT_FALSE(aes.IsMarkFile(C(file), 26));
     file[21] = 1;
     file[3] ^= 1;
@@ -336,9 +347,10 @@ TEST(CipherTest, ReaderPaddingRule)
 {
     const AES aes = VectorAES();
     const Bytes key = FromHex(kVectorKey);
-    struct Case {
+    struct Case
+    {
         const char* pWhat;
-        Bytes tail;  // last bytes of a 32-byte content
+        Bytes tail; // last bytes of a 32-byte content
         long nExpect;
     };
     const Case cases[] = {
@@ -351,7 +363,8 @@ TEST(CipherTest, ReaderPaddingRule)
         {"three threes broken", {1, 3, 3}, 32},
         {"zero", {0}, 32},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pWhat);
         Bytes content(32, 'c');
         std::copy(c.tail.begin(), c.tail.end(), content.end() - c.tail.size());
@@ -381,13 +394,15 @@ TEST(CipherTest, WriterAlwaysPadsAndRoundTrips)
     Bytes padlike = ReadFile(std::string(TEST_VECTORS_DIR) + "/fastlz/padlike32.raw");
     ASSERT_EQ(32u, padlike.size());
     std::vector<Bytes> contents = {padlike, Bytes(16, 16), Bytes(32, 1)};
-    for (size_t n : {1u, 15u, 16u, 17u, 31u, 33u, 4096u, 70000u}) {
+    for (size_t n : {1u, 15u, 16u, 17u, 31u, 33u, 4096u, 70000u})
+    {
         Bytes b(n);
         for (size_t i = 0; i < n; ++i)
             b[i] = (unsigned char)((i * 31) ^ (i >> 7));
         contents.push_back(b);
     }
-    for (const Bytes& content : contents) {
+    for (const Bytes& content : contents)
+    {
         SCOPED_TRACE("size " + std::to_string(content.size()));
         long n = 0;
         std::unique_ptr<char[]> p(aes.Encrypt(C(content), (long)content.size(), n));
@@ -423,7 +438,8 @@ TEST(CipherTest, BuiltInSettingsDecodeWhatTheyWrote)
     // Another key gives content of the same length, not the original.
     AES other;
     ASSERT_TRUE(other.SetKeyIv("00112233445566778899AABBCCDDEEFF0011223344556677", "aaaaaaaaaaaaaaaa"));
-    if (other.DecodeData(marked)) {
+    if (other.DecodeData(marked))
+    {
         EXPECT_FALSE(marked == content);
     }
 
@@ -443,17 +459,18 @@ TEST(CipherTest, HostileMarkedFilesFailWithoutOverruns)
     ASSERT_GT(good.size(), 100u);
 
     // Payloads that are well framed but decompress badly.
-    Bytes tiny(21);  // a valid stream of 21 literals: shorter than one cipher pair
+    Bytes tiny(21); // a valid stream of 21 literals: shorter than one cipher pair
     tiny[0] = 19;
     tiny.resize(21);
-    Bytes bomb = {0x20, 'a', 0xe0};  // a level-2 match far larger than 10x its stream
+    Bytes bomb = {0x20, 'a', 0xe0}; // a level-2 match far larger than 10x its stream
     bomb.insert(bomb.end(), 40, 0xff);
     bomb.insert(bomb.end(), {0x00, 0x00});
 
-    struct Case {
+    struct Case
+    {
         const char* pWhat;
         Bytes file;
-        bool bMarked;  // false: passes through unchanged
+        bool bMarked; // false: passes through unchanged
     };
     Bytes cut(good.begin(), good.end() - 1);
     Bytes longer(good);
@@ -474,25 +491,29 @@ TEST(CipherTest, HostileMarkedFilesFailWithoutOverruns)
         {"match before the start", Mark({0x00, 'a', 0x20, 0x05}), true},
         {"level 3 payload", Mark({0x60, 1, 2, 3}), true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pWhat);
-        Bytes data(c.file.begin(), c.file.end());  // exact size for the sanitizer
+        Bytes data(c.file.begin(), c.file.end()); // exact size for the sanitizer
         EXPECT_EQ(c.bMarked, aes.IsMarkFile(C(data), (long)data.size()));
         bool bOk = aes.DecodeData(data);
-        if (c.bMarked) {
+        if (c.bMarked)
+        {
             EXPECT_FALSE(bOk);
             EXPECT_TRUE(data.empty());
-        } else {
+        }
+        else
+        {
             EXPECT_TRUE(bOk);
             EXPECT_TRUE(data == c.file);
         }
     }
     // The 10x space is what Decompress allots: exactly ten times fits, more does not.
     long n = 0;
-    Bytes over = {0x00, 'a', 0xe0, 0x29, 0x00};  // 1 literal + a 50-byte match from 5 bytes
+    Bytes over = {0x00, 'a', 0xe0, 0x29, 0x00}; // 1 literal + a 50-byte match from 5 bytes
     std::unique_ptr<char[]> p(aes.Decompress(C(over), 5, n));
     EXPECT_EQ(0, n);
-    Bytes fits = {0x00, 'a', 0xe0, 0x28, 0x00};  // 1 + 49 = 50 bytes from 5
+    Bytes fits = {0x00, 'a', 0xe0, 0x28, 0x00}; // 1 + 49 = 50 bytes from 5
     p.reset(aes.Decompress(C(fits), 5, n));
     EXPECT_EQ(50, n);
 }

@@ -13,15 +13,16 @@
 #include "support/TabFixture.h"
 #include "support/TempDir.h"
 
-#include "game/ClientStateMgr.h"
-#include "game/GameLogicMgr.h"
 #include "Support/Log.h"
-#include "battle/SceneMgr.h"
-#include "tables/TableDataMgr.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
+#include "battle/SceneMgr.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "tables/TableDataMgr.h"
 
-namespace {
+namespace
+{
 
 // Records what the client states ask of the screen manager, then does the real thing.
 class CRecordingUIManager : public CUIManager
@@ -55,8 +56,14 @@ public:
         CUIManager::ClearOpenUIQueue();
     }
     CLoginGameUI* CreateLoginGameUI() override { return Created(49, CUIManager::CreateLoginGameUI()); }
-    CLoginAccountUI* CreateLoginAccountUI() override { return Created(51, CUIManager::CreateLoginAccountUI()); }
-    CLoginRegisterUI* CreateLoginRegisterUI() override { return Created(81, CUIManager::CreateLoginRegisterUI()); }
+    CLoginAccountUI* CreateLoginAccountUI() override
+    {
+        return Created(51, CUIManager::CreateLoginAccountUI());
+    }
+    CLoginRegisterUI* CreateLoginRegisterUI() override
+    {
+        return Created(81, CUIManager::CreateLoginRegisterUI());
+    }
     CLoginModifyPasswordUI* CreateModeifyPasswordUI() override
     {
         return Created(82, CUIManager::CreateModeifyPasswordUI());
@@ -64,15 +71,24 @@ public:
     CMainUI* CreateMainUI() override { return Created(4, CUIManager::CreateMainUI()); }
     CStandUI* CreateStandUI() override { return Created(5, CUIManager::CreateStandUI()); }
     CAnswerUI* CreateAnswerUI() override { return Created(6, CUIManager::CreateAnswerUI()); }
-    CArenaRoundRankUI* CreateArenaRoundRankUI() override { return Created(90, CUIManager::CreateArenaRoundRankUI()); }
+    CArenaRoundRankUI* CreateArenaRoundRankUI() override
+    {
+        return Created(90, CUIManager::CreateArenaRoundRankUI());
+    }
     CArenaBattleCardUI* CreateArenaBattleCardUI() override
     {
         return Created(91, CUIManager::CreateArenaBattleCardUI());
     }
-    CFinalContinueUI* CreateFinalContinueUI() override { return Created(105, CUIManager::CreateFinalContinueUI()); }
+    CFinalContinueUI* CreateFinalContinueUI() override
+    {
+        return Created(105, CUIManager::CreateFinalContinueUI());
+    }
 
 private:
-    void Note(const char* szWhat, int nType) { m_vecCalls.push_back(std::string(szWhat) + " " + std::to_string(nType)); }
+    void Note(const char* szWhat, int nType)
+    {
+        m_vecCalls.push_back(std::string(szWhat) + " " + std::to_string(nType));
+    }
     template <class T>
     T* Created(int nType, T* pScreen)
     {
@@ -170,9 +186,9 @@ TEST_F(ClientStateMgrTest, EachStateBuildsAndFreesItsScreens)
         std::vector<int> vecReleased;
     };
     const std::vector<int> vecMainReleased =
-        Concat({{13, 42, 33, 70, 102, 101, 87, 69, 75, 77, 79, 67, 107, 98, 78, 37, 11, 30, 10, 9, 32, 39, 40, 4, 21,
-                 94, 17, 29, 53, 54, 38, 36, 113, 45, 44, 31, 56, 25, 26, 95, 96, 111, 112, 114, 115, 119, 120, 121,
-                 118, 122, 123, 125, 61, 65, 129},
+        Concat({{13, 42, 33, 70,  102, 101, 87,  69,  75,  77,  79,  67,  107, 98,  78, 37, 11, 30, 10,
+                 9,  32, 39, 40,  4,   21,  94,  17,  29,  53,  54,  38,  36,  113, 45, 44, 31, 56, 25,
+                 26, 95, 96, 111, 112, 114, 115, 119, 120, 121, 118, 122, 123, 125, 61, 65, 129},
                 Range(135, 142),
                 {143, 144, 145},
                 Range(147, 151),
@@ -180,15 +196,20 @@ TEST_F(ClientStateMgrTest, EachStateBuildsAndFreesItsScreens)
     const std::vector<int> vecFightReleased = {3, 2, 6, 5, 90, 105, 110, 78, 159};
     const std::vector<int> vecPlotReleased = {3, 2, 6, 5};
     const std::vector<SCase> vecCases = {
-        {EClientState_Login, Calls("create", {49, 51, 81, 82}),
-         Join({Calls("release", {51, 81, 82, 134, 50, 113}), {"clear current"}}), {51, 81, 82, 134, 50, 113}},
+        {EClientState_Login,
+         Calls("create", {49, 51, 81, 82}),
+         Join({Calls("release", {51, 81, 82, 134, 50, 113}), {"clear current"}}),
+         {51, 81, 82, 134, 50, 113}},
         {EClientState_Main, Join({{"clear open queue", "create 4"}, Calls("show", {4, 27})}),
-         Join({Calls("release", vecMainReleased), Calls("hide", {27, 161}), {"clear current", "clear open queue"}}),
+         Join({Calls("release", vecMainReleased),
+               Calls("hide", {27, 161}),
+               {"clear current", "clear open queue"}}),
          vecMainReleased},
         {EClientState_Fight, Calls("create", {6, 5, 90, 105, 91}),
          Join({Calls("release", vecFightReleased), {"clear current"}}), vecFightReleased},
         {EClientState_PlotFight, Calls("create", {6, 5}),
-         Join({Calls("release", vecPlotReleased), Calls("hide", {74, 76, 159}), {"clear current"}}), vecPlotReleased},
+         Join({Calls("release", vecPlotReleased), Calls("hide", {74, 76, 159}), {"clear current"}}),
+         vecPlotReleased},
     };
 
     for (const SCase& test : vecCases)
@@ -252,10 +273,8 @@ TEST_F(ClientStateMgrTest, LimitsAndFightTestsFollowTheCurrentState)
         bool bPlotFight;
     };
     const SCase vecCases[] = {
-        {EClientState_Login, -1, false, false},
-        {EClientState_Main, 5, false, false},
-        {EClientState_Fight, -1, true, false},
-        {EClientState_PlotFight, -1, false, true},
+        {EClientState_Login, -1, false, false}, {EClientState_Main, 5, false, false},
+        {EClientState_Fight, -1, true, false},  {EClientState_PlotFight, -1, false, true},
         {EClientState_Main, 5, false, false},
     };
     for (const SCase& test : vecCases)
@@ -295,8 +314,8 @@ TEST_F(ClientStateMgrTest, TimeScalesComeFromTheConfigurationAndUnusableOnesRunA
 {
     struct SCase
     {
-        const char* szNormal;   // configuration float 17; null: no row
-        const char* szFight;    // configuration float 18
+        const char* szNormal; // configuration float 17; null: no row
+        const char* szFight;  // configuration float 18
         float fNormal;
         float fFight;
         int nWarnings;
@@ -309,7 +328,8 @@ TEST_F(ClientStateMgrTest, TimeScalesComeFromTheConfigurationAndUnusableOnesRunA
     };
     for (const SCase& test : vecCases)
     {
-        SCOPED_TRACE(std::string(test.szNormal ? test.szNormal : "-") + " " + (test.szFight ? test.szFight : "-"));
+        SCOPED_TRACE(std::string(test.szNormal ? test.szNormal : "-") + " " +
+                     (test.szFight ? test.szFight : "-"));
         // A fresh game-logic root and log, over a configuration table with these rows.
         std::string strLogPath = CGameLogicMgr::m_pInstance->GetLog()->GetPath();
         CGameLogicMgr::DestroyInstance();
@@ -355,12 +375,12 @@ TEST(ClientStateTimeScaleTest, OnlyFiniteValuesAboveZeroAreUsable)
         float fValue;
         bool bUsable;
     } vecCases[] = {
-        {1.0f, true},  {2.5f, true},    {0.01f, true}, {std::numeric_limits<float>::denorm_min(), true},
-        {0.0f, false}, {-0.0f, false},  {-1.0f, false}, {fNan, false},
+        {1.0f, true},  {2.5f, true},   {0.01f, true},  {std::numeric_limits<float>::denorm_min(), true},
+        {0.0f, false}, {-0.0f, false}, {-1.0f, false}, {fNan, false},
         {fInf, false}, {-fInf, false},
     };
     for (const auto& test : vecCases)
         EXPECT_EQ(test.bUsable, CClientStateMgr::IsUsableTimeScale(test.fValue)) << test.fValue;
 }
 
-}  // namespace
+} // namespace

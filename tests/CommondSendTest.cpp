@@ -11,13 +11,13 @@
 #include "support/LoopbackGameServer.h"
 #include "support/TabFixture.h"
 
-#include "social/CommondSend.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "Net/NetLogic.h"
 #include "core/Platform.h"
-#include "game/Player.h"
 #include "core/TDLogic.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "social/CommondSend.h"
 #include "tables/TableDataMgr.h"
 
 // The analytics custom event 1 and the device report that follows it, seen by the
@@ -130,4 +130,4 @@ TEST_F(CommondSendTest, NoReportWhileAnalyticsAreOffOrWithoutThePlayerRecord)
     EXPECT_EQ(2u, Net()->GetSendQueueSize());
 }
 
-}  // namespace
+} // namespace

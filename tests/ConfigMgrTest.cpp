@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "Support/Log.h"
+#include "support/TableRegistryTest.h"
 #include "tables/ConfigMgr.h"
 #include "tables/GameConfigMgr.h"
-#include "Support/Log.h"
 #include "tables/TableDataMgr.h"
-#include "support/TableRegistryTest.h"
 
 namespace
 {
@@ -19,9 +19,10 @@ class ConfigMgrTest : public testsupport::TableRegistryTest
 
 TEST_F(ConfigMgrTest, RowsReadAsTheTypeAsked)
 {
-    WriteData("Config", {{"ID", "Text"}, {"1", "2.5"}, {"2", "0.5"}, {"3", "-7px"}, {"4", "text"}, {"5", ""}});
+    WriteData("Config",
+              {{"ID", "Text"}, {"1", "2.5"}, {"2", "0.5"}, {"3", "-7px"}, {"4", "text"}, {"5", ""}});
     CConfigMgr config;
-    EXPECT_EQ(config.GetInt(1), 0);   // nothing before the tables are read
+    EXPECT_EQ(config.GetInt(1), 0); // nothing before the tables are read
     Tables().ReadAllTable();
     struct Case
     {
@@ -32,8 +33,8 @@ TEST_F(ConfigMgrTest, RowsReadAsTheTypeAsked)
         const char* szText;
     };
     const Case cases[] = {
-        {1, 2, 2.5f, true, "2.5"}, {2, 0, 0.5f, false, "0.5"}, {3, -7, -7.0f, true, "-7px"},
-        {4, 0, 0.0f, false, "text"}, {5, 0, 0.0f, false, ""}, {6, 0, 0.0f, false, ""},
+        {1, 2, 2.5f, true, "2.5"},   {2, 0, 0.5f, false, "0.5"}, {3, -7, -7.0f, true, "-7px"},
+        {4, 0, 0.0f, false, "text"}, {5, 0, 0.0f, false, ""},    {6, 0, 0.0f, false, ""},
     };
     for (const Case& c : cases)
     {
@@ -104,10 +105,10 @@ TEST_F(ConfigMgrTest, FormatRowsGoThroughTheCheckedFormatter)
         EXPECT_EQ(config.SprintfString(12, "x", 7, "abc"), "http://pay/?a=x&c=7&sign=abc");
         // No fixed buffer: a long result comes back whole.
         strLong = config.SprintfString(12, strLongValue, 1, "s");
-        EXPECT_EQ(config.SprintfString(21, "x", 7), "");     // empty row, whatever the arguments
-        EXPECT_EQ(config.SprintfString(99, "x"), "");        // missing row
-        EXPECT_EQ(config.SprintfString(19, 7, "x"), "");     // arguments of the wrong kinds
-        EXPECT_EQ(config.SprintfString(20, 5), "");          // a key row, refused
+        EXPECT_EQ(config.SprintfString(21, "x", 7), ""); // empty row, whatever the arguments
+        EXPECT_EQ(config.SprintfString(99, "x"), "");    // missing row
+        EXPECT_EQ(config.SprintfString(19, 7, "x"), ""); // arguments of the wrong kinds
+        EXPECT_EQ(config.SprintfString(20, 5), "");      // a key row, refused
         EXPECT_EQ(config.SprintfString(14, "a", "b", "c"), "");
         log.StopLog();
     }

@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/MessageBox.h"
+#include "support/TableRegistryTest.h"
 #include "tables/ActivityData.h"
 #include "tables/FubenBase.h"
 #include "tables/Question.h"
@@ -10,8 +12,6 @@
 #include "tables/TableArenaData.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TaskCountTypeData.h"
-#include "engine/MessageBox.h"
-#include "support/TableRegistryTest.h"
 
 namespace
 {
@@ -26,20 +26,19 @@ TEST_F(CrossTableLoadTest, ActivitiesOwnTheirStages)
 {
     WriteData("scenedate", {{"sceneid", "name"}, {"101", "a"}, {"102", "b"}, {"103", "c"}, {"104", "d"}});
     WriteData("scenemap", {{"id", "dif", "sceneid"}, {"1", "0", "101|102|103|104"}});
-    WriteData("activityinfor", {{"id", "fubenid", "image2"},
-                                {"5", "101|102|103|999", "a.png|b.png"},
-                                {"6", "103", ""}});
+    WriteData("activityinfor",
+              {{"id", "fubenid", "image2"}, {"5", "101|102|103|999", "a.png|b.png"}, {"6", "103", ""}});
     CTableDataMgr& tables = Tables();
     tables.ReadAllTable();
 
     const CActivityData* pActivity = tables.GetData<CActivityData>(TABLE_ACTIVITY, 5);
     ASSERT_NE(pActivity, nullptr);
-    EXPECT_EQ(pActivity->GetFubenIds(), (std::set<int>{101, 102, 103}));   // 999 has no stage
+    EXPECT_EQ(pActivity->GetFubenIds(), (std::set<int>{101, 102, 103})); // 999 has no stage
     EXPECT_EQ(pActivity->GetFubenImage(102), "b.png");
     EXPECT_EQ(pActivity->GetFubenImage(103), "");
     EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 101)->GetOwnerId(), 5);
-    EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 103)->GetOwnerId(), 6);   // the later row
-    EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 104)->GetOwnerId(), 1);   // still its map's
+    EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 103)->GetOwnerId(), 6); // the later row
+    EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 104)->GetOwnerId(), 1); // still its map's
 }
 
 TEST_F(CrossTableLoadTest, TasksJoinTheirCountersAndLeaguesTakeTheirIcons)
@@ -47,19 +46,23 @@ TEST_F(CrossTableLoadTest, TasksJoinTheirCountersAndLeaguesTakeTheirIcons)
     WriteData("taskcount", {{"ID", "cleartype"}, {"1", "1"}, {"2", "0"}});
     WriteData("task", {{"ID", "countid"}, {"10", "1"}, {"11", "1"}, {"12", "7"}});
     WriteData("Config", {{"ID", "Text"}, {"204", "league_1.png"}, {"209", "league_6.png"}});
-    WriteData("arena", {{"arenaid", "arenalevel", "name"}, {"1", "1", "Bronze"}, {"2", "6", "Master"}, {"3", "2", "Silver"}});
+    WriteData("arena", {{"arenaid", "arenalevel", "name"},
+                        {"1", "1", "Bronze"},
+                        {"2", "6", "Master"},
+                        {"3", "2", "Silver"}});
     CTableDataMgr& tables = Tables();
     tables.ReadAllTable();
 
-    EXPECT_EQ(tables.GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, 1)->GetTasks(), (std::set<int>{10, 11}));
+    EXPECT_EQ(tables.GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, 1)->GetTasks(),
+              (std::set<int>{10, 11}));
     EXPECT_TRUE(tables.GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, 2)->GetTasks().empty());
-    EXPECT_NE(tables.FindData(TABLE_TASK, 12), nullptr);   // a counter that does not exist
+    EXPECT_NE(tables.FindData(TABLE_TASK, 12), nullptr); // a counter that does not exist
 
     const CTableArenaData* pArena = tables.FindTable<CTableArenaData>(TABLE_ARENA);
     ASSERT_NE(pArena, nullptr);
     EXPECT_EQ(pArena->GetArenaLeagueTypeIconByType(1), "league_1.png");
     EXPECT_EQ(pArena->GetArenaLeagueTypeIconByType(6), "league_6.png");
-    EXPECT_EQ(pArena->GetArenaLeagueTypeIconByType(2), "");   // no configuration row
+    EXPECT_EQ(pArena->GetArenaLeagueTypeIconByType(2), ""); // no configuration row
     EXPECT_EQ(pArena->GetArenaLeagueTypeNameByType(2), "Silver");
 }
 
@@ -94,7 +97,8 @@ TEST_F(CrossTableLoadTest, TheWholeSampleResourceFolderFillsEveryLoadedTable)
         if (pQuestion == nullptr)
             continue;
         setClassDiff.insert({pQuestion->GetClass(), pQuestion->GetDifficulty()});
-        ETable eOptions = pQuestion->GetType() == QUESTION_TYPE_IMAGE ? TABLE_ANSWER_IMAGE : TABLE_ANSWER_TEXT;
+        ETable eOptions =
+            pQuestion->GetType() == QUESTION_TYPE_IMAGE ? TABLE_ANSWER_IMAGE : TABLE_ANSWER_TEXT;
         EXPECT_NE(tables.FindData(eOptions, pQuestion->GetLibId()), nullptr) << pQuestion->GetId();
     }
     EXPECT_EQ(setClassDiff.size(), 8u * 3u);

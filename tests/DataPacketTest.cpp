@@ -56,9 +56,21 @@ std::vector<SFrameCase> FrameCases()
     return {
         {"link request, 39-byte body", 38, 0x01020304, 0, 0, Body39(),
          Concat({{0, 0, 0, 0x3F, 0, 0, 0, 0x26, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, Body39(), tail})},
-        {"empty body", 5002, 7, 0, 0, {}, Concat({{0, 0, 0, 24, 0, 0, 0x13, 0x8A, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}, tail})},
-        {"reply words: B before A", 30001, 0xA1A2A3A4, 0xB1B2B3B4, 0xC1C2C3C4, {0x55},
-         Concat({{0, 0, 0, 25, 0, 0, 0x75, 0x31, 0xA1, 0xA2, 0xA3, 0xA4, 0xB1, 0xB2, 0xB3, 0xB4, 0xC1, 0xC2, 0xC3, 0xC4, 0x55},
+        {"empty body",
+         5002,
+         7,
+         0,
+         0,
+         {},
+         Concat({{0, 0, 0, 24, 0, 0, 0x13, 0x8A, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}, tail})},
+        {"reply words: B before A",
+         30001,
+         0xA1A2A3A4,
+         0xB1B2B3B4,
+         0xC1C2C3C4,
+         {0x55},
+         Concat({{0,    0,    0,    25,   0,    0,    0x75, 0x31, 0xA1, 0xA2, 0xA3,
+                  0xA4, 0xB1, 0xB2, 0xB3, 0xB4, 0xC1, 0xC2, 0xC3, 0xC4, 0x55},
                  tail})},
     };
 }
@@ -87,14 +99,16 @@ TEST(DataPacket, BuildsByteExactFramesAndParsesThemBack)
         EXPECT_EQ(parsed.m_nWord0, c.nWord0);
         EXPECT_EQ(parsed.m_nWordB, c.nWordB);
         EXPECT_EQ(parsed.m_nWordA, c.nWordA);
-        EXPECT_EQ(Bytes(parsed.m_Body.getData(), parsed.m_Body.getData() + parsed.m_Body.getLength()), c.body);
+        EXPECT_EQ(Bytes(parsed.m_Body.getData(), parsed.m_Body.getData() + parsed.m_Body.getLength()),
+                  c.body);
         EXPECT_EQ(frame->getLength(), 0u);
     }
 }
 
 TEST(DataPacket, ParseRefusesBadFramesAndTakesOnlyItsOwn)
 {
-    const Bytes good{0, 0, 0, 25, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0x42, 0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes good{0, 0, 0, 25, 0, 0, 0, 9,    0,    0,    0,    1,   0,
+                     0, 0, 2, 0,  0, 0, 3, 0x42, 0xFF, 0xFF, 0xFF, 0xFF};
 
     Bytes badTail = good;
     badTail.back() = 0xFE;

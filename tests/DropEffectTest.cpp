@@ -23,25 +23,25 @@
 #include "engine/Text.h"
 #include "engine/TextureCache.h"
 
-#include "UI/quiz/AnswerUI.h"
-#include "tables/BindPos.h"
-#include "tables/CardStanInfoData.h"
-#include "UI/cards/CardUI.h"
 #include "UI/battle/DialogueUI.h"
+#include "UI/battle/StandUI.h"
+#include "UI/cards/CardUI.h"
+#include "UI/cards/ItemHelper.h"
+#include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerUI.h"
 #include "battle/ClientBattleCache.h"
-#include "tables/ConfigInfo.h"
 #include "battle/DropEffMgr.h"
 #include "player/DynamicData.h"
+#include "tables/BindPos.h"
+#include "tables/CardStanInfoData.h"
+#include "tables/ConfigInfo.h"
 #include "tables/EquipParam.h"
-#include "UI/cards/ItemHelper.h"
-#include "tables/PropertyPicture.h"
 #include "tables/ItemParam.h"
+#include "tables/PropertyPicture.h"
 #include "tables/SceneStandData.h"
 #include "tables/SkillEffect.h"
 #include "tables/SkillParam.h"
-#include "UI/battle/StandUI.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -82,7 +82,8 @@ protected:
     {
         m_pScene = testsupport::StartDirector();
         BattleTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({m_res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {m_res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
         WritePng("UI/ui_image_kv/item/huobi_jinbi.png", 40, 30);
 
         CUIManager::m_pInstance = new CUIManager();
@@ -289,7 +290,8 @@ protected:
 
     std::string CountText(int nTag) const
     {
-        engine::Widget* pCount = nTag == CStandUI::TAG_ITEM_DROP ? m_pStand->GetItemDropNum() : m_pStand->GetMoneyDropNum();
+        engine::Widget* pCount =
+            nTag == CStandUI::TAG_ITEM_DROP ? m_pStand->GetItemDropNum() : m_pStand->GetMoneyDropNum();
         auto* pText = dynamic_cast<engine::Text*>(pCount);
         return pText != nullptr ? pText->getString() : std::string();
     }
@@ -307,7 +309,7 @@ protected:
     float m_fNow = 0.0f;
 };
 
-}  // namespace
+} // namespace
 
 // Item i takes place i and card i place m + i; with both counts odd or both even every
 // place is shifted by the layout's x offset. A place the layout lacks stays uncomputed.
@@ -489,9 +491,12 @@ TEST_F(DropEffectTest, NothingToMoveStillReachesTheEnd)
         std::size_t nBoxes;
     };
     const SCase cases[] = {
-        {ECase::NoItemCounter, "no item counter", false, 0, 2}, {ECase::NoMoneyCounter, "no money counter", true, 1, 0},
-        {ECase::NoIcon, "no icon", false, 0, 2},                {ECase::NoCoin, "no coin", true, 0, 0},
-        {ECase::NoTreasureDrop, "no slot-0 drop", true, 0, 0},  {ECase::NothingInTheBox, "money and item 0", true, 0, 0},
+        {ECase::NoItemCounter, "no item counter", false, 0, 2},
+        {ECase::NoMoneyCounter, "no money counter", true, 1, 0},
+        {ECase::NoIcon, "no icon", false, 0, 2},
+        {ECase::NoCoin, "no coin", true, 0, 0},
+        {ECase::NoTreasureDrop, "no slot-0 drop", true, 0, 0},
+        {ECase::NothingInTheBox, "money and item 0", true, 0, 0},
     };
     for (const SCase& c : cases)
     {
@@ -510,26 +515,26 @@ TEST_F(DropEffectTest, NothingToMoveStillReachesTheEnd)
         m_pOverlay->m_vSteps.clear();
         switch (c.eCase)
         {
-        case ECase::NoItemCounter:
-            GiveDrops(MONSTER_SLOT, {CARD_A}, {ITEM_ID});
-            KillLastMonster(MONSTER_SLOT);
-            break;
-        case ECase::NoIcon:
-            CardRecord(CARD_B, 0, CCardParam::CARD_KIND_HERO, 100, 10, 2)->SetImage2("");
-            GiveDrops(MONSTER_SLOT, {CARD_B, 999}, {});
-            KillLastMonster(MONSTER_SLOT);
-            break;
-        case ECase::NoMoneyCounter:
-        case ECase::NoCoin:
-            Drops().PlayTreaboxDropEffect(100, 0, 0.0f);
-            break;
-        case ECase::NoTreasureDrop:
-            Drops().PlayTreaboxDropEffect(100, ITEM_ID, 0.05f);
-            Drops().EreaseDropInfo(CDropEffMgr::TREASURE_SLOT);
-            break;
-        case ECase::NothingInTheBox:
-            Drops().PlayTreaboxDropEffect(0, -1, 0.0f);
-            break;
+            case ECase::NoItemCounter:
+                GiveDrops(MONSTER_SLOT, {CARD_A}, {ITEM_ID});
+                KillLastMonster(MONSTER_SLOT);
+                break;
+            case ECase::NoIcon:
+                CardRecord(CARD_B, 0, CCardParam::CARD_KIND_HERO, 100, 10, 2)->SetImage2("");
+                GiveDrops(MONSTER_SLOT, {CARD_B, 999}, {});
+                KillLastMonster(MONSTER_SLOT);
+                break;
+            case ECase::NoMoneyCounter:
+            case ECase::NoCoin:
+                Drops().PlayTreaboxDropEffect(100, 0, 0.0f);
+                break;
+            case ECase::NoTreasureDrop:
+                Drops().PlayTreaboxDropEffect(100, ITEM_ID, 0.05f);
+                Drops().EreaseDropInfo(CDropEffMgr::TREASURE_SLOT);
+                break;
+            case ECase::NothingInTheBox:
+                Drops().PlayTreaboxDropEffect(0, -1, 0.0f);
+                break;
         }
         RunFor(0.05f);
         const std::size_t nCoins = Drops().GetMoneySprites().size();
@@ -588,9 +593,11 @@ TEST_F(DropEffectTest, IconLookUpsMissQuietlyWithoutTheirRecords)
     EXPECT_EQ("", CDropEffMgr::GetItemIcon(999));
     EXPECT_EQ("", CDropEffMgr::GetItemFrame(999));
     const std::vector<std::string> vLines = LogLines();
-    auto count = [&vLines](const std::string& strText) {
+    auto count = [&vLines](const std::string& strText)
+    {
         return std::count_if(vLines.begin(), vLines.end(),
-                             [&strText](const std::string& strLine) { return strLine.find(strText) != std::string::npos; });
+                             [&strText](const std::string& strLine)
+                             { return strLine.find(strText) != std::string::npos; });
     };
     EXPECT_EQ(1, count("CDropEffMgr::GetCardIcon Error pCardParam == NULL itemid:999"));
     EXPECT_EQ(1, count("CDropEffMgr::GetItemFrame Error pItem == NULL itemid:999"));

@@ -8,7 +8,8 @@
 #include "player/DynamicData.h"
 #include "quiz/NewExamLogic.h"
 
-namespace {
+namespace
+{
 
 using testsupport::PlayerTest;
 
@@ -109,4 +110,4 @@ TEST_F(DynamicDataTest, SignatureComesFromTheLoginAndGoesWithTheClear)
     EXPECT_EQ("", pNumbers->GetSignature());
 }
 
-}  // namespace
+} // namespace

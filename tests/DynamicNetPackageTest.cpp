@@ -41,9 +41,9 @@ TEST(DynamicNetPackage, WritesLittleEndianValuesAndCountedTexts)
     pack << -2 << 0x01020304u << 0x0102030405060708ull << static_cast<unsigned char>(9);
     pack.PushDynamic(values, sizeof(values));
     pack.PushDynamic(static_cast<const char*>(nullptr), 5);
-    EXPECT_EQ(Written(pack), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x08, 0x07, 0x06, 0x05, 0x04,
-                                    0x03, 0x02, 0x01, 0x09, 0x08, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF,
-                                    0xFF, 0x00, 0x00}));
+    EXPECT_EQ(Written(pack),
+              (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02,
+                     0x01, 0x09, 0x08, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
     EXPECT_TRUE(pack.IsOk());
     EXPECT_FALSE(_SDynamicNetPackage::IsNetPackOverflowed());
 }
@@ -155,7 +155,14 @@ TEST(DynamicNetPackage, TextsAreTakenUpToTheCapacityAndAlwaysEndInZero)
     const SCase cases[] = {
         {"text with its zero", {4, 0, 'a', 'b', 'c', 0}, 8, true, false, false, 6, "abc"},
         {"count equal to the capacity, zero last", {4, 0, 'a', 'b', 'c', 0}, 4, true, false, false, 6, "abc"},
-        {"count equal to the capacity, no zero", {4, 0, 'a', 'b', 'c', 'd'}, 4, false, true, false, 2, nullptr},
+        {"count equal to the capacity, no zero",
+         {4, 0, 'a', 'b', 'c', 'd'},
+         4,
+         false,
+         true,
+         false,
+         2,
+         nullptr},
         {"no zero sent, room for one", {3, 0, 'a', 'b', 'c'}, 4, true, false, false, 5, "abc"},
         {"count 40 over capacity 24", WithCount(40, Bytes(40, 'z')), 24, false, true, false, 2, nullptr},
         {"count beyond the body", {9, 0, 'a', 'b'}, 24, false, false, true, 2, nullptr},

@@ -20,20 +20,21 @@
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EffectMoveHelper.h"
-#include "tables/ETable.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/GoLoadText.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ParticleEffect.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/UIType.h"
+#include "UI/shop/TouchGoldUI.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ETable.h"
 #include "tables/TableBindPos.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TableEffectCombin.h"
-#include "UI/shop/TouchGoldUI.h"
-#include "UI/framework/UIManager.h"
-#include "UI/framework/UIType.h"
 
-namespace {
+namespace
+{
 
 using testsupport::CEffectWatcher;
 
@@ -49,12 +50,13 @@ protected:
         LoadCombinTable({
             {"Id", "Shake", "ShakeDelay", "ForceNoRotate", "Count", "Scale", "Type1", "File1", "TriggerTime1",
              "Order1", "CallBack1", "Type2", "File2", "TriggerTime2", "Order2", "CallBack2"},
-            {"1", "0", "0", "1", "2", "1.5", "0", "Effect/fire_hit.plist", "0", "3", "0", "1", RIGHT, "0.5", "4", "1"},
-            {"2", "0", "0", "0", "2", "1", "0", "Effect/fire_hit.plist", "0", "3", "0", "0", "Effect/water_hit.plist",
-             "0.3", "3", "1"},
+            {"1", "0", "0", "1", "2", "1.5", "0", "Effect/fire_hit.plist", "0", "3", "0", "1", RIGHT, "0.5",
+             "4", "1"},
+            {"2", "0", "0", "0", "2", "1", "0", "Effect/fire_hit.plist", "0", "3", "0", "0",
+             "Effect/water_hit.plist", "0.3", "3", "1"},
             {"3", "0", "0", "0", "0", "1"},
-            {"4", "0", "0", "0", "5", "1", "0", "Effect/fire_hit.plist", "0", "1", "0", "0", "Effect/water_hit.plist",
-             "0.1", "1", "0"},
+            {"4", "0", "0", "0", "5", "1", "0", "Effect/fire_hit.plist", "0", "1", "0", "0",
+             "Effect/water_hit.plist", "0.1", "1", "0"},
             {"5", "0", "0", "0", "1", "1", "0", "Effect/none.plist", "0", "1", "0"},
             {"6", "0", "0", "0", "1", "1", "0", "Effect/spark.plist", "0.2", "1", "1"},
         });
@@ -128,7 +130,7 @@ TEST_F(EffectCombinTest, TriggerReceiversAreCalledWhenAnAnnouncedPartStarts)
     CEffectWatcher trigger(m_dNow);
     CEffectWatcher other(m_dNow);
     pCombin->RegisterTriggerCallBack(&trigger, &CEffectWatcher::OnStart);
-    pCombin->RegisterTriggerCallBack(&trigger, &CEffectWatcher::OnEnd);  // ignored: one entry per receiver
+    pCombin->RegisterTriggerCallBack(&trigger, &CEffectWatcher::OnEnd); // ignored: one entry per receiver
     pCombin->RegisterTriggerCallBack(&other, &CEffectWatcher::OnStart);
     pCombin->UnRegisterTriggerCallBack(&other);
     Play(pCombin);
@@ -183,7 +185,8 @@ TEST_F(EffectCombinTest, StoppingACombinationStopsItsPartsAndPausedArmaturesWait
 
 TEST_F(EffectCombinTest, AFollowingCombinationKeepsItsPartsOnTheCard)
 {
-    WriteData("BindPos", {{"Id", "Info", "Type", "DownToUp", "UpToDown"}, {"1", "card top", "1", "0|0", "0.5|1"}});
+    WriteData("BindPos",
+              {{"Id", "Info", "Type", "DownToUp", "UpToDown"}, {"1", "card top", "1", "0|0", "0.5|1"}});
     CTableDataMgr::m_pInstance->ReadTable(TABLE_BIND_POS, new CTableBindPos(), "Data/BindPos.tab");
     engine::Node* pCard = engine::Node::create();
     pCard->setContentSize(engine::Size(100.0f, 100.0f));
@@ -337,7 +340,10 @@ TEST_F(EffectCombinTest, AnAttributeWordEndsWithItsLifeWhateverItsMoveAndFadeSti
 class CNoActionEffect : public CActionBaseEffect
 {
 public:
-    CNoActionEffect(engine::Node* pNode, float fDelay) : CActionBaseEffect(EEventType_Move, pNode, fDelay, false) {}
+    CNoActionEffect(engine::Node* pNode, float fDelay)
+        : CActionBaseEffect(EEventType_Move, pNode, fDelay, false)
+    {
+    }
 };
 
 TEST_F(EffectCombinTest, EveryEffectThatCannotStartEndsWhenItsDelayIsOverWithOneLogLine)
@@ -355,34 +361,44 @@ TEST_F(EffectCombinTest, EveryEffectThatCannotStartEndsWhenItsDelayIsOverWithOne
         std::function<CEffectBaseEvent*()> make;
     };
     const std::vector<SCase> cases = {
-        {"move without a node", [&] { return new CMoveEffect(nullptr, engine::Vec2(1, 1), 1.0f, fDelay, false); }},
+        {"move without a node",
+         [&] { return new CMoveEffect(nullptr, engine::Vec2(1, 1), 1.0f, fDelay, false); }},
         {"action that cannot be made", [&] { return new CNoActionEffect(pPlain, fDelay); }},
-        {"missing armature file",
-         [&] { return new CAnimationEffect(m_pParent, {}, "Effect/none/none.ExportJson", 0, 0, fDelay, false); }},
+        {"missing armature file", [&]
+         { return new CAnimationEffect(m_pParent, {}, "Effect/none/none.ExportJson", 0, 0, fDelay, false); }},
         {"no armature file", [&] { return new CAnimationEffect(m_pParent, {}, "", 0, 0, fDelay, false); }},
         {"armature name not in the data",
-         [&] { return new CAnimationEffect(m_pParent, {}, "Effect/test/other.ExportJson", 0, 0, fDelay, false); }},
-        {"movement out of range", [&] { return new CAnimationEffect(m_pParent, {}, RIGHT, 3, 0, fDelay, false); }},
-        {"armature without a parent", [&] { return new CAnimationEffect(nullptr, {}, RIGHT, 0, 0, fDelay, false); }},
+         [&] {
+             return new CAnimationEffect(m_pParent, {}, "Effect/test/other.ExportJson", 0, 0, fDelay, false);
+         }},
+        {"movement out of range",
+         [&] { return new CAnimationEffect(m_pParent, {}, RIGHT, 3, 0, fDelay, false); }},
+        {"armature without a parent",
+         [&] { return new CAnimationEffect(nullptr, {}, RIGHT, 0, 0, fDelay, false); }},
         {"missing particle file",
          [&] { return new CParticleEffect(m_pParent, {}, "Effect/none.plist", 0, 0, fDelay, false); }},
         {"particle without a parent",
          [&] { return new CParticleEffect(nullptr, {}, "Effect/spark.plist", 0, 0, fDelay, false); }},
-        {"missing combination row", [&] { return new CEffectCombinEvent(99, m_pParent, {}, 0, fDelay, false); }},
-        {"combination row with no parts", [&] { return new CEffectCombinEvent(3, m_pParent, {}, 0, fDelay, false); }},
-        {"combination without a parent", [&] { return new CEffectCombinEvent(1, nullptr, {}, 0, fDelay, false); }},
+        {"missing combination row",
+         [&] { return new CEffectCombinEvent(99, m_pParent, {}, 0, fDelay, false); }},
+        {"combination row with no parts",
+         [&] { return new CEffectCombinEvent(3, m_pParent, {}, 0, fDelay, false); }},
+        {"combination without a parent",
+         [&] { return new CEffectCombinEvent(1, nullptr, {}, 0, fDelay, false); }},
         {"following combination, missing row",
          [&] { return new CEffectCombinFollowEvent(99, m_pParent, {}, 0, fDelay, false); }},
         {"combination whose part's file is missing",
          [&] { return new CEffectCombinEvent(5, m_pParent, {}, 0, fDelay, false); }},
         {"count-up over no time",
-         [&] {
+         [&]
+         {
              CGoLoadText* p = new CGoLoadText(pText, fDelay, false);
              p->SetEndValue(10.0f);
              return p;
          }},
         {"count-up on a node of the wrong kind",
-         [&] {
+         [&]
+         {
              CGoLoadText* p = new CGoLoadText(pPlain, fDelay, false);
              p->SetEndValue(10.0f);
              p->SetTotalTime(1.0f);
@@ -408,4 +424,4 @@ TEST_F(EffectCombinTest, EveryEffectThatCannotStartEndsWhenItsDelayIsOverWithOne
     }
 }
 
-}  // namespace
+} // namespace

@@ -13,9 +13,9 @@
 #include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 
+#include "Support/Log.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
-#include "Support/Log.h"
 #include "UI/framework/WaitDel.h"
 #include "UI/framework/WaitEffect.h"
 
@@ -26,7 +26,10 @@ namespace
 class CEffectWatcher : public engine::Ref
 {
 public:
-    explicit CEffectWatcher(const float& fNow) : m_fNow(fNow) {}
+    explicit CEffectWatcher(const float& fNow)
+        : m_fNow(fNow)
+    {
+    }
     void OnStart(int nId)
     {
         m_vecStarts.push_back(nId);
@@ -53,14 +56,17 @@ class CWorkEffect : public CWaitEffect
 {
 public:
     CWorkEffect(engine::Node* pNode, float fDelay, float fWork, std::vector<std::string>& vecJournal)
-        : CWaitEffect(EEventType_Move, pNode, fDelay, false), m_fWork(fWork), m_vecJournal(vecJournal)
+        : CWaitEffect(EEventType_Move, pNode, fDelay, false)
+        , m_fWork(fWork)
+        , m_vecJournal(vecJournal)
     {
     }
     void StartPlay() override
     {
         m_vecJournal.push_back("work");
         RunNodeAction(engine::Sequence::create(engine::DelayTime::create(m_fWork),
-                                               engine::CallFunc::create([this]() { OnEffectDone(); }), nullptr));
+                                               engine::CallFunc::create([this]() { OnEffectDone(); }),
+                                               nullptr));
     }
 
 private:
@@ -78,11 +84,13 @@ protected:
         m_pNode->retain();
         m_pScene->addChild(m_pNode);
         // The event manager ticks inside the frame, after the actions, as in the game.
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) {
-            (void)dt;
-            if (m_pEventMgr)
-                m_pEventMgr->FrameOnMove(dt);
-        });
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false,
+                                                                        [this](float dt)
+                                                                        {
+                                                                            (void)dt;
+                                                                            if (m_pEventMgr)
+                                                                                m_pEventMgr->FrameOnMove(dt);
+                                                                        });
     }
     void TearDown() override
     {
@@ -256,7 +264,8 @@ TEST_F(EffectMgrTest, AWaitWithoutANodeEndsAfterItsDelayWithOneLogLine)
     std::string strOut = testing::internal::GetCapturedStdout();
     log.StopLog();
     size_t nLines = 0;
-    for (size_t nPos = strOut.find("has no node"); nPos != std::string::npos; nPos = strOut.find("has no node", nPos + 1))
+    for (size_t nPos = strOut.find("has no node"); nPos != std::string::npos;
+         nPos = strOut.find("has no node", nPos + 1))
         ++nLines;
     EXPECT_EQ(2u, nLines) << "one line per effect";
 }

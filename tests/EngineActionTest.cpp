@@ -34,24 +34,29 @@
 
 using namespace engine;
 
-namespace {
+namespace
+{
 
 // Records what the manager and composites call on it.
-class ProbeAction : public ActionInterval {
+class ProbeAction : public ActionInterval
+{
 public:
-    static ProbeAction* create(float fDuration, std::vector<std::string>* pLog) {
+    static ProbeAction* create(float fDuration, std::vector<std::string>* pLog)
+    {
         ProbeAction* pRet = new ProbeAction();
         pRet->initWithDuration(fDuration);
         pRet->m_pLog = pLog;
         pRet->autorelease();
         return pRet;
     }
-    void startWithTarget(Node* pTarget) override {
+    void startWithTarget(Node* pTarget) override
+    {
         ActionInterval::startWithTarget(pTarget);
         m_pLog->push_back("start");
     }
     void update(float t) override { m_pLog->push_back("update " + std::to_string(t).substr(0, 4)); }
-    void stop() override {
+    void stop() override
+    {
         m_pLog->push_back("stop");
         ActionInterval::stop();
     }
@@ -64,17 +69,21 @@ private:
 
 } // namespace
 
-class ActionTest : public EngineFixture {
+class ActionTest : public EngineFixture
+{
 protected:
-    Node* addNode() {
+    Node* addNode()
+    {
         Node* pNode = Node::create();
         m_pScene->addChild(pNode);
         return pNode;
     }
 };
 
-TEST_F(ActionTest, EveryActionReachesItsExactEndStateAlsoWithZeroDuration) {
-    struct Case {
+TEST_F(ActionTest, EveryActionReachesItsExactEndStateAlsoWithZeroDuration)
+{
+    struct Case
+    {
         const char* pName;
         std::function<Action*(float)> make;
         std::function<void(Node*)> check;
@@ -94,7 +103,8 @@ TEST_F(ActionTest, EveryActionReachesItsExactEndStateAlsoWithZeroDuration) {
         {"RotateBy", [](float d) { return RotateBy::create(d, -720.0f); },
          [](Node* p) { EXPECT_FLOAT_EQ(p->getRotation(), -690.0f); }},
         {"ScaleTo", [](float d) { return ScaleTo::create(d, 3.0f, 0.5f); },
-         [](Node* p) {
+         [](Node* p)
+         {
              EXPECT_FLOAT_EQ(p->getScaleX(), 3.0f);
              EXPECT_FLOAT_EQ(p->getScaleY(), 0.5f);
          }},
@@ -104,16 +114,21 @@ TEST_F(ActionTest, EveryActionReachesItsExactEndStateAlsoWithZeroDuration) {
          [](Node* p) { EXPECT_FLOAT_EQ(p->getSkewY(), -10.0f); }},
         {"SkewBy", [](float d) { return SkewBy::create(d, 20.0f, -10.0f); },
          [](Node* p) { EXPECT_FLOAT_EQ(p->getSkewX(), 25.0f); }},
-        {"FadeOut", [](float d) { return FadeOut::create(d); }, [](Node* p) { EXPECT_EQ(p->getOpacity(), 0); }},
-        {"FadeIn", [](float d) { return FadeIn::create(d); }, [](Node* p) { EXPECT_EQ(p->getOpacity(), 255); }},
-        {"FadeTo", [](float d) { return FadeTo::create(d, 77); }, [](Node* p) { EXPECT_EQ(p->getOpacity(), 77); }},
+        {"FadeOut", [](float d) { return FadeOut::create(d); },
+         [](Node* p) { EXPECT_EQ(p->getOpacity(), 0); }},
+        {"FadeIn", [](float d) { return FadeIn::create(d); },
+         [](Node* p) { EXPECT_EQ(p->getOpacity(), 255); }},
+        {"FadeTo", [](float d) { return FadeTo::create(d, 77); },
+         [](Node* p) { EXPECT_EQ(p->getOpacity(), 77); }},
         {"TintTo", [](float d) { return TintTo::create(d, 1, 2, 3); },
          [](Node* p) { EXPECT_EQ(p->getColor(), Color3B(1, 2, 3)); }},
         {"TintBy clamps", [](float d) { return TintBy::create(d, 100, -300, 0); },
          [](Node* p) { EXPECT_EQ(p->getColor(), Color3B(255, 0, 100)); }},
     };
-    for (float fDuration : {0.0f, 0.7f}) {
-        for (const Case& c : cases) {
+    for (float fDuration : {0.0f, 0.7f})
+    {
+        for (const Case& c : cases)
+        {
             SCOPED_TRACE(std::string(c.pName) + " over " + std::to_string(fDuration));
             Node* pNode = addNode();
             pNode->setPosition(10, 10);
@@ -130,7 +145,8 @@ TEST_F(ActionTest, EveryActionReachesItsExactEndStateAlsoWithZeroDuration) {
     }
 }
 
-TEST_F(ActionTest, OneSecondActionEndsOnFrameSixtyAndMovesStack) {
+TEST_F(ActionTest, OneSecondActionEndsOnFrameSixtyAndMovesStack)
+{
     Node* pNode = addNode();
     pNode->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
     pNode->runAction(MoveBy::create(1.0f, Vec2(0, 60)));
@@ -149,49 +165,61 @@ TEST_F(ActionTest, OneSecondActionEndsOnFrameSixtyAndMovesStack) {
     EXPECT_NEAR(pNode->getRotation(), -30.0f, 1e-3f);
 }
 
-TEST_F(ActionTest, SequenceFiresZeroDurationStepsOnceAtTheirTime) {
+TEST_F(ActionTest, SequenceFiresZeroDurationStepsOnceAtTheirTime)
+{
     Node* pNode = addNode();
     std::vector<std::string> log;
     int nFrame = 0;
-    auto mark = [&](const char* pName) { return CallFunc::create([&, pName] { log.push_back(std::string(pName) + "@" + std::to_string(nFrame)); }); };
+    auto mark = [&](const char* pName)
+    {
+        return CallFunc::create([&, pName]
+                                { log.push_back(std::string(pName) + "@" + std::to_string(nFrame)); });
+    };
     pNode->runAction(Sequence::create(mark("a"), DelayTime::create(0.5f), mark("b"), DelayTime::create(0.0f),
                                       mark("c"), DelayTime::create(0.5f), mark("d"), nullptr));
     // Only zero durations: everything on the first step, in order.
     pNode->runAction(Sequence::create(mark("x"), mark("y"), nullptr));
     // Repeat of a sequence starting with a call: one call per repetition.
     pNode->runAction(Repeat::create(Sequence::create(mark("r"), DelayTime::create(0.25f), nullptr), 3));
-    for (nFrame = 1; nFrame <= 8; ++nFrame) {
+    for (nFrame = 1; nFrame <= 8; ++nFrame)
+    {
         frames(1, 0.25f);
     }
     EXPECT_EQ(log, (std::vector<std::string>{"a@1", "x@1", "y@1", "r@1", "r@1", "b@2", "c@2", "r@2", "d@4"}));
     EXPECT_EQ(pNode->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(ActionTest, CompositesStartUpdateAndStopEachChildExactlyOnce) {
+TEST_F(ActionTest, CompositesStartUpdateAndStopEachChildExactlyOnce)
+{
     std::vector<std::string> log;
     Node* pNode = addNode();
-    pNode->runAction(Sequence::create(ProbeAction::create(0.5f, &log), ProbeAction::create(0.0f, &log), nullptr));
+    pNode->runAction(
+        Sequence::create(ProbeAction::create(0.5f, &log), ProbeAction::create(0.0f, &log), nullptr));
     frames(1, 0.25f);
     frames(2, 0.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "update 0.50", "update 1.00", "stop", "start", "update 1.00",
-                                             "stop"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "update 0.50", "update 1.00", "stop", "start",
+                                             "update 1.00", "stop"}));
 
     // Stopped early from outside: the running child stops once, the later one never starts.
     log.clear();
     Action* pSpawn = pNode->runAction(
-        Spawn::create(ProbeAction::create(1.0f, &log), Sequence::create(DelayTime::create(0.25f), CallFunc::create([&log] { log.push_back("call"); }), nullptr), nullptr));
+        Spawn::create(ProbeAction::create(1.0f, &log),
+                      Sequence::create(DelayTime::create(0.25f),
+                                       CallFunc::create([&log] { log.push_back("call"); }), nullptr),
+                      nullptr));
     frames(1, 0.25f);
     pNode->stopAction(pSpawn);
     frames(1, 0.25f);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "update 0.25", "call", "stop"}));
 }
 
-TEST_F(ActionTest, ReverseSpeedAndRepeat) {
+TEST_F(ActionTest, ReverseSpeedAndRepeat)
+{
     Node* pNode = addNode();
-    auto* pForward = Sequence::create(MoveBy::create(0.5f, Vec2(100, 0)), RotateBy::create(0.5f, 90.0f),
-                                      ScaleBy::create(0.5f, 2.0f),
-                                      BezierBy::create(0.5f, BezierConfig{Vec2(10, 10), Vec2(0, 30), Vec2(5, -20)}),
-                                      TintBy::create(0.5f, -50, 0, 0), nullptr);
+    auto* pForward = Sequence::create(
+        MoveBy::create(0.5f, Vec2(100, 0)), RotateBy::create(0.5f, 90.0f), ScaleBy::create(0.5f, 2.0f),
+        BezierBy::create(0.5f, BezierConfig{Vec2(10, 10), Vec2(0, 30), Vec2(5, -20)}),
+        TintBy::create(0.5f, -50, 0, 0), nullptr);
     pNode->setColor(Color3B(200, 200, 200));
     pNode->runAction(Sequence::create(pForward, pForward->reverse(), nullptr));
     frames(10, 0.5f);
@@ -226,11 +254,13 @@ TEST_F(ActionTest, ReverseSpeedAndRepeat) {
     EXPECT_EQ(pNode->getNumberOfRunningActions(), 1u);
 }
 
-TEST_F(ActionTest, ActionsMayStopOrRemoveTheirOwnNodeMidStep) {
+TEST_F(ActionTest, ActionsMayStopOrRemoveTheirOwnNodeMidStep)
+{
     Node* pNode = addNode();
     int nAfter = 0;
     auto after = CallFunc::create([&nAfter] { ++nAfter; });
-    pNode->runAction(Sequence::create(CallFunc::create([pNode] { pNode->stopAllActions(); }), after, nullptr));
+    pNode->runAction(
+        Sequence::create(CallFunc::create([pNode] { pNode->stopAllActions(); }), after, nullptr));
     pNode->runAction(DelayTime::create(5.0f));
     frames(2);
     EXPECT_EQ(nAfter, 0);
@@ -238,13 +268,15 @@ TEST_F(ActionTest, ActionsMayStopOrRemoveTheirOwnNodeMidStep) {
 
     // The node leaves the scene (and dies) from inside its own action.
     Node* pDoomed = addNode();
-    pDoomed->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([pDoomed] { pDoomed->removeFromParent(); }),
+    pDoomed->runAction(Sequence::create(DelayTime::create(0.1f),
+                                        CallFunc::create([pDoomed] { pDoomed->removeFromParent(); }),
                                         MoveBy::create(1.0f, Vec2(1, 1)), nullptr));
     frames(10);
     EXPECT_EQ(m_pScene->getChildrenCount(), 1u);
 }
 
-TEST_F(ActionTest, TagsAndRunningTheSameActionTwice) {
+TEST_F(ActionTest, TagsAndRunningTheSameActionTwice)
+{
     Node* pNode = addNode();
     Action* pAction = DelayTime::create(1.0f);
     pAction->setTag(7);

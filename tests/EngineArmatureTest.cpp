@@ -13,24 +13,27 @@
 
 using namespace engine;
 
-class ArmatureTest : public WidgetFixture {
+class ArmatureTest : public WidgetFixture
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WidgetFixture::SetUp();
         ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("Effect/hero.ExportJson"));
     }
 
     // A hero armature on the scene that logs its movement events as "type:name".
-    Armature* addHero() {
+    Armature* addHero()
+    {
         Armature* pHero = Armature::create("hero");
         EXPECT_NE(pHero, nullptr);
-        if (pHero == nullptr) {
+        if (pHero == nullptr)
+        {
             return nullptr;
         }
         pHero->getAnimation()->setMovementEventCallFunc(
-            [this](Armature*, MovementEventType eType, const std::string& strName) {
-                m_vecEvents.push_back(std::to_string(eType) + ":" + strName);
-            });
+            [this](Armature*, MovementEventType eType, const std::string& strName)
+            { m_vecEvents.push_back(std::to_string(eType) + ":" + strName); });
         m_pScene->addChild(pHero);
         return pHero;
     }
@@ -38,12 +41,13 @@ protected:
     std::vector<std::string> m_vecEvents;
 };
 
-TEST_F(ArmatureTest, CompleteFiresAfterTheMovementsFramesAtTheSchedulersTimeScale) {
+TEST_F(ArmatureTest, CompleteFiresAfterTheMovementsFramesAtTheSchedulersTimeScale)
+{
     Armature* pHero = addHero();
     ASSERT_NE(pHero, nullptr);
     std::vector<std::string> vecFrameEvents;
-    pHero->getAnimation()->setFrameEventCallFunc(
-        [&](Bone*, const std::string& strEvent, int, int) { vecFrameEvents.push_back(strEvent); });
+    pHero->getAnimation()->setFrameEventCallFunc([&](Bone*, const std::string& strEvent, int, int)
+                                                 { vecFrameEvents.push_back(strEvent); });
     Director::getInstance()->getScheduler()->setTimeScale(2.0f);
 
     // "Attack": 30 frames at 60 frames a second is 0.5 s, so 0.25 s of frames at scale 2.
@@ -77,7 +81,8 @@ TEST_F(ArmatureTest, CompleteFiresAfterTheMovementsFramesAtTheSchedulersTimeScal
     EXPECT_TRUE(pHero->getAnimation()->isPlaying());
 }
 
-TEST_F(ArmatureTest, PauseHoldAndStopKeepTheFrame) {
+TEST_F(ArmatureTest, PauseHoldAndStopKeepTheFrame)
+{
     Armature* pHero = addHero();
     ASSERT_NE(pHero, nullptr);
     ArmatureAnimation* pAnimation = pHero->getAnimation();
@@ -105,7 +110,8 @@ TEST_F(ArmatureTest, PauseHoldAndStopKeepTheFrame) {
     EXPECT_FALSE(pAnimation->isPlaying());
 }
 
-TEST_F(ArmatureTest, BonesScaleTakeAndGiveBackDisplaysAndCanIgnoreTheMovement) {
+TEST_F(ArmatureTest, BonesScaleTakeAndGiveBackDisplaysAndCanIgnoreTheMovement)
+{
     Armature* pHero = addHero();
     ASSERT_NE(pHero, nullptr);
     Bone* pArm = pHero->getBone("arm");
@@ -144,7 +150,8 @@ TEST_F(ArmatureTest, BonesScaleTakeAndGiveBackDisplaysAndCanIgnoreTheMovement) {
     EXPECT_FLOAT_EQ(pArm->getPositionX(), 20.0f);
 }
 
-TEST_F(ArmatureTest, ArmatureFilesAddAndRemove) {
+TEST_F(ArmatureTest, ArmatureFilesAddAndRemove)
+{
     ArmatureDataManager* pManager = ArmatureDataManager::getInstance();
     EXPECT_EQ(Armature::create("nobody"), nullptr);
     Armature* pKept = Armature::create("hero");
@@ -160,7 +167,8 @@ TEST_F(ArmatureTest, ArmatureFilesAddAndRemove) {
     EXPECT_TRUE(pKept->getAnimation()->isComplete());
 
     m_res.writeFile("Effect/bad.ExportJson", "{\"armatures\": 3}");
-    for (const char* pszFile : {"Effect/none.ExportJson", "Effect/bad.ExportJson"}) {
+    for (const char* pszFile : {"Effect/none.ExportJson", "Effect/bad.ExportJson"})
+    {
         m_vecLog.clear();
         EXPECT_FALSE(pManager->addArmatureFileInfo(pszFile));
         EXPECT_EQ(m_vecLog.size(), 1u) << pszFile;
@@ -169,24 +177,26 @@ TEST_F(ArmatureTest, ArmatureFilesAddAndRemove) {
     EXPECT_NE(Armature::create("hero"), nullptr);
 }
 
-TEST_F(ArmatureTest, ParticleFileWithAHugeEmissionRateFillsTheSystemAndReturns) {
+TEST_F(ArmatureTest, ParticleFileWithAHugeEmissionRateFillsTheSystemAndReturns)
+{
     // A rate too large for the float counter to drop by one birth at a time, an endless
     // one, and one whose particles are born dead: each frame still ends at once.
-    struct SCase {
+    struct SCase
+    {
         const char* pszRate;
         const char* pszLife;
         int nExpected;
     };
-    const SCase cases[] = {{"5555555555555555555555555555555555550", "0.8", 20},
-                           {"1e999", "0.8", 20},
-                           {"1e30", "0", 0}};
-    for (const SCase& c : cases) {
+    const SCase cases[] = {
+        {"5555555555555555555555555555555555550", "0.8", 20}, {"1e999", "0.8", 20}, {"1e30", "0", 0}};
+    for (const SCase& c : cases)
+    {
         SCOPED_TRACE(c.pszRate);
-        m_res.writeFile("Effect/flood.plist",
-                        std::string("<plist version=\"1.0\"><dict><key>maxParticles</key><integer>20</integer>"
-                                    "<key>particleLifespan</key><real>") +
-                            c.pszLife + "</real><key>emissionRate</key><real>" + c.pszRate +
-                            "</real></dict></plist>");
+        m_res.writeFile(
+            "Effect/flood.plist",
+            std::string("<plist version=\"1.0\"><dict><key>maxParticles</key><integer>20</integer>"
+                        "<key>particleLifespan</key><real>") +
+                c.pszLife + "</real><key>emissionRate</key><real>" + c.pszRate + "</real></dict></plist>");
         ParticleSystem* pFlood = ParticleSystem::create("Effect/flood.plist");
         ASSERT_NE(pFlood, nullptr);
         m_pScene->addChild(pFlood);
@@ -196,7 +206,8 @@ TEST_F(ArmatureTest, ParticleFileWithAHugeEmissionRateFillsTheSystemAndReturns) 
     }
 }
 
-TEST_F(ArmatureTest, ParticleSystemWithADurationEndsByItself) {
+TEST_F(ArmatureTest, ParticleSystemWithADurationEndsByItself)
+{
     ParticleSystem* pSpark = ParticleSystem::create("Effect/spark.plist");
     ASSERT_NE(pSpark, nullptr);
     EXPECT_FLOAT_EQ(pSpark->getDuration(), 2.0f);

@@ -17,8 +17,10 @@ using namespace engine;
 
 using DirectorTest = EngineFixture;
 
-TEST(GLViewTest, DesignResolutionPolicies) {
-    struct Case {
+TEST(GLViewTest, DesignResolutionPolicies)
+{
+    struct Case
+    {
         const char* pName;
         Size frame;
         ResolutionPolicy policy;
@@ -29,9 +31,10 @@ TEST(GLViewTest, DesignResolutionPolicies) {
         float fScaleY;
     };
     const Case cases[] = {
-        {"same size", Size(640, 960), ResolutionPolicy::FIXED_WIDTH, Size(640, 960), Size(640, 960), Vec2(0, 0), 1, 1},
-        {"fixed height widens", Size(1536, 2048), ResolutionPolicy::FIXED_HEIGHT, Size(720, 960), Size(720, 960),
-         Vec2(0, 0), 2048.0f / 960, 2048.0f / 960},
+        {"same size", Size(640, 960), ResolutionPolicy::FIXED_WIDTH, Size(640, 960), Size(640, 960),
+         Vec2(0, 0), 1, 1},
+        {"fixed height widens", Size(1536, 2048), ResolutionPolicy::FIXED_HEIGHT, Size(720, 960),
+         Size(720, 960), Vec2(0, 0), 2048.0f / 960, 2048.0f / 960},
         {"fixed width heightens", Size(1080, 1920), ResolutionPolicy::FIXED_WIDTH, Size(640, 1138),
          Size(640, 1138), Vec2(0, 0), 1080.0f / 640, 1080.0f / 640},
         {"no border crops", Size(1000, 1000), ResolutionPolicy::NO_BORDER, Size(640, 960), Size(640, 640),
@@ -41,7 +44,8 @@ TEST(GLViewTest, DesignResolutionPolicies) {
         {"exact fit stretches", Size(1000, 1000), ResolutionPolicy::EXACT_FIT, Size(640, 960), Size(640, 960),
          Vec2(0, 0), 1000.0f / 640, 1000.0f / 960},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pName);
         GLView* pView = GLView::createWithRect("t", Rect(0, 0, c.frame.width, c.frame.height), 1.0f);
         pView->setDesignResolutionSize(640, 960, c.policy);
@@ -58,7 +62,8 @@ TEST(GLViewTest, DesignResolutionPolicies) {
     Director::destroyInstance();
 }
 
-TEST_F(DirectorTest, StoppedDirectorStepDoesNothing) {
+TEST_F(DirectorTest, StoppedDirectorStepDoesNothing)
+{
     Director* pDirector = Director::getInstance();
     int nUpdates = 0;
     int nPosted = 0;
@@ -79,7 +84,8 @@ TEST_F(DirectorTest, StoppedDirectorStepDoesNothing) {
     EXPECT_EQ(pDirector->getTotalFrames(), 1u);
 }
 
-TEST_F(DirectorTest, ReplaceSceneSwitchesAfterTheFrameAndEndReleasesTheScene) {
+TEST_F(DirectorTest, ReplaceSceneSwitchesAfterTheFrameAndEndReleasesTheScene)
+{
     Director* pDirector = Director::getInstance();
     Scene* pOld = pDirector->getRunningScene();
     Node* pChild = Node::create();
@@ -103,7 +109,8 @@ TEST_F(DirectorTest, ReplaceSceneSwitchesAfterTheFrameAndEndReleasesTheScene) {
     EXPECT_FALSE(pDirector->isEnded());
 }
 
-TEST_F(DirectorTest, DestroyInstanceStartsAfreshWithDefaults) {
+TEST_F(DirectorTest, DestroyInstanceStartsAfreshWithDefaults)
+{
     Director* pDirector = Director::getInstance();
     pDirector->setDisplayStats(true);
     pDirector->setAnimationInterval(0.5);
@@ -128,43 +135,54 @@ TEST_F(DirectorTest, DestroyInstanceStartsAfreshWithDefaults) {
     EXPECT_TRUE(pDirector->isAnimating());
 }
 
-namespace {
+namespace
+{
 // Records the launch and the frames it was driven for.
-class RecordingApp : public Application {
+class RecordingApp : public Application
+{
 public:
     bool bLaunchOk = true;
     std::vector<std::string> log;
-    bool applicationDidFinishLaunching() override {
+    bool applicationDidFinishLaunching() override
+    {
         log.push_back("launch");
-        if (bLaunchOk) {
+        if (bLaunchOk)
+        {
             Director::getInstance()->runWithScene(Scene::create());
         }
         return bLaunchOk;
     }
-    void applicationDidEnterBackground() override {
+    void applicationDidEnterBackground() override
+    {
         log.push_back("background");
         Director::getInstance()->stopAnimation();
     }
-    void applicationWillEnterForeground() override {
+    void applicationWillEnterForeground() override
+    {
         log.push_back("foreground");
         Director::getInstance()->startAnimation();
     }
 };
 } // namespace
 
-TEST(ApplicationTest, RunDrivesFramesWithTheAnimationInterval) {
+TEST(ApplicationTest, RunDrivesFramesWithTheAnimationInterval)
+{
     Director::destroyInstance();
     {
         RecordingApp app;
         EXPECT_EQ(Application::getInstance(), &app);
-        auto hook = [&app](unsigned long nFrame) {
-            if (nFrame == 3) {
+        auto hook = [&app](unsigned long nFrame)
+        {
+            if (nFrame == 3)
+            {
                 app.applicationDidEnterBackground();
             }
-            if (nFrame == 5) {
+            if (nFrame == 5)
+            {
                 app.applicationWillEnterForeground();
             }
-            if (nFrame == 10) {
+            if (nFrame == 10)
+            {
                 Director::getInstance()->end();
             }
         };

@@ -14,19 +14,22 @@
 
 using namespace engine;
 
-class InputTest : public EngineFixture {
+class InputTest : public EngineFixture
+{
 protected:
     EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
     // A 100 x 100 node at the origin whose listener logs every phase and claims touches
     // that land inside it.
-    EventListenerTouchOneByOne* addTouchNode(Node* pParent, const std::string& strName, int nZ, bool bSwallow) {
+    EventListenerTouchOneByOne* addTouchNode(Node* pParent, const std::string& strName, int nZ, bool bSwallow)
+    {
         Node* pNode = Node::create();
         pNode->setContentSize(Size(100, 100));
         pParent->addChild(pNode, nZ, strName);
         auto* pListener = EventListenerTouchOneByOne::create();
         pListener->setSwallowTouches(bSwallow);
-        pListener->onTouchBegan = [this, pNode, strName](Touch* pTouch, Event*) {
+        pListener->onTouchBegan = [this, pNode, strName](Touch* pTouch, Event*)
+        {
             Vec2 local = pNode->convertTouchToNodeSpace(pTouch);
             bool bInside = Rect(0, 0, 100, 100).containsPoint(local);
             m_log.push_back(strName + (bInside ? ".began" : ".missed"));
@@ -34,7 +37,8 @@ protected:
         };
         pListener->onTouchMoved = [this, strName](Touch*, Event*) { m_log.push_back(strName + ".moved"); };
         pListener->onTouchEnded = [this, strName](Touch*, Event*) { m_log.push_back(strName + ".ended"); };
-        pListener->onTouchCancelled = [this, strName](Touch*, Event*) { m_log.push_back(strName + ".cancelled"); };
+        pListener->onTouchCancelled = [this, strName](Touch*, Event*)
+        { m_log.push_back(strName + ".cancelled"); };
         dispatcher()->addEventListenerWithSceneGraphPriority(pListener, pNode);
         return pListener;
     }
@@ -42,7 +46,8 @@ protected:
     std::vector<std::string> m_log;
 };
 
-TEST_F(InputTest, TopMostNodeFirstAndSwallowingStopsTheRest) {
+TEST_F(InputTest, TopMostNodeFirstAndSwallowingStopsTheRest)
+{
     // Draw order: back (z -1), then the scene's other children: mid, then top (added
     // later at the same z), and top's child drawn above top itself.
     addTouchNode(m_pScene, "back", -1, false);
@@ -54,8 +59,9 @@ TEST_F(InputTest, TopMostNodeFirstAndSwallowingStopsTheRest) {
     dispatcher()->injectTouchBegan(1, Vec2(10, 10)); // outside topchild
     dispatcher()->injectTouchMoved(1, Vec2(12, 10));
     dispatcher()->injectTouchEnded(1, Vec2(12, 10));
-    EXPECT_EQ(m_log, (std::vector<std::string>{"topchild.missed", "top.began", "mid.began", "back.began", "top.moved",
-                                               "mid.moved", "back.moved", "top.ended", "mid.ended", "back.ended"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"topchild.missed", "top.began", "mid.began", "back.began",
+                                               "top.moved", "mid.moved", "back.moved", "top.ended",
+                                               "mid.ended", "back.ended"}));
 
     m_log.clear();
     dispatcher()->injectTouchBegan(2, Vec2(60, 10)); // inside the swallowing topchild
@@ -65,7 +71,8 @@ TEST_F(InputTest, TopMostNodeFirstAndSwallowingStopsTheRest) {
     EXPECT_EQ(m_log, (std::vector<std::string>{"topchild.began", "topchild.moved", "topchild.cancelled"}));
 }
 
-TEST_F(InputTest, HiddenOrOffStageNodesAndFixedPriorities) {
+TEST_F(InputTest, HiddenOrOffStageNodesAndFixedPriorities)
+{
     addTouchNode(m_pScene, "a", 0, false);
     addTouchNode(m_pScene, "hidden", 1, true);
     addTouchNode(m_pScene->getChildByName("hidden"), "hiddenchild", 0, true);
@@ -74,10 +81,18 @@ TEST_F(InputTest, HiddenOrOffStageNodesAndFixedPriorities) {
     addTouchNode(pOffStage, "offstage", 0, true);
 
     auto* pEarly = EventListenerTouchOneByOne::create();
-    pEarly->onTouchBegan = [this](Touch*, Event*) { m_log.push_back("fixed-1"); return false; };
+    pEarly->onTouchBegan = [this](Touch*, Event*)
+    {
+        m_log.push_back("fixed-1");
+        return false;
+    };
     dispatcher()->addEventListenerWithFixedPriority(pEarly, -1);
     auto* pLate = EventListenerTouchOneByOne::create();
-    pLate->onTouchBegan = [this](Touch*, Event*) { m_log.push_back("fixed+1"); return false; };
+    pLate->onTouchBegan = [this](Touch*, Event*)
+    {
+        m_log.push_back("fixed+1");
+        return false;
+    };
     dispatcher()->addEventListenerWithFixedPriority(pLate, 1);
     dispatcher()->addEventListenerWithFixedPriority(pLate, 2); // registered once only
 
@@ -95,7 +110,8 @@ TEST_F(InputTest, HiddenOrOffStageNodesAndFixedPriorities) {
     EXPECT_EQ(m_log, (std::vector<std::string>{"fixed-1", "a.began", "fixed+1", "a.ended", "fixed+1"}));
 }
 
-TEST_F(InputTest, AListenerThatHearsWhenHiddenKeepsItsDrawOrderPlace) {
+TEST_F(InputTest, AListenerThatHearsWhenHiddenKeepsItsDrawOrderPlace)
+{
     addTouchNode(m_pScene, "low", 0, false);
     addTouchNode(m_pScene, "overlay", 1, false)->setHearsWhenHidden(true);
     addTouchNode(m_pScene, "top", 2, false);
@@ -108,16 +124,19 @@ TEST_F(InputTest, AListenerThatHearsWhenHiddenKeepsItsDrawOrderPlace) {
     EXPECT_EQ(m_log, (std::vector<std::string>{"overlay.began", "low.began", "overlay.ended", "low.ended"}));
 }
 
-TEST_F(InputTest, ScreenPointsMapThroughTheDesignResolution) {
+TEST_F(InputTest, ScreenPointsMapThroughTheDesignResolution)
+{
     GLView* pView = Director::getInstance()->getOpenGLView();
     pView->setFrameSize(1280, 1920); // twice the design size
     Vec2 began, moved, start, delta;
     auto* pListener = EventListenerTouchOneByOne::create();
-    pListener->onTouchBegan = [&](Touch* pTouch, Event*) {
+    pListener->onTouchBegan = [&](Touch* pTouch, Event*)
+    {
         began = pTouch->getLocation();
         return true;
     };
-    pListener->onTouchMoved = [&](Touch* pTouch, Event*) {
+    pListener->onTouchMoved = [&](Touch* pTouch, Event*)
+    {
         moved = pTouch->getLocation();
         start = pTouch->getStartLocation();
         delta = pTouch->getDelta();
@@ -131,7 +150,8 @@ TEST_F(InputTest, ScreenPointsMapThroughTheDesignResolution) {
     EXPECT_EQ(delta, Vec2(10, -30));
 }
 
-TEST_F(InputTest, KeysReachRunningListenersUntilStopped) {
+TEST_F(InputTest, KeysReachRunningListenersUntilStopped)
+{
     std::vector<std::string> log;
     Node* pLower = Node::create();
     Node* pUpper = Node::create();
@@ -139,12 +159,15 @@ TEST_F(InputTest, KeysReachRunningListenersUntilStopped) {
     m_pScene->addChild(pUpper, 1);
     auto* pLowerKeys = EventListenerKeyboard::create();
     pLowerKeys->onKeyPressed = [&log](int nKey, Event*) { log.push_back("lower " + std::to_string(nKey)); };
-    pLowerKeys->onKeyReleased = [&log](int nKey, Event*) { log.push_back("lower up " + std::to_string(nKey)); };
+    pLowerKeys->onKeyReleased = [&log](int nKey, Event*)
+    { log.push_back("lower up " + std::to_string(nKey)); };
     dispatcher()->addEventListenerWithSceneGraphPriority(pLowerKeys, pLower);
     auto* pUpperKeys = EventListenerKeyboard::create();
-    pUpperKeys->onKeyPressed = [&log](int nKey, Event* pEvent) {
+    pUpperKeys->onKeyPressed = [&log](int nKey, Event* pEvent)
+    {
         log.push_back("upper " + std::to_string(nKey));
-        if (nKey == KEY_BACK) {
+        if (nKey == KEY_BACK)
+        {
             pEvent->stopPropagation();
         }
     };
@@ -168,11 +191,13 @@ TEST_F(InputTest, KeysReachRunningListenersUntilStopped) {
     pUpperKeys->release();
 }
 
-TEST_F(InputTest, ListenersMayRemoveThemselvesAndOthersWhileDispatching) {
+TEST_F(InputTest, ListenersMayRemoveThemselvesAndOthersWhileDispatching)
+{
     std::vector<std::string> log;
     auto* pFirst = EventListenerKeyboard::create();
     auto* pSecond = EventListenerKeyboard::create();
-    pFirst->onKeyPressed = [&, pFirst, pSecond](int, Event*) {
+    pFirst->onKeyPressed = [&, pFirst, pSecond](int, Event*)
+    {
         log.push_back("first");
         dispatcher()->removeEventListener(pSecond);
         dispatcher()->removeEventListener(pFirst);

@@ -13,27 +13,33 @@
 
 using namespace engine;
 
-namespace {
+namespace
+{
 
 // Records its life-cycle calls into a shared log.
-class LoggingNode : public Node {
+class LoggingNode : public Node
+{
 public:
-    static LoggingNode* create(const std::string& strId, std::vector<std::string>* pLog) {
+    static LoggingNode* create(const std::string& strId, std::vector<std::string>* pLog)
+    {
         LoggingNode* pRet = new LoggingNode();
         pRet->m_strId = strId;
         pRet->m_pLog = pLog;
         pRet->autorelease();
         return pRet;
     }
-    void onEnter() override {
+    void onEnter() override
+    {
         Node::onEnter();
         m_pLog->push_back(m_strId + ".enter");
     }
-    void onExit() override {
+    void onExit() override
+    {
         Node::onExit();
         m_pLog->push_back(m_strId + ".exit");
     }
-    void cleanup() override {
+    void cleanup() override
+    {
         Node::cleanup();
         m_pLog->push_back(m_strId + ".cleanup");
     }
@@ -44,15 +50,18 @@ private:
     std::vector<std::string>* m_pLog = nullptr;
 };
 
-std::vector<int> tagsOf(const Node* pNode) {
+std::vector<int> tagsOf(const Node* pNode)
+{
     std::vector<int> vecTags;
-    for (Node* pChild : pNode->getChildren()) {
+    for (Node* pChild : pNode->getChildren())
+    {
         vecTags.push_back(pChild->getTag());
     }
     return vecTags;
 }
 
-void expectNear(const Vec2& actual, const Vec2& expected) {
+void expectNear(const Vec2& actual, const Vec2& expected)
+{
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
@@ -61,7 +70,8 @@ void expectNear(const Vec2& actual, const Vec2& expected) {
 
 using NodeTest = EngineFixture;
 
-TEST_F(NodeTest, ChildrenOrderedByZThenInsertionAndReorderGoesLast) {
+TEST_F(NodeTest, ChildrenOrderedByZThenInsertionAndReorderGoesLast)
+{
     Node* pParent = Node::create();
     pParent->addChild(Node::create(), 5, 1);
     pParent->addChild(Node::create(), -1, 2);
@@ -93,7 +103,8 @@ TEST_F(NodeTest, ChildrenOrderedByZThenInsertionAndReorderGoesLast) {
     EXPECT_EQ(pParent->getChildrenCount(), 0u);
 }
 
-TEST_F(NodeTest, ParentHoldsOneReferenceAndPoolReleasesTheCreatorsOne) {
+TEST_F(NodeTest, ParentHoldsOneReferenceAndPoolReleasesTheCreatorsOne)
+{
     std::vector<std::string> log;
     LoggingNode* pChild = LoggingNode::create("c", &log);
     Node* pParent = Node::create();
@@ -109,7 +120,8 @@ TEST_F(NodeTest, ParentHoldsOneReferenceAndPoolReleasesTheCreatorsOne) {
     pKept->release();
 }
 
-TEST_F(NodeTest, EnterExitAndCleanupFollowTheRunningScene) {
+TEST_F(NodeTest, EnterExitAndCleanupFollowTheRunningScene)
+{
     std::vector<std::string> log;
     LoggingNode* pParent = LoggingNode::create("p", &log);
     pParent->addChild(LoggingNode::create("c", &log));
@@ -129,11 +141,13 @@ TEST_F(NodeTest, EnterExitAndCleanupFollowTheRunningScene) {
     EXPECT_EQ(log, (std::vector<std::string>{"p.deleted", "c.deleted"}));
 }
 
-TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesWithoutItTheyResume) {
+TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesWithoutItTheyResume)
+{
     int nTicks = 0;
     Node* pClean = Node::create();
     Node* pKeep = Node::create();
-    for (Node* pNode : {pClean, pKeep}) {
+    for (Node* pNode : {pClean, pKeep})
+    {
         m_pScene->addChild(pNode);
         pNode->runAction(DelayTime::create(10.0f));
         pNode->schedule([&nTicks](float) { ++nTicks; }, 0.0f, "tick");
@@ -156,8 +170,10 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesWithoutItTheyResume) 
     EXPECT_EQ(pKeep->getNumberOfRunningActions(), 1u);
 }
 
-TEST_F(NodeTest, ConversionsFollowAnchorScaleRotationAndSkew) {
-    struct Case {
+TEST_F(NodeTest, ConversionsFollowAnchorScaleRotationAndSkew)
+{
+    struct Case
+    {
         const char* pName;
         Vec2 anchor;
         float fScale;
@@ -175,7 +191,8 @@ TEST_F(NodeTest, ConversionsFollowAnchorScaleRotationAndSkew) {
         {"lower-left anchor", Vec2(0, 0), 1.0f, 0.0f, 0.0f, Vec2(10, 10), Vec2(210, 310)},
         {"skew x shears along x", Vec2(0, 0), 1.0f, 0.0f, 45.0f, Vec2(0, 10), Vec2(210, 310)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pName);
         Node* pNode = Node::create();
         pNode->setContentSize(Size(100, 50));
@@ -202,7 +219,8 @@ TEST_F(NodeTest, ConversionsFollowAnchorScaleRotationAndSkew) {
     expectNear(pChild->convertToNodeSpaceAR(Vec2(22, 32)), Vec2(1, 1)); // anchor (0, 0)
 }
 
-TEST_F(NodeTest, BoundingBoxAndLayerPlacement) {
+TEST_F(NodeTest, BoundingBoxAndLayerPlacement)
+{
     Node* pNode = Node::create();
     pNode->setContentSize(Size(100, 50));
     pNode->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -224,7 +242,8 @@ TEST_F(NodeTest, BoundingBoxAndLayerPlacement) {
     expectNear(pLayer->convertToWorldSpace(Vec2(0, 0)), Vec2(160, 240));
 }
 
-TEST_F(NodeTest, DisplayedOpacityAndColourCascadeOnlyWhenEnabled) {
+TEST_F(NodeTest, DisplayedOpacityAndColourCascadeOnlyWhenEnabled)
+{
     Node* pParent = Node::create();
     Node* pChild = Node::create();
     pParent->addChild(pChild);

@@ -20,15 +20,19 @@
 
 using namespace engine;
 
-namespace {
+namespace
+{
 
 // A sprite that draws its own grid of n x n cells, four vertices and six indices each,
 // the way a hand-drawn background band does.
-class GridSprite : public Sprite {
+class GridSprite : public Sprite
+{
 public:
-    static GridSprite* create(const std::string& strFile, int nCells) {
+    static GridSprite* create(const std::string& strFile, int nCells)
+    {
         GridSprite* pSprite = new GridSprite();
-        if (!pSprite->initWithFile(strFile)) {
+        if (!pSprite->initWithFile(strFile))
+        {
             pSprite->release();
             return nullptr;
         }
@@ -37,13 +41,18 @@ public:
         return pSprite;
     }
 
-    void draw(Renderer* pRenderer, const AffineTransform& transform, uint32_t nFlags) override {
+    void draw(Renderer* pRenderer, const AffineTransform& transform, uint32_t nFlags) override
+    {
         m_command.init(1.0f, transform, nFlags);
-        m_command.func = [this]() {
+        m_command.func = [this]()
+        {
             std::vector<uint16_t> vecIndices;
-            for (int i = 0; i < m_nCells * m_nCells; ++i) {
+            for (int i = 0; i < m_nCells * m_nCells; ++i)
+            {
                 uint16_t n = static_cast<uint16_t>(i * 4);
-                for (uint16_t k : {uint16_t(0), uint16_t(1), uint16_t(3), uint16_t(0), uint16_t(2), uint16_t(3)}) {
+                for (uint16_t k :
+                     {uint16_t(0), uint16_t(1), uint16_t(3), uint16_t(0), uint16_t(2), uint16_t(3)})
+                {
                     vecIndices.push_back(static_cast<uint16_t>(n + k));
                 }
             }
@@ -67,14 +76,17 @@ private:
 
 } // namespace
 
-class RenderTest : public WidgetFixture {};
+class RenderTest : public WidgetFixture
+{
+};
 
-TEST_F(RenderTest, DrawRecordsShowTextureWrapProgramUniformAndCounts) {
+TEST_F(RenderTest, DrawRecordsShowTextureWrapProgramUniformAndCounts)
+{
     // The background picture with the darkening program, and a grid band drawn above it.
     Sprite* pBackground = Sprite::create("UI/ui_image_kv/bg.png");
     ASSERT_NE(pBackground, nullptr);
-    pBackground->setGLProgram(
-        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP_DARKEN));
+    pBackground->setGLProgram(GLProgramCache::getInstance()->getGLProgram(
+        GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP_DARKEN));
     pBackground->getGLProgramState()->setUniformFloat("fFac", 0.25f);
     pBackground->getGLProgramState()->setUniformFloat("undeclared", 1.0f);
     GridSprite* pBand = GridSprite::create("UI/ui_image_kv/bar.png", 40);
@@ -114,7 +126,8 @@ TEST_F(RenderTest, DrawRecordsShowTextureWrapProgramUniformAndCounts) {
     EXPECT_FLOAT_EQ(Renderer::getInstance()->getDrawRecords()[0].floatUniforms.at("fFac"), 0.5f);
 }
 
-TEST_F(RenderTest, RunningSceneSavedAsPngShowsVisibleNodesWhereTheyAre) {
+TEST_F(RenderTest, RunningSceneSavedAsPngShowsVisibleNodesWhereTheyAre)
+{
     Sprite* pSprite = Sprite::create("UI/ui_image_kv/icon.png"); // 48 x 48
     pSprite->setColor(Color3B(255, 0, 0));
     pSprite->setAnchorPoint(Vec2::ZERO);
@@ -135,7 +148,8 @@ TEST_F(RenderTest, RunningSceneSavedAsPngShowsVisibleNodesWhereTheyAre) {
     RenderTexture* pTexture = RenderTexture::create(640, 960);
     pTexture->beginWithClear(0, 0, 0, 1);
     pTexture->visit(m_pScene);
-    auto at = [&](float fX, float fY) { return pTexture->getPixel(static_cast<int>(fX), static_cast<int>(960 - 1 - fY)); };
+    auto at = [&](float fX, float fY)
+    { return pTexture->getPixel(static_cast<int>(fX), static_cast<int>(960 - 1 - fY)); };
     EXPECT_EQ(at(110, 210), Color4B(255, 0, 0, 255));
     EXPECT_EQ(at(90, 210), Color4B(0, 0, 0, 255));
     EXPECT_EQ(at(410, 410), Color4B(0, 0, 0, 255));
@@ -144,7 +158,8 @@ TEST_F(RenderTest, RunningSceneSavedAsPngShowsVisibleNodesWhereTheyAre) {
     EXPECT_TRUE(std::equal(pTexture->getPixels().begin(), pTexture->getPixels().end(), pSavedPixels));
 }
 
-TEST_F(RenderTest, SceneTreePrintoutListsKindTagNamePositionSizeAndVisibility) {
+TEST_F(RenderTest, SceneTreePrintoutListsKindTagNamePositionSizeAndVisibility)
+{
     Layout* pPanel = Layout::create();
     pPanel->setContentSize(Size(200, 100));
     pPanel->setTag(4);

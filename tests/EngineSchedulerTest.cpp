@@ -14,12 +14,17 @@ using namespace engine;
 
 using SchedulerTest = EngineFixture;
 
-namespace {
+namespace
+{
 int s_aTargets[8];
-void* target(int n) { return &s_aTargets[n]; }
+void* target(int n)
+{
+    return &s_aTargets[n];
+}
 } // namespace
 
-TEST_F(SchedulerTest, UpdatesRunByPriorityThenTimersInScheduleOrder) {
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenTimersInScheduleOrder)
+{
     Scheduler* pScheduler = Director::getInstance()->getScheduler();
     std::vector<std::string> log;
     auto record = [&log](const char* pName) { return [&log, pName](float) { log.push_back(pName); }; };
@@ -31,12 +36,14 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenTimersInScheduleOrder) {
     pScheduler->schedule(record("timer2"), target(1), 0.0f, false, "t");
     pScheduler->performFunctionInMainThread([&log] { log.push_back("posted"); });
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"posted", "update-5", "update0a", "update0b", "update+5", "timer1",
-                                             "timer2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "update-5", "update0a", "update0b", "update+5",
+                                             "timer1", "timer2"}));
 }
 
-TEST_F(SchedulerTest, IntervalDelayAndRepeatTiming) {
-    struct Case {
+TEST_F(SchedulerTest, IntervalDelayAndRepeatTiming)
+{
+    struct Case
+    {
         const char* pName;
         float fInterval;
         unsigned nRepeat;
@@ -56,7 +63,8 @@ TEST_F(SchedulerTest, IntervalDelayAndRepeatTiming) {
         {"long frame catches up", 0.25f, FOREVER, 0.0f, 0.75f, 2, {1, 1, 1, 2, 2, 2}},
         {"catch-up stops at repeat count", 0.25f, 1, 0.0f, 1.0f, 2, {1, 1}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pName);
         Director::destroyInstance();
         Scheduler* pScheduler = Director::getInstance()->getScheduler();
@@ -64,7 +72,8 @@ TEST_F(SchedulerTest, IntervalDelayAndRepeatTiming) {
         int nFrame = 0;
         pScheduler->schedule([&](float) { vecFired.push_back(nFrame); }, target(0), c.fInterval, c.nRepeat,
                              c.fDelay, false, "k");
-        for (nFrame = 1; nFrame <= c.nFrames; ++nFrame) {
+        for (nFrame = 1; nFrame <= c.nFrames; ++nFrame)
+        {
             Director::getInstance()->step(c.dt);
         }
         EXPECT_EQ(vecFired, c.vecFireFrames);
@@ -72,7 +81,8 @@ TEST_F(SchedulerTest, IntervalDelayAndRepeatTiming) {
     }
 }
 
-TEST_F(SchedulerTest, TimeScaleAppliesToUpdatesTimersAndActions) {
+TEST_F(SchedulerTest, TimeScaleAppliesToUpdatesTimersAndActions)
+{
     Scheduler* pScheduler = Director::getInstance()->getScheduler();
     pScheduler->setTimeScale(2.0f);
     float fSeen = 0.0f;
@@ -94,24 +104,30 @@ TEST_F(SchedulerTest, TimeScaleAppliesToUpdatesTimersAndActions) {
     EXPECT_FLOAT_EQ(fSeen, 0.125f);
 }
 
-TEST_F(SchedulerTest, CallbacksMayScheduleAndUnscheduleDuringAPass) {
+TEST_F(SchedulerTest, CallbacksMayScheduleAndUnscheduleDuringAPass)
+{
     Scheduler* pScheduler = Director::getInstance()->getScheduler();
     std::vector<std::string> log;
     // The first update removes a later update and timer, replaces its own timer key,
     // and adds a new update: the removed ones are skipped now, the new ones run next frame.
-    pScheduler->scheduleUpdate(target(0), 0, false, [&](float) {
-        log.push_back("a");
-        pScheduler->unscheduleUpdate(target(1));
-        pScheduler->unschedule("b", target(2));
-        pScheduler->scheduleUpdate(target(3), -1, false, [&log](float) { log.push_back("new"); });
-        pScheduler->unscheduleUpdate(target(0));
-    });
+    pScheduler->scheduleUpdate(target(0), 0, false,
+                               [&](float)
+                               {
+                                   log.push_back("a");
+                                   pScheduler->unscheduleUpdate(target(1));
+                                   pScheduler->unschedule("b", target(2));
+                                   pScheduler->scheduleUpdate(target(3), -1, false,
+                                                              [&log](float) { log.push_back("new"); });
+                                   pScheduler->unscheduleUpdate(target(0));
+                               });
     pScheduler->scheduleUpdate(target(1), 1, false, [&log](float) { log.push_back("b-update"); });
     pScheduler->schedule([&log](float) { log.push_back("b-timer"); }, target(2), 0.0f, false, "b");
     pScheduler->schedule(
-        [&](float) {
+        [&](float)
+        {
             log.push_back("self");
-            pScheduler->schedule([&log](float) { log.push_back("replaced"); }, target(4), 0.0f, false, "self");
+            pScheduler->schedule([&log](float) { log.push_back("replaced"); }, target(4), 0.0f, false,
+                                 "self");
         },
         target(4), 0.0f, false, "self");
     frames(1);
@@ -122,7 +138,8 @@ TEST_F(SchedulerTest, CallbacksMayScheduleAndUnscheduleDuringAPass) {
     EXPECT_FALSE(pScheduler->isUpdateScheduled(target(0)));
 }
 
-TEST_F(SchedulerTest, PausedTargetsWaitAndResumeWhereTheyWere) {
+TEST_F(SchedulerTest, PausedTargetsWaitAndResumeWhereTheyWere)
+{
     Scheduler* pScheduler = Director::getInstance()->getScheduler();
     int nFired = 0;
     pScheduler->schedule([&nFired](float) { ++nFired; }, target(0), 0.5f, false, "k");
@@ -148,19 +165,25 @@ TEST_F(SchedulerTest, PausedTargetsWaitAndResumeWhereTheyWere) {
     EXPECT_EQ(nNodeTicks, 1);
 }
 
-TEST_F(SchedulerTest, MainThreadQueueTakesWorkFromOtherThreadsInOrder) {
+TEST_F(SchedulerTest, MainThreadQueueTakesWorkFromOtherThreadsInOrder)
+{
     Scheduler* pScheduler = Director::getInstance()->getScheduler();
     constexpr int kPerThread = 200;
     std::vector<int> vecSeen[2];
     std::vector<std::thread> vecThreads;
-    for (int t = 0; t < 2; ++t) {
-        vecThreads.emplace_back([pScheduler, t, &vecSeen] {
-            for (int i = 0; i < kPerThread; ++i) {
-                pScheduler->performFunctionInMainThread([t, i, &vecSeen] { vecSeen[t].push_back(i); });
-            }
-        });
+    for (int t = 0; t < 2; ++t)
+    {
+        vecThreads.emplace_back(
+            [pScheduler, t, &vecSeen]
+            {
+                for (int i = 0; i < kPerThread; ++i)
+                {
+                    pScheduler->performFunctionInMainThread([t, i, &vecSeen] { vecSeen[t].push_back(i); });
+                }
+            });
     }
-    for (std::thread& thread : vecThreads) {
+    for (std::thread& thread : vecThreads)
+    {
         thread.join();
     }
     EXPECT_TRUE(vecSeen[0].empty()); // nothing runs before the frame
@@ -168,9 +191,11 @@ TEST_F(SchedulerTest, MainThreadQueueTakesWorkFromOtherThreadsInOrder) {
     pScheduler->performFunctionInMainThread(
         [pScheduler, &nLater] { pScheduler->performFunctionInMainThread([&nLater] { ++nLater; }); });
     frames(1);
-    for (const std::vector<int>& vec : vecSeen) {
+    for (const std::vector<int>& vec : vecSeen)
+    {
         ASSERT_EQ(vec.size(), static_cast<size_t>(kPerThread));
-        for (int i = 0; i < kPerThread; ++i) {
+        for (int i = 0; i < kPerThread; ++i)
+        {
             EXPECT_EQ(vec[i], i);
         }
     }

@@ -13,9 +13,11 @@
 using namespace engine;
 
 // A 200 x 300 list at the origin with five rows of 100 (inner height 500), showing its top.
-class ScrollViewTest : public WidgetFixture {
+class ScrollViewTest : public WidgetFixture
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WidgetFixture::SetUp();
         m_pList = ListView::create();
         m_pList->setContentSize(Size(200, 300));
@@ -24,26 +26,34 @@ protected:
         Layout* pRow = Layout::create();
         pRow->setContentSize(Size(200, 100));
         m_pList->setItemModel(pRow);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
+        {
             m_pList->pushBackDefaultItem();
         }
         m_pList->jumpToTop();
-        m_pList->addEventListener([this](Ref*, ScrollviewEventType eType) {
-            if (eType != SCROLLVIEW_EVENT_SCROLLING) {
-                m_vecEvents.push_back(eType);
-            } else {
-                ++m_nScrolling;
-            }
-        });
+        m_pList->addEventListener(
+            [this](Ref*, ScrollviewEventType eType)
+            {
+                if (eType != SCROLLVIEW_EVENT_SCROLLING)
+                {
+                    m_vecEvents.push_back(eType);
+                }
+                else
+                {
+                    ++m_nScrolling;
+                }
+            });
         m_pScene->addChild(m_pList);
     }
 
     EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
     // A drag from one point to another in nSteps moves, held for fSeconds in all.
-    void drag(const Vec2& from, const Vec2& to, float fSeconds, int nSteps = 4) {
+    void drag(const Vec2& from, const Vec2& to, float fSeconds, int nSteps = 4)
+    {
         dispatcher()->injectTouchBegan(1, from);
-        for (int i = 1; i <= nSteps; ++i) {
+        for (int i = 1; i <= nSteps; ++i)
+        {
             frames(1, fSeconds / static_cast<float>(nSteps));
             dispatcher()->injectTouchMoved(1, from + (to - from) * (static_cast<float>(i) / nSteps));
         }
@@ -55,15 +65,19 @@ protected:
     int m_nScrolling = 0;
 };
 
-TEST_F(ScrollViewTest, ReleaseIsQuickOrSlowByTheEventInterval) {
+TEST_F(ScrollViewTest, ReleaseIsQuickOrSlowByTheEventInterval)
+{
     EXPECT_EQ(m_pList->getInnerContainerPosition(), Vec2(0, -200));
-    struct Case {
+    struct Case
+    {
         float fHeld;
         int nRelease;
     };
-    const Case cases[] = {{0.2f, SCROLLVIEW_EVENT_QUICK_RELEASE}, {0.5f, SCROLLVIEW_EVENT_QUICK_RELEASE},
+    const Case cases[] = {{0.2f, SCROLLVIEW_EVENT_QUICK_RELEASE},
+                          {0.5f, SCROLLVIEW_EVENT_QUICK_RELEASE},
                           {0.75f, SCROLLVIEW_EVENT_SLOW_RELEASE}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         m_vecEvents.clear();
         m_pList->jumpToTop();
         drag(Vec2(100, 100), Vec2(100, 150), c.fHeld);
@@ -75,7 +89,8 @@ TEST_F(ScrollViewTest, ReleaseIsQuickOrSlowByTheEventInterval) {
     EXPECT_GT(m_nScrolling, 0);
 }
 
-TEST_F(ScrollViewTest, PullingPastAnEdgeReportsItBouncesWithinTheUserDistanceAndSpringsBack) {
+TEST_F(ScrollViewTest, PullingPastAnEdgeReportsItBouncesWithinTheUserDistanceAndSpringsBack)
+{
     m_pList->setUserBounceEnabled(true);
     m_pList->setUserBounceDistance(Vec2(25, 25));
     // Dragging down brings the top edge into the view and pulls it further.
@@ -97,7 +112,8 @@ TEST_F(ScrollViewTest, PullingPastAnEdgeReportsItBouncesWithinTheUserDistanceAnd
                                              SCROLLVIEW_EVENT_QUICK_RELEASE}));
 }
 
-TEST_F(ScrollViewTest, DirectionLockFixesTheDragToItsFirstAxis) {
+TEST_F(ScrollViewTest, DirectionLockFixesTheDragToItsFirstAxis)
+{
     m_pList->setDirection(ScrollView::Direction::BOTH);
     m_pList->setDirectionLockEnabled(true);
     m_pList->setInnerContainerSize(Size(400, 500));
@@ -111,7 +127,8 @@ TEST_F(ScrollViewTest, DirectionLockFixesTheDragToItsFirstAxis) {
     EXPECT_EQ(m_pList->getInnerContainerPosition(), Vec2(-90, -140));
 }
 
-TEST_F(ScrollViewTest, ADragThatStartsOnAnItemIsTakenOverAndTheItemCancelled) {
+TEST_F(ScrollViewTest, ADragThatStartsOnAnItemIsTakenOverAndTheItemCancelled)
+{
     Button* pButton = Button::create();
     pButton->ignoreContentAdaptWithSize(false);
     pButton->setContentSize(Size(200, 100));
@@ -123,8 +140,8 @@ TEST_F(ScrollViewTest, ADragThatStartsOnAnItemIsTakenOverAndTheItemCancelled) {
     m_pList->jumpToTop();
 
     drag(Vec2(100, 250), Vec2(100, 280), 0.2f);
-    EXPECT_EQ(vecButton, (std::vector<int>{TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_MOVED, TOUCH_EVENT_MOVED,
-                                           TOUCH_EVENT_MOVED, TOUCH_EVENT_CANCELED}));
+    EXPECT_EQ(vecButton, (std::vector<int>{TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_MOVED,
+                                           TOUCH_EVENT_MOVED, TOUCH_EVENT_MOVED, TOUCH_EVENT_CANCELED}));
     EXPECT_EQ(m_pList->getInnerContainerPosition(), Vec2(0, -270));
     EXPECT_EQ(m_vecEvents.front(), SCROLLVIEW_EVENT_TOUCH_BEGAN);
 

@@ -13,14 +13,19 @@
 
 using namespace engine;
 
-class TextureTest : public WidgetFixture {};
+class TextureTest : public WidgetFixture
+{
+};
 
-TEST_F(TextureTest, AsyncLoadsCompleteOnTheMainThreadInRequestOrderEvenAfterAFailure) {
+TEST_F(TextureTest, AsyncLoadsCompleteOnTheMainThreadInRequestOrderEvenAfterAFailure)
+{
     TextureCache* pCache = TextureCache::getInstance();
     std::vector<std::string> vecDone;
     std::vector<Texture2D*> vecTextures;
-    auto record = [&](const std::string& strName) {
-        return [&, strName](Texture2D* pTexture) {
+    auto record = [&](const std::string& strName)
+    {
+        return [&, strName](Texture2D* pTexture)
+        {
             vecDone.push_back(strName);
             vecTextures.push_back(pTexture);
         };
@@ -48,7 +53,8 @@ TEST_F(TextureTest, AsyncLoadsCompleteOnTheMainThreadInRequestOrderEvenAfterAFai
     EXPECT_EQ(pCache->getPendingAsyncCount(), 0u);
 }
 
-TEST_F(TextureTest, RemovingUnusedTexturesKeepsTheOnesInUse) {
+TEST_F(TextureTest, RemovingUnusedTexturesKeepsTheOnesInUse)
+{
     TextureCache* pCache = TextureCache::getInstance();
     Sprite* pSprite = Sprite::create("UI/ui_image_kv/icon.png");
     ASSERT_NE(pSprite, nullptr);
@@ -69,7 +75,8 @@ TEST_F(TextureTest, RemovingUnusedTexturesKeepsTheOnesInUse) {
     EXPECT_EQ(pCache->getTextureCount(), 0u);
 }
 
-TEST_F(TextureTest, SpriteSheetLoadReportsSuccessAndUnloadsBySheet) {
+TEST_F(TextureTest, SpriteSheetLoadReportsSuccessAndUnloadsBySheet)
+{
     SpriteFrameCache* pFrames = SpriteFrameCache::getInstance();
     m_res.writeFile("UI/nopicture.plist",
                     "<plist><dict><key>frames</key><dict><key>x.png</key><dict><key>frame</key>"
@@ -89,14 +96,16 @@ TEST_F(TextureTest, SpriteSheetLoadReportsSuccessAndUnloadsBySheet) {
     EXPECT_EQ(pPressed->getOriginalSize(), Size(80, 40));
     EXPECT_EQ(pPressed->getTexture()->getContentSize(), Size(80, 80));
 
-    pFrames->addSpriteFrame(SpriteFrame::createWithTexture(pPressed->getTexture(), Rect(0, 0, 1, 1)), "own.png");
+    pFrames->addSpriteFrame(SpriteFrame::createWithTexture(pPressed->getTexture(), Rect(0, 0, 1, 1)),
+                            "own.png");
     pFrames->removeSpriteFramesFromFile("UI/ui_image_kv/widgets.plist");
     EXPECT_EQ(pFrames->getSpriteFrameByName("btn_n.png"), nullptr);
     EXPECT_NE(pFrames->getSpriteFrameByName("own.png"), nullptr);
     EXPECT_FALSE(pFrames->isSpriteFramesWithFileLoaded("UI/ui_image_kv/widgets.plist"));
 }
 
-TEST_F(TextureTest, PicturesHaveHeaderSizesAndPixelsOnlyOnDemand) {
+TEST_F(TextureTest, PicturesHaveHeaderSizesAndPixelsOnlyOnDemand)
+{
     writePng("a.png", 3, 2, 255, 0, 0, 255);
     writePng("b.png", 2, 2, 0, 0, 255, 128);
     writePng("tall.png", 2, 5);
@@ -118,8 +127,10 @@ TEST_F(TextureTest, PicturesHaveHeaderSizesAndPixelsOnlyOnDemand) {
     EXPECT_EQ(pJoined->getWidth(), 8);
     EXPECT_EQ(pJoined->getHeight(), 2);
     const unsigned char* pRow = pJoined->getData() + 8 * 4; // second row
-    EXPECT_EQ(std::vector<unsigned char>(pRow + 2 * 4, pRow + 4 * 4), (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 128}));
-    EXPECT_EQ(std::vector<unsigned char>(pRow + 7 * 4, pRow + 8 * 4), (std::vector<unsigned char>{255, 0, 0, 255}));
+    EXPECT_EQ(std::vector<unsigned char>(pRow + 2 * 4, pRow + 4 * 4),
+              (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_EQ(std::vector<unsigned char>(pRow + 7 * 4, pRow + 8 * 4),
+              (std::vector<unsigned char>{255, 0, 0, 255}));
     EXPECT_EQ(Image::joinSideBySide({pA, pTall}, 4096), nullptr); // heights differ
     EXPECT_EQ(Image::joinSideBySide({pA, pB, pA}, 7), nullptr);   // wider than the device allows
     EXPECT_EQ(Image::joinSideBySide({pA, nullptr}, 4096), nullptr);
@@ -134,14 +145,16 @@ TEST_F(TextureTest, PicturesHaveHeaderSizesAndPixelsOnlyOnDemand) {
               std::vector<unsigned char>(pJoined->getData(), pJoined->getData() + pJoined->getDataLen()));
 }
 
-TEST_F(TextureTest, CorruptPngHeadersAreRefused) {
+TEST_F(TextureTest, CorruptPngHeadersAreRefused)
+{
     std::vector<unsigned char> vecPng;
     {
         unsigned char pixel[4] = {1, 2, 3, 4};
         vecPng = Image::encodePng(pixel, 1, 1);
     }
     ASSERT_GT(vecPng.size(), 33u);
-    struct Case {
+    struct Case
+    {
         const char* pszWhat;
         std::size_t nOffset;
         unsigned char cValue;
@@ -152,7 +165,8 @@ TEST_F(TextureTest, CorruptPngHeadersAreRefused) {
         {"huge height", 20, 0x7f},
         {"unknown colour type", 25, 5},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         std::vector<unsigned char> vecBad = vecPng;
         vecBad[c.nOffset] = c.cValue;
         Image image;

@@ -20,40 +20,46 @@
 
 using namespace engine;
 
-namespace {
+namespace
+{
 
-std::string eventName(TouchEventType eType) {
+std::string eventName(TouchEventType eType)
+{
     static const char* const NAMES[] = {"began", "moved", "ended", "cancelled"};
     return NAMES[eType];
 }
 
 } // namespace
 
-class WidgetTest : public WidgetFixture {
+class WidgetTest : public WidgetFixture
+{
 protected:
     EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
-    Widget* loadSample() {
+    Widget* loadSample()
+    {
         Widget* pRoot = LayoutReader::widgetFromJsonFile("UI/WidgetSample.ExportJson");
         EXPECT_NE(pRoot, nullptr);
         return pRoot;
     }
 
     // A 100 x 60 button centred at the point, logging "name.phase" with its sender.
-    Button* addButton(Node* pParent, const std::string& strName, const Vec2& centre) {
+    Button* addButton(Node* pParent, const std::string& strName, const Vec2& centre)
+    {
         Button* pButton = Button::create();
         pButton->ignoreContentAdaptWithSize(false);
         pButton->setContentSize(Size(100, 60));
         pButton->setPosition(centre);
         pButton->setName(strName);
-        pButton->addTouchEventListener([this](Ref* pSender, TouchEventType eType) {
-            m_vecEvents.push_back(static_cast<Widget*>(pSender)->getName() + "." + eventName(eType));
-        });
+        pButton->addTouchEventListener(
+            [this](Ref* pSender, TouchEventType eType)
+            { m_vecEvents.push_back(static_cast<Widget*>(pSender)->getName() + "." + eventName(eType)); });
         pParent->addChild(pButton);
         return pButton;
     }
 
-    void tap(const Vec2& point) {
+    void tap(const Vec2& point)
+    {
         dispatcher()->injectTouchBegan(1, point);
         dispatcher()->injectTouchEnded(1, point);
     }
@@ -61,7 +67,8 @@ protected:
     std::vector<std::string> m_vecEvents;
 };
 
-TEST_F(WidgetTest, LayoutFileBuildsTheTreeWithTagsNamesPositionsAndTexts) {
+TEST_F(WidgetTest, LayoutFileBuildsTheTreeWithTagsNamesPositionsAndTexts)
+{
     Widget* pRoot = loadSample();
     ASSERT_NE(pRoot, nullptr);
     EXPECT_TRUE(m_vecLog.empty());
@@ -127,13 +134,16 @@ TEST_F(WidgetTest, LayoutFileBuildsTheTreeWithTagsNamesPositionsAndTexts) {
     EXPECT_EQ(Widget::seekWidgetByTag(pRoot, 999), nullptr);
 }
 
-TEST_F(WidgetTest, UnreadableLayoutsGiveNullAndOneLogLine) {
+TEST_F(WidgetTest, UnreadableLayoutsGiveNullAndOneLogLine)
+{
     m_res.writeFile("UI/NotJson.ExportJson", "{ \"root\": ");
     m_res.writeFile("UI/NoRoot.ExportJson", "{ \"widgets\": [] }");
     // Nesting this deep must not exhaust the stack.
-    m_res.writeFile("UI/Deep.ExportJson", "{\"root\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    m_res.writeFile("UI/Deep.ExportJson",
+                    "{\"root\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
     for (const char* pszFile :
-         {"UI/Missing.ExportJson", "UI/NotJson.ExportJson", "UI/NoRoot.ExportJson", "UI/Deep.ExportJson"}) {
+         {"UI/Missing.ExportJson", "UI/NotJson.ExportJson", "UI/NoRoot.ExportJson", "UI/Deep.ExportJson"})
+    {
         m_vecLog.clear();
         EXPECT_EQ(LayoutReader::widgetFromJsonFile(pszFile), nullptr) << pszFile;
         ASSERT_EQ(m_vecLog.size(), 1u) << pszFile;
@@ -141,7 +151,8 @@ TEST_F(WidgetTest, UnreadableLayoutsGiveNullAndOneLogLine) {
     }
 }
 
-TEST_F(WidgetTest, CloneIsIndependentOfItsTemplate) {
+TEST_F(WidgetTest, CloneIsIndependentOfItsTemplate)
+{
     Widget* pTemplate = loadSample();
     ASSERT_NE(pTemplate, nullptr);
     pTemplate->setIntUserData(7);
@@ -180,9 +191,11 @@ TEST_F(WidgetTest, CloneIsIndependentOfItsTemplate) {
     EXPECT_EQ(static_cast<TextField*>(Widget::seekWidgetByTag(pTemplate, 23))->getStringValue(), "");
 }
 
-TEST_F(WidgetTest, TouchReachesTheTopVisibleEnabledWidgetAndIsSwallowed) {
+TEST_F(WidgetTest, TouchReachesTheTopVisibleEnabledWidgetAndIsSwallowed)
+{
     // Two overlapping buttons in a panel; "front" is added later, so it is drawn on top.
-    struct Case {
+    struct Case
+    {
         const char* pszWhat;
         std::function<void(Layout* pPanel, Button* pFront)> change;
         Vec2 point;
@@ -190,12 +203,17 @@ TEST_F(WidgetTest, TouchReachesTheTopVisibleEnabledWidgetAndIsSwallowed) {
     };
     const std::vector<Case> cases = {
         {"both shown", [](Layout*, Button*) {}, Vec2(200, 200), {"front.began", "front.ended"}},
-        {"front hidden", [](Layout*, Button* pFront) { pFront->setVisible(false); }, Vec2(200, 200),
+        {"front hidden",
+         [](Layout*, Button* pFront) { pFront->setVisible(false); },
+         Vec2(200, 200),
          {"back.began", "back.ended"}},
-        {"front disabled", [](Layout*, Button* pFront) { pFront->setEnabled(false); }, Vec2(200, 200),
+        {"front disabled",
+         [](Layout*, Button* pFront) { pFront->setEnabled(false); },
+         Vec2(200, 200),
          {"back.began", "back.ended"}},
         {"front in a disabled holder",
-         [](Layout* pPanel, Button* pFront) {
+         [](Layout* pPanel, Button* pFront)
+         {
              Layout* pHolder = Layout::create();
              pHolder->setEnabled(false);
              pPanel->addChild(pHolder, 1);
@@ -204,12 +222,16 @@ TEST_F(WidgetTest, TouchReachesTheTopVisibleEnabledWidgetAndIsSwallowed) {
              pHolder->addChild(pFront);
              pFront->release();
          },
-         Vec2(200, 200), {"back.began", "back.ended"}},
-        {"front not swallowing", [](Layout*, Button* pFront) { pFront->setSwallowTouches(false); }, Vec2(200, 200),
+         Vec2(200, 200),
+         {"back.began", "back.ended"}},
+        {"front not swallowing",
+         [](Layout*, Button* pFront) { pFront->setSwallowTouches(false); },
+         Vec2(200, 200),
          {"front.began", "back.began", "front.ended", "back.ended"}},
         {"point on back only", [](Layout*, Button*) {}, Vec2(155, 200), {"back.began", "back.ended"}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         m_pScene->removeAllChildren();
         Layout* pPanel = Layout::create();
         pPanel->setContentSize(Size(640, 960));
@@ -223,7 +245,8 @@ TEST_F(WidgetTest, TouchReachesTheTopVisibleEnabledWidgetAndIsSwallowed) {
     }
 }
 
-TEST_F(WidgetTest, ClippingParentCutsTouchesAwayOutsideItsRectangle) {
+TEST_F(WidgetTest, ClippingParentCutsTouchesAwayOutsideItsRectangle)
+{
     Layout* pClip = Layout::create();
     pClip->setContentSize(Size(100, 100));
     pClip->setClippingEnabled(true);
@@ -235,7 +258,8 @@ TEST_F(WidgetTest, ClippingParentCutsTouchesAwayOutsideItsRectangle) {
     EXPECT_EQ(m_vecEvents, (std::vector<std::string>{"inner.began", "inner.ended"}));
 }
 
-TEST_F(WidgetTest, ReleaseOffTheWidgetIsCancelled) {
+TEST_F(WidgetTest, ReleaseOffTheWidgetIsCancelled)
+{
     addButton(m_pScene, "b", Vec2(200, 200));
     dispatcher()->injectTouchBegan(1, Vec2(200, 200));
     dispatcher()->injectTouchMoved(1, Vec2(400, 400));
@@ -243,17 +267,19 @@ TEST_F(WidgetTest, ReleaseOffTheWidgetIsCancelled) {
     EXPECT_EQ(m_vecEvents, (std::vector<std::string>{"b.began", "b.moved", "b.cancelled"}));
 }
 
-TEST_F(WidgetTest, ClickGuardTurnsQuickSecondReleasesIntoCancelsUnlessWaived) {
+TEST_F(WidgetTest, ClickGuardTurnsQuickSecondReleasesIntoCancelsUnlessWaived)
+{
     Director::getInstance()->setWidgetClickGuard(0.5f);
     Button* pGuarded = addButton(m_pScene, "guarded", Vec2(100, 100));
     Button* pFree = addButton(m_pScene, "free", Vec2(400, 100));
     pFree->setClickGuardExempt(true);
     std::vector<std::string> vecSounds;
-    for (Button* pButton : {pGuarded, pFree}) {
+    for (Button* pButton : {pGuarded, pFree})
+    {
         pButton->setSoundType(pButton == pGuarded ? 3 : 4);
-        pButton->addSoundEventListener([&vecSounds](Ref* pSender, int nType) {
-            vecSounds.push_back(static_cast<Widget*>(pSender)->getName() + ":" + std::to_string(nType));
-        });
+        pButton->addSoundEventListener(
+            [&vecSounds](Ref* pSender, int nType)
+            { vecSounds.push_back(static_cast<Widget*>(pSender)->getName() + ":" + std::to_string(nType)); });
     }
 
     tap(Vec2(100, 100));
@@ -263,13 +289,15 @@ TEST_F(WidgetTest, ClickGuardTurnsQuickSecondReleasesIntoCancelsUnlessWaived) {
     tap(Vec2(400, 100));
     frames(5, 0.05f); // 0.55 s after the first release
     tap(Vec2(100, 100));
-    EXPECT_EQ(m_vecEvents, (std::vector<std::string>{"guarded.began", "guarded.ended", "guarded.began",
-                                                     "guarded.cancelled", "free.began", "free.ended", "free.began",
-                                                     "free.ended", "guarded.began", "guarded.ended"}));
+    EXPECT_EQ(m_vecEvents,
+              (std::vector<std::string>{"guarded.began", "guarded.ended", "guarded.began",
+                                        "guarded.cancelled", "free.began", "free.ended", "free.began",
+                                        "free.ended", "guarded.began", "guarded.ended"}));
     EXPECT_EQ(vecSounds, (std::vector<std::string>{"guarded:3", "free:4", "free:4", "guarded:3"}));
 }
 
-TEST_F(WidgetTest, DestructionCallbackRunsOnceWhenTheWidgetGoes) {
+TEST_F(WidgetTest, DestructionCallbackRunsOnceWhenTheWidgetGoes)
+{
     std::vector<Widget*> vecGone;
     ImageView* pImage = ImageView::create("UI/ui_image_kv/icon.png");
     pImage->setDestructCallback([&vecGone](Widget* pWidget) { vecGone.push_back(pWidget); });
@@ -280,7 +308,8 @@ TEST_F(WidgetTest, DestructionCallbackRunsOnceWhenTheWidgetGoes) {
     EXPECT_EQ(vecGone, (std::vector<Widget*>{pImage}));
 }
 
-TEST_F(WidgetTest, WidgetsThatListenCanOutliveTheDirector) {
+TEST_F(WidgetTest, WidgetsThatListenCanOutliveTheDirector)
+{
     // A manager that holds screens past the end of the engine releases them afterwards.
     Button* pButton = Button::create();
     TextField* pField = TextField::create("name", "Arial", 20);
@@ -296,7 +325,8 @@ TEST_F(WidgetTest, WidgetsThatListenCanOutliveTheDirector) {
     pField->release();
 }
 
-TEST_F(WidgetTest, TextFieldEditsThroughTheInputMethod) {
+TEST_F(WidgetTest, TextFieldEditsThroughTheInputMethod)
+{
     TextField* pField = TextField::create("placeholder", "Arial", 20);
     pField->setPosition(Vec2(320, 480));
     m_pScene->addChild(pField);
@@ -345,8 +375,10 @@ TEST_F(WidgetTest, TextFieldEditsThroughTheInputMethod) {
     EXPECT_EQ(pOther->getDisplayedString(), "def");
 }
 
-TEST_F(WidgetTest, RichTextWrapsOnlyWithAFixedSizeAndAutomaticLineFeed) {
-    struct Case {
+TEST_F(WidgetTest, RichTextWrapsOnlyWithAFixedSizeAndAutomaticLineFeed)
+{
+    struct Case
+    {
         bool bFixedSize;
         bool bAutoLineFeed;
         int nLines;
@@ -358,9 +390,11 @@ TEST_F(WidgetTest, RichTextWrapsOnlyWithAFixedSizeAndAutomaticLineFeed) {
         {true, true, 2, Size(50, 60)},
         {true, false, 1, Size(50, 60)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         RichText* pText = RichText::create();
-        if (c.bFixedSize) {
+        if (c.bFixedSize)
+        {
             pText->ignoreContentAdaptWithSize(false);
             pText->setContentSize(Size(50, 60));
         }

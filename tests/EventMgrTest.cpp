@@ -18,7 +18,11 @@ class CJournalEvent : public CBaseEvent
 public:
     CJournalEvent(std::vector<std::string>& vecJournal, const std::string& strName, bool bStart = true,
                   bool bDo = true)
-        : CBaseEvent(EEventType_Wait), m_vecJournal(vecJournal), m_strName(strName), m_bStart(bStart), m_bDo(bDo)
+        : CBaseEvent(EEventType_Wait)
+        , m_vecJournal(vecJournal)
+        , m_strName(strName)
+        , m_bStart(bStart)
+        , m_bDo(bDo)
     {
     }
     ~CJournalEvent() override { m_vecJournal.push_back(m_strName + ":destroyed"); }
@@ -56,7 +60,10 @@ private:
 class CReceiver : public engine::Ref
 {
 public:
-    explicit CReceiver(std::vector<std::string>* pJournal = nullptr) : m_pJournal(pJournal) {}
+    explicit CReceiver(std::vector<std::string>* pJournal = nullptr)
+        : m_pJournal(pJournal)
+    {
+    }
     void OnEnd(int nId)
     {
         m_vecIds.push_back(nId);
@@ -205,7 +212,6 @@ TEST_F(EventMgrTest, RegisteredDuringThePassStartsInThePassOtherwiseOnTheNextTic
     EXPECT_EQ((std::vector<std::string>{"first:start", "first:do", "first:end", "chained:start", "chained:do",
                                         "chained:end"}),
               m_vecJournal);
-
 }
 
 TEST_F(EventMgrTest, WithoutTheManagersCallbackAnEventStaysInTheTable)
@@ -262,7 +268,8 @@ TEST_F(EventMgrTest, TheManagerDestroysEveryEventItOwns)
     m_vecJournal.clear();
     m_pMgr.reset();
     std::sort(m_vecJournal.begin(), m_vecJournal.end());
-    EXPECT_EQ((std::vector<std::string>{"ended:destroyed", "queued:destroyed", "running:destroyed"}), m_vecJournal);
+    EXPECT_EQ((std::vector<std::string>{"ended:destroyed", "queued:destroyed", "running:destroyed"}),
+              m_vecJournal);
 }
 
 TEST(EventUserTagTest, HoldsPointersAndFractionsAsThemselves)

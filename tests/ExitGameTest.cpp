@@ -10,12 +10,12 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
+#include "Net/NetLogic.h"
+#include "Support/Log.h"
 #include "game/AppDelegate.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/HelloWorld.h"
-#include "Support/Log.h"
-#include "Net/NetLogic.h"
 
 namespace
 {
@@ -54,11 +54,13 @@ protected:
     void SetUp() override
     {
         Steps().clear();
-        m_fnPrevious = engine::Application::setExitFunction([](int nStatus) {
-            CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-            Steps().push_back("exit " + std::to_string(nStatus) + ", " + LogState() +
-                              (pNet->IsStopped() ? ", net stopped" : ", net running"));
-        });
+        m_fnPrevious = engine::Application::setExitFunction(
+            [](int nStatus)
+            {
+                CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+                Steps().push_back("exit " + std::to_string(nStatus) + ", " + LogState() +
+                                  (pNet->IsStopped() ? ", net stopped" : ", net running"));
+            });
     }
     void TearDown() override { engine::Application::setExitFunction(m_fnPrevious); }
 
@@ -73,7 +75,8 @@ TEST_F(ExitGameTest, TheNetworkStopsBeforeTheLogWhichIsWrittenOutBeforeTheExit)
     CGameLogicMgr::m_pInstance->GetLog()->WriteDebugLog("last words");
 
     HelloWorld::ExitGame(3);
-    const std::vector<std::string> vecExpected = {"net stop, log running", "exit 3, log stopped, net stopped"};
+    const std::vector<std::string> vecExpected = {"net stop, log running",
+                                                  "exit 3, log stopped, net stopped"};
     EXPECT_EQ(vecExpected, Steps());
     const std::string strLog = LogFileText();
     EXPECT_NE(std::string::npos, strLog.find("last words\n"));
@@ -98,4 +101,4 @@ TEST(ExitGameDeathTest, WithoutAReplacementTheProcessEndsWithTheStatus)
     EXPECT_EXIT(engine::Application::exitProcess(7), ::testing::ExitedWithCode(7), "");
 }
 
-}  // namespace
+} // namespace

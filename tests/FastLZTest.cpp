@@ -11,7 +11,8 @@
 
 #include "fastlz.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<unsigned char>;
 
@@ -43,14 +44,16 @@ Bytes Compress(int nLevel, const Bytes& in)
 
 const char* const kVectorNames[] = {"table", "short16", "short37", "random", "run", "mixed"};
 
-}  // namespace
+} // namespace
 
 TEST(FastLZTest, ReferenceStreamsDecodeAtBothLevels)
 {
-    for (const char* pName : kVectorNames) {
+    for (const char* pName : kVectorNames)
+    {
         Bytes raw = ReadVector(std::string(pName) + ".raw");
         ASSERT_FALSE(raw.empty()) << pName;
-        for (int nLevel : {1, 2}) {
+        for (int nLevel : {1, 2})
+        {
             SCOPED_TRACE(std::string(pName) + " level " + std::to_string(nLevel));
             Bytes stream = ReadVector(std::string(pName) + ".l" + std::to_string(nLevel) + ".fastlz");
             ASSERT_FALSE(stream.empty());
@@ -70,7 +73,8 @@ TEST(FastLZTest, OwnStreamsRoundTripWithinTheOutputBound)
     std::vector<Bytes> inputs;
     for (const char* pName : kVectorNames)
         inputs.push_back(ReadVector(std::string(pName) + ".raw"));
-    for (int n : {1, 2, 3, 4, 15, 16, 17, 33, 65, 300}) {
+    for (int n : {1, 2, 3, 4, 15, 16, 17, 33, 65, 300})
+    {
         Bytes b(n);
         for (auto& c : b)
             c = (unsigned char)('a' + rng() % 3);
@@ -82,7 +86,8 @@ TEST(FastLZTest, OwnStreamsRoundTripWithinTheOutputBound)
         for (auto& c : block)
             c = (unsigned char)rng();
         Bytes far;
-        for (size_t gap : {8190u, 8191u, 8192u, 8193u, 20000u, 73726u}) {
+        for (size_t gap : {8190u, 8191u, 8192u, 8193u, 20000u, 73726u})
+        {
             far.insert(far.end(), block.begin(), block.end());
             for (size_t i = 0; i < gap - block.size(); ++i)
                 far.push_back((unsigned char)rng());
@@ -92,8 +97,10 @@ TEST(FastLZTest, OwnStreamsRoundTripWithinTheOutputBound)
     }
     inputs.push_back(Bytes(70000, 'z'));
 
-    for (const Bytes& in : inputs) {
-        for (int nLevel : {1, 2}) {
+    for (const Bytes& in : inputs)
+    {
+        for (int nLevel : {1, 2})
+        {
             SCOPED_TRACE("size " + std::to_string(in.size()) + " level " + std::to_string(nLevel));
             Bytes stream = Compress(nLevel, in);
             ASSERT_FALSE(stream.empty());
@@ -126,7 +133,8 @@ TEST(FastLZTest, BadArgumentsReturnZero)
 
 TEST(FastLZTest, MalformedStreamsAreRefused)
 {
-    struct Case {
+    struct Case
+    {
         const char* pWhat;
         Bytes stream;
     };
@@ -145,7 +153,8 @@ TEST(FastLZTest, MalformedStreamsAreRefused)
         {"match longer than the output room", {0x00, 'a', 0xe0, 0xff, 0x00}},
         {"level-2 length chain past the output room", longChain},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.pWhat);
         Bytes out;
         EXPECT_EQ(0, Decode(c.stream, 64, out));
@@ -156,20 +165,24 @@ TEST(FastLZTest, MalformedStreamsAreRefused)
 // buffers; a cut at an instruction boundary may legitimately decode to a prefix.
 TEST(FastLZTest, TruncatedAndFlippedStreamsStayInBounds)
 {
-    for (const char* pName : {"table", "mixed", "short37"}) {
+    for (const char* pName : {"table", "mixed", "short37"})
+    {
         Bytes raw = ReadVector(std::string(pName) + ".raw");
-        for (int nLevel : {1, 2}) {
+        for (int nLevel : {1, 2})
+        {
             SCOPED_TRACE(std::string(pName) + " level " + std::to_string(nLevel));
             Bytes stream = ReadVector(std::string(pName) + ".l" + std::to_string(nLevel) + ".fastlz");
             size_t nStep = std::max<size_t>(1, stream.size() / 300);
-            for (size_t cut = 0; cut < stream.size(); cut += nStep) {
+            for (size_t cut = 0; cut < stream.size(); cut += nStep)
+            {
                 Bytes prefix(stream.begin(), stream.begin() + cut), out;
                 int n = Decode(prefix, (int)raw.size(), out);
                 ASSERT_LT(n, (int)raw.size());
                 EXPECT_TRUE(std::equal(out.begin(), out.end(), raw.begin())) << "cut " << cut;
             }
             std::mt19937 rng(11);
-            for (int i = 0; i < 300; ++i) {
+            for (int i = 0; i < 300; ++i)
+            {
                 Bytes bad = stream, out;
                 for (int k = 0; k < 3; ++k)
                     bad[rng() % bad.size()] ^= (unsigned char)(1 + rng() % 255);

@@ -19,31 +19,31 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "UI/quiz/AnswerUI.h"
-#include "battle/BattleCardMgr.h"
-#include "tables/BindPos.h"
-#include "battle/CardBufEffMgr.h"
-#include "battle/CardTalentEffMgr.h"
-#include "tables/ConAnswerBuf.h"
-#include "battle/ConAnswerBuffMgr.h"
-#include "tables/EffectCombin.h"
+#include "UI/battle/StandUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EventMgr.h"
-#include "tables/InbornSkillParam.h"
-#include "battle/PerAnswerCardEffectMgr.h"
-#include "tables/PerAnswerEffectEx.h"
-#include "battle/PerfectAnwserAttackEvent.h"
-#include "tables/SoundParam.h"
-#include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerUI.h"
+#include "battle/BattleCardMgr.h"
+#include "battle/CardBufEffMgr.h"
+#include "battle/CardTalentEffMgr.h"
+#include "battle/ConAnswerBuffMgr.h"
+#include "battle/PerAnswerCardEffectMgr.h"
+#include "battle/PerfectAnwserAttackEvent.h"
+#include "tables/BindPos.h"
+#include "tables/ConAnswerBuf.h"
+#include "tables/EffectCombin.h"
+#include "tables/InbornSkillParam.h"
+#include "tables/PerAnswerEffectEx.h"
+#include "tables/SoundParam.h"
 
 namespace
 {
 
 // Effect combinations: one particle part each, running for the particle's own time.
-const int COMBIN_SHORT = 901;   // fire_hit, 0.6 s
-const int COMBIN_LONG = 902;    // spark, 2 s
+const int COMBIN_SHORT = 901; // fire_hit, 0.6 s
+const int COMBIN_LONG = 902;  // spark, 2 s
 const int PERFECT_SKILL = 601;
 const int PERFECT_ROW = 71;
 const int CONFIG_HERO_WORD_SCALE = 122;
@@ -182,7 +182,8 @@ protected:
     CCardData* PerfectHero(int nPos, int nElement)
     {
         CCardData* pCard = PutHero(nPos, 100 + nPos, 1000.0f, 10.0f, nElement);
-        CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 100 + nPos)->SetPerfectAnswer1(PERFECT_SKILL);
+        CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 100 + nPos)
+            ->SetPerfectAnswer1(PERFECT_SKILL);
         Flow().AddPlayerLiveState(nPos);
         return pCard;
     }
@@ -210,7 +211,8 @@ protected:
         pPos->SetDownToUp(engine::Vec2(0.5f, 0.5f));
     }
     // A pending perfect-answer use of one damage element.
-    CBattleData* PerfectUse(int nCaster, const std::vector<int>& vTargets, int nValue, float fShare, int nHits = 1)
+    CBattleData* PerfectUse(int nCaster, const std::vector<int>& vTargets, int nValue, float fShare,
+                            int nHits = 1)
     {
         CBattleData* pData = Flow().CreateBattleData(PERFECT_SKILL);
         pData->m_nCasterPos = nCaster;
@@ -242,14 +244,14 @@ protected:
     std::map<int, std::vector<std::pair<float, int>>> m_mapBarSteps;
 };
 
-}  // namespace
+} // namespace
 
 // --- buff icons
 
 TEST_F(FightEffectsTest, IconsFollowTheirLiveCardOncePerBuff)
 {
     IconBuff(31);
-    AddBuff(32, 3);   // no icon effect
+    AddBuff(32, 3); // no icon effect
     Flow().AddMobLiveState(8);
 
     EXPECT_FALSE(Icons().AddBufEff(9, 31, 0.0f));
@@ -327,7 +329,7 @@ TEST_F(FightEffectsTest, ComboRowsGiveTheHitMultiplierAndOneBuffOnTheFightCards)
     owned.SetCardItemID(101);
     Player().GetBattleQueue()->SetBattleCardParam(1, &owned);
 
-    Combo().AddBuff(7);   // no row: nothing changes
+    Combo().AddBuff(7); // no row: nothing changes
     EXPECT_EQ(0, Combo().GetCurBuff());
     Combo().AddBuff(150);
     EXPECT_EQ(51, Combo().GetCurBuff());
@@ -363,17 +365,15 @@ TEST_F(FightEffectsTest, TalentBonusesAreUndoneByExactlyWhatWasAdded)
 
     struct SCase
     {
-        std::vector<int> vAdds;   // select attributes added before one undo
+        std::vector<int> vAdds; // select attributes added before one undo
         float fAfterAdds;
         bool bDiesBeforeUndo;
     };
     // Attack 100, of which 20 is dynamic.
     const SCase cases[] = {
-        {{4}, 110.0f, false},
-        {{4, 4}, 121.0f, false},   // a second add before the undo keeps the first
-        {{5}, 107.0f, false},
-        {{4}, 110.0f, true},       // a card that died is undone all the same
-        {{3}, 100.0f, false},      // no ratio for the bead
+        {{4}, 110.0f, false}, {{4, 4}, 121.0f, false}, // a second add before the undo keeps the first
+        {{5}, 107.0f, false}, {{4}, 110.0f, true},     // a card that died is undone all the same
+        {{3}, 100.0f, false},                          // no ratio for the bead
     };
     for (const SCase& c : cases)
     {
@@ -429,7 +429,7 @@ TEST_F(FightEffectsTest, PerfectEffectsSkipStunnedAndUncoveredHeroes)
     PerfectHero(1, 1);
     CCardData* pStunned = PerfectHero(2, 2);
     PerfectHero(3, 3);
-    PerfectHero(4, 2);   // water is not in class 4
+    PerfectHero(4, 2); // water is not in class 4
     PerfectHero(5, 1);
     Flow().DeletePlayerLiveState(5);
     for (int nPos : {1, 2, 3})
@@ -489,12 +489,12 @@ TEST_F(FightEffectsTest, APerfectAnswerHandsOverOnceWhenEverythingEnded)
     struct SCase
     {
         int nPrepare;
-        float fHitGap;    // three hits: the attack lasts about 2 x gap
-        float fHandOver;  // about when it comes
+        float fHitGap;   // three hits: the attack lasts about 2 x gap
+        float fHandOver; // about when it comes
     };
     const SCase cases[] = {
-        {COMBIN_LONG, 0.1f, 2.0f},    // the prepare effect ends last
-        {COMBIN_SHORT, 0.6f, 1.2f},   // the attack ends last
+        {COMBIN_LONG, 0.1f, 2.0f},  // the prepare effect ends last
+        {COMBIN_SHORT, 0.6f, 1.2f}, // the attack ends last
     };
     CardBindPoint(2);
     for (const SCase& c : cases)
@@ -652,7 +652,8 @@ TEST_F(FightEffectsTest, ABuffOnlyPerfectSkillWithoutItsRowEnds)
     EXPECT_TRUE(Flow().GetPerfectEvents().empty());
     EXPECT_TRUE(Flow().GetBattleDataList().empty());
     ASSERT_EQ(std::vector<int>{61}, IconBuffs(2));
-    auto* pIcon = dynamic_cast<CWaitEffect*>(Events().FindEvent(Icons().FindCardBufEff(2)->vBufEff[0].nEffectId));
+    auto* pIcon =
+        dynamic_cast<CWaitEffect*>(Events().FindEvent(Icons().FindCardBufEff(2)->vBufEff[0].nEffectId));
     ASSERT_NE(nullptr, pIcon);
     EXPECT_FLOAT_EQ(0.4f, pIcon->GetDelay());
 }

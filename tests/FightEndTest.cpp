@@ -20,29 +20,29 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-#include "quiz/AnswerStatistical.h"
+#include "Net/NetLogic.h"
+#include "UI/battle/DialogueUI.h"
+#include "UI/battle/ExitFightPrompt.h"
+#include "UI/battle/RelivePropmpt.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
 #include "arena/ArenaHelper.h"
-#include "battle/AttackEvent.h"
-#include "player/BattleQueue.h"
-#include "battle/BattleSend.h"
-#include "game/ClientStateMgr.h"
-#include "UI/battle/DialogueUI.h"
-#include "player/DynamicData.h"
-#include "UI/battle/ExitFightPrompt.h"
 #include "arena/FinalMgr.h"
+#include "arena/TrialCom.h"
+#include "battle/AttackEvent.h"
+#include "battle/BattleSend.h"
+#include "core/MsgParam.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameNetMgr.h"
+#include "player/BattleQueue.h"
+#include "player/DynamicData.h"
+#include "quiz/AnswerStatistical.h"
 #include "social/FriendHelper.h"
 #include "tables/FubenBase.h"
-#include "UI/framework/MsgBoxYesNo.h"
-#include "game/GameNetMgr.h"
-#include "core/MsgParam.h"
-#include "Net/NetLogic.h"
-#include "UI/battle/RelivePropmpt.h"
 #include "tables/SkillEffect.h"
 #include "tables/SkillParam.h"
-#include "UI/battle/StandUI.h"
-#include "arena/TrialCom.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -156,10 +156,13 @@ protected:
         pNet->SetPollInterval(1);
         ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
 
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            if (CGameLogicMgr::m_pInstance != nullptr)
-                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-        });
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false,
+            [](float dt)
+            {
+                if (CGameLogicMgr::m_pInstance != nullptr)
+                    CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+            });
     }
 
     void TearDown() override
@@ -189,8 +192,8 @@ protected:
     void FillStages()
     {
         const std::vector<std::pair<int, int>> vStages = {
-            {STAGE_NORMAL, 1},      {STAGE_ACTIVITY, 4}, {STAGE_PLAIN_ACTIVITY, 4}, {STAGE_ARENA, 5},
-            {STAGE_FINAL, 6},       {STAGE_PVP, 7},      {STAGE_CRUSADE, 8}};
+            {STAGE_NORMAL, 1}, {STAGE_ACTIVITY, 4}, {STAGE_PLAIN_ACTIVITY, 4}, {STAGE_ARENA, 5},
+            {STAGE_FINAL, 6},  {STAGE_PVP, 7},      {STAGE_CRUSADE, 8}};
         for (const auto& stage : vStages)
         {
             CFubenBase* pStage = AddStage(stage.first);
@@ -286,7 +289,7 @@ protected:
     std::vector<Server::SFrame> m_vLastFrames;
 };
 
-}  // namespace
+} // namespace
 
 // Each stage kind reports its won and its lost fight with its own request once the victory
 // or failure effect has ended; the tournament reports the result at once, and a won arena
@@ -640,7 +643,8 @@ TEST_F(FightEndTest, CachedDeathEndsTheRound)
         EXPECT_EQ(!c.bRoundEnds, Called("answer force exit"));
         EXPECT_FALSE(Flow().IsDropWait());
         Step(3);
-        EXPECT_EQ(c.bRoundEnds ? std::vector<unsigned>{} : std::vector<unsigned>{60}, Requests(c.bRoundEnds ? 0 : 1));
+        EXPECT_EQ(c.bRoundEnds ? std::vector<unsigned>{} : std::vector<unsigned>{60},
+                  Requests(c.bRoundEnds ? 0 : 1));
     }
 }
 
@@ -791,7 +795,7 @@ protected:
     CMsgBoxYesNo* m_pBox = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 // The revive offer names its cost and the rune held; with too little rune it says so and its
 // confirm cannot be touched.
@@ -804,7 +808,8 @@ TEST_F(RelivePromptTest, ConfirmOnlyWithEnoughRune)
         CRelivePropmpt::Show(10, nRune);
         ASSERT_NE(nullptr, m_pBox->GetPrompt());
         const bool bEnough = nRune >= 10;
-        EXPECT_EQ(bEnough ? CRelivePropmpt::TEXT_RELIVE : CRelivePropmpt::TEXT_RELIVE_SHORT, m_pBox->GetType());
+        EXPECT_EQ(bEnough ? CRelivePropmpt::TEXT_RELIVE : CRelivePropmpt::TEXT_RELIVE_SHORT,
+                  m_pBox->GetType());
         ASSERT_NE(nullptr, LeftConfirm());
         EXPECT_EQ(bEnough, LeftConfirm()->isTouchEnabled());
         EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));

@@ -10,9 +10,8 @@
 #include "support/TempDir.h"
 
 #include "engine/Armature.h"
-#include "engine/AudioEngine.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/ParticleSystem.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -20,48 +19,49 @@
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/MessageBox.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "tables/ActionData.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/MsgYesNoHelper.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
-#include "player/BattleQueue.h"
+#include "battle/AttackEvent.h"
+#include "battle/BattleCardMgr.h"
+#include "battle/BoneActionSimple.h"
+#include "battle/CardActionMgr.h"
 #include "battle/CardAngerEffMgr.h"
 #include "battle/CardBufEff.h"
 #include "battle/CardBufEffMgr.h"
+#include "battle/CardInfo.h"
 #include "battle/ClientBattleCache.h"
 #include "battle/DropEffMgr.h"
-#include "player/DynamicData.h"
-#include "battle/AttackEvent.h"
-#include "battle/BattleCardMgr.h"
-#include "tables/BindPos.h"
-#include "battle/BoneActionSimple.h"
-#include "battle/CardInfo.h"
-#include "UI/framework/EffectMgr.h"
-#include "battle/CardActionMgr.h"
-#include "tables/ConfigInfo.h"
-#include "tables/FubenBase.h"
-#include "tables/ReliveGold.h"
-#include "tables/UIConfig.h"
-#include "UI/framework/MsgYesNoHelper.h"
-#include "tutorial/NewbieData.h"
-#include "game/ClientStateMgr.h"
-#include "tables/EffectCombin.h"
 #include "battle/EventGroup.h"
-#include "UI/framework/EventMgr.h"
 #include "battle/FightEventBase.h"
 #include "battle/FlyWordEffect.h"
 #include "battle/FlyWordEffectCombin.h"
 #include "battle/PosMgr.h"
 #include "battle/ScriptAction.h"
+#include "game/ClientStateMgr.h"
+#include "player/BattleQueue.h"
+#include "player/DynamicData.h"
+#include "tables/ActionData.h"
+#include "tables/BindPos.h"
+#include "tables/ConfigInfo.h"
+#include "tables/EffectCombin.h"
+#include "tables/FubenBase.h"
+#include "tables/ReliveGold.h"
 #include "tables/ShakeData.h"
 #include "tables/SkillEffect.h"
 #include "tables/SoundParam.h"
 #include "tables/TextConfig.h"
-#include "UI/battle/StandUI.h"
-#include "UI/framework/UIManager.h"
+#include "tables/UIConfig.h"
+#include "tutorial/NewbieData.h"
 
 namespace
 {
@@ -75,7 +75,8 @@ class CNextRecorder : public engine::Ref
 {
 public:
     explicit CNextRecorder(std::vector<std::string>& vecJournal, std::string strName)
-        : m_vecJournal(vecJournal), m_strName(std::move(strName))
+        : m_vecJournal(vecJournal)
+        , m_strName(std::move(strName))
     {
     }
     void OnNext(int nId) { m_vecJournal.push_back(m_strName + ":" + std::to_string(nId)); }
@@ -84,7 +85,7 @@ public:
     std::string m_strName;
 };
 
-}  // namespace
+} // namespace
 
 // The event and group rules need no engine.
 TEST(FightEventGroup, HoldsAtMostOneEventAndEndsWhenEmpty)
@@ -135,10 +136,11 @@ TEST(FightTables, PropContainAndWordKinds)
         int nElement;
         bool bContains;
     };
-    const SCase cases[] = {{5, 2, false}, {5, 3, true}, {7, 0, false}, {8, 1, false}, {4, 2, true}, {2, 2, true},
-                           {6, 1, false}, {7, 3, true}};
+    const SCase cases[] = {{5, 2, false}, {5, 3, true}, {7, 0, false}, {8, 1, false},
+                           {4, 2, true},  {2, 2, true}, {6, 1, false}, {7, 3, true}};
     for (const SCase& c : cases)
-        EXPECT_EQ(c.bContains, CBattleMgr::PropContain(c.nClass, c.nElement)) << c.nClass << "/" << c.nElement;
+        EXPECT_EQ(c.bContains, CBattleMgr::PropContain(c.nClass, c.nElement))
+            << c.nClass << "/" << c.nElement;
 
     // Without fight cards the damage kinds fall back to the plain hurt word.
     EXPECT_EQ(CFlyWord::FLY_WORD_CRITICAL, CAttackEvent::CalFlyWordTypeEx(3, true, 1, 7));
@@ -309,7 +311,7 @@ protected:
 
 const float FRAME_SLACK = 0.05f;
 
-}  // namespace
+} // namespace
 
 TEST_F(FightTest, SectionedDoubleHitStepsTheBarOncePerWord)
 {
@@ -404,8 +406,10 @@ TEST_F(FightTest, AnExchangeWithoutUsesEndsAtOnceAndShowsTheMonstersAngerRounds)
     PutMonster(2, 902, 100.0f, 10.0f, 1)->GetBattleParam().m_nActiveSkillRound = 3;
     CardRecord(902, 0, CCardParam::CARD_KIND_MONSTER, 100.0f, 10.0f, 1)->SetSkill2(60);
     PutMonster(3, 903, 100.0f, 10.0f, 1);
-    const auto round = [&](int nPos) {
-        return static_cast<engine::Text*>(m_pStand->GetCardPanel(nPos)->getWidgetChildByTag(CStandUI::TAG_PANEL_ROUND_TEXT));
+    const auto round = [&](int nPos)
+    {
+        return static_cast<engine::Text*>(
+            m_pStand->GetCardPanel(nPos)->getWidgetChildByTag(CStandUI::TAG_PANEL_ROUND_TEXT));
     };
     struct SCase
     {
@@ -528,7 +532,7 @@ TEST_F(FightTest, TheLastHerosDeathOffersTheReviveWhenTheStageAllowsOne)
     Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 1001);
     Numbers().SetSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
     Numbers().SetSlot(CDynamicData::SLOT_RUNE, 50);
-    AddRecord<CReliveGold>(TABLE_RELIVE_GOLD, 2)->SetGold(20);   // the second revive
+    AddRecord<CReliveGold>(TABLE_RELIVE_GOLD, 2)->SetGold(20); // the second revive
     CCardData* pHero = PutHero(1, 101, 100.0f, 10.0f, 1);
     pHero->SetCurAngerNums(3);
     Staging();
@@ -639,8 +643,8 @@ TEST_F(FightTest, BindPositionsOnCardsAndScreen)
         bool bHero;
         engine::Vec2 ptExpected;
     };
-    for (const SCase& c : {SCase{2, true, {160, 360}}, SCase{2, false, {160, 200}}, SCase{3, true, {320, 480}},
-                           SCase{4, true, {0, 0}}, SCase{9, true, {0, 0}}})
+    for (const SCase& c : {SCase{2, true, {160, 360}}, SCase{2, false, {160, 200}},
+                           SCase{3, true, {320, 480}}, SCase{4, true, {0, 0}}, SCase{9, true, {0, 0}}})
     {
         const engine::Vec2 pt = pPos->FindEffectPos(c.nId, ptCard, size, c.bHero, 1.0f);
         EXPECT_FLOAT_EQ(c.ptExpected.x, pt.x) << c.nId;
@@ -711,12 +715,14 @@ TEST_F(FightTest, AFourthWordStopsTheOldestAndTheRestStandOneStepApart)
     EXPECT_FLOAT_EQ(100.0f, vWords[3]->GetPos().y);
     Step();
     EXPECT_EQ(nullptr, CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(vIds[0]));
-    EXPECT_EQ(std::vector<std::string>(3, "-"), [&] {
-        std::vector<std::string> v;
-        for (const std::string& str : WordTexts())
-            v.push_back(str.substr(0, 1));
-        return v;
-    }());
+    EXPECT_EQ(std::vector<std::string>(3, "-"),
+              [&]
+              {
+                  std::vector<std::string> v;
+                  for (const std::string& str : WordTexts())
+                      v.push_back(str.substr(0, 1));
+                  return v;
+              }());
 }
 
 TEST_F(FightTest, AngerMarksFollowTheNeedTheStageAndTheReviveRule)
@@ -725,7 +731,8 @@ TEST_F(FightTest, AngerMarksFollowTheNeedTheStageAndTheReviveRule)
     AddSkill(60, {{1, 1, {1}, 1, {1, 1, 1}}}, 1, 5);
     AddSkill(61, {{2, 1, {1, 2, 3}, 4, {0.5f}}}, 1, 0);
     CCardAngerEffMgr* pAnger = CGameLogicMgr::m_pInstance->GetCardAngerEffMgr();
-    const auto put = [&](int nPos, int nCardId, int nSkill2, int nElement) {
+    const auto put = [&](int nPos, int nCardId, int nSkill2, int nElement)
+    {
         CCardData* pCard = PutHero(nPos, nCardId, 100.0f, 10.0f, nElement);
         CardRecord(nCardId, nCardId, CCardParam::CARD_KIND_HERO, 100.0f, 10.0f, nElement)->SetSkill2(nSkill2);
         Player().GetBattleQueue()->SetBattleCardParam(nPos, pCard);
@@ -739,9 +746,9 @@ TEST_F(FightTest, AngerMarksFollowTheNeedTheStageAndTheReviveRule)
     pHealer->SetCurAngerNums(5);
 
     pAnger->ShowCardAngerEffect();
-    EXPECT_FALSE(pAnger->FindPos(1));   // 4 of 5
-    EXPECT_FALSE(pAnger->FindPos(2));   // revives, and nobody is dead
-    EXPECT_FALSE(pAnger->FindPos(3));   // no anger skill at all
+    EXPECT_FALSE(pAnger->FindPos(1)); // 4 of 5
+    EXPECT_FALSE(pAnger->FindPos(2)); // revives, and nobody is dead
+    EXPECT_FALSE(pAnger->FindPos(3)); // no anger skill at all
 
     pMate->GetBattleParam().m_nHp = 0;
     Flow().DeletePlayerLiveState(3);
@@ -810,7 +817,7 @@ TEST_F(FightTest, ABulletFliesToItsTargetAndVanishesThereWhenTheHitLands)
 {
     CEffectCombin* pBullet = AddRecord<CEffectCombin>(TABLE_EFFECT_COMBIN, 70);
     CEffectCombin::SEffect spark;
-    spark.strFile = "Effect/spark.plist";   // runs 2 s unless stopped
+    spark.strFile = "Effect/spark.plist"; // runs 2 s unless stopped
     spark.bCallBack = true;
     spark.fScale = 1.0f;
     pBullet->PushEffect(spark);
@@ -821,14 +828,15 @@ TEST_F(FightTest, ABulletFliesToItsTargetAndVanishesThereWhenTheHitLands)
     pStaging->SetCastEffectTrigger(0.1f);
     pStaging->SetCastEffectStart(2);
     pStaging->SetCastEffectEnd(2);
-    pStaging->SetCastEffectMoveDuration(0.5f);   // seconds per 1000 points
+    pStaging->SetCastEffectMoveDuration(0.5f); // seconds per 1000 points
     // Slot 1 stands at (0, 100): a target 400 points above it is reached in 0.2 s.
     m_pStand->GetCardPanel(7)->setPosition(engine::Vec2(0.0f, 500.0f));
     Flow().AddMobLiveState(7);
     Flow().AddMobLiveState(8);
     Use(1, {7}, 10, 0.5f);
 
-    const auto particles = [&] {
+    const auto particles = [&]
+    {
         std::vector<engine::Node*> v;
         for (engine::Node* pChild : m_pStand->GetSpecialEffects()->getChildren())
             if (dynamic_cast<engine::ParticleSystem*>(pChild) != nullptr)
@@ -874,7 +882,8 @@ TEST_F(FightTest, AnEnemyAttacksWithItsArmatureOrElseWithTheCastAction)
     ASSERT_EQ(1, Flow().GetFinishedExchangeCount());
 
     // With one its movement plays instead, and no card action.
-    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Effect/buff/buff.ExportJson"));
+    ASSERT_TRUE(
+        engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Effect/buff/buff.ExportJson"));
     m_pStand->GetCardPanel(8)->addChild(engine::Armature::create("buff"));
     Use(8, {1}, 10, 0.9f);
     StartBattle();
@@ -895,13 +904,14 @@ TEST_F(FightTest, AHeroCastsThenAttacksWithItsArmatureOnTheNodeLayer)
     pRow->SetBoneName("glow");
     pRow->SetAttack("play");
     CCardData* pHero = PutHero(1, 101, 100.0f, 10.0f, 1);
-    CardRecord(101, 101, CCardParam::CARD_KIND_HERO, 100.0f, 10.0f, 1)->SetArmatureFile("Effect/buff/buff.ExportJson");
+    CardRecord(101, 101, CCardParam::CARD_KIND_HERO, 100.0f, 10.0f, 1)
+        ->SetArmatureFile("Effect/buff/buff.ExportJson");
     Player().GetBattleQueue()->SetBattleCardParam(1, pHero);
     CSkillEffect* pStaging = Staging();
     pStaging->SetPrepareAction(7);
     pStaging->SetPrepareActionTrigger(0.1f);
     pStaging->SetCastAction(7);
-    pStaging->SetCastActionTrigger(0.5f);   // each action holds 0.4 s
+    pStaging->SetCastActionTrigger(0.5f); // each action holds 0.4 s
     Flow().AddMobLiveState(7);
     Use(1, {7}, 10, 0.9f);
 
@@ -933,10 +943,10 @@ TEST_F(FightTest, ARowOfWordsIsCentredOnItsAnchorAndStartsOneStepApart)
     CFlyWord* pRow = AddRecord<CFlyWord>(TABLE_FLY_WORD, CFlyWord::FLY_WORD_OTHER);
     pRow->SetEffect("Font/font_vip.fnt");
     pRow->SetAction(7);
-    const auto width = [](const std::string& strText) {
-        return engine::TextBMFont::create(strText, "Font/font_vip.fnt")->getContentSize().width;
-    };
-    const auto labels = [&] {
+    const auto width = [](const std::string& strText)
+    { return engine::TextBMFont::create(strText, "Font/font_vip.fnt")->getContentSize().width; };
+    const auto labels = [&]
+    {
         std::vector<engine::TextBMFont*> v;
         for (engine::Node* pChild : m_pStand->GetSpecialEffects()->getChildren())
             if (auto* pLabel = dynamic_cast<engine::TextBMFont*>(pChild))
@@ -1026,7 +1036,7 @@ TEST_F(FightTest, CardActionsPlayTheActingOrTheReceivingMovementBySide)
 TEST_F(FightTest, ASimpleActionHoldsItsLastFrameForItsHoldTime)
 {
     CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
-    pRow->SetBoneFile("Effect/buff/buff.ExportJson");   // "play" lasts 40 frames
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson"); // "play" lasts 40 frames
     pRow->SetBoneName("glow");
     pRow->SetAttack("play");
     CEffectMgr* pEffects = CGameLogicMgr::m_pInstance->GetEffectMgr();
@@ -1150,7 +1160,7 @@ TEST_F(FightTest, AHerosSkillNameShowsAfterItsTriggerUntilTheAttackEnds)
     m_pScene->addChild(pMain);
     CUIManager::m_pInstance->SetMainLayer(pMain);
     CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
-    pRow->SetBoneFile("Effect/buff/buff.ExportJson");   // 40 frames
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson"); // 40 frames
     pRow->SetBoneName("glow");
     pRow->SetAttack("play");
     CSkillEffect* pStaging = Staging();
@@ -1255,7 +1265,10 @@ namespace
 class CRecordingAnswerUI : public CAnswerUI
 {
 public:
-    void SetAnswerMainPanelVisible(bool bVisible) override { m_vSteps.push_back(bVisible ? "main on" : "main off"); }
+    void SetAnswerMainPanelVisible(bool bVisible) override
+    {
+        m_vSteps.push_back(bVisible ? "main on" : "main off");
+    }
     void HeroPropRand() override { m_vSteps.push_back("rand"); }
     void HeroPropRandChosed() override { m_vSteps.push_back("rand chosen"); }
     void RestoreMainPanel() override { m_vSteps.push_back("main"); }
@@ -1266,7 +1279,7 @@ public:
 
     std::vector<std::string> m_vSteps;
 };
-}  // namespace
+} // namespace
 
 TEST_F(FightTest, TheEndOfAnExchangeAsksTheQuizForItsNextStep)
 {
@@ -1282,7 +1295,12 @@ TEST_F(FightTest, TheEndOfAnExchangeAsksTheQuizForItsNextStep)
         std::vector<std::string> vSteps;
     };
     const SCase cases[] = {
-        {"an answer's exchange", false, false, true, false, {"next question", "main", "other", "rand chosen"}},
+        {"an answer's exchange",
+         false,
+         false,
+         true,
+         false,
+         {"next question", "main", "other", "rand chosen"}},
         {"an anger skill during a question", true, true, true, false, {"back to question", "main", "other"}},
         {"an anger skill between questions", true, false, true, false, {"next question", "main", "other"}},
         {"no hero left", false, false, false, false, {"main", "other", "rand chosen"}},
@@ -1317,7 +1335,8 @@ TEST_F(FightTest, ScriptedFightsCountTheirExchangesAndHandTheSecondsDefeatToTheT
 
     Flow().AddPlayerLiveState(1);
     Flow().AddMobLiveState(7);
-    const auto exchange = [&]() {
+    const auto exchange = [&]()
+    {
         Use(7, {1}, 1, 0.0f);
         StartBattle();
         RunFor(2.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TabFixture.h"
 #include "tables/ActionData.h"
 #include "tables/BindPos.h"
 #include "tables/CardStanInfoData.h"
@@ -10,7 +11,6 @@
 #include "tables/TableCardStanInfoData.h"
 #include "tables/TableEffectCombin.h"
 #include "tables/TableHeroAppearData.h"
-#include "support/TabFixture.h"
 
 using testsupport::TabRows;
 
@@ -18,10 +18,11 @@ TEST(FightPresentationTables, EffectCombinationParts)
 {
     // The file has columns for two parts only; row 3 asks for five.
     auto pTable = testsupport::ReadTabRows<CTableEffectCombin>({
-        {"Id", "Shake", "ShakeDelay", "ForceNoRotate", "Count", "Scale",
-         "Type1", "File1", "TriggerTime1", "Order1", "CallBack1", "Type2", "File2", "TriggerTime2", "Order2", "CallBack2"},
+        {"Id", "Shake", "ShakeDelay", "ForceNoRotate", "Count", "Scale", "Type1", "File1", "TriggerTime1",
+         "Order1", "CallBack1", "Type2", "File2", "TriggerTime2", "Order2", "CallBack2"},
         {"1", "21", "0.2", "1", "0", "1", "0", "a.plist", "0", "1", "1", "", "", "", "", ""},
-        {"2", "0", "0", "0", "2", "1.5", "0", "a.plist", "0", "1", "1", "1", "Effect/b.ExportJson", "0.5", "3", "0"},
+        {"2", "0", "0", "0", "2", "1.5", "0", "a.plist", "0", "1", "1", "1", "Effect/b.ExportJson", "0.5",
+         "3", "0"},
         {"3", "0", "0", "0", "5", "1", "0", "a.plist", "0", "1", "0", "1", "b", "0.1", "2", "1"},
         {"4", "0", "0", "0", "2000000000", "1", "0", "a.plist", "0", "1", "0", "1", "b", "0.1", "2", "1"},
         {"0", "0", "0", "0", "1", "1", "0", "skipped", "0", "1", "0", "", "", "", "", ""},
@@ -88,7 +89,8 @@ TEST(FightPresentationTables, ShowInMovesSkipTimelessOnes)
 TEST(FightPresentationTables, StandLayoutPlacesAndBoxes)
 {
     TabRows vRows = {{"id"}, {"3"}};
-    auto add = [&vRows](const std::string& strName, float fValue) {
+    auto add = [&vRows](const std::string& strName, float fValue)
+    {
         vRows[0].push_back(strName);
         vRows[1].push_back(std::to_string(fValue));
     };
@@ -104,7 +106,9 @@ TEST(FightPresentationTables, StandLayoutPlacesAndBoxes)
             for (const char* szView : {"n", "c", "z"})
             {
                 add(std::string(szView) + "stand" + strN, n);
-                add(std::string(szView) + "x" + strN, n + (szView[0] == 'n' ? 1000 : szView[0] == 'c' ? 2000 : 3000));
+                add(std::string(szView) + "x" + strN, n + (szView[0] == 'n'   ? 1000
+                                                           : szView[0] == 'c' ? 2000
+                                                                              : 3000));
                 add(std::string(szView) + "y" + strN, -n);
             }
             add("stand" + strN + "_box_shift", n * 3.0f);
@@ -152,7 +156,9 @@ TEST(FightPresentationTables, ActionFlagAndBindPoints)
 {
     auto pActions = testsupport::ReadTabRows<CTableAction>({
         {"Id", "BoneFile", "Attack", "inithidetarget"},
-        {"1", "bone.ExportJson", "atk", "1"}, {"2", "bone.ExportJson", "atk", "2"}, {"0", "x", "x", "1"},
+        {"1", "bone.ExportJson", "atk", "1"},
+        {"2", "bone.ExportJson", "atk", "2"},
+        {"0", "x", "x", "1"},
     });
     EXPECT_EQ(pActions->FindData(0), nullptr);
     EXPECT_TRUE(dynamic_cast<CActionData*>(pActions->FindData(1))->IsInitHideTarget());
@@ -160,7 +166,9 @@ TEST(FightPresentationTables, ActionFlagAndBindPoints)
 
     auto pBinds = testsupport::ReadTabRows<CTableBindPos>({
         {"Id", "Type", "DownToUp", "UpToDown"},
-        {"1", "1", "0.5|0.25", "0.75"}, {"2", "0", "", "1|2|3"}, {"0", "0", "1|1", "1|1"},
+        {"1", "1", "0.5|0.25", "0.75"},
+        {"2", "0", "", "1|2|3"},
+        {"0", "0", "1|1", "1|1"},
     });
     EXPECT_EQ(pBinds->FindData(0), nullptr);
     auto* pCard = dynamic_cast<CBindPos*>(pBinds->FindData(1));

@@ -7,8 +7,8 @@
 
 #include "support/FightRoundFixture.h"
 
-#include "quiz/AnswerStatistical.h"
 #include "game/ClientStateMgr.h"
+#include "quiz/AnswerStatistical.h"
 #include "quiz/NewExamLogic.h"
 
 namespace
@@ -104,7 +104,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FightResultFlowTest, ThreeRoundsWonSendTheVictory)
 {

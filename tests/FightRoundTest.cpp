@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/FightRoundFixture.h"
@@ -12,17 +12,17 @@
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
-#include "UI/cards/CardUI.h"
-#include "game/ClientStateMgr.h"
 #include "UI/battle/DialogueUI.h"
+#include "UI/battle/StandUI.h"
+#include "UI/cards/CardUI.h"
+#include "UI/framework/UIManager.h"
+#include "battle/SceneMgr.h"
+#include "core/MsgParam.h"
+#include "game/ClientStateMgr.h"
+#include "game/Player.h"
 #include "player/DynamicData.h"
 #include "tables/FubenBase.h"
-#include "core/MsgParam.h"
-#include "game/Player.h"
-#include "battle/SceneMgr.h"
-#include "UI/battle/StandUI.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -36,11 +36,12 @@ std::string TextOf(CStandUI* pStand, int nParent, int nTag)
 {
     engine::Widget* pRoot = pStand->GetRootWidget();
     engine::Widget* pParent = nParent != 0 ? pRoot->getWidgetChildByTag(nParent) : pRoot;
-    engine::Text* pText = pParent != nullptr ? dynamic_cast<engine::Text*>(pParent->getWidgetChildByTag(nTag)) : nullptr;
+    engine::Text* pText =
+        pParent != nullptr ? dynamic_cast<engine::Text*>(pParent->getWidgetChildByTag(nTag)) : nullptr;
     return pText != nullptr ? pText->getString() : "(none)";
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
 {
@@ -178,8 +179,8 @@ TEST_F(FightRoundTest, RoundZeroFromTheReplyToTheLastEnemysDeath)
     // the exchange ends with its back wait.
     Answer({1, 2});
     ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 2; }, 5.0f));
-    ExpectExchange({{{0.0f, 1, 102}, {0.5f, 2, 101}}, {{0.2f, "200"}, {0.7f, "300"}}, {{8, 0}}, 1.7f}, m_vEventStarts,
-                   m_vWords, m_mapBarSteps, m_fNow - m_fAnswer);
+    ExpectExchange({{{0.0f, 1, 102}, {0.5f, 2, 101}}, {{0.2f, "200"}, {0.7f, "300"}}, {{8, 0}}, 1.7f},
+                   m_vEventStarts, m_vWords, m_mapBarSteps, m_fNow - m_fAnswer);
     EXPECT_EQ(0, Hp(8));
     EXPECT_EQ(650, Hp(1));
     EXPECT_EQ(850, Hp(2));
@@ -211,7 +212,9 @@ TEST_F(FightRoundTest, EachStageKindStartsItsOwnWay)
         bool bActivity;
         bool bArenaAnswers;
     };
-    const SCase cases[] = {{STAGE, true, false, false}, {102, false, true, false}, {103, false, false, true},
+    const SCase cases[] = {{STAGE, true, false, false},
+                           {102, false, true, false},
+                           {103, false, false, true},
                            {104, false, false, false}};
     for (const SCase& c : cases)
     {

@@ -9,7 +9,15 @@
 #include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
+#include "Net/NetLogic.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "UI/framework/UIManager.h"
+#include "core/Platform.h"
 #include "dungeon/ActivityHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/GmCommandHandle.h"
+#include "game/GmCommandSend.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"
@@ -17,16 +25,8 @@
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
 #include "tables/GameConfigMgr.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
-#include "game/GmCommandHandle.h"
-#include "game/GmCommandSend.h"
-#include "Support/MsgHandleDataMgr.h"
-#include "Net/NetLogic.h"
 #include "tables/NewbieInfo.h"
-#include "core/Platform.h"
 #include "tables/PlayerLevelParam.h"
-#include "UI/framework/UIManager.h"
 
 // The GM channel: request 78 behind its configuration switch, and the GM replies applied to
 // the player's state.
@@ -98,7 +98,8 @@ protected:
 
     void SetGmRow(const char* szValue)
     {
-        CConfigInfo* pRow = CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_GAME_CONFIG, EGameConfig_GmCommand);
+        CConfigInfo* pRow =
+            CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_GAME_CONFIG, EGameConfig_GmCommand);
         if (pRow == nullptr)
             pRow = AddRecord<CConfigInfo>(TABLE_GAME_CONFIG, EGameConfig_GmCommand);
         pRow->SetInfo(szValue);
@@ -111,7 +112,8 @@ protected:
         if (pFun == nullptr)
             return false;
         Bytes copy = body;
-        return pFun(uMsgId, 0, 0, 0, copy.empty() ? nullptr : copy.data(), static_cast<unsigned short>(copy.size()));
+        return pFun(uMsgId, 0, 0, 0, copy.empty() ? nullptr : copy.data(),
+                    static_cast<unsigned short>(copy.size()));
     }
     static bool Reply(unsigned short uId, const Bytes& body) { return Reply(uId, uId, body); }
 
@@ -202,9 +204,9 @@ TEST_F(GmCommandTest, ShortBodiesAreRefusedWithOneLogLineAndChangeNothing)
     const std::vector<long long> before = Snapshot();
     // Reply id and the bytes its values need; each gets one byte less.
     const std::pair<unsigned short, size_t> cases[] = {
-        {30032, 8}, {30033, 8}, {30034, 8}, {30035, 4}, {30036, 8}, {30037, 4}, {30040, 8},
-        {30041, 8}, {30042, 4}, {30043, 4}, {30044, 4}, {30046, 4}, {30047, 4}, {30049, 16},
-        {30050, 4}, {30051, 8}, {30053, 4}, {30054, 4}};
+        {30032, 8}, {30033, 8},  {30034, 8}, {30035, 4}, {30036, 8}, {30037, 4},
+        {30040, 8}, {30041, 8},  {30042, 4}, {30043, 4}, {30044, 4}, {30046, 4},
+        {30047, 4}, {30049, 16}, {30050, 4}, {30051, 8}, {30053, 4}, {30054, 4}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.first);
@@ -229,12 +231,14 @@ TEST_F(GmCommandTest, GoodBodiesSetThePlayerState)
     };
     const SCase cases[] = {
         {30033, SBody().I32(12).I32(345).m_bytes,
-         [&] {
+         [&]
+         {
              EXPECT_EQ(12, Numbers().GetCurLevel());
              EXPECT_EQ(345, Numbers().GetExp());
          }},
         {30034, SBody().I32(-4).I32(0).m_bytes,
-         [&] {
+         [&]
+         {
              EXPECT_EQ(-4, Numbers().GetCurLevel());
              EXPECT_EQ(0, Numbers().GetExp());
          }},
@@ -244,16 +248,19 @@ TEST_F(GmCommandTest, GoodBodiesSetThePlayerState)
         {30041, SBody().I32(501).I32(6).m_bytes,
          [&] { EXPECT_EQ(6, Player().GetPropsContainer()->GetPropsNum(501)); }},
         // Added to the 3 points held.
-        {30042, SBody().I32(5).m_bytes, [&] { EXPECT_EQ(8, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT)); }},
+        {30042, SBody().I32(5).m_bytes,
+         [&] { EXPECT_EQ(8, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT)); }},
         {30045, {0xEE}, [&] { EXPECT_EQ(0, Numbers().GetSlot(CDynamicData::SLOT_ARENA_ENTRIES)); }},
         // Only the lowest byte is the flag.
-        {30046, SBody().I32(0x100).m_bytes, [&] { EXPECT_FALSE(Player().GetArenaHelper()->GetIsAnswered()); }},
+        {30046, SBody().I32(0x100).m_bytes,
+         [&] { EXPECT_FALSE(Player().GetArenaHelper()->GetIsAnswered()); }},
         {30046, SBody().I32(0x201).m_bytes, [&] { EXPECT_TRUE(Player().GetArenaHelper()->GetIsAnswered()); }},
         {30047, SBody().I32(3).m_bytes,
          [&] { EXPECT_EQ(0, CGameLogicMgr::m_pInstance->GetActivityHelper()->GetGoActivityNum(3)); }},
         {30048, {0xEE}, [&] { EXPECT_EQ(0, Numbers().GetSlot(CDynamicData::SLOT_FINAL_ENTRIES)); }},
         {30049, SBody().I32(990).I32(4).I32(1200).I32(4).m_bytes,
-         [&] {
+         [&]
+         {
              EXPECT_EQ(990, Numbers().GetRune());
              EXPECT_EQ(4, Numbers().GetVipLevel());
              EXPECT_EQ(1200, Numbers().GetSlot(CDynamicData::SLOT_VIP_EXP));
@@ -266,7 +273,8 @@ TEST_F(GmCommandTest, GoodBodiesSetThePlayerState)
         // Set, not added.
         {30054, SBody().I32(40).m_bytes, [&] { EXPECT_EQ(40, Player().GetTrialCom()->GetCrusadeCoin()); }},
         {30044, SBody().I32(17).m_bytes,
-         [&] {
+         [&]
+         {
              EXPECT_EQ(17, Numbers().GetSlot(CDynamicData::SLOT_NEWBIE_STEP));
              EXPECT_EQ(1, PostCount("Player_Levelup"));
              EXPECT_EQ(std::vector<int>{60}, m_pUI->m_vecHidden);
@@ -300,10 +308,10 @@ TEST_F(GmCommandTest, StaminaAcrossTheLevelMaximumStopsOrStartsTheCountdown)
         int nRefreshPosts;
     };
     const SCase cases[] = {
-        {49, 50, true, false, 1, 0},   // reaches the maximum
-        {50, 49, false, true, 0, 1},   // falls below it: a 300 s countdown
-        {10, 20, true, true, 0, 0},    // stays below: the countdown runs on untouched
-        {60, 55, false, false, 0, 0},  // stays at or above
+        {49, 50, true, false, 1, 0},  // reaches the maximum
+        {50, 49, false, true, 0, 1},  // falls below it: a 300 s countdown
+        {10, 20, true, true, 0, 0},   // stays below: the countdown runs on untouched
+        {60, 55, false, false, 0, 0}, // stays at or above
     };
     for (const SCase& c : cases)
     {
@@ -342,10 +350,10 @@ TEST_F(GmCommandTest, TutorialStepRangeCoversOnlyStepsOfTheTable)
         std::vector<int> vDone;
     };
     const SCase cases[] = {
-        {2, 5, {2, 3}},                // the end is left out; 4 is not a step
-        {5, 5, {}},                    // an empty range
-        {9, 1, {}},                    // a reversed range
-        {INT_MIN, INT_MAX, {1, 2, 3, 5, 9}},  // the widest range walks the table only
+        {2, 5, {2, 3}},                      // the end is left out; 4 is not a step
+        {5, 5, {}},                          // an empty range
+        {9, 1, {}},                          // a reversed range
+        {INT_MIN, INT_MAX, {1, 2, 3, 5, 9}}, // the widest range walks the table only
     };
     int nPosts = 0;
     for (const SCase& c : cases)
@@ -480,7 +488,7 @@ TEST_F(GmCommandTest, PvpRankReplySetsTheRankAndSendsTheWin)
     SBody expected;
     for (int nClass = 1; nClass <= 8; ++nClass)
         expected.I32(nClass == 3 ? 2 : 10000);
-    expected.I32(0);   // no answers in the fight's statistics
+    expected.I32(0); // no answers in the fight's statistics
     for (int nSlot = 36; nSlot <= 40; ++nSlot)
         expected.I32(0x100 + nSlot);
     EXPECT_EQ(expected.m_bytes, frames[1].body);

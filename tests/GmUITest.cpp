@@ -13,18 +13,18 @@
 #include "engine/Text.h"
 #include "engine/TextField.h"
 
-#include "game/ClientStateMgr.h"
-#include "tables/ConfigInfo.h"
-#include "tables/GameConfigMgr.h"
-#include "game/GameNetMgr.h"
-#include "game/GmCommandHandle.h"
+#include "Net/NetLogic.h"
 #include "UI/game/GmUI.h"
 #include "UI/main/MainUI.h"
-#include "core/MsgParam.h"
-#include "tables/PlayerLevelParam.h"
 #include "core/MsgCenterMgr.h"
-#include "Net/NetLogic.h"
+#include "core/MsgParam.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/GmCommandHandle.h"
 #include "game/Player.h"
+#include "tables/ConfigInfo.h"
+#include "tables/GameConfigMgr.h"
+#include "tables/PlayerLevelParam.h"
 #include "tables/SerialTable.h"
 #include "tables/UIConfig.h"
 
@@ -48,8 +48,8 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        m_res.writeFile("UI/GmUI.ExportJson",
-                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/UI/GmUI.ExportJson"));
+        m_res.writeFile("UI/GmUI.ExportJson", testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) +
+                                                                             "/res/UI/GmUI.ExportJson"));
         CUIConfig* pRow = new CUIConfig();
         pRow->SetId(60);
         pRow->SetName("GmUI");
@@ -154,7 +154,8 @@ TEST_F(GmUITest, ScreenExistsOnlyWhenTheConfigurationAllowsGmCommands)
     m_pUI->ShowPanelDirect(EUIType_GmUI);
     EXPECT_EQ(nullptr, m_pUI->GetUI(EUIType_GmUI));
 
-    CConfigInfo* pRow = CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_GAME_CONFIG, EGameConfig_GmCommand);
+    CConfigInfo* pRow =
+        CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_GAME_CONFIG, EGameConfig_GmCommand);
     pRow->SetInfo("1");
     CGmUI* pUI = CreateScreen();
     ASSERT_NE(nullptr, pUI);
@@ -175,11 +176,12 @@ TEST_F(GmUITest, RunButtonSendsTheTextButCarriesOutTheClientsOwnCommands)
     struct SCase
     {
         const char* szCommand;
-        size_t nQueued;   // requests queued, the link message included
+        size_t nQueued; // requests queued, the link message included
     };
     // "stopnewbie" saves the tutorial step (link and 178); the text with a blank is a
     // server command (link and 78).
-    const SCase cases[] = {{"", 0}, {"dumptexinfo", 0}, {"additem 1 1", 2}, {"stopnewbie ", 2}, {"stopnewbie", 2}};
+    const SCase cases[] = {
+        {"", 0}, {"dumptexinfo", 0}, {"additem 1 1", 2}, {"stopnewbie ", 2}, {"stopnewbie", 2}};
     size_t nQueued = 0;
     for (const SCase& c : cases)
     {
@@ -188,7 +190,8 @@ TEST_F(GmUITest, RunButtonSendsTheTextButCarriesOutTheClientsOwnCommands)
         testing::internal::CaptureStdout();
         Tap(pUI, 6);
         const std::string strOut = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(std::string(c.szCommand) == "dumptexinfo", strOut.find("TextureCache: ") != std::string::npos);
+        EXPECT_EQ(std::string(c.szCommand) == "dumptexinfo",
+                  strOut.find("TextureCache: ") != std::string::npos);
         nQueued += c.nQueued;
         EXPECT_EQ(nQueued, Net()->GetSendQueueSize());
     }
@@ -217,11 +220,11 @@ TEST_F(GmUITest, MailFormSendsTheAttachmentToAnUnsignedPlayerId)
         bool bSent;
     };
     const SCase cases[] = {
-        {"0", "5", false},                       // kind 0 sends nothing
-        {"2", "12x", false},                     // not a player id
+        {"0", "5", false},   // kind 0 sends nothing
+        {"2", "12x", false}, // not a player id
         {"2", "-1", false},
-        {"2", "18446744073709551616", false},    // beyond 64 bits
-        {"2", " 18446744073709551615 ", true},   // the largest id, beyond any int
+        {"2", "18446744073709551616", false},  // beyond 64 bits
+        {"2", " 18446744073709551615 ", true}, // the largest id, beyond any int
     };
     Type(pUI, 31, "5");
     Type(pUI, 37, "1001");
@@ -243,7 +246,8 @@ TEST_F(GmUITest, MailFormSendsTheAttachmentToAnUnsignedPlayerId)
 
 TEST_F(GmUITest, GmRepliesRedrawTheMainBars)
 {
-    m_res.writeFile("UI/MainBars.ExportJson", R"({"root": {"class": "Layout", "tag": 1, "width": 640, "height": 960,
+    m_res.writeFile("UI/MainBars.ExportJson",
+                    R"({"root": {"class": "Layout", "tag": 1, "width": 640, "height": 960,
         "children": [{"class": "Layout", "tag": 2, "width": 640, "height": 120, "children": [
           {"class": "Text", "tag": 204, "text": "0"}, {"class": "LoadingBar", "tag": 216, "percent": 0},
           {"class": "Text", "tag": 226, "text": "0"}, {"class": "Text", "tag": 227, "text": "0"}]}]}})");
@@ -255,9 +259,11 @@ TEST_F(GmUITest, GmRepliesRedrawTheMainBars)
     CMainUI* pMain = m_pUI->CreateMainUI();
     ASSERT_NE(nullptr, pMain);
     engine::Widget* pTop = pMain->GetRootWidget()->getWidgetChildByTag(2);
-    auto text = [pTop](int nTag) { return dynamic_cast<engine::Text*>(pTop->getWidgetChildByTag(nTag))->getString(); };
+    auto text = [pTop](int nTag)
+    { return dynamic_cast<engine::Text*>(pTop->getWidgetChildByTag(nTag))->getString(); };
 
-    auto body = [](std::vector<unsigned long long> vValues, int nBytes) {
+    auto body = [](std::vector<unsigned long long> vValues, int nBytes)
+    {
         Bytes bytes;
         for (unsigned long long uValue : vValues)
             for (int i = 0; i < nBytes; ++i)
@@ -265,14 +271,16 @@ TEST_F(GmUITest, GmRepliesRedrawTheMainBars)
         return bytes;
     };
     Bytes level = body({9, 100}, 4);
-    ASSERT_TRUE(CGmCommandHandle::GmSetLevel(30033, 0, 0, 0, level.data(), static_cast<unsigned short>(level.size())));
+    ASSERT_TRUE(CGmCommandHandle::GmSetLevel(30033, 0, 0, 0, level.data(),
+                                             static_cast<unsigned short>(level.size())));
     EXPECT_EQ("9", text(204));
     EXPECT_FLOAT_EQ(25.0f, dynamic_cast<engine::LoadingBar*>(pTop->getWidgetChildByTag(216))->getPercent());
     Bytes gold = body({12345678901234ull}, 8);
-    ASSERT_TRUE(CGmCommandHandle::GmSetMoney(30036, 0, 0, 0, gold.data(), static_cast<unsigned short>(gold.size())));
+    ASSERT_TRUE(
+        CGmCommandHandle::GmSetMoney(30036, 0, 0, 0, gold.data(), static_cast<unsigned short>(gold.size())));
     EXPECT_EQ("12345678901234", text(226));
     Bytes recharge = body({77, 1, 10, 3}, 4);
-    ASSERT_TRUE(
-        CGmCommandHandle::GmRecharge(30049, 0, 0, 0, recharge.data(), static_cast<unsigned short>(recharge.size())));
+    ASSERT_TRUE(CGmCommandHandle::GmRecharge(30049, 0, 0, 0, recharge.data(),
+                                             static_cast<unsigned short>(recharge.size())));
     EXPECT_EQ("77", text(227));
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "support/TabFixture.h"
 #include "tables/AttributeName.h"
 #include "tables/EquipAdvance.h"
 #include "tables/EquipNeed.h"
@@ -16,7 +17,6 @@
 #include "tables/TableEquipNeed.h"
 #include "tables/TableItem.h"
 #include "tables/TableNameQuality.h"
-#include "support/TabFixture.h"
 
 using testsupport::TabRows;
 
@@ -53,7 +53,8 @@ TEST(ItemTables, ItemMaterialAndOrigins)
 TEST(ItemTables, EquipmentPropertiesAndMaterialLists)
 {
     auto pTable = testsupport::ReadTabRows<CTableEquip>({
-        {"id", "parts", "data1", "data3", "data9", "data15", "data16", "stuff", "stuff2", "needmoney2", "parttype"},
+        {"id", "parts", "data1", "data3", "data9", "data15", "data16", "stuff", "stuff2", "needmoney2",
+         "parttype"},
         {"2001", "3", "100", "8.5", "2", "14", "17", "5||6&7", "101|2&102|3|4&103", "900", "1"},
         {"0", "1", "1", "", "", "", "", "", "", "", ""},
         {"-4", "1", "1", "", "", "", "", "", "", "", ""},
@@ -93,20 +94,27 @@ TEST(ItemTables, GrowthBandsByLevel)
     auto* pGrowth = dynamic_cast<CEquipAdvance*>(pTable->FindData(1));
     ASSERT_NE(pGrowth, nullptr);
 
-    struct Case { int nProp; int nLevel; float fAdd; };
+    struct Case
+    {
+        int nProp;
+        int nLevel;
+        float fAdd;
+    };
     const Case cases[] = {
-        {0, 0, 0.0f}, {0, 1, 5.0f}, {0, 10, 5.0f}, {0, 11, 6.0f}, {0, 21, 0.0f}, {0, 101, 0.0f},
-        {2, 5, 2.0f},                                  // data9 feeds property 2; 2.7 adds 2
-        {17, 91, 10.0f}, {17, 100, 10.0f},             // the eleventh and twelfth values are dropped
-        {1, 50, 0.0f}, {1, 1, 2147483647.0f},          // a band beyond the int range is clamped
-        {18, 1, 0.0f}, {-1, 1, 0.0f},
+        {0, 0, 0.0f},    {0, 1, 5.0f},          {0, 10, 5.0f}, {0, 11, 6.0f},
+        {0, 21, 0.0f},   {0, 101, 0.0f},        {2, 5, 2.0f}, // data9 feeds property 2; 2.7 adds 2
+        {17, 91, 10.0f}, {17, 100, 10.0f},                    // the eleventh and twelfth values are dropped
+        {1, 50, 0.0f},   {1, 1, 2147483647.0f},               // a band beyond the int range is clamped
+        {18, 1, 0.0f},   {-1, 1, 0.0f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(pGrowth->GetPropParamAddValue(c.nProp, c.nLevel), c.fAdd) << c.nProp << " @" << c.nLevel;
+        EXPECT_FLOAT_EQ(pGrowth->GetPropParamAddValue(c.nProp, c.nLevel), c.fAdd)
+            << c.nProp << " @" << c.nLevel;
 
     // Summed over levels 1 to L; the walk ends at level 100.
     EXPECT_FLOAT_EQ(pGrowth->GetPropAddValueToLevel(0, 15), 10 * 5.0f + 5 * 6.0f);
-    EXPECT_FLOAT_EQ(pGrowth->GetPropAddValueToLevel(17, 100), 10.0f * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10));
+    EXPECT_FLOAT_EQ(pGrowth->GetPropAddValueToLevel(17, 100),
+                    10.0f * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10));
     EXPECT_FLOAT_EQ(pGrowth->GetPropAddValueToLevel(17, INT_MAX), pGrowth->GetPropAddValueToLevel(17, 100));
     EXPECT_FLOAT_EQ(pGrowth->GetPropAddValueToLevel(0, -3), 0.0f);
 }
@@ -114,7 +122,10 @@ TEST(ItemTables, GrowthBandsByLevel)
 TEST(ItemTables, StrengtheningPriceAttributeNamesAndNameColours)
 {
     auto pNeed = testsupport::ReadTabRows<TableEquipNeed>({
-        {"lv", "needmoney"}, {"0", "10"}, {"1", "100"}, {"2", "250"},
+        {"lv", "needmoney"},
+        {"0", "10"},
+        {"1", "100"},
+        {"2", "250"},
     });
     EXPECT_EQ(pNeed->FindData(0), nullptr);
     auto* pLevel2 = dynamic_cast<CEquipNeed*>(pNeed->FindData(2));
@@ -134,7 +145,9 @@ TEST(ItemTables, StrengtheningPriceAttributeNamesAndNameColours)
     EXPECT_EQ(pNames->GetAttributeFontSize(-1), 20);
 
     auto pQuality = testsupport::ReadTabRows<CTableNameQuality>({
-        {"ID", "R", "G", "B"}, {"0", "9", "9", "9"}, {"3", "10", "20", "30"},
+        {"ID", "R", "G", "B"},
+        {"0", "9", "9", "9"},
+        {"3", "10", "20", "30"},
     });
     EXPECT_EQ(pQuality->FindData(0), nullptr);
     EXPECT_EQ(pQuality->GetNameColor(3), 10 | (20 << 8) | (30 << 16));

@@ -4,12 +4,13 @@
 
 #include "support/PlayerFixture.h"
 
+#include "game/GameLogicMgr.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
-#include "game/GameLogicMgr.h"
 
-namespace {
+namespace
+{
 
 using testsupport::PlayerTest;
 
@@ -26,7 +27,8 @@ protected:
         const int vElements[] = {2, 1, 3, 2, 1, 3};
         for (int nId = 1; nId <= 6; ++nId)
         {
-            AddCard(nId, nId, CCardParam::CARD_KIND_HERO, 100.0f * nId, 10.0f, vElements[nId - 1])->SetCost(nId);
+            AddCard(nId, nId, CCardParam::CARD_KIND_HERO, 100.0f * nId, 10.0f, vElements[nId - 1])
+                ->SetCost(nId);
             Player().GetCardContainer()->AddCard(nId, 1, 0, true, EAddCardSource_Default);
         }
     }
@@ -46,7 +48,7 @@ TEST_F(LineUpTest, PositionsKeepTheFirstCardButEveryCardIsSetUp)
 
     // Position 6 counts for the leadership but not for the line-up check.
     Queue().SetBattleCardParam(6, 3);
-    Queue().SetBattleCardParam(7, 4);   // outside 1 to 6
+    Queue().SetBattleCardParam(7, 4); // outside 1 to 6
     EXPECT_EQ(nullptr, Queue().GetBattleCardData(7));
     EXPECT_TRUE(Queue().CheckInBattleQueue(1));
     EXPECT_FALSE(Queue().CheckInBattleQueue(3));
@@ -68,7 +70,7 @@ TEST_F(LineUpTest, NextLineUpNumber)
         EUIType eScreen;
         int nCurrent;
         bool bForward;
-        std::vector<int> vFilled;   // line-ups holding a card
+        std::vector<int> vFilled; // line-ups holding a card
         int nExpected;
     };
     const SCase vCases[] = {
@@ -106,8 +108,8 @@ TEST_F(LineUpTest, SavedLineUpsByNumber)
     EXPECT_EQ(0, Saved().GetBattleQueueCardItemID(2, -1));
 
     // Only owned cards of the first five entries count: 3, 1 and 6.
-    const int nExpected = Owned(3)->GetCardCombatValue() + Owned(1)->GetCardCombatValue() +
-                          Owned(6)->GetCardCombatValue();
+    const int nExpected =
+        Owned(3)->GetCardCombatValue() + Owned(1)->GetCardCombatValue() + Owned(6)->GetCardCombatValue();
     EXPECT_EQ(nExpected, Saved().GetQueueCombatValueById(2));
 
     Saved().ChangeCardItemId(3, 33);
@@ -150,7 +152,7 @@ TEST(ClientBattleCache, RoundsAndDrops)
     mob.m_nCardId = 901;
     mob.m_vDrop = {{1, 501}, {2, 77}, {1, 502}};
     cache.AddIndexParam(0, {mob});
-    cache.AddIndexParam(0, {});   // the first list stays
+    cache.AddIndexParam(0, {}); // the first list stays
 
     std::vector<MobParam> vMobs(1);
     EXPECT_FALSE(cache.GetIndexParam(1, vMobs));
@@ -180,4 +182,4 @@ TEST(ClientBattleCache, RoundsAndDrops)
     EXPECT_TRUE(cache.GetDropWon().empty());
 }
 
-}  // namespace
+} // namespace

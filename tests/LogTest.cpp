@@ -63,7 +63,7 @@ TEST_F(LogTest, TheDevicePathLandsInTheDataFolder)
 TEST_F(LogTest, WritesTaggedTimestampedLinesWithTheTextUnchanged)
 {
     Log log;
-    EXPECT_TRUE(log.Init(m_strPath.c_str()));   // creates the missing folders
+    EXPECT_TRUE(log.Init(m_strPath.c_str())); // creates the missing folders
     log.StartLog();
     EXPECT_EQ(&log, Log::Current());
     log.WriteDebugLog("value %d", 5);
@@ -76,8 +76,8 @@ TEST_F(LogTest, WritesTaggedTimestampedLinesWithTheTextUnchanged)
     EXPECT_EQ(nullptr, Log::Current());
 
     const std::vector<std::string> vecExpected = {
-        "[ DEBUG ]:value 5", "[ INFO  ]:info", "[ WARN  ]:warn", "[ ERROR ]:error x",
-        "[ DEBUG ]:100%d %s", "[ DEBUG ]:raw %n %s text",
+        "[ DEBUG ]:value 5", "[ INFO  ]:info",     "[ WARN  ]:warn",
+        "[ ERROR ]:error x", "[ DEBUG ]:100%d %s", "[ DEBUG ]:raw %n %s text",
     };
     const std::vector<std::string> vecLines = ReadLines();
     ASSERT_EQ(vecExpected.size(), vecLines.size());
@@ -90,7 +90,8 @@ TEST_F(LogTest, WritesTaggedTimestampedLinesWithTheTextUnchanged)
         int nYear, nMonth, nDay, nHour, nMinute, nSecond;
         char cEnd = 0;
         EXPECT_EQ(7, sscanf(strTime.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &nYear, &nMonth, &nDay, &nHour,
-                            &nMinute, &nSecond, &cEnd)) << strLine;
+                            &nMinute, &nSecond, &cEnd))
+            << strLine;
         EXPECT_EQ(' ', strTime[19]);
         EXPECT_GE(nYear, 2024);
         EXPECT_EQ(vecExpected[i], strLine.substr(0, 10) + strLine.substr(30)) << strLine;
@@ -103,18 +104,18 @@ TEST_F(LogTest, IgnoresWritesWhileStoppedOrEmpty)
     log.Init(m_strPath.c_str());
     log.WriteDebugLog("before start");
     log.StartLog();
-    log.WriteDebugLog("%s", "");   // an empty text is still a line: only an empty format is ignored
+    log.WriteDebugLog("%s", ""); // an empty text is still a line: only an empty format is ignored
     const char* szEmptyFormat = "";
-    log.WriteDebugLog(szEmptyFormat, 0);   // an argument, so no compiler flags the bare format
+    log.WriteDebugLog(szEmptyFormat, 0); // an argument, so no compiler flags the bare format
     log.WriteDebugLog(std::string());
     log.WriteDebugLog(static_cast<const char*>(nullptr));
     log.StopLog();
     log.WriteDebugLog("after stop");
     EXPECT_EQ(0u, log.GetQueuedCount());
-    log.StopLog();   // a second stop is harmless
+    log.StopLog(); // a second stop is harmless
     const std::vector<std::string> vecLines = ReadLines();
     ASSERT_EQ(1u, vecLines.size());
-    EXPECT_EQ(30u, vecLines[0].size());   // tag (10), time and blank (20), empty text
+    EXPECT_EQ(30u, vecLines[0].size()); // tag (10), time and blank (20), empty text
 }
 
 TEST_F(LogTest, LongTextIsCutAt8191BytesOnACharacterBoundary)
@@ -184,9 +185,10 @@ TEST_F(LogTest, OpenFailureIsReportedOnceAndKeepsTheLines)
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(-1, log.WriteLogFile());
     EXPECT_EQ(-1, log.WriteLogFile());
-    log.StopLog();   // cannot open either: skips the writes
+    log.StopLog(); // cannot open either: skips the writes
     const std::string strOut = ::testing::internal::GetCapturedStdout();
-    const std::string strMessage = "log\xb3\xf5\xca\xbc\xbb\xaf\xa3\xac\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xb3\xf6\xb4\xed!";
+    const std::string strMessage =
+        "log\xb3\xf5\xca\xbc\xbb\xaf\xa3\xac\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xb3\xf6\xb4\xed!";
     size_t nFirst = strOut.find(strMessage);
     ASSERT_NE(std::string::npos, nFirst);
     EXPECT_EQ(std::string::npos, strOut.find(strMessage, nFirst + 1)) << "printed more than once";
@@ -222,10 +224,12 @@ TEST_F(LogTest, StopWritesWhatIsLeftAndThreadsMayWrite)
     ::testing::internal::CaptureStdout();
     std::vector<std::thread> vecThreads;
     for (int t = 0; t < 4; ++t)
-        vecThreads.emplace_back([&log, t] {
-            for (int i = 0; i < 250; ++i)
-                log.WriteDebugLog("thread %d line %d", t, i);
-        });
+        vecThreads.emplace_back(
+            [&log, t]
+            {
+                for (int i = 0; i < 250; ++i)
+                    log.WriteDebugLog("thread %d line %d", t, i);
+            });
     for (std::thread& thread : vecThreads)
         thread.join();
     log.StopLog();

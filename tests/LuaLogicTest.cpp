@@ -9,16 +9,17 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
-#include "game/ClientStateMgr.h"
-#include "game/GameLogicMgr.h"
-#include "game/HelloWorld.h"
 #include "Support/Log.h"
 #include "core/LuaLogic.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/HelloWorld.h"
 #include "tutorial/NewbieInterface.h"
 
-namespace {
+namespace
+{
 
 // Every call a hook receives lands in the global list "calls" as "name arg arg...".
 const char* const RECORDING_MAIN =
@@ -140,7 +141,8 @@ TEST_F(LuaLogicTest, TheMainScriptSeesTheTutorialInterface)
     EXPECT_NE(std::string::npos, LogText().find("from the script %s %d"));
 
     m_pLogic->GetClientStateMgr()->EnterState(EClientState_Main);
-    engine::LuaEngine::getInstance()->executeString("nowState = CNewbieInterface:GetInstance():GetClientState()");
+    engine::LuaEngine::getInstance()->executeString(
+        "nowState = CNewbieInterface:GetInstance():GetClientState()");
     EXPECT_EQ("2", Global("nowState"));
 }
 
@@ -169,9 +171,9 @@ TEST(LuaMainScriptTest, DefinesEveryHookTheGameCalls)
     EXPECT_TRUE(pLua->executeScriptFile("Script/Main.lua"));
     for (const char* szHook :
          {"Player_Enter_Main", "Fight_Begin", "Fighting_Process", "Fight_Start", "Fight_Finish", "Show_Panel",
-          "Show_Panel_Direct", "Hide_Panel_Direct", "cardEquipAll", "cardAdvanceSuc", "Fight_End", "playPlotEnd",
-          "Start_Newbie", "Start_PlotBoss", "Question_PlotFight", "Answer_PlotFight", "newbieEnter", "Newbie_Complete",
-          "pieceNumChange"})
+          "Show_Panel_Direct", "Hide_Panel_Direct", "cardEquipAll", "cardAdvanceSuc", "Fight_End",
+          "playPlotEnd", "Start_Newbie", "Start_PlotBoss", "Question_PlotFight", "Answer_PlotFight",
+          "newbieEnter", "Newbie_Complete", "pieceNumChange"})
         EXPECT_TRUE(pLua->isGlobalFunction(szHook)) << szHook;
     EXPECT_TRUE(vecErrors.empty());
 
@@ -179,4 +181,4 @@ TEST(LuaMainScriptTest, DefinesEveryHookTheGameCalls)
     engine::FileUtils::destroyInstance();
 }
 
-}  // namespace
+} // namespace

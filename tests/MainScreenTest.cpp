@@ -5,54 +5,54 @@
 #include <gtest/gtest.h>
 
 #include "support/LoopbackGameServer.h"
-#include "support/WidgetFixture.h"
 #include "support/TabFixture.h"
+#include "support/WidgetFixture.h"
 
-#include "engine/EventDispatcher.h"
 #include "engine/Armature.h"
 #include "engine/AudioEngine.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Layout.h"
+#include "engine/LoadingBar.h"
 #include "engine/RichText.h"
 #include "engine/Scheduler.h"
-#include "engine/LoadingBar.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "UI/framework/AniEffArmatureLoadMgr.h"
-#include "player/BattleQueueHelper.h"
-#include "cards/CardArmatureMgr.h"
+#include "Net/NetLogic.h"
 #include "UI/cards/CardAddExpUI.h"
-#include "tables/CardParam.h"
-#include "cards/CardUIHelper.h"
-#include "game/ClientStateMgr.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
-#include "tables/FinalData.h"
-#include "social/FriendHelper.h"
-#include "tables/FuncOpenParam.h"
-#include "game/GameNetMgr.h"
-#include "social/MailHelper.h"
+#include "UI/framework/PromptBox.h"
+#include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MainSecondaryUI.h"
 #include "UI/main/MainUI.h"
-#include "Net/NetLogic.h"
+#include "cards/CardArmatureMgr.h"
+#include "cards/CardUIHelper.h"
+#include "core/TimeMgr.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "player/BattleQueueHelper.h"
+#include "shop/ShopHelper.h"
+#include "social/FriendHelper.h"
+#include "social/MailHelper.h"
+#include "social/TalkHelper.h"
+#include "tables/CardParam.h"
+#include "tables/FinalData.h"
+#include "tables/FuncOpenParam.h"
 #include "tables/PlayerLevelParam.h"
-#include "UI/framework/PromptBox.h"
-#include "UI/framework/PromptHelper.h"
 #include "tables/PropertyPicture.h"
 #include "tables/SerialTable.h"
 #include "tables/TableConfig.h"
 #include "tables/TableDataMgr.h"
-#include "shop/ShopHelper.h"
 #include "tables/TablePrompt.h"
-#include "social/TalkHelper.h"
 #include "tables/TaskCountTypeData.h"
 #include "tables/TaskData.h"
-#include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
 
 // The main screen as the login leaves it: client state 2 entered through the end of the
 // login with a level-20 player, on the repository's own layouts and UI configuration. The
@@ -100,8 +100,8 @@ protected:
                                                     {"59", "star_6.png"},
                                                     {"420", std::to_string(SWIPE)}}));
         m_res.writeFile("Data/Prompt.tab",
-                        TabText({{"Id", "Info", "PromptTime", "FadeTime", "MoveTime", "MoveOffset", "ChannelID",
-                                  "StillTime"},
+                        TabText({{"Id", "Info", "PromptTime", "FadeTime", "MoveTime", "MoveOffset",
+                                  "ChannelID", "StillTime"},
                                  {"12", "Stamina full", "2", "0.5", "0.2", "60", "1", "1"},
                                  {"40", "No tournament", "2", "0.5", "0.2", "60", "1", "1"},
                                  {"44", "Line-up empty", "2", "0.5", "0.2", "60", "1", "1"},
@@ -121,10 +121,13 @@ protected:
         m_pScene->addChild(m_pMain);
         m_pUI->SetMainLayer(m_pMain);
         m_pUI->Init();
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-            CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false,
+            [](float dt)
+            {
+                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
+                CUIManager::m_pInstance->FrameOnMove(dt);
+            });
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         ASSERT_TRUE(m_server.Start());
         Net()->SetServerAddress(Server::GetAddress(), m_server.GetPort());
@@ -168,8 +171,8 @@ protected:
         PlayerLevelParam* pLevel = AddRow<PlayerLevelParam>(TABLE_PLAYER_LEVEL, LEVEL);
         pLevel->SetExp(400);
         pLevel->SetMaxThew(120);
-        for (const auto& row : {std::make_pair(2, 15), std::make_pair(3, 20), std::make_pair(4, 12),
-                                std::make_pair(5, 10)})
+        for (const auto& row :
+             {std::make_pair(2, 15), std::make_pair(3, 20), std::make_pair(4, 12), std::make_pair(5, 10)})
             AddRow<CFuncOpenParam>(TABLE_FUNC_OPEN, row.first)->SetOpenLevel(row.second);
         for (int i = 0; i < 3; ++i)
         {
@@ -224,8 +227,9 @@ protected:
         pQueues->SetNowBattleQueueIndex(1);
         pPlayer->GetThewHelper()->BeginThewRestore(65.0f);
         // Shop 1 refreshed just now.
-        pPlayer->GetShopCom()->GetShopInfo(EShopType_First)->SetFlushTime(
-            CGameLogicMgr::m_pInstance->GetTimeMgr()->GetTimestamp());
+        pPlayer->GetShopCom()
+            ->GetShopInfo(EShopType_First)
+            ->SetFlushTime(CGameLogicMgr::m_pInstance->GetTimeMgr()->GetTimestamp());
         // Nothing waits anywhere: signed in today, no mail, no applications, no task done.
         pPlayer->GetSignInMgr()->SetLastSignInDay(CGameLogicMgr::m_pInstance->GetTimeMgr()->GetDay());
     }
@@ -290,7 +294,8 @@ protected:
         CPromptBox* pBox = pTips->GetTipBox(pTips->GetTips().back());
         std::string strText;
         engine::RichText* pRich = pBox != nullptr ? pBox->GetRichText() : nullptr;
-        for (engine::RichElement* pElement : pRich != nullptr ? pRich->getElements() : std::vector<engine::RichElement*>())
+        for (engine::RichElement* pElement :
+             pRich != nullptr ? pRich->getElements() : std::vector<engine::RichElement*>())
             if (auto* pPart = dynamic_cast<engine::RichElementText*>(pElement))
                 strText += pPart->getText();
         return strText;
@@ -314,7 +319,8 @@ protected:
     // The home panel current again, with the overlays a case opened closed.
     void BackHome()
     {
-        for (EUIType eOverlay : {EUIType_LoadingUI, EUIType_TouchGoldUI, EUIType_ThewNoEnoughUI, EUIType_TalkUI})
+        for (EUIType eOverlay :
+             {EUIType_LoadingUI, EUIType_TouchGoldUI, EUIType_ThewNoEnoughUI, EUIType_TalkUI})
             m_pUI->HidePanelDirect(eOverlay);
         m_pUI->ShowPanel(EUIType_MainSecondaryUI);
     }
@@ -371,8 +377,8 @@ TEST_F(MainScreenTest, TheLoginEndShowsThePlayerOnTheBarsAndTheLineUpOnTheHomePa
               std::to_string(CPlayer::m_pInstance->GetBattleQueue()->GetQueueCombatValue()));
 
     // Star pictures by count: configuration strings 54 to 59.
-    const std::pair<int, const char*> stars[] = {{0, ""}, {1, "star_1.png"}, {4, "star_4.png"}, {6, "star_6.png"},
-                                                 {7, ""}};
+    const std::pair<int, const char*> stars[] = {
+        {0, ""}, {1, "star_1.png"}, {4, "star_4.png"}, {6, "star_6.png"}, {7, ""}};
     for (const auto& c : stars)
         EXPECT_EQ(CMainSecondaryHelper::GetStarPicture(c.first), c.second) << c.first;
 }
@@ -395,13 +401,19 @@ TEST_F(MainScreenTest, RedDotsFollowTheFeatureStates)
         int nDot;
     };
     const Case cases[] = {
-        {"friend applications", [&](bool b) { pLogic->GetFriendHelper()->SetFriendApplyNum(b ? 2 : 0); }, 4983},
+        {"friend applications", [&](bool b) { pLogic->GetFriendHelper()->SetFriendApplyNum(b ? 2 : 0); },
+         4983},
         {"unread mail", [&](bool b) { pLogic->GetMailHelper()->SetNoReadMailNum(b ? 1 : 0); }, 4984},
-        {"a sign-in to make", [&](bool b) { pPlayer->GetSignInMgr()->SetLastSignInDay(b ? 0 : pLogic->GetTimeMgr()->GetDay()); },
+        {"a sign-in to make",
+         [&](bool b) { pPlayer->GetSignInMgr()->SetLastSignInDay(b ? 0 : pLogic->GetTimeMgr()->GetDay()); },
          5327},
         {"a finished task", [&](bool b) { pPlayer->GetTaskMgr()->SetTaskCountData(1, b ? 1 : 0, -1); }, 5303},
-        {"a shop refresh due", [&](bool b) {
-             pPlayer->GetShopCom()->GetShopInfo(EShopType_First)->SetFlushTime(b ? 0 : pLogic->GetTimeMgr()->GetTimestamp());
+        {"a shop refresh due",
+         [&](bool b)
+         {
+             pPlayer->GetShopCom()
+                 ->GetShopInfo(EShopType_First)
+                 ->SetFlushTime(b ? 0 : pLogic->GetTimeMgr()->GetTimestamp());
          },
          5408},
     };
@@ -437,7 +449,7 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
         bool bBars;
         std::vector<int> path;
         EUIType eScreen;
-        bool bCurrent;   // made the current screen, else shown over it
+        bool bCurrent; // made the current screen, else shown over it
     };
     const Case cases[] = {
         {false, {4, 5074, 4120}, EUIType_SetBattleLeaderUI, true},
@@ -503,7 +515,7 @@ TEST_F(MainScreenTest, ButtonsWithoutLocalStateSendTheirRequests)
         std::vector<int> path;
         unsigned nMsgId;
         Bytes body;
-        EUIType eScreen;   // also opened, or EUIType_None
+        EUIType eScreen; // also opened, or EUIType_None
     };
     Bytes shopBody = Ints({1});
     shopBody.push_back(0);
@@ -578,7 +590,10 @@ TEST_F(MainScreenTest, SwipesPastTheThresholdSwitchTheLineUp)
     };
     // From line-up 1: left swipes go forward, right swipes back (1 back wraps to 10).
     const Case cases[] = {
-        {-(SWIPE + 20.0f), 2}, {-(SWIPE - 20.0f), 1}, {SWIPE + 20.0f, 10}, {SWIPE - 20.0f, 1},
+        {-(SWIPE + 20.0f), 2},
+        {-(SWIPE - 20.0f), 1},
+        {SWIPE + 20.0f, 10},
+        {SWIPE - 20.0f, 1},
     };
     for (const Case& c : cases)
     {

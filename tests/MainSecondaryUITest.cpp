@@ -9,21 +9,21 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ImageView.h"
 
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainSecondaryHelper.h"
+#include "UI/main/MainSecondaryUI.h"
+#include "core/MsgCenterMgr.h"
+#include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
 #include "tables/FuncOpenParam.h"
-#include "game/GameLogicMgr.h"
-#include "UI/main/MainSecondaryHelper.h"
-#include "UI/main/MainSecondaryUI.h"
-#include "core/MsgCenterMgr.h"
-#include "game/Player.h"
 #include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
-#include "core/TimeMgr.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 // The home panel built from the shipped layout; function-open rows 2, 3 and 4 open at
 // levels 15, 20 and 12.
@@ -33,9 +33,11 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        m_res.writeFile("UI/MainSecondaryUI.ExportJson", testsupport::TempDir::readFile(
-                                                             std::string(TEST_SOURCE_DIR) + "/res/UI/MainSecondaryUI.ExportJson"));
-        CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, EUIType_MainSecondaryUI)->SetName("MainSecondaryUI");
+        m_res.writeFile("UI/MainSecondaryUI.ExportJson",
+                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) +
+                                                       "/res/UI/MainSecondaryUI.ExportJson"));
+        CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, EUIType_MainSecondaryUI)
+            ->SetName("MainSecondaryUI");
         for (const auto& row : {std::make_pair(2, 15), std::make_pair(3, 20), std::make_pair(4, 12)})
         {
             CFuncOpenParam* pOpen = new CFuncOpenParam();
@@ -69,7 +71,10 @@ protected:
             pTables->CreateTable(eTable, new CSerialTable());
         pTables->GetTable(eTable)->PushInfo(pRow);
     }
-    static void SetLevel(int nLevel) { CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_LEVEL, nLevel); }
+    static void SetLevel(int nLevel)
+    {
+        CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_LEVEL, nLevel);
+    }
 
     CMainSecondaryUI* Show()
     {
@@ -123,14 +128,15 @@ TEST_F(MainSecondaryUITest, FeaturesUnlockByLevel)
 TEST_F(MainSecondaryUITest, RedDotsAndButtons)
 {
     // Signed today: the sign-in dot starts hidden like the others.
-    CPlayer::m_pInstance->GetSignInMgr()->SetLastSignInDay(CGameLogicMgr::m_pInstance->GetTimeMgr()->GetDay());
+    CPlayer::m_pInstance->GetSignInMgr()->SetLastSignInDay(
+        CGameLogicMgr::m_pInstance->GetTimeMgr()->GetDay());
     CMainSecondaryUI* pHome = Show();
     ASSERT_NE(pHome, nullptr);
     using Setter = void (CMainSecondaryUI::*)(bool);
     const std::pair<Setter, int> dots[] = {
-        {&CMainSecondaryUI::SetNormalTaskHL, 5303},       {&CMainSecondaryUI::SetRewardHL, 5302},
-        {&CMainSecondaryUI::SetMailRedPointShow, 4984},   {&CMainSecondaryUI::SetFriendRedPointShow, 4983},
-        {&CMainSecondaryUI::ChangeShopTips, 5408},        {&CMainSecondaryUI::SetSignInRedPointShow, 5327},
+        {&CMainSecondaryUI::SetNormalTaskHL, 5303},     {&CMainSecondaryUI::SetRewardHL, 5302},
+        {&CMainSecondaryUI::SetMailRedPointShow, 4984}, {&CMainSecondaryUI::SetFriendRedPointShow, 4983},
+        {&CMainSecondaryUI::ChangeShopTips, 5408},      {&CMainSecondaryUI::SetSignInRedPointShow, 5327},
     };
     for (const auto& dot : dots)
     {
@@ -163,19 +169,19 @@ TEST_F(MainSecondaryUITest, NotInBattleMarksShowTheFreeSlots)
     };
     const Case cases[] = {
         // Owned cards only grow along the table.
-        {{}, 0, {false, false, false, false, false}},
-        {{1, 2}, 0, {false, false, true, true, true}},
-        {{}, 3, {true, false, false, false, false}},
-        {{1, 2}, 3, {false, false, true, true, true}},
+        {{}, 0, {false, false, false, false, false}},        {{1, 2}, 0, {false, false, true, true, true}},
+        {{}, 3, {true, false, false, false, false}},         {{1, 2}, 3, {false, false, true, true, true}},
         {{1, 2, 3}, 3, {false, false, false, false, false}},
     };
     for (const Case& c : cases)
     {
         pQueues->SetBattleQueue(pQueues->GetNowBattleQueueIndex(), c.vecQueue);
         while (pCards->GetCardCount() < c.nOwned)
-            ASSERT_NE(pCards->AddCard(100 + pCards->GetCardCount(), 1, 1, true, EAddCardSource_Default), nullptr);
+            ASSERT_NE(pCards->AddCard(100 + pCards->GetCardCount(), 1, 1, true, EAddCardSource_Default),
+                      nullptr);
         CGameLogicMgr::m_pInstance->GetMainSecondaryHelper()->PlayBattleSpecialEffect();
         for (int i = 0; i < CMainSecondaryUI::SLOT_COUNT; ++i)
-            EXPECT_EQ(pHome->IsNotGoBattlePicShown(i), c.vecMarks[i]) << c.vecQueue.size() << "/" << c.nOwned << " slot " << i;
+            EXPECT_EQ(pHome->IsNotGoBattlePicShown(i), c.vecMarks[i])
+                << c.vecQueue.size() << "/" << c.nOwned << " slot " << i;
     }
 }

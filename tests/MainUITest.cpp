@@ -11,17 +11,17 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
+#include "UI/framework/UIManager.h"
 #include "UI/main/MainUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "tables/ETable.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -43,8 +43,8 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        m_res.writeFile("UI/MainUI.ExportJson",
-                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/UI/MainUI.ExportJson"));
+        m_res.writeFile("UI/MainUI.ExportJson", testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) +
+                                                                               "/res/UI/MainUI.ExportJson"));
         CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, EUIType_MainUI)->SetName("MainUI");
         PlayerLevelParam* pLevel = new PlayerLevelParam();
         pLevel->SetId(9);
@@ -76,18 +76,20 @@ protected:
 
     std::string TopText(int nTag) const
     {
-        auto* pText = dynamic_cast<engine::Text*>(m_pMain->GetRootWidget()->getWidgetChildByTag(2)->getWidgetChildByTag(nTag));
+        auto* pText = dynamic_cast<engine::Text*>(
+            m_pMain->GetRootWidget()->getWidgetChildByTag(2)->getWidgetChildByTag(nTag));
         return pText != nullptr ? pText->getString() : "<missing>";
     }
     float TopBar(int nTag) const
     {
-        auto* pBar =
-            dynamic_cast<engine::LoadingBar*>(m_pMain->GetRootWidget()->getWidgetChildByTag(2)->getWidgetChildByTag(nTag));
+        auto* pBar = dynamic_cast<engine::LoadingBar*>(
+            m_pMain->GetRootWidget()->getWidgetChildByTag(2)->getWidgetChildByTag(nTag));
         return pBar != nullptr ? pBar->getPercent() : -1.0f;
     }
     void Tap(int nParent, int nTag)
     {
-        engine::Widget* pCtrl = m_pMain->GetRootWidget()->getWidgetChildByTag(nParent)->getWidgetChildByTag(nTag);
+        engine::Widget* pCtrl =
+            m_pMain->GetRootWidget()->getWidgetChildByTag(nParent)->getWidgetChildByTag(nTag);
         ASSERT_NE(pCtrl, nullptr);
         const engine::Vec2 at = pCtrl->getWorldPosition();
         engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -129,7 +131,8 @@ TEST_F(MainUITest, StaminaTimerTextsFromTheRefreshKey)
 {
     ASSERT_NE(m_pMain, nullptr);
     CMsgCenterMgr* pMsg = CGameLogicMgr::m_pInstance->GetMsgCenterMgr();
-    const std::pair<int, const char*> cases[] = {{65, "1:05"}, {600, "10:00"}, {0, "0:00"}, {59, "0:59"}, {70, "1:10"}};
+    const std::pair<int, const char*> cases[] = {
+        {65, "1:05"}, {600, "10:00"}, {0, "0:00"}, {59, "0:59"}, {70, "1:10"}};
     for (const auto& c : cases)
     {
         pMsg->DispatchMsg("Main_ThewAllRefresh", c.first);

@@ -12,8 +12,8 @@
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MouseMoveUI.h"
 #include "UI/framework/ParticleEffect.h"
-#include "tables/TableEffectCombin.h"
 #include "UI/framework/UIManager.h"
+#include "tables/TableEffectCombin.h"
 
 TEST_F(ScreenFixture, TouchTrailKeepsOneListenerAcrossShows)
 {
@@ -43,7 +43,8 @@ protected:
 
     CMouseMoveUI* CreateTrail()
     {
-        CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(), "Data/EffectCombin.tab");
+        CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(),
+                                              "Data/EffectCombin.tab");
         auto* pTrail = dynamic_cast<CMouseMoveUI*>(m_pUI->CreateUI(EUIType_MouseMoveUI));
         Run(3);
         return pTrail;
@@ -64,7 +65,10 @@ protected:
         return nCount;
     }
 
-    static engine::EventDispatcher* Dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+    static engine::EventDispatcher* Dispatcher()
+    {
+        return engine::Director::getInstance()->getEventDispatcher();
+    }
 };
 
 TEST_F(MouseMoveUITest, ATapPlaysOneBurstEvenAfterRepeatedShowsAndBringsTheOverlayBack)
@@ -85,7 +89,8 @@ TEST_F(MouseMoveUITest, ATapPlaysOneBurstEvenAfterRepeatedShowsAndBringsTheOverl
     Dispatcher()->injectTouchEnded(1, at);
     EXPECT_FALSE(pTrail->GetTrailParticle()->isVisible());
     Run(2);
-    auto* pBurst = dynamic_cast<CEffectCombinEvent*>(Events()->FindEvent(*pTrail->GetEffectEvents().rbegin()));
+    auto* pBurst =
+        dynamic_cast<CEffectCombinEvent*>(Events()->FindEvent(*pTrail->GetEffectEvents().rbegin()));
     ASSERT_NE(pBurst, nullptr);
     EXPECT_EQ(pBurst->GetPosition(), pTrail->GetRootWidget()->convertToNodeSpace(at));
 }

@@ -12,44 +12,44 @@
 
 #include "support/PromptFixture.h"
 
-#include "UI/framework/BackLogin.h"
-#include "UI/framework/BackToLogin.h"
+#include "Net/NetLogic.h"
+#include "Support/FormatArg.h"
+#include "Support/Log.h"
+#include "UI/arena/PVPBuyNumberConfir.h"
+#include "UI/arena/PVPClearTimeConfir.h"
+#include "UI/battle/UseActiveSkill.h"
 #include "UI/cards/BlendChipConfirm.h"
 #include "UI/cards/CardAdvance.h"
 #include "UI/cards/CardStarAddConfirm.h"
-#include "game/ClientStateMgr.h"
-#include "UI/game/CloseGame.h"
-#include "UI/framework/ConfirCanclePrompt.h"
-#include "UI/framework/ConfirPrompt.h"
-#include "UI/social/DeleteFriend.h"
-#include "Support/FormatArg.h"
 #include "UI/dungeon/FubenBaseNeedSwordConfirm.h"
 #include "UI/dungeon/FubenResetTimesNoEnoughConfir.h"
-#include "game/GameNetMgr.h"
-#include "UI/quiz/InputQuestionSendOKPrompt.h"
-#include "Support/Log.h"
+#include "UI/dungeon/ResetFubenTimesPrompt.h"
+#include "UI/dungeon/SignInPatchConfirm.h"
+#include "UI/framework/BackLogin.h"
+#include "UI/framework/BackToLogin.h"
+#include "UI/framework/ConfirCanclePrompt.h"
+#include "UI/framework/ConfirPrompt.h"
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "Net/NetLogic.h"
-#include "core/Platform.h"
-#include "game/Player.h"
-#include "UI/arena/PVPBuyNumberConfir.h"
-#include "UI/arena/PVPClearTimeConfir.h"
-#include "arena/PvpSend.h"
+#include "UI/framework/ServerErrorPrompt.h"
+#include "UI/framework/TipsPrompt.h"
+#include "UI/framework/YesNoPrompt.h"
+#include "UI/game/CloseGame.h"
+#include "UI/game/UpdateGameSdk.h"
+#include "UI/game/UpdateRetryPrompt.h"
+#include "UI/quiz/InputQuestionSendOKPrompt.h"
 #include "UI/quiz/Question_DeleteQuestionPrompt.h"
+#include "UI/quiz/UseATItemPrompt.h"
 #include "UI/shop/RechargePrompt.h"
 #include "UI/shop/ReflushShopPrompt.h"
-#include "UI/dungeon/ResetFubenTimesPrompt.h"
-#include "UI/framework/ServerErrorPrompt.h"
-#include "UI/dungeon/SignInPatchConfirm.h"
-#include "UI/framework/TipsPrompt.h"
-#include "UI/game/UpdateGameSdk.h"
+#include "UI/social/DeleteFriend.h"
+#include "arena/PvpSend.h"
+#include "core/Platform.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
 #include "game/UpdateResources.h"
-#include "UI/game/UpdateRetryPrompt.h"
 #include "game/UpdateSdk.h"
-#include "UI/battle/UseActiveSkill.h"
-#include "UI/quiz/UseATItemPrompt.h"
-#include "UI/framework/YesNoPrompt.h"
 
 namespace
 {
@@ -124,7 +124,10 @@ protected:
     }
 
     CMsgYesNoHelper* Helper() { return CGameLogicMgr::m_pInstance->GetMsgYesNoHelper(); }
-    engine::Button* Button(int nTag) { return dynamic_cast<engine::Button*>(m_pBox->GetRootWidget()->getWidgetChildByTag(nTag)); }
+    engine::Button* Button(int nTag)
+    {
+        return dynamic_cast<engine::Button*>(m_pBox->GetRootWidget()->getWidgetChildByTag(nTag));
+    }
     std::string Buttons()
     {
         std::string str;
@@ -190,7 +193,8 @@ TEST_F(MsgBoxYesNoTest, EachPromptShowsItsTextTitleAndTheButtonsOfItsKind)
         EXPECT_EQ(c.szContent, Shown());
         // A server error keeps the type 0.
         EXPECT_EQ(dynamic_cast<CServerErrorPrompt*>(c.pPrompt) != nullptr ? 0 : c.nText, Helper()->GetType());
-        EXPECT_EQ("Title", dynamic_cast<engine::Text*>(m_pBox->GetRootWidget()->getWidgetChildByTag(22))->getString());
+        EXPECT_EQ("Title",
+                  dynamic_cast<engine::Text*>(m_pBox->GetRootWidget()->getWidgetChildByTag(22))->getString());
         EXPECT_EQ(c.bOkCloses, bCloses);
         EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
     }
@@ -202,8 +206,8 @@ TEST_F(MsgBoxYesNoTest, EachPromptShowsItsTextTitleAndTheButtonsOfItsKind)
 TEST_F(MsgBoxYesNoTest, PvpConfirmationsCloseWhenTheirRequestCannotGo)
 {
     // Without the network the senders refuse and the box still closes on confirm.
-    for (CYesNoPrompt* pPrompt :
-         {static_cast<CYesNoPrompt*>(CPVPBuyNumberConfir::Create("")), static_cast<CYesNoPrompt*>(CPVPClearTimeConfir::Create(""))})
+    for (CYesNoPrompt* pPrompt : {static_cast<CYesNoPrompt*>(CPVPBuyNumberConfir::Create("")),
+                                  static_cast<CYesNoPrompt*>(CPVPClearTimeConfir::Create(""))})
     {
         Helper()->PromptInfo(pPrompt);
         m_pBox->ProcConfirm();
@@ -220,7 +224,8 @@ TEST_F(MsgBoxYesNoTest, ContentTitleAndTypeComeFromTheTextRow)
     pPrompt->PromptParam(55, {30});
     Helper()->PromptInfo(pPrompt);
     EXPECT_EQ("Patch a day for 30 rune?", Shown());
-    EXPECT_EQ("Sign in", dynamic_cast<engine::Text*>(m_pBox->GetRootWidget()->getWidgetChildByTag(22))->getString());
+    EXPECT_EQ("Sign in",
+              dynamic_cast<engine::Text*>(m_pBox->GetRootWidget()->getWidgetChildByTag(22))->getString());
     EXPECT_EQ(55, Helper()->GetType());
     EXPECT_EQ(55, m_pBox->getIntUserData());
 
@@ -357,11 +362,14 @@ TEST_F(MsgBoxYesNoTest, CloseGameStopsTheRootsAndEndsTheProcessWithZero)
     ASSERT_TRUE(pNet->IsRunning());
     // What has ended by the time the process would end: the status, the network thread, the log.
     std::vector<std::string> vecAtExit;
-    auto fnPrevious = engine::Application::setExitFunction([&vecAtExit, pNet](int nStatus) {
-        vecAtExit.push_back("status " + std::to_string(nStatus));
-        vecAtExit.push_back(pNet->IsRunning() ? "network running" : "network stopped");
-        vecAtExit.push_back(CGameLogicMgr::m_pInstance->GetLog()->IsStopped() ? "log stopped" : "log running");
-    });
+    auto fnPrevious = engine::Application::setExitFunction(
+        [&vecAtExit, pNet](int nStatus)
+        {
+            vecAtExit.push_back("status " + std::to_string(nStatus));
+            vecAtExit.push_back(pNet->IsRunning() ? "network running" : "network stopped");
+            vecAtExit.push_back(CGameLogicMgr::m_pInstance->GetLog()->IsStopped() ? "log stopped"
+                                                                                  : "log running");
+        });
     CCloseGame* pPrompt = CCloseGame::Create("");
     pPrompt->PromptParam(160);
     Helper()->PromptInfo(pPrompt);
@@ -416,7 +424,7 @@ TEST_F(MsgBoxYesNoTest, TheClientUpdateOpensTheDownloadInTheBrowser)
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
 }
 
-}  // namespace
+} // namespace
 
 namespace
 {
@@ -479,7 +487,7 @@ TEST_F(BackToLoginPromptTest, TheServersReturnClosesTheFightAndFeatureScreensThe
 {
     const std::vector<std::string> vecCalls = Confirm(CBackToLogin::Create(""));
     // The fight, creation and feature screens close first, then the player record returns.
-    const std::vector<std::string> vecClosed = {"hide 52", "hide 3",   "hide 2",   "hide 6",  "hide 5",
+    const std::vector<std::string> vecClosed = {"hide 52", "hide 3",   "hide 2",   "hide 6", "hide 5",
                                                 "hide 90", "hide 105", "hide 110", "hide 78"};
     ASSERT_GT(vecCalls.size(), vecClosed.size());
     EXPECT_EQ(vecClosed, std::vector<std::string>(vecCalls.begin(), vecCalls.begin() + vecClosed.size()));
@@ -502,4 +510,4 @@ TEST_F(BackToLoginPromptTest, TheMenusReturnGoesToTheLoginUnderThePublisherStrat
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
 }
 
-}  // namespace
+} // namespace

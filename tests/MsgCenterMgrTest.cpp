@@ -31,7 +31,7 @@ public:
     void OnB(CMsgParam&) { g_vecCalls.push_back(m_strName + ".B"); }
 
     std::string m_strName;
-    CMsgCenterMgr* m_pBus = nullptr;   // set when the receiver unsubscribes itself on destruction
+    CMsgCenterMgr* m_pBus = nullptr; // set when the receiver unsubscribes itself on destruction
     std::function<void(CMsgParam&)> m_onA;
 };
 
@@ -42,7 +42,7 @@ protected:
     {
         g_vecCalls.clear();
         for (int i = 0; i < 4; ++i)
-            m_aRecv[i].m_strName = "r" + std::to_string(i);   // array order = address order
+            m_aRecv[i].m_strName = "r" + std::to_string(i); // array order = address order
     }
     CMsgCenterMgr m_bus;
     CReceiver m_aRecv[4];
@@ -57,19 +57,20 @@ TEST_F(MsgCenterMgrTest, CallsInReceiverAddressOrderNotRegistrationOrder)
     EXPECT_TRUE(m_bus.RegisterMsg("Key", &m_aRecv[2], &CReceiver::OnA));
     EXPECT_FALSE(m_bus.RegisterMsg("Key", &m_aRecv[2], &CReceiver::OnA)) << "the same pair twice";
     EXPECT_FALSE(m_bus.RegisterMsg("Key", static_cast<CReceiver*>(nullptr), &CReceiver::OnA));
-    EXPECT_FALSE(m_bus.RegisterMsg("Key", &m_aRecv[0], static_cast<void (CReceiver::*)(CMsgParam&)>(nullptr)));
+    EXPECT_FALSE(
+        m_bus.RegisterMsg("Key", &m_aRecv[0], static_cast<void (CReceiver::*)(CMsgParam&)>(nullptr)));
 
     m_bus.DispatchMsg("Key");
     // One receiver's two functions keep their registration order (B before A for r1).
-    EXPECT_EQ(std::vector<std::string>({ "r0.A", "r1.B", "r1.A", "r2.A", "r3.A" }), g_vecCalls);
+    EXPECT_EQ(std::vector<std::string>({"r0.A", "r1.B", "r1.A", "r2.A", "r3.A"}), g_vecCalls);
 
     g_vecCalls.clear();
     m_bus.UnRegisterMsg("Key", &m_aRecv[1], &CReceiver::OnB);
-    m_bus.UnRegisterMsg("Key", &m_aRecv[1], &CReceiver::OnB);   // unknown pair: nothing
+    m_bus.UnRegisterMsg("Key", &m_aRecv[1], &CReceiver::OnB); // unknown pair: nothing
     m_bus.UnRegisterMsg("Other", &m_aRecv[1], &CReceiver::OnA);
     m_bus.RemoveRegister("Key", &m_aRecv[3]);
     m_bus.DispatchMsg("Key");
-    EXPECT_EQ(std::vector<std::string>({ "r0.A", "r1.A", "r2.A" }), g_vecCalls);
+    EXPECT_EQ(std::vector<std::string>({"r0.A", "r1.A", "r2.A"}), g_vecCalls);
 }
 
 TEST_F(MsgCenterMgrTest, UnknownKeysDoNothingAndEmptiedModelsStay)
@@ -86,7 +87,7 @@ TEST_F(MsgCenterMgrTest, UnknownKeysDoNothingAndEmptiedModelsStay)
     EXPECT_TRUE(m_bus.HasMsgModel("Two"));
     m_bus.DispatchMsg("One");
     m_bus.DispatchMsg("Two");
-    EXPECT_EQ(std::vector<std::string>({ "r1.B" }), g_vecCalls);
+    EXPECT_EQ(std::vector<std::string>({"r1.B"}), g_vecCalls);
 }
 
 // A bus with four receivers subscribed to "Key" and r0 also to "Inner".
@@ -112,34 +113,46 @@ TEST(MsgCenterMgr, HandlersMayChangeSubscriptionsDuringADispatch)
     struct SCase
     {
         const char* szName;
-        std::function<void(SBusScene&)> action;   // run once by r1's handler
-        std::vector<std::string> vecFirst;         // calls of the post that runs the action
-        std::vector<std::string> vecSecond;        // calls of the next post
+        std::function<void(SBusScene&)> action; // run once by r1's handler
+        std::vector<std::string> vecFirst;      // calls of the post that runs the action
+        std::vector<std::string> vecSecond;     // calls of the next post
     };
     const SCase cases[] = {
-        { "removes itself", [](SBusScene& s) { s.bus.RemoveRegister(&s.aRecv[1]); },
-          { "r0.A", "r1.A", "r2.A", "r3.A" }, { "r0.A", "r2.A", "r3.A" } },
-        { "removes a later one", [](SBusScene& s) { s.bus.RemoveRegister(&s.aRecv[2]); },
-          { "r0.A", "r1.A", "r3.A" }, { "r0.A", "r1.A", "r3.A" } },
-        { "removes an earlier one", [](SBusScene& s) { s.bus.RemoveRegister("Key", &s.aRecv[0]); },
-          { "r0.A", "r1.A", "r2.A", "r3.A" }, { "r1.A", "r2.A", "r3.A" } },
-        { "unregisters a later function",
-          [](SBusScene& s) { s.bus.UnRegisterMsg("Key", &s.aRecv[3], &CReceiver::OnA); },
-          { "r0.A", "r1.A", "r2.A" }, { "r0.A", "r1.A", "r2.A" } },
-        { "subscribes another: called from the next post on",
-          [](SBusScene& s) { s.bus.RegisterMsg("Key", &s.extra, &CReceiver::OnB); },
-          { "r0.A", "r1.A", "r2.A", "r3.A" }, {} },
-        { "posts another key", [](SBusScene& s) { s.bus.DispatchMsg("Inner"); },
-          { "r0.A", "r1.A", "r0.B", "r2.A", "r3.A" }, { "r0.A", "r1.A", "r2.A", "r3.A" } },
-        { "posts the same key", [](SBusScene& s) { s.bus.DispatchMsg("Key"); },
-          { "r0.A", "r1.A", "r0.A", "r1.A", "r2.A", "r3.A", "r2.A", "r3.A" },
-          { "r0.A", "r1.A", "r2.A", "r3.A" } },
+        {"removes itself",
+         [](SBusScene& s) { s.bus.RemoveRegister(&s.aRecv[1]); },
+         {"r0.A", "r1.A", "r2.A", "r3.A"},
+         {"r0.A", "r2.A", "r3.A"}},
+        {"removes a later one",
+         [](SBusScene& s) { s.bus.RemoveRegister(&s.aRecv[2]); },
+         {"r0.A", "r1.A", "r3.A"},
+         {"r0.A", "r1.A", "r3.A"}},
+        {"removes an earlier one",
+         [](SBusScene& s) { s.bus.RemoveRegister("Key", &s.aRecv[0]); },
+         {"r0.A", "r1.A", "r2.A", "r3.A"},
+         {"r1.A", "r2.A", "r3.A"}},
+        {"unregisters a later function",
+         [](SBusScene& s) { s.bus.UnRegisterMsg("Key", &s.aRecv[3], &CReceiver::OnA); },
+         {"r0.A", "r1.A", "r2.A"},
+         {"r0.A", "r1.A", "r2.A"}},
+        {"subscribes another: called from the next post on",
+         [](SBusScene& s) { s.bus.RegisterMsg("Key", &s.extra, &CReceiver::OnB); },
+         {"r0.A", "r1.A", "r2.A", "r3.A"},
+         {}},
+        {"posts another key",
+         [](SBusScene& s) { s.bus.DispatchMsg("Inner"); },
+         {"r0.A", "r1.A", "r0.B", "r2.A", "r3.A"},
+         {"r0.A", "r1.A", "r2.A", "r3.A"}},
+        {"posts the same key",
+         [](SBusScene& s) { s.bus.DispatchMsg("Key"); },
+         {"r0.A", "r1.A", "r0.A", "r1.A", "r2.A", "r3.A", "r2.A", "r3.A"},
+         {"r0.A", "r1.A", "r2.A", "r3.A"}},
     };
     for (const SCase& c : cases)
     {
         SBusScene scene;
         bool bDone = false;
-        scene.aRecv[1].m_onA = [&](CMsgParam&) {
+        scene.aRecv[1].m_onA = [&](CMsgParam&)
+        {
             if (!bDone)
             {
                 bDone = true;
@@ -172,7 +185,8 @@ TEST_F(MsgCenterMgrTest, AReceiverDestroyedDuringADispatchIsNotCalled)
     pVictim->m_pBus = &m_bus;
     CReceiver killer;
     killer.m_strName = "killer";
-    killer.m_onA = [&](CMsgParam&) {
+    killer.m_onA = [&](CMsgParam&)
+    {
         delete pVictim;
         pVictim = nullptr;
     };
@@ -182,9 +196,9 @@ TEST_F(MsgCenterMgrTest, AReceiverDestroyedDuringADispatchIsNotCalled)
     const bool bVictimFirst = std::less<const void*>()(pVictim, &killer);
     m_bus.DispatchMsg("Key");
     if (bVictimFirst)
-        EXPECT_EQ(std::vector<std::string>({ "victim.B", "killer.A" }), g_vecCalls);
+        EXPECT_EQ(std::vector<std::string>({"victim.B", "killer.A"}), g_vecCalls);
     else
-        EXPECT_EQ(std::vector<std::string>({ "killer.A" }), g_vecCalls);
+        EXPECT_EQ(std::vector<std::string>({"killer.A"}), g_vecCalls);
     EXPECT_EQ(nullptr, pVictim);
 }
 
@@ -205,12 +219,12 @@ public:
 TEST_F(MsgCenterMgrTest, RemovalThroughABasePointerFindsTheSubscription)
 {
     CMixedReceiver* pMixed = new CMixedReceiver;
-    pMixed->m_pBus = &m_bus;   // ~CReceiver unsubscribes through its own pointer
+    pMixed->m_pBus = &m_bus; // ~CReceiver unsubscribes through its own pointer
     EXPECT_TRUE(m_bus.RegisterMsg("Key", pMixed, &CMixedReceiver::OnMixed));
     EXPECT_TRUE(m_bus.RegisterMsg("Key", pMixed, &CReceiver::OnB));
     EXPECT_FALSE(m_bus.RegisterMsg("Key", static_cast<CReceiver*>(pMixed), &CReceiver::OnB));
     m_bus.DispatchMsg("Key");
-    EXPECT_EQ(std::vector<std::string>({ "mixed", ".B" }), g_vecCalls);
+    EXPECT_EQ(std::vector<std::string>({"mixed", ".B"}), g_vecCalls);
     delete pMixed;
     g_vecCalls.clear();
     m_bus.DispatchMsg("Key");

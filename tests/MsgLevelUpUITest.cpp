@@ -8,20 +8,20 @@
 
 #include "engine/Text.h"
 
-#include "tables/ConfigInfo.h"
-#include "tables/ETable.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EventMgr.h"
-#include "tables/FuncOpenParam.h"
-#include "game/GameLogicMgr.h"
+#include "UI/framework/UIManager.h"
 #include "UI/main/MsgLevelUpUI.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "tables/ConfigInfo.h"
+#include "tables/ETable.h"
+#include "tables/FuncOpenParam.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TextConfig.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 // A level-up from 8 to 9; function-open row 3 opens at 9.
 class MsgLevelUpUITest : public ScreenFixture
@@ -30,8 +30,9 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        m_res.writeFile("UI/MsgLevelUpUI.ExportJson",
-                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/UI/MsgLevelUpUI.ExportJson"));
+        m_res.writeFile(
+            "UI/MsgLevelUpUI.ExportJson",
+            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/UI/MsgLevelUpUI.ExportJson"));
         CUIConfig* pRow = new CUIConfig();
         pRow->SetId(EUIType_MsgLevelUpUI);
         pRow->SetName("MsgLevelUpUI");
@@ -94,7 +95,8 @@ protected:
         std::vector<CEffectCombinEvent*> vecBursts;
         for (int nId : m_pPopup->GetEffectEvents())
         {
-            auto* pCombin = dynamic_cast<CEffectCombinEvent*>(CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(nId));
+            auto* pCombin =
+                dynamic_cast<CEffectCombinEvent*>(CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(nId));
             if (pCombin != nullptr && pCombin->GetCombinId() == 116)
                 vecBursts.push_back(pCombin);
         }

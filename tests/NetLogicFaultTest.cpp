@@ -18,15 +18,15 @@
 #include "support/GameRoots.h"
 #include "support/LoopbackGameServer.h"
 
+#include "Net/NetLogic.h"
+#include "Net/NetMessageCache.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "Support/SynchronizateLogic.h"
+#include "UI/framework/UIManager.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/HelloWorld.h"
-#include "Support/MsgHandleDataMgr.h"
-#include "Net/NetLogic.h"
-#include "Net/NetMessageCache.h"
 #include "game/Player.h"
-#include "Support/SynchronizateLogic.h"
-#include "UI/framework/UIManager.h"
 
 // The whole client (boot scene, roots, the real network thread) against a loopback game
 // server that misbehaves. Frames are run with Director::step: while a test waits for the
@@ -57,7 +57,8 @@ std::string FdTarget(const char* szFd)
 {
     char szTarget[512] = {0};
     const std::string strLink = std::string("/proc/self/fd/") + szFd;
-    return readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 ? std::string(szTarget) : std::string();
+    return readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 ? std::string(szTarget)
+                                                                         : std::string();
 }
 
 bool IsLogFile(const std::string& strTarget)
@@ -100,7 +101,8 @@ struct SReply
 // Filled on the main thread only.
 std::vector<SReply> g_vecReplies;
 
-bool RecordReply(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody, unsigned short uLength)
+bool RecordReply(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                 unsigned short uLength)
 {
     const unsigned char* p = static_cast<const unsigned char*>(pBody);
     g_vecReplies.push_back(SReply{uId, Bytes(p, p + uLength)});
@@ -130,7 +132,8 @@ public:
 class CRefusingPort
 {
 public:
-    CRefusingPort() : m_nFd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    CRefusingPort()
+        : m_nFd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -293,13 +296,19 @@ TEST_F(NetLogicFaultTest, KeptRequestSurvivesEachFaultAndItsResendRecovers)
     };
     const std::vector<SCase> cases = {
         {"closes at once", Server::MODE_CLOSE_AT_ONCE, {}, false},
-        {"closes mid-frame", Server::MODE_NORMAL, {Step::Write(Bytes(reply.begin(), reply.begin() + 30)), Step::Close()},
+        {"closes mid-frame",
+         Server::MODE_NORMAL,
+         {Step::Write(Bytes(reply.begin(), reply.begin() + 30)), Step::Close()},
          false},
         {"never answers, silence past 18 s", Server::MODE_NORMAL, {}, false},
-        {"frame length 20000", Server::MODE_NORMAL,
-         {Step::Write(Server::MakeRawFrame(20000, REPLY, Bytes(20000 - 24, 1)))}, false},
-        {"bad trailer", Server::MODE_NORMAL,
-         {Step::Write(Server::MakeRawFrame(28, REPLY, Bytes(4, 1), Bytes{0xFF, 0xFF, 0xFF, 0xFE}))}, false},
+        {"frame length 20000",
+         Server::MODE_NORMAL,
+         {Step::Write(Server::MakeRawFrame(20000, REPLY, Bytes(20000 - 24, 1)))},
+         false},
+        {"bad trailer",
+         Server::MODE_NORMAL,
+         {Step::Write(Server::MakeRawFrame(28, REPLY, Bytes(4, 1), Bytes{0xFF, 0xFF, 0xFF, 0xFE}))},
+         false},
         {"accepts but never reads", Server::MODE_ACCEPT_NO_READ, {}, false},
         {"never accepts", Server::MODE_NEVER_ACCEPT, {}, false},
         {"refused connection", Server::MODE_NORMAL, {}, true},
@@ -333,7 +342,8 @@ TEST_F(NetLogicFaultTest, KeptRequestSurvivesEachFaultAndItsResendRecovers)
         // The fault plays out on the network thread while no frame runs.
         ASSERT_TRUE(WaitFor([&] { return Net()->GetSendQueueSize() == 0; }));
         if (c.bRefused || c.eMode == Server::MODE_NEVER_ACCEPT)
-            ASSERT_TRUE(WaitFor([&] { return PendingHandOvers() == nHandOvers + 2; })); // link and request dropped
+            ASSERT_TRUE(
+                WaitFor([&] { return PendingHandOvers() == nHandOvers + 2; })); // link and request dropped
         else if (c.eMode == Server::MODE_NORMAL)
             ASSERT_TRUE(pFaulty->WaitForFrames(2, 5000));
         else
@@ -448,7 +458,8 @@ TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
     {
         ASSERT_TRUE(Net()->SendLoginLinkCheck(EConnectType_New));
         for (int i = 0; i < PER_ROUND; ++i)
-            ASSERT_TRUE(Send(PLAIN_REQUEST, Numbered(static_cast<unsigned>(i), 4), EConnectType_None, false, false));
+            ASSERT_TRUE(
+                Send(PLAIN_REQUEST, Numbered(static_cast<unsigned>(i), 4), EConnectType_None, false, false));
         const size_t nReplies = static_cast<size_t>(nRound * PER_ROUND);
         ASSERT_TRUE(PumpUntil([&] { return g_vecReplies.size() >= nReplies; })) << "round " << nRound;
         // The connection of the round before is closed on both ends.

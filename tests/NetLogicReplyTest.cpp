@@ -6,15 +6,15 @@
 
 #include "support/GameRoots.h"
 
+#include "Net/NetMessageCache.h"
 #include "Support/DataPacket.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "UI/framework/UIManager.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/HandleMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "Support/MsgHandleDataMgr.h"
-#include "core/MsgParam.h"
-#include "Net/NetMessageCache.h"
-#include "UI/framework/UIManager.h"
 
 // The reply side on the main thread: the table, the registry's dispatch and what follows a
 // handled reply, and the resend cache's limits.
@@ -91,7 +91,7 @@ protected:
         m_pUI = new CRecordingUIManager();
         CUIManager::m_pInstance = m_pUI;
         CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg("Msg_CallBack", &m_receiver,
-                                                                     &SCallBackReceiver::OnCallBack);
+                                                                   &SCallBackReceiver::OnCallBack);
     }
 
     void TearDown() override { testsupport::GameRootsEnvironment::DestroyRoots(); }
@@ -136,7 +136,10 @@ TEST_F(ReplyDispatchTest, IdsOutsideTheRangeOrWithoutAFunctionPostNothing)
         std::string strOutput;
     };
     // 95537 and 30001 share their low 16 bits; 0 is what a frame that failed to parse carries.
-    const SCase cases[] = {{95537, ""}, {36000, ""}, {30000, ""}, {0, ""},
+    const SCase cases[] = {{95537, ""},
+                           {36000, ""},
+                           {30000, ""},
+                           {0, ""},
                            {34000, " unimplement handle message_id = <34000>\n"}};
     for (const SCase& c : cases)
     {

@@ -13,17 +13,17 @@
 #include "support/GameRoots.h"
 #include "support/LoopbackGameServer.h"
 
-#include "Support/DynamicNetPackage.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
-#include "login/LoginSend.h"
-#include "Support/MsgHandleDataMgr.h"
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"
-#include "core/Platform.h"
-#include "game/Player.h"
+#include "Support/DynamicNetPackage.h"
+#include "Support/MsgHandleDataMgr.h"
 #include "Support/SynchronizateLogic.h"
 #include "UI/framework/UIManager.h"
+#include "core/Platform.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "login/LoginSend.h"
 
 // The network thread runs for real here, against the loopback game server.
 
@@ -70,8 +70,8 @@ struct SReply
 };
 std::vector<SReply> g_vecReplies;
 
-bool RecordReply(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB, void* pBody,
-                 unsigned short uLength)
+bool RecordReply(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                 void* pBody, unsigned short uLength)
 {
     const unsigned char* p = static_cast<const unsigned char*>(pBody);
     g_vecReplies.push_back(SReply{uId, uWord0, uWordA, uWordB, Bytes(p, p + uLength)});
@@ -169,8 +169,14 @@ protected:
 
 Server::SFrame Frame(unsigned nConnection, unsigned nMsgId, unsigned nWord0, const Bytes& body)
 {
-    return Server::SFrame{static_cast<int>(nConnection), static_cast<unsigned>(body.size() + 24), nMsgId, nWord0, 0, 0,
-                          body, true};
+    return Server::SFrame{static_cast<int>(nConnection),
+                          static_cast<unsigned>(body.size() + 24),
+                          nMsgId,
+                          nWord0,
+                          0,
+                          0,
+                          body,
+                          true};
 }
 
 void ExpectFrames(const std::vector<Server::SFrame>& expected, const std::vector<Server::SFrame>& actual)
@@ -201,7 +207,8 @@ TEST_F(NetLogicTest, RequestsGoOutAsExactFramesWithTheRoleOrWorldIdInWord0)
         unsigned short uId;
         unsigned uWord0;
     };
-    const SCase cases[] = {{31, WORLD_ID}, {32, ROLE_ID}, {3000, ROLE_ID}, {3001, WORLD_ID}, {5002, WORLD_ID}};
+    const SCase cases[] = {
+        {31, WORLD_ID}, {32, ROLE_ID}, {3000, ROLE_ID}, {3001, WORLD_ID}, {5002, WORLD_ID}};
     std::vector<Server::SFrame> expected;
     expected.push_back(Frame(1, 38, ROLE_ID, LinkBody()));
     for (const SCase& c : cases)
@@ -241,8 +248,8 @@ TEST_F(NetLogicTest, RefusesRequestsThatCannotGoOutWhole)
     std::vector<char> big(_SDynamicNetPackage::NET_PACK_SIZE);
     pack.PushDynamic(big.data(), static_cast<unsigned short>(big.size()));
     ASSERT_TRUE(pack.IsOverflowed());
-    EXPECT_FALSE(Net()->SendNetMessage(40, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_New, false,
-                                       true));
+    EXPECT_FALSE(Net()->SendNetMessage(40, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_New,
+                                       false, true));
     EXPECT_EQ(0u, Net()->GetSendQueueSize());
     EXPECT_TRUE(m_pUI->m_vecCalls.empty());
     EXPECT_FALSE(Cache()->HasCopy());
@@ -252,17 +259,20 @@ TEST_F(NetLogicTest, RefusesRequestsThatCannotGoOutWhole)
     EXPECT_TRUE(Send(41, largest, EConnectType_New, false, true));
     _SDynamicNetPackage fresh;
     fresh << 7;
-    EXPECT_TRUE(Net()->SendNetMessage(42, _SDynamicNetPackage::g_NetPack, fresh.GetLength(), EConnectType_None, false,
-                                      false));
+    EXPECT_TRUE(Net()->SendNetMessage(42, _SDynamicNetPackage::g_NetPack, fresh.GetLength(),
+                                      EConnectType_None, false, false));
     ASSERT_TRUE(m_server.WaitForFrames(2, 3000));
-    ExpectFrames({Frame(1, 41, ROLE_ID, largest), Frame(1, 42, ROLE_ID, Bytes{7, 0, 0, 0})}, m_server.GetFrames());
+    ExpectFrames({Frame(1, 41, ROLE_ID, largest), Frame(1, 42, ROLE_ID, Bytes{7, 0, 0, 0})},
+                 m_server.GetFrames());
     EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
 
     // Each of the two refusals that a sender could not see coming wrote one log line.
     testsupport::GameRootsEnvironment::DestroyRoots();
-    const std::string strLog = testsupport::TempDir::readFile(m_env.data().sub("sdcard/corvanheim/clientLog.txt"));
+    const std::string strLog =
+        testsupport::TempDir::readFile(m_env.data().sub("sdcard/corvanheim/clientLog.txt"));
     size_t nLines = 0;
-    for (size_t nPos = strLog.find("refused"); nPos != std::string::npos; nPos = strLog.find("refused", nPos + 1))
+    for (size_t nPos = strLog.find("refused"); nPos != std::string::npos;
+         nPos = strLog.find("refused", nPos + 1))
         ++nLines;
     EXPECT_EQ(2u, nLines);
 }
@@ -314,8 +324,9 @@ TEST_F(NetLogicTest, RepliesReachTheirFunctionsWhateverTheStreamLooksLike)
     const Bytes b = Server::MakeFrame(34002, Bytes{});
     const Bytes c = Server::MakeFrame(34003, Bytes(100, 0x5A));
     // Frames whose lengths reach 6 bytes short of the receive ring's end.
-    std::vector<Bytes> straddle{Server::MakeFrameOfLength(34100, 16384), Server::MakeFrameOfLength(34101, 16384),
-                                Server::MakeFrameOfLength(34102, 16384), Server::MakeFrameOfLength(34103, 16378), c};
+    std::vector<Bytes> straddle{
+        Server::MakeFrameOfLength(34100, 16384), Server::MakeFrameOfLength(34101, 16384),
+        Server::MakeFrameOfLength(34102, 16384), Server::MakeFrameOfLength(34103, 16378), c};
     using Step = Server::SStep;
     struct SCase
     {
@@ -327,16 +338,36 @@ TEST_F(NetLogicTest, RepliesReachTheirFunctionsWhateverTheStreamLooksLike)
     const Bytes tailBad = Server::MakeRawFrame(28, 34004, Bytes(4, 1), Bytes{0xFF, 0xFF, 0xFF, 0xFE});
     const std::vector<SCase> cases = {
         {"two frames in one write", {Step::Write(Server::Join({a, b}))}, {34001, 34002}, false},
-        {"split inside the length", {Step::Write(Bytes(a.begin(), a.begin() + 2)), Step::Pause(20),
-                                     Step::Write(Bytes(a.begin() + 2, a.end()))}, {34001}, false},
-        {"split inside the body", {Step::Write(Bytes(c.begin(), c.begin() + 30)), Step::Pause(20),
-                                   Step::Write(Bytes(c.begin() + 30, c.end()))}, {34003}, false},
-        {"straddles the ring's end", {Step::Write(Server::Join(straddle))}, {34100, 34101, 34102, 34103, 34003}, false},
-        {"length 0", {Step::Write(Server::Join({a, Server::MakeRawFrame(0, 34004, Bytes(8, 1)), b}))}, {34001}, true},
-        {"length 1", {Step::Write(Server::Join({a, Server::MakeRawFrame(1, 34004, Bytes(8, 1)), b}))}, {34001}, true},
-        {"length 23", {Step::Write(Server::Join({a, Server::MakeRawFrame(23, 34004, Bytes(8, 1)), b}))}, {34001}, true},
-        {"length 20000", {Step::Write(Server::Join({a, Server::MakeRawFrame(20000, 34004, Bytes(20000 - 24, 1)), b}))},
-         {34001}, true},
+        {"split inside the length",
+         {Step::Write(Bytes(a.begin(), a.begin() + 2)), Step::Pause(20),
+          Step::Write(Bytes(a.begin() + 2, a.end()))},
+         {34001},
+         false},
+        {"split inside the body",
+         {Step::Write(Bytes(c.begin(), c.begin() + 30)), Step::Pause(20),
+          Step::Write(Bytes(c.begin() + 30, c.end()))},
+         {34003},
+         false},
+        {"straddles the ring's end",
+         {Step::Write(Server::Join(straddle))},
+         {34100, 34101, 34102, 34103, 34003},
+         false},
+        {"length 0",
+         {Step::Write(Server::Join({a, Server::MakeRawFrame(0, 34004, Bytes(8, 1)), b}))},
+         {34001},
+         true},
+        {"length 1",
+         {Step::Write(Server::Join({a, Server::MakeRawFrame(1, 34004, Bytes(8, 1)), b}))},
+         {34001},
+         true},
+        {"length 23",
+         {Step::Write(Server::Join({a, Server::MakeRawFrame(23, 34004, Bytes(8, 1)), b}))},
+         {34001},
+         true},
+        {"length 20000",
+         {Step::Write(Server::Join({a, Server::MakeRawFrame(20000, 34004, Bytes(20000 - 24, 1)), b}))},
+         {34001},
+         true},
         {"bad tail", {Step::Write(Server::Join({a, tailBad, b}))}, {34001}, true},
         {"closes at once", {Step::Close()}, {}, false},
         {"closes mid-frame", {Step::Write(Bytes(c.begin(), c.begin() + 50)), Step::Close()}, {}, false},
@@ -399,8 +430,9 @@ TEST_F(NetLogicTest, ResendsTheKeptRequestBehindAFreshLink)
     const Bytes link = LinkBody();
     ASSERT_TRUE(m_server.WaitForFrames(8, 3000));
     ExpectFrames({Frame(1, 38, ROLE_ID, link), Frame(1, 59, ROLE_ID, fight), Frame(2, 38, ROLE_ID, link),
-                  Frame(2, 59, ROLE_ID, fight), Frame(2, 5012, WORLD_ID, world), Frame(3, 5002, WORLD_ID, link),
-                  Frame(3, 5012, WORLD_ID, world), Frame(3, 60, ROLE_ID, Bytes{1})},
+                  Frame(2, 59, ROLE_ID, fight), Frame(2, 5012, WORLD_ID, world),
+                  Frame(3, 5002, WORLD_ID, link), Frame(3, 5012, WORLD_ID, world),
+                  Frame(3, 60, ROLE_ID, Bytes{1})},
                  m_server.GetFrames());
     EXPECT_EQ((std::vector<std::string>{"show 59"}), m_pUI->m_vecCalls);
 }

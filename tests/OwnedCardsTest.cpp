@@ -6,12 +6,13 @@
 
 #include "support/PlayerFixture.h"
 
+#include "core/MsgParam.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
 #include "tables/ItemParam.h"
-#include "core/MsgParam.h"
 
-namespace {
+namespace
+{
 
 using testsupport::PlayerTest;
 
@@ -64,7 +65,7 @@ TEST_F(OwnedCardsTest, ASecondCardOfAHeroTypeBecomesItems)
     EXPECT_EQ(7, pCard->GetLevel());
     EXPECT_EQ(2, pCard->GetStars());
     EXPECT_EQ(pCard, Cards().GetCardDataByItemID(101));
-    EXPECT_EQ(nullptr, Cards().GetCardDataByItemID(102));   // same hero type, another card
+    EXPECT_EQ(nullptr, Cards().GetCardDataByItemID(102)); // same hero type, another card
     EXPECT_EQ(1, PostCount("Main_CheckCardState"));
 
     EXPECT_EQ(nullptr, Cards().AddCard(102, 1, 0, false, EAddCardSource_Default));
@@ -146,7 +147,7 @@ TEST_F(OwnedCardsTest, AnswerToolsAreFoundInIdOrder)
     AddRecord<CItemParam>(TABLE_ITEM, 80)->SetAnswerToolKind(EATConsItemType_ShowRight);
     Bag().AddProps(70, 2, EItemSource_Default);
     Bag().AddProps(60, 1, EItemSource_Default);
-    Bag().AddProps(65, 9, EItemSource_Default);   // no record
+    Bag().AddProps(65, 9, EItemSource_Default); // no record
 
     EXPECT_EQ(60, Bag().GetATItemID(EATConsItemType_RemoveTwoWrong));
     EXPECT_EQ(1, Bag().GetATItemNums(EATConsItemType_RemoveTwoWrong));
@@ -160,7 +161,8 @@ TEST_F(OwnedCardsTest, LogLinesOfGainsSplitsAndRefusals)
     Cards().AddCard(102, 1, 0, true, EAddCardSource_Default);
     Bag().DeleteProps(40, 9);
     const std::vector<std::string> vLines = LogLines();
-    auto Has = [&](const std::string& strText) {
+    auto Has = [&](const std::string& strText)
+    {
         for (const std::string& strLine : vLines)
         {
             if (strLine.find(strText) != std::string::npos)
@@ -170,9 +172,10 @@ TEST_F(OwnedCardsTest, LogLinesOfGainsSplitsAndRefusals)
     };
     // The texts are in the GBK code page.
     EXPECT_TRUE(Has("\xbb\xf1\xb5\xc3\xbf\xa8\xc5\xc6, \xc0\xb4\xd4\xb4 = 0, \xbf\xa8\xc5\xc6Id = 101"));
-    EXPECT_TRUE(Has("\xbf\xa8\xc5\xc6Id = 102, \xc0\xb4\xd4\xb4 = 0, \xb5\xc0\xbe\xdfId = 40, \xca\xfd\xc1\xbf = 3"));
+    EXPECT_TRUE(
+        Has("\xbf\xa8\xc5\xc6Id = 102, \xc0\xb4\xd4\xb4 = 0, \xb5\xc0\xbe\xdfId = 40, \xca\xfd\xc1\xbf = 3"));
     EXPECT_TRUE(Has("\xb5\xc0\xbe\xdfId = 40, \xca\xfd\xc1\xbf = 3, \xc0\xb4\xd4\xb4 = 1"));
     EXPECT_TRUE(Has("DeleteProps : \xb5\xc0\xbe\xdf = 40, \xb5\xc0\xbe\xdf\xca\xfd\xc1\xbf = 9"));
 }
 
-}  // namespace
+} // namespace

@@ -91,7 +91,8 @@ TEST_F(PlatformTest, IdentifiersAreGeneratedOnceAndKeptAcrossARestart)
     const std::string strNew = pPlatform->GetUUID();
     EXPECT_NE(strUUID, strNew);
     EXPECT_TRUE(HasShape(strNew, "hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh")) << strNew;
-    EXPECT_EQ(strNew, engine::UserDefault::getInstance()->getStringForKey(engine::DesktopAppPlatform::kUUIDKey));
+    EXPECT_EQ(strNew,
+              engine::UserDefault::getInstance()->getStringForKey(engine::DesktopAppPlatform::kUUIDKey));
 
     // Another device (an empty store) gets identifiers of its own.
     testsupport::TempDir other;
@@ -106,7 +107,8 @@ TEST_F(PlatformTest, DesktopAndFixedAnswers)
     Use(platform);
     CPlatform* pPlatform = CPlatform::GetInstance();
     in_addr address;
-    EXPECT_EQ(1, inet_pton(AF_INET, pPlatform->GetIpAddress().c_str(), &address)) << pPlatform->GetIpAddress();
+    EXPECT_EQ(1, inet_pton(AF_INET, pPlatform->GetIpAddress().c_str(), &address))
+        << pPlatform->GetIpAddress();
     EXPECT_EQ("", pPlatform->GetPackageName());
     EXPECT_GT(pPlatform->GetMemSize(), 0);
     EXPECT_TRUE(pPlatform->IsNetActive());
@@ -198,4 +200,4 @@ TEST_F(PlatformTest, MissingMethodsGiveEmptyResultsAndCallNothing)
     EXPECT_FALSE(pPlatform->IsNetActive());
 }
 
-}  // namespace
+} // namespace

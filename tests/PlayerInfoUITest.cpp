@@ -8,14 +8,14 @@
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 
+#include "UI/framework/UIManager.h"
+#include "UI/main/PlayerInfoUI.h"
+#include "game/Player.h"
+#include "quiz/IndividualStatistics.h"
 #include "tables/ConfigInfo.h"
 #include "tables/ETable.h"
-#include "quiz/IndividualStatistics.h"
-#include "game/Player.h"
-#include "UI/main/PlayerInfoUI.h"
 #include "tables/TableDataMgr.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 class PlayerInfoUITest : public ScreenFixture
 {
@@ -23,8 +23,9 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        m_res.writeFile("UI/PlayerInfoUI.ExportJson",
-                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/UI/PlayerInfoUI.ExportJson"));
+        m_res.writeFile(
+            "UI/PlayerInfoUI.ExportJson",
+            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/UI/PlayerInfoUI.ExportJson"));
         CUIConfig* pRow = new CUIConfig();
         pRow->SetId(EUIType_PlayerInfoUI);
         pRow->SetName("PlayerInfoUI");
@@ -104,10 +105,12 @@ TEST_F(PlayerInfoUITest, EachQuestionClassShowsThePlayersCorrectRate)
     ASSERT_NE(pInfo, nullptr);
     for (int i = 0; i < 8; ++i)
     {
-        auto* pBar = dynamic_cast<engine::LoadingBar*>(pInfo->GetRootWidget()->getWidgetChildByTag(CLASS_BAR[i]));
+        auto* pBar =
+            dynamic_cast<engine::LoadingBar*>(pInfo->GetRootWidget()->getWidgetChildByTag(CLASS_BAR[i]));
         ASSERT_NE(pBar, nullptr);
         EXPECT_EQ(pBar->getPercent(), static_cast<float>(expected[i])) << "class " << i + 1;
-        EXPECT_EQ(Text(pInfo, CLASS_TEXT[i])->getString(), std::to_string(expected[i]) + "%") << "class " << i + 1;
+        EXPECT_EQ(Text(pInfo, CLASS_TEXT[i])->getString(), std::to_string(expected[i]) + "%")
+            << "class " << i + 1;
     }
     EXPECT_EQ(pStatistics->GetStatisticalCorrectRateByType(0), 0);
     EXPECT_EQ(pStatistics->GetStatisticalCorrectRateByType(9), 0);

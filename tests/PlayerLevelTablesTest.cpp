@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "support/TabFixture.h"
 #include "tables/BuyPackageParam.h"
 #include "tables/GoldConsumeParam.h"
 #include "tables/PlayerLevelParam.h"
@@ -12,13 +13,14 @@
 #include "tables/TablePlayerData.h"
 #include "tables/TableRecharge.h"
 #include "tables/ThewBuyParam.h"
-#include "support/TabFixture.h"
 
 TEST(PlayerLevelTables, LevelsFromOne)
 {
     auto pTable = testsupport::ReadTabRows<CTablePlayerData>({
         {"level", "exp", "maxtili", "friend", "buymoney_number"},
-        {"0", "1", "1", "1", "1"}, {"1", "100", "60", "20", "1000"}, {"250000", "9", "9", "9", "9"},
+        {"0", "1", "1", "1", "1"},
+        {"1", "100", "60", "20", "1000"},
+        {"250000", "9", "9", "9", "9"},
     });
     EXPECT_EQ(pTable->FindData(0), nullptr);
     EXPECT_EQ(pTable->GetInfoCount(), 2);
@@ -38,7 +40,12 @@ TEST(PlayerLevelTables, VipLevelCostsTextsAndCritPairs)
     });
     auto* pVip = dynamic_cast<CThewBuyParam*>(pTable->FindData(0));
     ASSERT_NE(pVip, nullptr);
-    struct Case { int n; bool bFound; int nRune; };
+    struct Case
+    {
+        int n;
+        bool bFound;
+        int nRune;
+    };
     for (const Case& c : {Case{0, false, -7}, Case{1, true, 10}, Case{3, true, 40}, Case{4, false, -7}})
     {
         int nRune = -7;
@@ -84,9 +91,16 @@ TEST(PlayerLevelTables, DailyPricesAndCardBags)
 {
     auto pTable = testsupport::ReadTabRows<CTableGoldConsume>({
         {"id", "scenereset_gold", "buymoney_gold"},
-        {"1", "20", "50|1.5"}, {"2", "40", "50"}, {"3", "80", "60|3e30|7"},
+        {"1", "20", "50|1.5"},
+        {"2", "40", "50"},
+        {"3", "80", "60|3e30|7"},
     });
-    struct Case { int nId; int nPrice; int nMultiplier; };
+    struct Case
+    {
+        int nId;
+        int nPrice;
+        int nMultiplier;
+    };
     for (const Case& c : {Case{1, 50, 1}, Case{2, 0, 0}, Case{3, 60, INT_MAX}})
     {
         auto* pInfo = dynamic_cast<CGoldConsumeParam*>(pTable->FindData(c.nId));
@@ -97,7 +111,9 @@ TEST(PlayerLevelTables, DailyPricesAndCardBags)
     }
 
     auto pBags = testsupport::ReadTabRows<CTablePackageData>({
-        {"buynum", "gold", "addnum"}, {"0", "1", "1"}, {"1", "50", "5"},
+        {"buynum", "gold", "addnum"},
+        {"0", "1", "1"},
+        {"1", "50", "5"},
     });
     EXPECT_EQ(pBags->FindData(0), nullptr);
     auto* pBag = dynamic_cast<BuyPackageParam*>(pBags->FindData(1));

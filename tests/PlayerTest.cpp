@@ -5,18 +5,19 @@
 
 #include "support/PlayerFixture.h"
 
+#include "UI/framework/UIManager.h"
 #include "battle/BattleMgr.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
-#include "game/ClientStateMgr.h"
 #include "tables/FubenBase.h"
-#include "game/GameLogicMgr.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/ReliveGold.h"
-#include "UI/framework/UIManager.h"
 
-namespace {
+namespace
+{
 
 using testsupport::PlayerTest;
 
@@ -42,7 +43,8 @@ protected:
     }
     bool DailyCountersKept()
     {
-        bool bKept = Player().m_PVPCom.GetChallengeCount() == 5 && Player().m_PVPCom.GetVipChallengeCount() == 5 &&
+        bool bKept = Player().m_PVPCom.GetChallengeCount() == 5 &&
+                     Player().m_PVPCom.GetVipChallengeCount() == 5 &&
                      Player().GetTrialCom()->GetResetCount() == 5;
         for (int nSlot : DAILY_SLOTS)
             bKept = bKept && Numbers().GetSlot(nSlot) == 5;
@@ -50,7 +52,8 @@ protected:
     }
     bool DailyCountersZero()
     {
-        bool bZero = Player().m_PVPCom.GetChallengeCount() == 0 && Player().m_PVPCom.GetVipChallengeCount() == 0 &&
+        bool bZero = Player().m_PVPCom.GetChallengeCount() == 0 &&
+                     Player().m_PVPCom.GetVipChallengeCount() == 0 &&
                      Player().GetTrialCom()->GetResetCount() == 0;
         for (int nSlot : DAILY_SLOTS)
             bZero = bZero && Numbers().GetSlot(nSlot) == 0;
@@ -73,7 +76,7 @@ TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
     // Nothing resets at start-up or within the hour.
     FillDailyCounters();
     FrameAt(START_TIME);
-    FrameAt(START_TIME + 29 * 60);   // 23:59
+    FrameAt(START_TIME + 29 * 60); // 23:59
     EXPECT_TRUE(DailyCountersKept());
     EXPECT_EQ(0, HourCount());
 
@@ -94,7 +97,7 @@ TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
     EXPECT_TRUE(DailyCountersKept());
 
     // The same day number a month later (client closed in between) resets the month only.
-    FrameAt(START_TIME + 30 * DAY + 30 * 60 + 1);   // 1 July, 00:00:01
+    FrameAt(START_TIME + 30 * DAY + 30 * 60 + 1); // 1 July, 00:00:01
     EXPECT_EQ(0, pSignIn->GetSignedDayCount());
     EXPECT_TRUE(DailyCountersKept());
 }
@@ -107,8 +110,8 @@ TEST_F(PlayerRecordTest, TheLoginsServerTimeMovesTheDateWithoutResets)
     // The server's clock is a day and a half ahead; its login replies filled the counters
     // for the server's day.
     Clock().SetTimeOffset(static_cast<unsigned long long>(Clock().GetDeviceTime() + DAY + 12 * HOUR));
-    FrameAt(START_TIME + 1);   // the offset is seen; the clock shows the server's date
-    FrameAt(START_TIME + 2);   // that date is taken as the one last seen
+    FrameAt(START_TIME + 1); // the offset is seen; the clock shows the server's date
+    FrameAt(START_TIME + 2); // that date is taken as the one last seen
     FrameAt(START_TIME + 3);
     EXPECT_TRUE(DailyCountersKept());
     EXPECT_EQ(0, HourCount());
@@ -176,7 +179,7 @@ TEST_F(PlayerRecordTest, LeadershipOfTheLevelCoversTheLineUp)
     EXPECT_TRUE(Player().CheckLeaderShip());
     Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 2);
     EXPECT_FALSE(Player().CheckLeaderShip());
-    Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 4);   // no level record
+    Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 4); // no level record
     EXPECT_FALSE(Player().CheckLeaderShip());
 }
 
@@ -362,4 +365,4 @@ TEST_F(FightEntryTest, ACrusadeHeroSavedWithNoHealthStaysDown)
     EXPECT_EQ(0, Fight().GetCardData(2)->GetBattleParam().m_nHp);
 }
 
-}  // namespace
+} // namespace

@@ -7,38 +7,38 @@
 #include "support/PlayerFixture.h"
 #include "support/PromptFixture.h"
 
-#include "UI/quiz/AnswerUI.h"
+#include "Net/NetLogic.h"
 #include "UI/cards/BlendChipConfirm.h"
 #include "UI/cards/CardAdvance.h"
 #include "UI/cards/CardCostConfirm.h"
 #include "UI/cards/CardStarAddConfirm.h"
-#include "tables/ConfigMgr.h"
-#include "UI/social/DeleteFriend.h"
-#include "social/FriendHelper.h"
 #include "UI/dungeon/FubenBaseNeedSwordConfirm.h"
-#include "game/GameNetMgr.h"
-#include "UI/quiz/InputQuestionSendOKPrompt.h"
-#include "UI/quiz/InputQuestionUI.h"
+#include "UI/dungeon/ResetFubenTimesPrompt.h"
+#include "UI/dungeon/SignInPatchConfirm.h"
 #include "UI/framework/MsgBoxYesNo.h"
-#include "core/MsgCenterMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "Net/NetLogic.h"
-#include "game/Player.h"
 #include "UI/framework/PromptBox.h"
 #include "UI/framework/PromptHelper.h"
+#include "UI/framework/YesNoPrompt.h"
+#include "UI/quiz/AnswerUI.h"
+#include "UI/quiz/InputQuestionSendOKPrompt.h"
+#include "UI/quiz/InputQuestionUI.h"
 #include "UI/quiz/Question_DeleteQuestionPrompt.h"
-#include "quiz/QuestionPiazzaMgr.h"
+#include "UI/quiz/UseATItemPrompt.h"
 #include "UI/shop/RechargePrompt.h"
 #include "UI/shop/ReflushShopPrompt.h"
-#include "UI/dungeon/ResetFubenTimesPrompt.h"
+#include "UI/social/DeleteFriend.h"
+#include "core/MsgCenterMgr.h"
+#include "core/TimeMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "quiz/QuestionPiazzaMgr.h"
 #include "shop/ShopHelper.h"
-#include "UI/dungeon/SignInPatchConfirm.h"
+#include "social/FriendHelper.h"
+#include "tables/ConfigMgr.h"
 #include "tables/TableAnswerTalent.h"
 #include "tables/TableConfig.h"
 #include "tables/TableGoldConsume.h"
-#include "core/TimeMgr.h"
-#include "UI/quiz/UseATItemPrompt.h"
-#include "UI/framework/YesNoPrompt.h"
 
 namespace
 {
@@ -55,8 +55,14 @@ std::vector<std::string>& ScreenCalls()
 class CRecordingAnswerUI : public CAnswerUI
 {
 public:
-    void RemoveTwoWrongResult(int nEffect) override { ScreenCalls().push_back("remove two " + std::to_string(nEffect)); }
-    void ShowRightResultEffect(int nEffect) override { ScreenCalls().push_back("show right " + std::to_string(nEffect)); }
+    void RemoveTwoWrongResult(int nEffect) override
+    {
+        ScreenCalls().push_back("remove two " + std::to_string(nEffect));
+    }
+    void ShowRightResultEffect(int nEffect) override
+    {
+        ScreenCalls().push_back("show right " + std::to_string(nEffect));
+    }
 };
 
 class CRecordingInputQuestionUI : public CInputQuestionUI
@@ -236,7 +242,8 @@ TEST_F(PromptActionTest, StageResetChargesTheNextResetPriceOrOffersTheRecharge)
     m_res.writeFile("Data/goldconsume.tab", testsupport::TabText({{"id", "scenereset_gold", "buymoney_gold"},
                                                                   {"1", "10", "0|0"},
                                                                   {"2", "20", "0|0"}}));
-    CTableDataMgr::m_pInstance->ReadTable(TABLE_GOLD_CONSUME, new CTableGoldConsume(), "Data/goldconsume.tab");
+    CTableDataMgr::m_pInstance->ReadTable(TABLE_GOLD_CONSUME, new CTableGoldConsume(),
+                                          "Data/goldconsume.tab");
     CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
     pData->SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, 1);
     pData->SetSlot(CDynamicData::SLOT_CUR_FUBEN, 0x0A0B0C0D);
@@ -321,7 +328,7 @@ TEST_F(PromptActionTest, ShopRefreshAsksForPaidGoodsOnlyWhenTheMoneyCovers)
 {
     testsupport::CKeyRecorder recorder;
     CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg("Shop_SetCalcFlushTime", &recorder,
-                                                                 &testsupport::CKeyRecorder::OnPost);
+                                                               &testsupport::CKeyRecorder::OnPost);
     struct SCase
     {
         const char* szName;
@@ -398,7 +405,8 @@ TEST_F(PromptActionTest, MoneyCheckComparesEachCurrencysBalance)
 
 TEST_F(PromptActionTest, QuestionDeletionSendsOnlyAQuestionOfThePlayersOwn)
 {
-    CQuestionDataMgr* pMine = CPlayer::m_pInstance->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me);
+    CQuestionDataMgr* pMine =
+        CPlayer::m_pInstance->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me);
     ASSERT_NE(nullptr, pMine->AddQuestionData(0x01020304, "me", "Why?", "a", "b", "c", "d", 2, 0, 0, 0, 0));
     // Only in another tab's pool: not the player's own.
     CPlayer::m_pInstance->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_All)
@@ -420,7 +428,8 @@ TEST_F(PromptActionTest, AnswerToolAppliesTheChosenToolAndTakesItsPrice)
 {
     m_res.writeFile("Data/answertalent.tab",
                     testsupport::TabText({{"Id", "effect"}, {"20", "901"}, {"21", "902"}}));
-    CTableDataMgr::m_pInstance->ReadTable(TABLE_ANSWER_TALENT, new CTableAnswerTalent(), "Data/answertalent.tab");
+    CTableDataMgr::m_pInstance->ReadTable(TABLE_ANSWER_TALENT, new CTableAnswerTalent(),
+                                          "Data/answertalent.tab");
     CRecordingAnswerUI* pAnswer = new CRecordingAnswerUI();
     m_pScreens->m_mapScreens[EUIType_AnswerUI] = pAnswer;
 
@@ -446,7 +455,8 @@ TEST_F(PromptActionTest, AnswerToolAppliesTheChosenToolAndTakesItsPrice)
         EXPECT_FALSE(ConfirmSends());
         EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgBoxYesNo));
         EXPECT_FALSE(pAnswer->GetAnswerTalentItemUI()->IsVisible());
-        EXPECT_EQ(c.szCall != nullptr ? std::vector<std::string>{c.szCall} : std::vector<std::string>{}, ScreenCalls());
+        EXPECT_EQ(c.szCall != nullptr ? std::vector<std::string>{c.szCall} : std::vector<std::string>{},
+                  ScreenCalls());
         EXPECT_EQ(30 - c.nCost, Numbers()->GetRune());
         EXPECT_EQ(2 + c.nCost, Numbers()->GetSlot(CDynamicData::SLOT_TOOL_RUNE));
     }

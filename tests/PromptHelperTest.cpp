@@ -9,12 +9,12 @@
 #include "engine/Text.h"
 
 #include "Support/FormatArg.h"
-#include "tables/Notice.h"
 #include "UI/framework/NoticeHelper.h"
-#include "tables/Prompt.h"
 #include "UI/framework/PromptBox.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/PromptUI.h"
+#include "tables/Notice.h"
+#include "tables/Prompt.h"
 
 namespace
 {
@@ -99,11 +99,11 @@ TEST_F(PromptHelperTest, OtherChannelsQueueOrShowNothing)
         size_t nNotices;
     };
     const std::string strEmpty;
-    const SCase cases[] = {{15, {}, 0, 1},          // channel 2: queued, nothing shown
-                           {16, {}, 0, 0},          // channel 3: nothing
-                           {4242, {}, 0, 0},        // no row
-                           {8, {strEmpty}, 0, 0},   // an empty text
-                           {12, {}, 1, 0}};         // channel 1 without values: plain text
+    const SCase cases[] = {{15, {}, 0, 1},        // channel 2: queued, nothing shown
+                           {16, {}, 0, 0},        // channel 3: nothing
+                           {4242, {}, 0, 0},      // no row
+                           {8, {strEmpty}, 0, 0}, // an empty text
+                           {12, {}, 1, 0}};       // channel 1 without values: plain text
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.nId);
@@ -143,9 +143,9 @@ TEST_F(PromptHelperTest, TableNoticesQueueOnlyAnnouncementsOfTheBarType)
 TEST_F(PromptHelperTest, ThePromptPanelShowsItsContentAndClosesOnOK)
 {
     CPromptUI* pPanel = nullptr;
-    EXPECT_EQ("", MissingCtrlLines([&] {
-        pPanel = dynamic_cast<CPromptUI*>(m_pUI->CreateGetUI(EUIType_PromptUI, true));
-    }));
+    EXPECT_EQ("",
+              MissingCtrlLines(
+                  [&] { pPanel = dynamic_cast<CPromptUI*>(m_pUI->CreateGetUI(EUIType_PromptUI, true)); }));
     ASSERT_NE(nullptr, pPanel);
     pPanel->SetContent("Feedback received");
     m_pUI->ShowPanelDirect(EUIType_PromptUI);
@@ -156,4 +156,4 @@ TEST_F(PromptHelperTest, ThePromptPanelShowsItsContentAndClosesOnOK)
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_PromptUI));
 }
 
-}  // namespace
+} // namespace

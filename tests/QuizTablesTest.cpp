@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Support/Log.h"
+#include "engine/MessageBox.h"
+#include "support/TabFixture.h"
+#include "support/TempDir.h"
 #include "tables/AnswerDiff.h"
 #include "tables/AnswerTalent.h"
 #include "tables/AnswerTextData.h"
-#include "Support/Log.h"
 #include "tables/NoviceQuestion.h"
 #include "tables/Question.h"
 #include "tables/TableAnswerImage.h"
@@ -16,9 +19,6 @@
 #include "tables/TableDiff.h"
 #include "tables/TableNoviceQuestion.h"
 #include "tables/TableQuestion.h"
-#include "engine/MessageBox.h"
-#include "support/TabFixture.h"
-#include "support/TempDir.h"
 
 using testsupport::TabRows;
 
@@ -26,8 +26,8 @@ namespace
 {
 
 const TabRows s_questionRows = {
-    {"id", "level", "difficulty", "textid", "imageid", "question", "type", "rightodds", "answeractivity", "answer",
-     "answer1"},
+    {"id", "level", "difficulty", "textid", "imageid", "question", "type", "rightodds", "answeractivity",
+     "answer", "answer1"},
     {"1", "3", "2", "0", "12", "Which flag?", "7", "0.456", "4", "2", "9"},
     {"2", "1", "1", "5", "12", "Capital?", "1", "1", "0", "3", ""},
     {"3", "1", "3", "7", "0", "The sun is a star", "8", "3e30", "-2", "1", "2"},
@@ -43,11 +43,19 @@ TEST(QuizTables, QuestionOptionSetsClassesAndRates)
     EXPECT_EQ(pTable->FindData(0), nullptr);
     EXPECT_EQ(pTable->FindData(-5), nullptr);
 
-    struct Case { int nId; int nKind; int nLib; int nClass; int nAnswer1; int nRate; };
+    struct Case
+    {
+        int nId;
+        int nKind;
+        int nLib;
+        int nClass;
+        int nAnswer1;
+        int nRate;
+    };
     const Case cases[] = {
-        {1, QUESTION_TYPE_IMAGE, 12, QUESTION_CLASS_PICTURE, 0, 45},   // textid 0: the pictures
-        {2, QUESTION_TYPE_TEXT, 5, 1, 0, 100},                         // textid wins over imageid
-        {3, QUESTION_TYPE_TEXT, 7, QUESTION_CLASS_TRUE_FALSE, 2, INT_MAX},   // rate clamped
+        {1, QUESTION_TYPE_IMAGE, 12, QUESTION_CLASS_PICTURE, 0, 45},       // textid 0: the pictures
+        {2, QUESTION_TYPE_TEXT, 5, 1, 0, 100},                             // textid wins over imageid
+        {3, QUESTION_TYPE_TEXT, 7, QUESTION_CLASS_TRUE_FALSE, 2, INT_MAX}, // rate clamped
     };
     for (const Case& c : cases)
     {
@@ -98,7 +106,8 @@ TEST(QuizTables, OptionsSkipEmptyCells)
     EXPECT_EQ(pLast->GetAnswerTextData(1), "Last");
 
     auto pImages = testsupport::ReadTabRows<CTableAnswerImage>({
-        {"id", "image1", "image2", "text3"}, {"12", "a.png", "b.png", "ignored"},
+        {"id", "image1", "image2", "text3"},
+        {"12", "a.png", "b.png", "ignored"},
     });
     auto* pPictures = dynamic_cast<CAnswerTextData*>(pImages->FindData(12));
     ASSERT_NE(pPictures, nullptr);
@@ -145,7 +154,12 @@ TEST(QuizTables, AnswerTalentData)
     log.StopLog();
     EXPECT_EQ(pTable->FindData(0), nullptr);
 
-    struct Case { int nId; std::vector<int> vList; int nValue; };
+    struct Case
+    {
+        int nId;
+        std::vector<int> vList;
+        int nValue;
+    };
     const Case cases[] = {{1, {3, 4, 5}, 60}, {2, {7}, 0}, {3, {}, 0}, {4, {}, 0}};
     for (const Case& c : cases)
     {

@@ -15,7 +15,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<unsigned char>;
 
@@ -75,7 +76,7 @@ protected:
     AES m_aes;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RespackTest, MarksAFolderInPlaceAndDecodesBack)
 {
@@ -128,7 +129,8 @@ TEST_F(RespackTest, ExitStatusOfBadUse)
 {
     const fs::path plain = m_dir / "plain.txt";
     WriteFile(plain, {'a', 'b', 'c'});
-    struct Case {
+    struct Case
+    {
         std::string strArgs;
         int nStatus;
     };
@@ -139,7 +141,7 @@ TEST_F(RespackTest, ExitStatusOfBadUse)
         {"--key 0011 --iv 9384756192837465 " + Q(plain), 2},
         {std::string("--key ") + kVectorKey + " " + Q(plain), 2},
         {"decode " + Q(plain), 2},
-        {"decode " + Q(plain) + " -o " + Q(m_dir / "x"), 1},  // not marked
+        {"decode " + Q(plain) + " -o " + Q(m_dir / "x"), 1}, // not marked
         {Q(m_dir / "missing.txt"), 1},
     };
     for (const Case& c : cases)

@@ -5,9 +5,9 @@
 #include "engine/Layout.h"
 #include "engine/Text.h"
 
-#include "tables/ConfigInfo.h"
 #include "UI/framework/MemShow.h"
 #include "UI/framework/SceneShade.h"
+#include "tables/ConfigInfo.h"
 
 namespace
 {

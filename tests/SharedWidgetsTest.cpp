@@ -81,7 +81,7 @@ TEST_F(ListViewExTest, HorizontalSwipesTurnPagesByDistanceAndSpeed)
         {{150, 150}, {100, 150}, 0.2f, {TurnPage_QuickLeft}},  // left, longer than the distance
         {{150, 150}, {130, 150}, 0.2f, {TurnPage_QuickRight}}, // left, shorter: read as the other way
         {{100, 150}, {150, 150}, 0.2f, {TurnPage_QuickRight}},
-        {{150, 150}, {120, 150}, 0.2f, {}},                    // ends exactly at start - distance
+        {{150, 150}, {120, 150}, 0.2f, {}}, // ends exactly at start - distance
         {{150, 150}, {100, 150}, 1.0f, {TurnPage_SlowLeft}},
         {{100, 150}, {150, 150}, 1.0f, {TurnPage_SlowRight}},
         {{100, 200}, {100, 100}, 0.2f, {}}, // vertical drag
@@ -91,7 +91,8 @@ TEST_F(ListViewExTest, HorizontalSwipesTurnPagesByDistanceAndSpeed)
         m_rec.vecTurns.clear();
         m_pList->jumpToTop();
         Drag(c.from, c.to, c.fHeld);
-        EXPECT_EQ(m_rec.vecTurns, c.vecTurns) << c.from.x << "->" << c.to.x << "," << c.to.y << " " << c.fHeld;
+        EXPECT_EQ(m_rec.vecTurns, c.vecTurns)
+            << c.from.x << "->" << c.to.x << "," << c.to.y << " " << c.fHeld;
     }
 }
 
@@ -155,7 +156,8 @@ TEST_F(WidgetFixture, TableButtonsSelectOneAndReportTheIndex)
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_EQ(vecButtons[i]->isTouchEnabled(), i != 1) << i;
-        EXPECT_EQ(vecButtons[i]->getBrightStyle(), i == 1 ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL) << i;
+        EXPECT_EQ(vecButtons[i]->getBrightStyle(), i == 1 ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL)
+            << i;
     }
     tabs.SelectButton(7);
     for (Button* pButton : vecButtons)

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "support/TabFixture.h"
 #include "tables/RankRewardData.h"
 #include "tables/Shop.h"
 #include "tables/ShopParam.h"
@@ -11,7 +12,6 @@
 #include "tables/TableShop.h"
 #include "tables/TableShopParam.h"
 #include "tables/TableSignIn.h"
-#include "support/TabFixture.h"
 
 using testsupport::TabRows;
 
@@ -29,9 +29,14 @@ TEST(ShopRewardTables, ShopEntryVisibilityAndRefreshPrice)
     ASSERT_NE(pOpen, nullptr);
     ASSERT_NE(pBand, nullptr);
     EXPECT_EQ(pOpen->GetCurrencyType(), CURRENCY_RUNE);
-    struct Case { int nLevel; bool bOpen; bool bBand; };
-    for (const Case& c : {Case{9, false, false}, Case{10, true, true}, Case{20, true, true}, Case{21, true, false},
-                          Case{500, true, false}, Case{-1, false, false}})
+    struct Case
+    {
+        int nLevel;
+        bool bOpen;
+        bool bBand;
+    };
+    for (const Case& c : {Case{9, false, false}, Case{10, true, true}, Case{20, true, true},
+                          Case{21, true, false}, Case{500, true, false}, Case{-1, false, false}})
     {
         EXPECT_EQ(pOpen->IsMeetLevel(c.nLevel), c.bOpen) << c.nLevel;
         EXPECT_EQ(pBand->IsMeetLevel(c.nLevel), c.bBand) << c.nLevel;
@@ -67,12 +72,18 @@ TEST(ShopRewardTables, SignInSectionsAndDays)
     auto* pMonth = dynamic_cast<CSignInRewardData*>(pTable->FindData(3));
     ASSERT_NE(pMonth, nullptr);
 
-    struct Case { int nSection; int nSlot; int nKind; int nId; int nCount; };
+    struct Case
+    {
+        int nSection;
+        int nSlot;
+        int nKind;
+        int nId;
+        int nCount;
+    };
     const Case cases[] = {
-        {0, 0, 1, 0, 500}, {0, 1, 4, 1001, 2},
-        {0, 2, 0, 0, 0},         // four elements: the slot stays empty
-        {0, 3, 3, 7, 1},         // the fifth part has no slot
-        {1, 0, 4, 1, 1},         // six elements: the first three
+        {0, 0, 1, 0, 500}, {0, 1, 4, 1001, 2}, {0, 2, 0, 0, 0}, // four elements: the slot stays empty
+        {0, 3, 3, 7, 1},                                        // the fifth part has no slot
+        {1, 0, 4, 1, 1},                                        // six elements: the first three
         {2, 0, 0, 0, 0},
     };
     for (const Case& c : cases)
@@ -87,9 +98,9 @@ TEST(ShopRewardTables, SignInSectionsAndDays)
     EXPECT_EQ(pMonth->GetAddUpReward(5, 0), nullptr);
 
     EXPECT_EQ(pMonth->GetDayReward(0)->nBadge, 3);
-    EXPECT_EQ(pMonth->GetDayReward(2)->nCount, 100);   // ten elements: the first five
+    EXPECT_EQ(pMonth->GetDayReward(2)->nCount, 100); // ten elements: the first five
     EXPECT_EQ(pMonth->GetDayReward(2)->nBadge, 2);
-    EXPECT_EQ(pMonth->GetDayReward(24)->nKind, 0);     // four elements: empty
+    EXPECT_EQ(pMonth->GetDayReward(24)->nKind, 0); // four elements: empty
     EXPECT_EQ(pMonth->GetDayReward(25), nullptr);
     // Out-of-range sections and days are ignored.
     pTable->SetAddUpRewardBySection(pMonth, "1|1|1", 5);
@@ -104,22 +115,40 @@ TEST(ShopRewardTables, RankRewardLookUp)
         {"2", "6", "2", "3", "6", "1|2|3|4", "0"},
         {"3", "6", "11", "0.1", "6", "", "0"},
         {"4", "6", "11", "0.5", "6", "", "0"},
-        {"5", "6", "3", "4", "6", "", "0"},                 // rank 3 keeps row 2
+        {"5", "6", "3", "4", "6", "", "0"}, // rank 3 keeps row 2
         // Arena sub-kind 101: one range to two thousand million, and bounds beyond the int range.
         {"6", "101", "1", "2000000000", "2", "", "0"},
         {"7", "102", "5", "1e20", "2", "", "0"},
         {"8", "103", "1e20", "0.5", "2", "", "0"},
     });
-    struct Case { int nSubKind; int nRank; int nParticipants; int nKind; int nId; };
+    struct Case
+    {
+        int nSubKind;
+        int nRank;
+        int nParticipants;
+        int nKind;
+        int nId;
+    };
     const Case cases[] = {
-        {6, 1, 100, 6, 1}, {6, 3, 100, 6, 2}, {6, 4, 100, 6, 5},
-        {6, 5, 100, 6, 0},                          // below the share start, no range
-        {6, 11, 100, 6, 4}, {6, 12, 100, 6, 4}, {6, 30, 100, 6, 4},
-        {6, 50, 100, 6, 4}, {6, 51, 100, 6, 0}, {6, 60, 100, 6, 0},
-        {6, 3, 100, 2, 0}, {7, 3, 100, 6, 0},       // no such kind or sub-kind
-        {101, 1, 10, 2, 6}, {101, 2000000000, 10, 2, 6}, {101, 2000000001, 10, 2, 0},
-        {102, 5, 10, 2, 7}, {102, INT_MAX, 10, 2, 7}, {102, 4, 10, 2, 0},
-        {103, INT_MAX, INT_MAX, 2, 0},              // share start clamped to INT_MAX
+        {6, 1, 100, 6, 1},
+        {6, 3, 100, 6, 2},
+        {6, 4, 100, 6, 5},
+        {6, 5, 100, 6, 0}, // below the share start, no range
+        {6, 11, 100, 6, 4},
+        {6, 12, 100, 6, 4},
+        {6, 30, 100, 6, 4},
+        {6, 50, 100, 6, 4},
+        {6, 51, 100, 6, 0},
+        {6, 60, 100, 6, 0},
+        {6, 3, 100, 2, 0},
+        {7, 3, 100, 6, 0}, // no such kind or sub-kind
+        {101, 1, 10, 2, 6},
+        {101, 2000000000, 10, 2, 6},
+        {101, 2000000001, 10, 2, 0},
+        {102, 5, 10, 2, 7},
+        {102, INT_MAX, 10, 2, 7},
+        {102, 4, 10, 2, 0},
+        {103, INT_MAX, INT_MAX, 2, 0}, // share start clamped to INT_MAX
     };
     for (const Case& c : cases)
         EXPECT_EQ(pTable->GetRewardId(c.nSubKind, c.nRank, c.nParticipants, c.nKind), c.nId)

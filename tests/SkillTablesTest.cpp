@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "Support/Log.h"
+#include "engine/MessageBox.h"
+#include "support/TabFixture.h"
 #include "tables/BufferParam.h"
 #include "tables/ConAnswerBuf.h"
 #include "tables/InbornSkillParam.h"
-#include "Support/Log.h"
 #include "tables/PerAnswerEffect.h"
 #include "tables/PerAnswerEffectEx.h"
 #include "tables/ReliveGold.h"
@@ -23,8 +25,6 @@
 #include "tables/TableRestrainCoef.h"
 #include "tables/TableSkillEffect.h"
 #include "tables/TableSkillParam.h"
-#include "engine/MessageBox.h"
-#include "support/TabFixture.h"
 
 TEST(SkillTables, SkillEffectElementsAndHitSections)
 {
@@ -36,9 +36,9 @@ TEST(SkillTables, SkillEffectElementsAndHitSections)
         log.Init(strLogPath.c_str());
         log.StartLog();
         pTable = testsupport::ReadTabRows<CTableSkillEffect>(
-            {{"Id", "Name", "CastEffectMoveBezier", "EffectType1", "EffectHit1", "EffectSpaceNum1", "EffectSpaceTime1",
-              "ConcealCastEffect1", "EffectType2", "EffectSpaceNum2", "EffectSpaceTime2", "ConcealCastEffect2", "Shake2",
-              "NextHitTrigger"},
+            {{"Id", "Name", "CastEffectMoveBezier", "EffectType1", "EffectHit1", "EffectSpaceNum1",
+              "EffectSpaceTime1", "ConcealCastEffect1", "EffectType2", "EffectSpaceNum2", "EffectSpaceTime2",
+              "ConcealCastEffect2", "Shake2", "NextHitTrigger"},
              // Element 0 absent, element 1 with three sections and two times.
              {"3", "Fireball", "2", "0", "77", "5", "9|9", "1", "5", "3", "0.1|0.2", "1", "4", "1.25"},
              // No section count and no times: one section.
@@ -71,7 +71,7 @@ TEST(SkillTables, SkillEffectElementsAndHitSections)
     EXPECT_EQ(pSlash->GetElementEffect(0)->nEffectId, 17);
     EXPECT_EQ(pSlash->GetElementEffect(0)->nHitSecNums, 1);
     EXPECT_TRUE(pSlash->GetElementEffect(0)->vHitSecTimes.empty());
-    EXPECT_FALSE(pSlash->GetElementEffect(0)->bHideAttackEffect);   // only exactly 1 hides
+    EXPECT_FALSE(pSlash->GetElementEffect(0)->bHideAttackEffect); // only exactly 1 hides
 
     auto* pStorm = dynamic_cast<CSkillEffect*>(pTable->FindData(5));
     ASSERT_NE(pStorm, nullptr);
@@ -90,10 +90,10 @@ TEST(SkillTables, BuffValuesPairWithTheirProperties)
 {
     auto pTable = testsupport::ReadTabRows<CTableBuff>(
         {{"buff_id", "liferound", "effect", "prop_id", "state", "prop_value"},
-         {"1", "3", "9", "", "2", "3.5"},         // one value naming its property
-         {"2", "", "", "", "2", "20"},            // property 20 does not exist
-         {"3", "", "", "1|2|3", "1", "10|20"},    // three properties, two values
-         {"4", "", "", "0|17|18", "1", "5|6|7"},  // 18 is no property
+         {"1", "3", "9", "", "2", "3.5"},        // one value naming its property
+         {"2", "", "", "", "2", "20"},           // property 20 does not exist
+         {"3", "", "", "1|2|3", "1", "10|20"},   // three properties, two values
+         {"4", "", "", "0|17|18", "1", "5|6|7"}, // 18 is no property
          {"0", "", "", "", "", ""}});
     EXPECT_EQ(pTable->FindData(0), nullptr);
     struct Case
@@ -125,8 +125,8 @@ TEST(SkillTables, BuffValuesPairWithTheirProperties)
 TEST(SkillTables, ActiveAndPassiveTalents)
 {
     auto pTable = testsupport::ReadTabRows<CTableInbornSkillParam>(
-        {{"talent_id", "trigger", "name", "prop_id", "select_attributes1", "prop_value1", "select_attributes2",
-          "prop_value2", "select_attributes3", "prop_value3", "passive_attributes"},
+        {{"talent_id", "trigger", "name", "prop_id", "select_attributes1", "prop_value1",
+          "select_attributes2", "prop_value2", "select_attributes3", "prop_value3", "passive_attributes"},
          {"1", "1", "Rally", "1|2", "4", "1.5&2", "0", "9&9", "5", "2", "0.1|0.2&3"},
          {"2", "0", "Guard", "", "4", "1.5&2", "", "", "", "", "0.1|0.2&3"},
          {"3", "0", "Lazy", "", "", "", "", "", "", "", "0.5"},
@@ -144,7 +144,7 @@ TEST(SkillTables, ActiveAndPassiveTalents)
     EXPECT_FLOAT_EQ(pRatio->fRatio, 1.5f);
     EXPECT_EQ(pRatio->nOpe, 2);
     EXPECT_EQ(pActive->GetSelectRatioParam(0), nullptr);
-    EXPECT_EQ(pActive->GetSelectRatioParam(5), nullptr);   // one piece only
+    EXPECT_EQ(pActive->GetSelectRatioParam(5), nullptr); // one piece only
     std::vector<float> vRatio;
     int nOpe = 0;
     EXPECT_FALSE(pActive->GetPassiveRatioParam(vRatio, nOpe));
@@ -187,7 +187,9 @@ TEST(SkillTables, PerfectAnswerEffects)
     EXPECT_TRUE(pThree->GetPerAnswerAddFunc()->vData.empty());
 
     auto pStaging = testsupport::ReadTabRows<CTablePerAnswerEffectEx>(
-        {{"ID", "EffectType1", "EffectHitTrigger1", "EffectHitSound1"}, {"0", "1", "1", "1"}, {"2", "3", "0.75", "20001"}});
+        {{"ID", "EffectType1", "EffectHitTrigger1", "EffectHitSound1"},
+         {"0", "1", "1", "1"},
+         {"2", "3", "0.75", "20001"}});
     EXPECT_EQ(pStaging->FindData(0), nullptr);
     auto* pEx = dynamic_cast<CPerAnswerEffectEx*>(pStaging->FindData(2));
     ASSERT_NE(pEx, nullptr);
@@ -215,7 +217,8 @@ TEST(SkillTables, ComboRestraintAndReviveRowsSkipIdZero)
     EXPECT_FLOAT_EQ(pRelation->GetOdds2(), 0.75f);
     EXPECT_FLOAT_EQ(pRelation->GetOdds3(), 1.25f);
 
-    auto pRevive = testsupport::ReadTabRows<CTableReliveGold>({{"id", "gold"}, {"0", "1"}, {"1", "50"}, {"2", "100"}});
+    auto pRevive =
+        testsupport::ReadTabRows<CTableReliveGold>({{"id", "gold"}, {"0", "1"}, {"1", "50"}, {"2", "100"}});
     EXPECT_EQ(pRevive->FindData(0), nullptr);
     EXPECT_EQ(dynamic_cast<CReliveGold*>(pRevive->FindData(2))->GetGold(), 100);
 }
@@ -224,11 +227,12 @@ TEST(SkillTables, SkillElementsByFunctionType)
 {
     engine::MessageBoxRecord::clear();
     auto pTable = testsupport::ReadTabRows<CTableSkillParam>(
-        {{"ID", "level", "skilleffectid", "needanger", "name", "answerrelease", "DoubleHitNum", "DoubleHitTime",
-          "camp1", "num1", "effect1", "date1", "target1", "camp2", "num2", "effect2", "date2", "target2"},
+        {{"ID", "level", "skilleffectid", "needanger", "name", "answerrelease", "DoubleHitNum",
+          "DoubleHitTime", "camp1", "num1", "effect1", "date1", "target1", "camp2", "num2", "effect2",
+          "date2", "target2"},
          // Property changes: two well-formed pairs and one piece without a bar; then "&" read as "|".
-         {"101", "2", "3", "100", "Blaze", "1", "0", "0.25", "2", "5", "7", "1|0.25&10|0.5&3", "1|2.9||4", "1", "1",
-          "3", "1&2|3", ""},
+         {"101", "2", "3", "100", "Blaze", "1", "0", "0.25", "2", "5", "7", "1|0.25&10|0.5&3", "1|2.9||4",
+          "1", "1", "3", "1&2|3", ""},
          // Values separated by "&"; a plain function of type 0; no double hit count.
          {"102", "", "", "", "Roar", "0", "-3", "", "", "", "5", "0.5&1|2", "", "", "", "0", "4|5", "6|"},
          {"0", "", "", "", "skipped", "", "", "", "", "", "", "", "", "", "", "", "", ""}});
@@ -267,12 +271,12 @@ TEST(SkillTables, SkillElementsByFunctionType)
     EXPECT_EQ(pRoar->GetDoubleHitTimes(), 1);
     ASSERT_NE(pRoar->GetFuncProp(0), nullptr);
     EXPECT_EQ(pRoar->GetFuncProp(0)->nFuncType, 5);
-    EXPECT_EQ(pRoar->GetFuncProp(0)->vValues, (std::vector<float>{0.5f, 1.0f}));   // "1|2" reads as 1
+    EXPECT_EQ(pRoar->GetFuncProp(0)->vValues, (std::vector<float>{0.5f, 1.0f})); // "1|2" reads as 1
     ASSERT_NE(pRoar->GetFuncProp(1), nullptr);
     EXPECT_EQ(pRoar->GetFuncProp(1)->nFuncType, 0);
     EXPECT_EQ(pRoar->GetFuncProp(1)->vValues, (std::vector<float>{4.0f, 5.0f}));
     EXPECT_TRUE(pRoar->GetSelectRange(1, vRange));
-    EXPECT_EQ(vRange, (std::vector<int>{6}));   // a bar at the end adds nothing
+    EXPECT_EQ(vRange, (std::vector<int>{6})); // a bar at the end adds nothing
     EXPECT_EQ(pRoar->GetChangePropDataList(0), nullptr);
 
     // Elements outside 0 and 1 do not exist.
@@ -291,7 +295,7 @@ TEST(SkillTables, SkillSettersKeepTheFirstFunctionAndReportUnequalLists)
     skill.AddFuncProp(0, 4, {1.0f});
     skill.AddFuncProp(0, 9, {2.0f});
     EXPECT_EQ(skill.GetFuncProp(0)->nFuncType, 4);
-    EXPECT_EQ(skill.GetSkillFunParam(0)->GetCamp(), -1);   // created by the setter, default camp
+    EXPECT_EQ(skill.GetSkillFunParam(0)->GetCamp(), -1); // created by the setter, default camp
     skill.AddChangePropData(1, {1, 2}, {10.0f});
     EXPECT_EQ(skill.GetChangePropDataList(1), nullptr);
     auto vBoxes = engine::MessageBoxRecord::getEntries();
@@ -301,5 +305,5 @@ TEST(SkillTables, SkillSettersKeepTheFirstFunctionAndReportUnequalLists)
     engine::MessageBoxRecord::clear();
     skill.SetDoubleHitTimes(0);
     EXPECT_EQ(skill.GetDoubleHitTimes(), 1);
-    EXPECT_EQ(skill.GetSkillEffect(), nullptr);   // no registry
+    EXPECT_EQ(skill.GetSkillEffect(), nullptr); // no registry
 }

@@ -24,11 +24,11 @@ protected:
         PromptFixture::SetUp();
         engine::UserDefault::destroyInstance();
         m_res.writeFile("Data/sounddata.tab", testsupport::TabText({{"sound_id", "sound_type", "sound_name"},
-                                                                     {"0", "2", "Sound/click.wav"},
-                                                                     {"1", "2", "Sound/close.wav"},
-                                                                     {"100", "1", "Sound/login.mp3"},
-                                                                     {"101", "1", "Sound/main.mp3"},
-                                                                     {"102", "1", ""}}));
+                                                                    {"0", "2", "Sound/click.wav"},
+                                                                    {"1", "2", "Sound/close.wav"},
+                                                                    {"100", "1", "Sound/login.mp3"},
+                                                                    {"101", "1", "Sound/main.mp3"},
+                                                                    {"102", "1", ""}}));
         CTableDataMgr::m_pInstance->ReadTable(TABLE_SOUND, new CTableSoundData(), "Data/sounddata.tab");
         m_pSound = CGameLogicMgr::m_pInstance->GetSoundHelper();
         Audio()->clearCalls();
@@ -50,7 +50,10 @@ protected:
         Audio()->clearCalls();
         return vecCalls;
     }
-    static std::string Stored(const char* szKey) { return engine::UserDefault::getInstance()->getStringForKey(szKey); }
+    static std::string Stored(const char* szKey)
+    {
+        return engine::UserDefault::getInstance()->getStringForKey(szKey);
+    }
 
     CSoundHelper* m_pSound = nullptr;
 };
@@ -128,4 +131,4 @@ TEST_F(SoundHelperTest, AButtonClicksWithItsSoundTypeWhenATouchEndsOnIt)
     EXPECT_EQ((std::vector<std::string>{"playEffect Sound/close.wav"}), TakeCalls());
 }
 
-}  // namespace
+} // namespace

@@ -9,47 +9,50 @@
 
 #include "support/GameRoots.h"
 
-#include "dungeon/ActivityHandle.h"
-#include "dungeon/ActivityHelper.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "arena/ArenaHandle.h"
+#include "arena/CrusadeHandle.h"
+#include "arena/PvpHandle.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHandle.h"
 #include "battle/BattleMgr.h"
 #include "battle/CardActionMgr.h"
 #include "cards/CardHandle.h"
-#include "social/CommondHandle.h"
-#include "arena/CrusadeHandle.h"
-#include "UI/framework/EffectMgr.h"
-#include "UI/framework/EventMgr.h"
-#include "social/FriendHandle.h"
+#include "cards/TreasureBoxHandle.h"
+#include "core/ObjectPool.h"
+#include "core/ObjectPoolMgr.h"
+#include "core/SingleMgr.h"
+#include "core/TimeMgr.h"
+#include "dungeon/ActivityHandle.h"
+#include "dungeon/ActivityHelper.h"
+#include "dungeon/SignInHandle.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/GmCommandHandle.h"
 #include "game/HandleMgr.h"
 #include "login/LoginHandle.h"
-#include "social/MailHandle.h"
-#include "tutorial/NewbieHandle.h"
-#include "core/ObjectPool.h"
-#include "core/ObjectPoolMgr.h"
-#include "arena/PvpHandle.h"
 #include "quiz/QuestionHandle.h"
 #include "shop/RechargeHandle.h"
 #include "shop/ShopHandle.h"
-#include "dungeon/SignInHandle.h"
-#include "core/SingleMgr.h"
-#include "UI/framework/AniEffArmatureLoadMgr.h"
-#include "core/TimeMgr.h"
-#include "cards/TreasureBoxHandle.h"
+#include "social/CommondHandle.h"
+#include "social/FriendHandle.h"
+#include "social/MailHandle.h"
+#include "tutorial/NewbieHandle.h"
 
-namespace {
+namespace
+{
 
 // A sub-manager that records every call into a shared list as "<name>.<operation>".
 class CRecordingMgr : public CBaseMgr
 {
 public:
     CRecordingMgr(std::string strName, std::vector<std::string>& vecCalls, bool bInitResult = true)
-        : m_strName(std::move(strName)), m_vecCalls(vecCalls), m_bInitResult(bInitResult)
+        : m_strName(std::move(strName))
+        , m_vecCalls(vecCalls)
+        , m_bInitResult(bInitResult)
     {
     }
 
@@ -190,9 +193,14 @@ TEST_F(GameLogicMgrTest, RegistersTheEightSubManagersInOrder)
 {
     CGameLogicMgr* pLogic = new CGameLogicMgr();
     std::vector<CBaseMgr*> vecExpected = {
-        pLogic->GetEventMgr(),        pLogic->GetEffectMgr(),     pLogic->GetBattleMgr(),
-        pLogic->GetCardActionMgr(),   pLogic->GetBattleCardMgr(), pLogic->GetAnswerRandMgr(),
-        pLogic->GetAniEffArmatureLoadMgr(), pLogic->GetActivityHelper(),
+        pLogic->GetEventMgr(),
+        pLogic->GetEffectMgr(),
+        pLogic->GetBattleMgr(),
+        pLogic->GetCardActionMgr(),
+        pLogic->GetBattleCardMgr(),
+        pLogic->GetAnswerRandMgr(),
+        pLogic->GetAniEffArmatureLoadMgr(),
+        pLogic->GetActivityHelper(),
     };
     for (CBaseMgr* pMgr : vecExpected)
         EXPECT_NE(nullptr, pMgr);
@@ -211,8 +219,11 @@ TEST_F(GameLogicMgrTest, FrameTicksTheClockBeforeTheSubManagers)
     class CClockWatcher : public CRecordingMgr
     {
     public:
-        CClockWatcher(std::vector<std::string>& vecCalls, CTimeMgr* pClock, std::vector<unsigned int>& vecSeen)
-            : CRecordingMgr("sub", vecCalls), m_pClock(pClock), m_vecSeen(vecSeen)
+        CClockWatcher(std::vector<std::string>& vecCalls, CTimeMgr* pClock,
+                      std::vector<unsigned int>& vecSeen)
+            : CRecordingMgr("sub", vecCalls)
+            , m_pClock(pClock)
+            , m_vecSeen(vecSeen)
         {
         }
         void FrameOnMove(float dt) override
@@ -252,11 +263,12 @@ TEST(HandleMgrTest, CreatesTheSeventeenHandlersInOrder)
     const std::vector<CHandleBase*>& vecHandle = registry.GetHandleList();
     ASSERT_EQ(17u, vecHandle.size());
     const std::vector<const std::type_info*> vecExpected = {
-        &typeid(CLoginHandle),    &typeid(CBattleHandle),   &typeid(CGmCommandHandle), &typeid(CCardHandle),
-        &typeid(CFriendHandle),   &typeid(CShopHandle),     &typeid(CTreasureBoxHandle), &typeid(CCommondHandle),
-        &typeid(CSignInHandle),   &typeid(CNewbieHandle),   &typeid(CMailHandle),      &typeid(CRechargeHandle),
-        &typeid(CArenaHandle),    &typeid(CActivityHandle), &typeid(CQuestionHandle),  &typeid(CPvpHandle),
-        &typeid(CCrusadeHandle),
+        &typeid(CLoginHandle),       &typeid(CBattleHandle),   &typeid(CGmCommandHandle),
+        &typeid(CCardHandle),        &typeid(CFriendHandle),   &typeid(CShopHandle),
+        &typeid(CTreasureBoxHandle), &typeid(CCommondHandle),  &typeid(CSignInHandle),
+        &typeid(CNewbieHandle),      &typeid(CMailHandle),     &typeid(CRechargeHandle),
+        &typeid(CArenaHandle),       &typeid(CActivityHandle), &typeid(CQuestionHandle),
+        &typeid(CPvpHandle),         &typeid(CCrusadeHandle),
     };
     for (size_t i = 0; i < vecExpected.size(); ++i)
         EXPECT_EQ(*vecExpected[i], typeid(*vecHandle[i])) << "handler " << i;
@@ -264,4 +276,4 @@ TEST(HandleMgrTest, CreatesTheSeventeenHandlersInOrder)
     EXPECT_EQ(17u, registry.GetHandleList().size());
 }
 
-}  // namespace
+} // namespace

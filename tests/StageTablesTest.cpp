@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/MessageBox.h"
+#include "support/TabFixture.h"
 #include "tables/ArticleData.h"
 #include "tables/FubenBase.h"
 #include "tables/SceneSayData.h"
@@ -10,8 +12,6 @@
 #include "tables/TableSceneSayData.h"
 #include "tables/TableSceneShow.h"
 #include "tables/TableSceneStandData.h"
-#include "engine/MessageBox.h"
-#include "support/TabFixture.h"
 
 using testsupport::TabRows;
 
@@ -20,7 +20,8 @@ namespace
 
 const TabRows s_stageRows = {
     {"sceneid", "name", "scenetype", "boss", "boss2", "boss3", "odds", "answertype", "sweepdrop",
-     "initialodds1", "initialodds2", "round1", "round2", "round3", "bossscene", "sweep", "rate1.5", "revivenum"},
+     "initialodds1", "initialodds2", "round1", "round2", "round3", "bossscene", "sweep", "rate1.5",
+     "revivenum"},
     // Odds that do not add up to 100 keep the default quietly.
     {"101", "Gate", "1", "0", "12", "13", "30|30|30", "1|2|3|4|5|6|7|8", "5|2&6&7|1|9", "1|2|3|4|5|6|7",
      "1|2", "1", "0", "5", "1", "1", "15", "70000"},
@@ -56,7 +57,7 @@ TEST(StageTables, StageRowListsAndErrorRows)
     EXPECT_EQ(pGate->GetRate15(), 15);
     EXPECT_EQ(pGate->GetReviveNum(), static_cast<int16_t>(70000));
     EXPECT_EQ(pGate->GetOwnerId(), -1);
-    EXPECT_EQ(pGate->GetDrop(1), 0);   // read from its (missing) column
+    EXPECT_EQ(pGate->GetDrop(1), 0); // read from its (missing) column
     EXPECT_EQ(pGate->GetDrop(5), -1);
 
     auto* pBad = dynamic_cast<CFubenBase*>(pTable->FindData(102));
@@ -103,8 +104,10 @@ TEST(StageTables, RoundStandsAndTips)
     EXPECT_EQ(pStandRow->GetStand(29), 9);
     EXPECT_EQ(pStandRow->GetStand(30), 0);
 
-    auto pSay = testsupport::ReadTabRows<CTableSceneSayData>(
-        {{"sceneid", "playerid1", "say1", "playerid2", "say2"}, {"101", "5", "Watch out", "", ""}, {"102", "", "", "", ""}});
+    auto pSay =
+        testsupport::ReadTabRows<CTableSceneSayData>({{"sceneid", "playerid1", "say1", "playerid2", "say2"},
+                                                      {"101", "5", "Watch out", "", ""},
+                                                      {"102", "", "", "", ""}});
     auto* pTips = dynamic_cast<CSceneSayData*>(pSay->FindData(101));
     ASSERT_NE(pTips, nullptr);
     EXPECT_EQ(pTips->GetStructText(0)->nPlayerId, 5);
@@ -135,11 +138,13 @@ TEST(StageTables, ArticlesEndAtTheFirstEmptyPicture)
 TEST(StageTables, SceneLayersInTheirOrder)
 {
     auto pTable = testsupport::ReadTabRows<CTableSceneShow>(
-        {{"id", "speed", "focus", "quake", "bg1", "layer1", "bg1x1", "bg1y1", "bg1x2", "bg1y3", "bg1x5", "scale2",
-          "bg1areax", "bg2", "bg3", "ground1", "ground1layer", "ground2", "ground3", "ground3add", "num1", "ceiling1",
-          "wall2", "wall2x", "pirce", "uplayer"},
-         {"7", "0", "0.5", "2", "sky.png", "1", "10", "20", "0", "0", "55", "1.5", "640", "", "far.png", "dirt.png",
-          "3", "", "tile.png", "tile2.png", "6", "", "rock.png", "600", "bush.png", "1"}});
+        {{"id",       "speed",   "focus",        "quake",   "bg1",     "layer1",     "bg1x1",
+          "bg1y1",    "bg1x2",   "bg1y3",        "bg1x5",   "scale2",  "bg1areax",   "bg2",
+          "bg3",      "ground1", "ground1layer", "ground2", "ground3", "ground3add", "num1",
+          "ceiling1", "wall2",   "wall2x",       "pirce",   "uplayer"},
+         {"7",        "0",         "0.5", "2",   "sky.png",  "1",       "10",       "20", "0",
+          "0",        "55",        "1.5", "640", "",         "far.png", "dirt.png", "3",  "",
+          "tile.png", "tile2.png", "6",   "",    "rock.png", "600",     "bush.png", "1"}});
     auto* pScene = dynamic_cast<CSceneShow*>(pTable->FindData(7));
     ASSERT_NE(pScene, nullptr);
     EXPECT_FLOAT_EQ(pScene->GetSceneDataInfo().fSpeed, 1.0f);
@@ -147,10 +152,10 @@ TEST(StageTables, SceneLayersInTheirOrder)
     EXPECT_TRUE(pScene->GetSceneDataInfo().bQuake);
 
     const auto& vLayers = pScene->GetRollSpriteInfo();
-    ASSERT_EQ(vLayers.size(), 5u);   // one background, one ground, one floor, the right wall, the tier
+    ASSERT_EQ(vLayers.size(), 5u); // one background, one ground, one floor, the right wall, the tier
     EXPECT_EQ(vLayers[0].strPicture, "sky.png");
     EXPECT_EQ(vLayers[0].nType, StructRollSpriteInfo::TYPE_FIRST_BACKGROUND);
-    EXPECT_FLOAT_EQ(vLayers[0].fX2, 10.0f);   // x2 and y3 of 0 take x1 and y1
+    EXPECT_FLOAT_EQ(vLayers[0].fX2, 10.0f); // x2 and y3 of 0 take x1 and y1
     EXPECT_FLOAT_EQ(vLayers[0].fY3, 20.0f);
     EXPECT_FLOAT_EQ(vLayers[0].fX5, 55.0f);
     EXPECT_FLOAT_EQ(vLayers[0].fScale[1], 1.5f);

@@ -12,8 +12,8 @@ namespace
 
 struct SRecord
 {
-    std::vector<int> vecRuns;       // main thread only
-    std::atomic<int> nDeleted {0};
+    std::vector<int> vecRuns; // main thread only
+    std::atomic<int> nDeleted{0};
     std::thread::id mainThread = std::this_thread::get_id();
     bool bOffMainThread = false;
 };
@@ -22,7 +22,9 @@ class CRecordItem : public CSynchronizate
 {
 public:
     CRecordItem(SRecord& record, int nId, CSynchronizateLogic* pRepostTo = nullptr)
-        : m_record(record), m_nId(nId), m_pRepostTo(pRepostTo)
+        : m_record(record)
+        , m_nId(nId)
+        , m_pRepostTo(pRepostTo)
     {
     }
     ~CRecordItem() override { ++m_record.nDeleted; }
@@ -44,19 +46,25 @@ private:
 class SynchronizateLogicTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_pQueue = CSynchronizateLogic::GetInstance(); m_pQueue->Clear(); }
+    void SetUp() override
+    {
+        m_pQueue = CSynchronizateLogic::GetInstance();
+        m_pQueue->Clear();
+    }
     void TearDown() override { m_pQueue->Clear(); }
     CSynchronizateLogic* m_pQueue = nullptr;
-    SRecord record;   // outlives the items that TearDown frees
+    SRecord record; // outlives the items that TearDown frees
 };
 
 TEST_F(SynchronizateLogicTest, ItemsFromAnotherThreadRunOnceInOrderAndAreFreedAFrameLater)
 {
-    std::thread poster([&] {
-        for (int i = 0; i < 200; ++i)
-            m_pQueue->PushSynchronizate(new CRecordItem(record, i));
-        m_pQueue->PushSynchronizate(nullptr);
-    });
+    std::thread poster(
+        [&]
+        {
+            for (int i = 0; i < 200; ++i)
+                m_pQueue->PushSynchronizate(new CRecordItem(record, i));
+            m_pQueue->PushSynchronizate(nullptr);
+        });
     poster.join();
     EXPECT_EQ(200u, m_pQueue->GetPendingCount());
 
@@ -76,20 +84,22 @@ TEST_F(SynchronizateLogicTest, AnItemPostedByAnItemRunsOneFrameLater)
 {
     m_pQueue->PushSynchronizate(new CRecordItem(record, 1, m_pQueue));
     m_pQueue->MainThread();
-    EXPECT_EQ(std::vector<int>({ 1 }), record.vecRuns);
+    EXPECT_EQ(std::vector<int>({1}), record.vecRuns);
     m_pQueue->MainThread();
-    EXPECT_EQ(std::vector<int>({ 1, 1001 }), record.vecRuns);
+    EXPECT_EQ(std::vector<int>({1, 1001}), record.vecRuns);
     EXPECT_EQ(1, record.nDeleted.load());
 }
 
 TEST_F(SynchronizateLogicTest, PostsDuringFramesRunExactlyOnce)
 {
-    std::atomic<bool> bDone {false};
-    std::thread poster([&] {
-        for (int i = 0; i < 2000; ++i)
-            m_pQueue->PushSynchronizate(new CRecordItem(record, i));
-        bDone = true;
-    });
+    std::atomic<bool> bDone{false};
+    std::thread poster(
+        [&]
+        {
+            for (int i = 0; i < 2000; ++i)
+                m_pQueue->PushSynchronizate(new CRecordItem(record, i));
+            bDone = true;
+        });
     while (!bDone.load())
         m_pQueue->MainThread();
     poster.join();
@@ -108,7 +118,7 @@ TEST_F(SynchronizateLogicTest, ClearFreesEverything)
     m_pQueue->PushSynchronizate(new CRecordItem(record, 2));
     m_pQueue->Clear();
     EXPECT_EQ(2, record.nDeleted.load());
-    EXPECT_EQ(std::vector<int>({ 1 }), record.vecRuns);
+    EXPECT_EQ(std::vector<int>({1}), record.vecRuns);
 }
 
 } // namespace

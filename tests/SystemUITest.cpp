@@ -9,16 +9,16 @@
 
 #include "support/PromptFixture.h"
 
-#include "UI/main/ExitGameUI.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "game/Player.h"
-#include "core/SoundHelper.h"
+#include "UI/framework/YesNoPrompt.h"
+#include "UI/main/ExitGameUI.h"
 #include "UI/main/SystemSetUI.h"
 #include "UI/main/SystemUI.h"
+#include "core/SoundHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "tables/TextConfig.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/YesNoPrompt.h"
 
 namespace
 {
@@ -114,7 +114,8 @@ TEST_F(SystemUITest, TheMenuOfTheLoginStrategy)
         bool bUserCenter;
         bool bBackLogin;
     };
-    const Case cases[] = {{3, false, true}, {4, false, false}, {6, true, false}, {8, true, false}, {9, false, true}};
+    const Case cases[] = {
+        {3, false, true}, {4, false, false}, {6, true, false}, {8, true, false}, {9, false, true}};
     for (const Case& c : cases)
     {
         Ctrl(EUIType_SystemUI, 11, 12)->setVisible(true);

@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Net/TCPSocket.h"
 #include "Support/DataPacket.h"
 #include "Support/DynamicNetPackage.h"
-#include "Net/TCPSocket.h"
 #include "support/LoopbackGameServer.h"
 
 namespace
@@ -70,8 +70,10 @@ protected:
     bool Connect()
     {
         SSocketCreateResult result;
-        const bool bOk = m_socket.CreateMs(result, Server::GetAddress(), m_server.GetPort(), 0, 1000, 200, false);
-        EXPECT_EQ(result.m_nResult, bOk ? SSocketCreateResult::SCR_Succeed : SSocketCreateResult::SCR_NotConnected);
+        const bool bOk =
+            m_socket.CreateMs(result, Server::GetAddress(), m_server.GetPort(), 0, 1000, 200, false);
+        EXPECT_EQ(result.m_nResult,
+                  bOk ? SSocketCreateResult::SCR_Succeed : SSocketCreateResult::SCR_NotConnected);
         return bOk;
     }
 
@@ -117,7 +119,7 @@ TEST_F(TCPSocketTest, RefusesAddressTextsAndPortsItCannotUse)
     };
     const SCase cases[] = {
         {nullptr, 5000, SSocketCreateResult::SCR_BadAddressText},
-        {"127.000.000.0001", 5000, SSocketCreateResult::SCR_BadAddressText}, // 16 characters
+        {"127.000.000.0001", 5000, SSocketCreateResult::SCR_BadAddressText},  // 16 characters
         {"127.000.000.001", 5000, SSocketCreateResult::SCR_NotDottedAddress}, // 15 pass the length check
         {"localhost", 5000, SSocketCreateResult::SCR_NotDottedAddress},
         {"127.0.0.1", 0, SSocketCreateResult::SCR_NotDottedAddress},
@@ -165,10 +167,12 @@ TEST_F(TCPSocketTest, ServerThatNeverAcceptsTimesOutAndAStopEndsTheWait)
     // With the long waits of the game, a stop still ends the connect quickly.
     std::atomic<bool> bStop(false);
     m_socket.SetAbortFlag(&bStop);
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        bStop = true;
-    });
+    std::thread stopper(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            bStop = true;
+        });
     const Clock::time_point start = Clock::now();
     SSocketCreateResult stopped;
     EXPECT_FALSE(m_socket.Create(stopped, Server::GetAddress(), m_server.GetPort(), 0, 3, false));
@@ -237,10 +241,12 @@ TEST_F(TCPSocketTest, CutsWholeFramesWhateverTheWritesLookLike)
     std::vector<SCase> cases = {
         {"two frames in one write", {Server::SStep::Write(Server::Join({a, b}))}, {a, b}},
         {"a frame split across writes",
-         {Server::SStep::Write(Slice(b, 0, 100)), Server::SStep::Pause(30), Server::SStep::Write(Slice(b, 100, 300))},
+         {Server::SStep::Write(Slice(b, 0, 100)), Server::SStep::Pause(30),
+          Server::SStep::Write(Slice(b, 100, 300))},
          {b}},
         {"the length split across writes",
-         {Server::SStep::Write(Slice(a, 0, 2)), Server::SStep::Pause(30), Server::SStep::Write(Slice(a, 2, a.size()))},
+         {Server::SStep::Write(Slice(a, 0, 2)), Server::SStep::Pause(30),
+          Server::SStep::Write(Slice(a, 2, a.size()))},
          {a}},
         {"1,000 frames in one write", {Server::SStep::Write(Server::Join(thousand))}, thousand},
     };
@@ -253,8 +259,8 @@ TEST_F(TCPSocketTest, CutsWholeFramesWhateverTheWritesLookLike)
         Server::Script script;
         for (const Bytes& frame : frames)
             script.push_back(Server::SStep::Write(frame));
-        cases.push_back({nBefore == 10 ? "a body across the ring's end" : "a length across the ring's end", script,
-                         frames});
+        cases.push_back({nBefore == 10 ? "a body across the ring's end" : "a length across the ring's end",
+                         script, frames});
     }
 
     ASSERT_TRUE(m_server.Start());
@@ -343,8 +349,8 @@ TEST_F(TCPSocketTest, PeerThatClosesMidFrameDropsTheConnection)
 {
     const Bytes whole = Server::MakeFrame(30001, {1});
     const Bytes cut = Server::MakeFrameOfLength(30002, 400);
-    m_server.SetOnAccept({Server::SStep::Write(Server::Join({whole, Slice(cut, 0, 150)})), Server::SStep::Pause(20),
-                          Server::SStep::Close()});
+    m_server.SetOnAccept({Server::SStep::Write(Server::Join({whole, Slice(cut, 0, 150)})),
+                          Server::SStep::Pause(20), Server::SStep::Close()});
     ASSERT_TRUE(m_server.Start());
     ASSERT_TRUE(Connect());
     const std::vector<Bytes> got = Receive(2);

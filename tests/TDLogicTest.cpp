@@ -11,8 +11,8 @@
 #include "support/TableRegistryTest.h"
 #include "support/TempDir.h"
 
-#include "game/GameLogicMgr.h"
 #include "core/TDLogic.h"
+#include "game/GameLogicMgr.h"
 #include "tables/TableDataMgr.h"
 
 namespace
@@ -24,7 +24,10 @@ using Args = std::vector<std::string>;
 class CPartialTdLogic : public engine::DesktopTdLogic
 {
 public:
-    explicit CPartialTdLogic(std::set<std::string> setMissing) : m_setMissing(std::move(setMissing)) {}
+    explicit CPartialTdLogic(std::set<std::string> setMissing)
+        : m_setMissing(std::move(setMissing))
+    {
+    }
     bool hasMethod(const std::string& strName, const std::string& strSignature) const override
     {
         return m_setMissing.count(strName) == 0 && engine::DesktopTdLogic::hasMethod(strName, strSignature);
@@ -52,46 +55,88 @@ const std::vector<SEventCase>& Cases()
     static const std::vector<SEventCase> s_vecCases = {
         {"init", [](CTDLogic* p) { p->Init("1001"); }, "Init", {"1001"}},
         {"init without channel", [](CTDLogic* p) { p->Init(""); }, "", {}},
-        {"regist", [](CTDLogic* p) { p->Regist(ACC, PID, "s1", 3); }, "Regist", {ACC, "9000000001", "s1", "3"}},
+        {"regist",
+         [](CTDLogic* p) { p->Regist(ACC, PID, "s1", 3); },
+         "Regist",
+         {ACC, "9000000001", "s1", "3"}},
         {"regist without player", [](CTDLogic* p) { p->Regist(ACC, 0, "s1", 3); }, "", {}},
         {"regist without text", [](CTDLogic* p) { p->Regist(ACC, PID, "", 3); }, "", {}},
-        {"login", [](CTDLogic* p) { p->Login(ACC, DATE, PID, "s1", 4); }, "Login", {ACC, DATE, "9000000001", "s1", "4"}},
+        {"login",
+         [](CTDLogic* p) { p->Login(ACC, DATE, PID, "s1", 4); },
+         "Login",
+         {ACC, DATE, "9000000001", "s1", "4"}},
         {"login without date", [](CTDLogic* p) { p->Login(ACC, "", PID, "s1", 4); }, "", {}},
         {"login without text", [](CTDLogic* p) { p->Login(ACC, DATE, PID, "", 4); }, "", {}},
-        {"set account", [](CTDLogic* p) { p->SetAccount("", PID, "s1", 0); }, "SetAccount", {"", "9000000001", "s1", "0"}},
+        {"set account",
+         [](CTDLogic* p) { p->SetAccount("", PID, "s1", 0); },
+         "SetAccount",
+         {"", "9000000001", "s1", "0"}},
         {"set account without player", [](CTDLogic* p) { p->SetAccount(ACC, 0, "s1", 5); }, "", {}},
-        {"custom event 1, even with no account", [](CTDLogic* p) { p->OnCustEvent1(""); }, "OnCustEvent1", {""}},
+        {"custom event 1, even with no account",
+         [](CTDLogic* p) { p->OnCustEvent1(""); },
+         "OnCustEvent1",
+         {""}},
         {"story fight", [](CTDLogic* p) { p->StoryFightSecond(ACC, DATE); }, "StoryFightSecond", {ACC, DATE}},
         {"story end without date", [](CTDLogic* p) { p->StoryFightEnd(ACC, ""); }, "", {}},
-        {"create enter, no player needed", [](CTDLogic* p) { p->CreatePlayerEnter(ACC, DATE); }, "CreatePlayerEnter", {ACC, DATE}},
-        {"create success", [](CTDLogic* p) { p->CreatePlayerSuccess(ACC, DATE, PID, "Hero"); }, "CreatePlayerSuccess",
+        {"create enter, no player needed",
+         [](CTDLogic* p) { p->CreatePlayerEnter(ACC, DATE); },
+         "CreatePlayerEnter",
+         {ACC, DATE}},
+        {"create success",
+         [](CTDLogic* p) { p->CreatePlayerSuccess(ACC, DATE, PID, "Hero"); },
+         "CreatePlayerSuccess",
          {ACC, DATE, "9000000001", "Hero"}},
-        {"create success without name", [](CTDLogic* p) { p->CreatePlayerSuccess(ACC, DATE, PID, ""); }, "", {}},
-        {"level 1", [](CTDLogic* p) { p->LevelUp(ACC, DATE, PID, 1); }, "LevelUp", {ACC, DATE, "9000000001", "1"}},
+        {"create success without name",
+         [](CTDLogic* p) { p->CreatePlayerSuccess(ACC, DATE, PID, ""); },
+         "",
+         {}},
+        {"level 1",
+         [](CTDLogic* p) { p->LevelUp(ACC, DATE, PID, 1); },
+         "LevelUp",
+         {ACC, DATE, "9000000001", "1"}},
         {"level 0", [](CTDLogic* p) { p->LevelUp(ACC, DATE, PID, 0); }, "", {}},
-        {"stamina with zeros", [](CTDLogic* p) { p->BuyThew(ACC, DATE, PID, 0, 0); }, "BuyThew", {ACC, DATE, "9000000001", "0", "0"}},
+        {"stamina with zeros",
+         [](CTDLogic* p) { p->BuyThew(ACC, DATE, PID, 0, 0); },
+         "BuyThew",
+         {ACC, DATE, "9000000001", "0", "0"}},
         {"stamina without player", [](CTDLogic* p) { p->BuyThew(ACC, DATE, 0, 1, 1); }, "", {}},
         {"task 0", [](CTDLogic* p) { p->GetNormalTaskReward(ACC, DATE, PID, 0); }, "", {}},
         {"sign-in without player", [](CTDLogic* p) { p->SignInPatch(ACC, DATE, 0); }, "", {}},
-        {"stage", [](CTDLogic* p) { p->FubenCompeleted(ACC, DATE, PID, 101); }, "FubenCompeleted", {ACC, DATE, "9000000001", "101"}},
+        {"stage",
+         [](CTDLogic* p) { p->FubenCompeleted(ACC, DATE, PID, 101); },
+         "FubenCompeleted",
+         {ACC, DATE, "9000000001", "101"}},
         {"stage -1", [](CTDLogic* p) { p->FubenFailed(ACC, DATE, PID, -1); }, "", {}},
         {"draw", [](CTDLogic* p) { p->LotteryTen(ACC, DATE, PID); }, "LotteryTen", {ACC, DATE, "9000000001"}},
         {"summon card 0", [](CTDLogic* p) { p->CallHero(ACC, DATE, PID, 0); }, "", {}},
-        {"card to level 0", [](CTDLogic* p) { p->HeroLevelUp(ACC, DATE, PID, 5, 0); }, "HeroLevelUp", {ACC, DATE, "9000000001", "5", "0"}},
+        {"card to level 0",
+         [](CTDLogic* p) { p->HeroLevelUp(ACC, DATE, PID, 5, 0); },
+         "HeroLevelUp",
+         {ACC, DATE, "9000000001", "5", "0"}},
         {"card level -1", [](CTDLogic* p) { p->HeroLevelUp(ACC, DATE, PID, 5, -1); }, "", {}},
         {"card 0 levels", [](CTDLogic* p) { p->HeroLevelUp(ACC, DATE, PID, 0, 3); }, "", {}},
         {"equipment 0", [](CTDLogic* p) { p->PutonEquip(ACC, DATE, PID, 5, 0); }, "", {}},
-        {"advance", [](CTDLogic* p) { p->HeroAdvance(ACC, DATE, PID, 5, 1); }, "HeroAdvance", {ACC, DATE, "9000000001", "5", "1"}},
+        {"advance",
+         [](CTDLogic* p) { p->HeroAdvance(ACC, DATE, PID, 5, 1); },
+         "HeroAdvance",
+         {ACC, DATE, "9000000001", "5", "1"}},
         {"evolution to 0", [](CTDLogic* p) { p->HeroEvolution(ACC, DATE, PID, 5, 0); }, "", {}},
-        {"friend", [](CTDLogic* p) { p->FriendAccept(ACC, DATE, PID, 1ULL << 40); }, "FriendAccept",
+        {"friend",
+         [](CTDLogic* p) { p->FriendAccept(ACC, DATE, PID, 1ULL << 40); },
+         "FriendAccept",
          {ACC, DATE, "9000000001", "1099511627776"}},
         {"friend 0", [](CTDLogic* p) { p->FriendApply(ACC, DATE, PID, 0); }, "", {}},
-        {"shop", [](CTDLogic* p) { p->ShopBuy(ACC, DATE, PID, 3, 2, 1, 500); }, "ShopBuy",
+        {"shop",
+         [](CTDLogic* p) { p->ShopBuy(ACC, DATE, PID, 3, 2, 1, 500); },
+         "ShopBuy",
          {ACC, DATE, "9000000001", "3", "2", "1", "500"}},
         {"shop goods 0", [](CTDLogic* p) { p->ShopBuy(ACC, DATE, PID, 0, 2, 1, 500); }, "", {}},
         {"refresh 0", [](CTDLogic* p) { p->ShopRefresh(ACC, DATE, PID, 0); }, "", {}},
         // The analytics class takes signed longs: the top bit shows as a negative id.
-        {"id above the signed range", [](CTDLogic* p) { p->SignIn(ACC, DATE, UINT64_MAX); }, "SignIn", {ACC, DATE, "-1"}},
+        {"id above the signed range",
+         [](CTDLogic* p) { p->SignIn(ACC, DATE, UINT64_MAX); },
+         "SignIn",
+         {ACC, DATE, "-1"}},
     };
     return s_vecCases;
 }
@@ -186,4 +231,4 @@ TEST_F(TDLogicTest, TheDesktopSinkWritesOneLinePerEventToTheDataFolder)
               testsupport::TempDir::readFile(engine::DesktopTdLogic::getFilePath()));
 }
 
-}  // namespace
+} // namespace

@@ -77,10 +77,18 @@ TEST(TabReader, TypedReadings)
         bool bBool;
     };
     const Case cases[] = {
-        {"42", 42, 42.0f, true},      {" 42", 42, 42.0f, true},   {"4x2", 4, 4.0f, true},
-        {"-7", -7, -7.0f, true},      {"12ab", 12, 12.0f, true},  {"1.9", 1, 1.9f, true},
-        {"2", 2, 2.0f, true},         {"-3", -3, -3.0f, true},    {"0.5", 0, 0.5f, false},
-        {"true", 0, 0.0f, false},     {"yes", 0, 0.0f, false},    {"", 0, 0.0f, false},
+        {"42", 42, 42.0f, true},
+        {" 42", 42, 42.0f, true},
+        {"4x2", 4, 4.0f, true},
+        {"-7", -7, -7.0f, true},
+        {"12ab", 12, 12.0f, true},
+        {"1.9", 1, 1.9f, true},
+        {"2", 2, 2.0f, true},
+        {"-3", -3, -3.0f, true},
+        {"0.5", 0, 0.5f, false},
+        {"true", 0, 0.0f, false},
+        {"yes", 0, 0.0f, false},
+        {"", 0, 0.0f, false},
         {"99999999999", 2147483647, 99999999999.0f, true},
     };
     for (const Case& c : cases)

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "tables/InterruptTable.h"
 #include "Support/Log.h"
+#include "tables/InterruptTable.h"
 #include "tables/SerialTable.h"
 #include "tables/TableBaseInfo.h"
 
@@ -24,7 +24,10 @@ CTableBaseInfo* MakeInfo(int nId)
 class CTagged : public CTableBaseInfo
 {
 public:
-    explicit CTagged(int nTag) : m_nTag(nTag) {}
+    explicit CTagged(int nTag)
+        : m_nTag(nTag)
+    {
+    }
     int m_nTag;
 };
 
@@ -110,7 +113,7 @@ TEST(SerialTable, ReadingLoopKeepsTheFirstRowOfAnId)
     EXPECT_EQ(table.GetInfoCount(), 4);
     EXPECT_EQ(static_cast<CTagged*>(table.FindData(3))->m_nTag, 2);
     EXPECT_EQ(static_cast<CTagged*>(table.FindData(1))->m_nTag, 3);
-    EXPECT_EQ(table.GetRowCount(), 0);   // the text is freed once read
+    EXPECT_EQ(table.GetRowCount(), 0); // the text is freed once read
 }
 
 TEST(SerialTable, KeyBaseShiftsTheIndex)

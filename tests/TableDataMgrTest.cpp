@@ -2,6 +2,11 @@
 
 #include <climits>
 
+#include "Support/AES.h"
+#include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
+#include "support/TabFixture.h"
+#include "support/TableRegistryTest.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"
 #include "tables/FuBenType.h"
@@ -13,11 +18,6 @@
 #include "tables/TableConfig.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TableHeroCard.h"
-#include "Support/AES.h"
-#include "engine/FileUtils.h"
-#include "engine/MessageBox.h"
-#include "support/TabFixture.h"
-#include "support/TableRegistryTest.h"
 
 using testsupport::TabText;
 
@@ -53,7 +53,8 @@ TEST_F(TableDataMgrTest, NumbersOutsideTheRangeAreRefusedEverywhere)
         EXPECT_FALSE(tables.CheckTable(eTable, nullptr)) << nTable;
         // Refused tables are freed (LeakSanitizer watches).
         EXPECT_FALSE(tables.ReadTable(eTable, new CTableConfig(), "Data/Config.tab")) << nTable;
-        EXPECT_FALSE(tables.ReadTableBase(eTable, new CTableHeroCard(), new CSerialTable(), "Data/Config.tab"));
+        EXPECT_FALSE(
+            tables.ReadTableBase(eTable, new CTableHeroCard(), new CSerialTable(), "Data/Config.tab"));
         EXPECT_FALSE(tables.CreateTable(eTable, new CSerialTable())) << nTable;
     }
     for (int nTable : {34, 50, 67})
@@ -97,7 +98,7 @@ TEST_F(TableDataMgrTest, TypedLookUpsRefuseOtherClasses)
     EXPECT_NE(tables.GetData<CCardParam>(TABLE_CARD, 5), nullptr);
     EXPECT_EQ(tables.GetData<CSkillParam>(TABLE_CARD, 5), nullptr);
     EXPECT_NE(tables.FindTable<CSerialTable>(TABLE_CARD), nullptr);
-    EXPECT_EQ(tables.FindTable<CTableHeroCard>(TABLE_CARD), nullptr);   // the reader is gone
+    EXPECT_EQ(tables.FindTable<CTableHeroCard>(TABLE_CARD), nullptr); // the reader is gone
 }
 
 TEST_F(TableDataMgrTest, CardAdvancementCompletesTheCardTable)
@@ -105,9 +106,10 @@ TEST_F(TableDataMgrTest, CardAdvancementCompletesTheCardTable)
     WriteData("carddata", {{"ID", "name", "firststar"}, {"5", "Ember", "3"}, {"6", "Frost", "0"}});
     WriteData("monsterdata", {{"ID", "name"}, {"5", "Ember twin"}, {"900", "Slime"}});
     WriteData("cardjinjie",
-              {{"ID", "jinjieid", "needmoney", "split3", "starstuff3", "starmoney3", "starstuff1", "starmoney1",
-                "starstuff2", "starmoney2", "split0", "stuff1", "stuff6"},
-               {"5", "15", "5000", "3001|10", "3001|20", "1000", "3002|1", "100", "3002|1|9", "200", "", "5601", "5606"},
+              {{"ID", "jinjieid", "needmoney", "split3", "starstuff3", "starmoney3", "starstuff1",
+                "starmoney1", "starstuff2", "starmoney2", "split0", "stuff1", "stuff6"},
+               {"5", "15", "5000", "3001|10", "3001|20", "1000", "3002|1", "100", "3002|1|9", "200", "",
+                "5601", "5606"},
                {"6", "16", "100", "", "", "", "3003|2", "300", "", "", "3003|4", "5611", ""},
                {"901", "1", "1", "", "", "", "", "", "", "", "", "", ""},
                {"0", "1", "1", "", "", "", "", "", "", "", "", "", ""}});
@@ -129,7 +131,7 @@ TEST_F(TableDataMgrTest, CardAdvancementCompletesTheCardTable)
     EXPECT_EQ(pEmber->GetCardMergeNeedMoney(), 1000);
     EXPECT_EQ(pEmber->GetCardEvolutionNeedItemID(1), 3002);
     EXPECT_EQ(pEmber->GetCardEvolutionNeedMoney(1), 100);
-    EXPECT_EQ(pEmber->GetCardEvolutionNeedItemID(2), 0);   // three pieces: no need
+    EXPECT_EQ(pEmber->GetCardEvolutionNeedItemID(2), 0); // three pieces: no need
     EXPECT_EQ(pEmber->GetCardEvolutionNeedItemID(3), 3001);
     EXPECT_EQ(pEmber->GetCardAdvanceNeedEquip(0), 5601);
     EXPECT_EQ(pEmber->GetCardAdvanceNeedEquip(5), 5606);
@@ -146,13 +148,14 @@ TEST_F(TableDataMgrTest, CardAdvancementCompletesTheCardTable)
 TEST_F(TableDataMgrTest, MapsWriteTheirStagesAndDifficulties)
 {
     WriteData("scenedate", {{"sceneid", "name"}, {"101", "a"}, {"102", "b"}, {"103", "c"}, {"201", "d"}});
-    WriteData("scenemap",
-              {{"id", "dif", "frontmap", "sceneid", "starneed1", "prize1", "starneed2", "prize2", "starneed3", "prize3", "name"},
-               {"1", "0", "", "101|102|103|999", "3", "1|0|100&3|5|1", "6", "1|0|100|3|5|1", "0", "1|1|1", "Wood"},
-               {"2", "0", "1|-1|1", "103", "9", "1|2", "", "", "", "", "River"},
-               {"3", "8", "", "201", "", "", "", "", "", "", "Peak"},
-               {"4", "9", "", "201", "", "", "", "", "", "", "skipped"},
-               {"-5", "1", "", "201", "", "", "", "", "", "", "skipped"}});
+    WriteData("scenemap", {{"id", "dif", "frontmap", "sceneid", "starneed1", "prize1", "starneed2", "prize2",
+                            "starneed3", "prize3", "name"},
+                           {"1", "0", "", "101|102|103|999", "3", "1|0|100&3|5|1", "6", "1|0|100|3|5|1", "0",
+                            "1|1|1", "Wood"},
+                           {"2", "0", "1|-1|1", "103", "9", "1|2", "", "", "", "", "River"},
+                           {"3", "8", "", "201", "", "", "", "", "", "", "Peak"},
+                           {"4", "9", "", "201", "", "", "", "", "", "", "skipped"},
+                           {"-5", "1", "", "201", "", "", "", "", "", "", "skipped"}});
     CTableDataMgr& tables = Tables();
     tables.ReadAllTable();
 
@@ -176,7 +179,7 @@ TEST_F(TableDataMgrTest, MapsWriteTheirStagesAndDifficulties)
     const CFuben* pRiver = tables.GetData<CFuben>(TABLE_FUBEN, 2);
     ASSERT_NE(pRiver, nullptr);
     EXPECT_EQ(pRiver->GetFrontFuben(), (std::set<int>{1}));
-    EXPECT_TRUE(pRiver->GetStarReward().at(9).empty());   // two pieces are no reward
+    EXPECT_TRUE(pRiver->GetStarReward().at(9).empty()); // two pieces are no reward
 
     // A stage listed by two maps belongs to the one read last.
     EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 101)->GetOwnerId(), 1);
@@ -239,13 +242,39 @@ TEST_F(TableDataMgrTest, TheSampleResourcesLoadWithoutErrors)
     tables.ReadTextConfig();
     tables.ReadAllTable();
     EXPECT_EQ(engine::MessageBoxRecord::getCount(), 0u);
-    for (ETable eTable : {TABLE_UI_IMAGE, TABLE_CONFIG, TABLE_GAME_CONFIG, TABLE_TEXT_CONFIG, TABLE_UI_CONFIG,
-                          TABLE_CARD, TABLE_BUFF, TABLE_SKILL_EFFECT, TABLE_SKILL, TABLE_FUBEN_BASE, TABLE_FUBEN,
-                          TABLE_FUBEN_TYPE, TABLE_SCENE_SAY, TABLE_SCENE_STAND, TABLE_PROMPT, TABLE_ARTICLE,
-                          TABLE_SCENE_SHOW, TABLE_INBORN_SKILL, TABLE_UPPER_CARD_GAP, TABLE_CARD_EXP, TABLE_SOUND,
-                          TABLE_VERSION, TABLE_FONT_EFFECT, TABLE_SERVER_ERROR, TABLE_RANDOM_NAME, TABLE_RELIVE_GOLD,
-                          TABLE_RESTRAIN_COEF, TABLE_CON_ANSWER_BUF, TABLE_PER_ANSWER_EFFECT,
-                          TABLE_PER_ANSWER_EFFECT_EX, TABLE_NOTICE, TABLE_SDK_CHANNEL, TABLE_CHANNEL_CONFIG})
+    for (ETable eTable : {TABLE_UI_IMAGE,
+                          TABLE_CONFIG,
+                          TABLE_GAME_CONFIG,
+                          TABLE_TEXT_CONFIG,
+                          TABLE_UI_CONFIG,
+                          TABLE_CARD,
+                          TABLE_BUFF,
+                          TABLE_SKILL_EFFECT,
+                          TABLE_SKILL,
+                          TABLE_FUBEN_BASE,
+                          TABLE_FUBEN,
+                          TABLE_FUBEN_TYPE,
+                          TABLE_SCENE_SAY,
+                          TABLE_SCENE_STAND,
+                          TABLE_PROMPT,
+                          TABLE_ARTICLE,
+                          TABLE_SCENE_SHOW,
+                          TABLE_INBORN_SKILL,
+                          TABLE_UPPER_CARD_GAP,
+                          TABLE_CARD_EXP,
+                          TABLE_SOUND,
+                          TABLE_VERSION,
+                          TABLE_FONT_EFFECT,
+                          TABLE_SERVER_ERROR,
+                          TABLE_RANDOM_NAME,
+                          TABLE_RELIVE_GOLD,
+                          TABLE_RESTRAIN_COEF,
+                          TABLE_CON_ANSWER_BUF,
+                          TABLE_PER_ANSWER_EFFECT,
+                          TABLE_PER_ANSWER_EFFECT_EX,
+                          TABLE_NOTICE,
+                          TABLE_SDK_CHANNEL,
+                          TABLE_CHANNEL_CONFIG})
         EXPECT_GT(tables.GetDataCount(eTable), 0) << eTable;
 
     // The samples hang together: every card's skills and every skill's staging exist.

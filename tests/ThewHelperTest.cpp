@@ -2,8 +2,8 @@
 
 #include "support/PlayerFixture.h"
 
-#include "tables/PlayerLevelParam.h"
 #include "shop/ThewHelper.h"
+#include "tables/PlayerLevelParam.h"
 
 // The stamina countdown: one point when it runs out, then the next countdown or the cap.
 

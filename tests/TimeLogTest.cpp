@@ -6,12 +6,13 @@
 #include "support/GameRoots.h"
 #include "support/TempDir.h"
 
-#include "game/GameLogicMgr.h"
 #include "Support/Log.h"
 #include "core/TimeLog.h"
 #include "core/TimeLogData.h"
+#include "game/GameLogicMgr.h"
 
-namespace {
+namespace
+{
 
 class TimeLogTest : public ::testing::Test
 {
@@ -76,8 +77,9 @@ TEST_F(TimeLogTest, ElapsedTimeIsRightAcrossTheTickWrap)
     std::vector<std::string> vecLines = TimingLines();
     ASSERT_EQ(1u, vecLines.size());
     // "时间" and "描述" are GBK bytes in the line.
-    EXPECT_NE(std::string::npos,
-              vecLines[0].find("TimeLogType: 5, \xCA\xB1\xBC\xE4: 512 , 4294967040/256 \xC3\xE8\xCA\xF6: s  e  "));
+    EXPECT_NE(
+        std::string::npos,
+        vecLines[0].find("TimeLogType: 5, \xCA\xB1\xBC\xE4: 512 , 4294967040/256 \xC3\xE8\xCA\xF6: s  e  "));
 }
 
 TEST_F(TimeLogTest, SlotsOutsideZeroTo300AreRefusedEverywhere)
@@ -106,4 +108,4 @@ TEST_F(TimeLogTest, SlotsOutsideZeroTo300AreRefusedEverywhere)
     EXPECT_EQ(0, pData->m_nType);
 }
 
-}  // namespace
+} // namespace

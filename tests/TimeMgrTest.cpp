@@ -13,7 +13,12 @@ namespace
 class CTestClock : public CTimeMgr
 {
 public:
-    CTestClock(long long nMs, long long nSeconds) : m_nMs(nMs), m_nSeconds(nSeconds) { Restart(); }
+    CTestClock(long long nMs, long long nSeconds)
+        : m_nMs(nMs)
+        , m_nSeconds(nSeconds)
+    {
+        Restart();
+    }
 
     long long m_nMs;
     long long m_nSeconds;
@@ -48,7 +53,7 @@ protected:
     std::string m_strTz;
 };
 
-const long long MAY_1_2024_090307 = 1714554187;   // Wednesday
+const long long MAY_1_2024_090307 = 1714554187; // Wednesday
 const long long MAY_1_2024_MIDNIGHT = 1714521600;
 
 TEST_F(TimeMgrTest, TicksAreUnsignedAndSurviveTheWrap)
@@ -62,7 +67,7 @@ TEST_F(TimeMgrTest, TicksAreUnsignedAndSurviveTheWrap)
     EXPECT_EQ(0x80u, clock.GetRunningTime());
     EXPECT_EQ(0x80u, clock.GetTickTime());
 
-    clock.m_nMs += 0x180;   // past 2^32: the tick count wraps to 0x100
+    clock.m_nMs += 0x180; // past 2^32: the tick count wraps to 0x100
     clock.Tick();
     EXPECT_EQ(0x100u, clock.GetSysTickCount());
     EXPECT_EQ(0x200u, clock.GetRunningTime());
@@ -108,10 +113,13 @@ TEST_F(TimeMgrTest, DateTextsAndMidnight)
 
 TEST_F(TimeMgrTest, DaysOfMonth)
 {
-    struct SCase { int nYear, nMonth, nDays; };
+    struct SCase
+    {
+        int nYear, nMonth, nDays;
+    };
     const SCase cases[] = {
-        { 2000, 2, 29 }, { 2100, 2, 28 }, { 2024, 2, 29 }, { 2023, 2, 28 },
-        { 2024, 4, 30 }, { 2024, 11, 30 }, { 2024, 1, 31 }, { 2024, 12, 31 },
+        {2000, 2, 29}, {2100, 2, 28},  {2024, 2, 29}, {2023, 2, 28},
+        {2024, 4, 30}, {2024, 11, 30}, {2024, 1, 31}, {2024, 12, 31},
     };
     for (const SCase& c : cases)
     {
@@ -129,8 +137,8 @@ TEST_F(TimeMgrTest, SameDayAndSameMonth)
     CTestClock clock(0, MAY_1_2024_090307);
     EXPECT_TRUE(clock.IsTheSameDay(MAY_1_2024_MIDNIGHT));
     EXPECT_TRUE(clock.IsTheSameDay(MAY_1_2024_090307 + 3600));
-    EXPECT_FALSE(clock.IsTheSameDay(MAY_1_2024_MIDNIGHT - 1));   // 23:59:59 of the day before
-    EXPECT_FALSE(clock.IsTheSameDay(MAY_1_2024_090307 - 366LL * 86400));   // same date, a year before
+    EXPECT_FALSE(clock.IsTheSameDay(MAY_1_2024_MIDNIGHT - 1));           // 23:59:59 of the day before
+    EXPECT_FALSE(clock.IsTheSameDay(MAY_1_2024_090307 - 366LL * 86400)); // same date, a year before
     EXPECT_TRUE(clock.IsTheSameDay(~0ULL)) << "a time that cannot be converted counts as today";
 
     EXPECT_TRUE(clock.IsTheSameMonth(MAY_1_2024_090307 + 20LL * 86400));

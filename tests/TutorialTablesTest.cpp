@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/TabFixture.h"
 #include "tables/NewbieContion.h"
 #include "tables/NewbieInfo.h"
 #include "tables/Plot.h"
 #include "tables/TableNewbie.h"
 #include "tables/TableNewbieContion.h"
 #include "tables/TablePlot.h"
-#include "support/TabFixture.h"
 
 TEST(TutorialTables, ConditionsFollowCountWithinTheFilesColumns)
 {
@@ -21,11 +21,17 @@ TEST(TutorialTables, ConditionsFollowCountWithinTheFilesColumns)
         {"0", "1", "1", "1", "", "", ""},
     });
     EXPECT_EQ(pTable->FindData(0), nullptr);
-    struct Case { int nId; int nCount; int nLastType; const char* szLastParam; };
+    struct Case
+    {
+        int nId;
+        int nCount;
+        int nLastType;
+        const char* szLastParam;
+    };
     const Case cases[] = {
-        {1, 2, CONTION_SERVER_REPLY, "30004"},   // Type3 is not read
-        {2, 3, CONTION_USER_COMPLETE, ""},       // a pair without its Param column
-        {3, 3, CONTION_UI_DATA, ""},             // Count beyond the columns stops at them
+        {1, 2, CONTION_SERVER_REPLY, "30004"}, // Type3 is not read
+        {2, 3, CONTION_USER_COMPLETE, ""},     // a pair without its Param column
+        {3, 3, CONTION_UI_DATA, ""},           // Count beyond the columns stops at them
         {4, 0, 0, ""},
         {5, 0, 0, ""},
     };
@@ -70,7 +76,12 @@ TEST(TutorialTables, StepsAndStoryLines)
         {"0", "1", "1|2", "1", "Skipped"},
     });
     EXPECT_EQ(pPlots->FindData(0), nullptr);
-    struct Case { int nId; engine::Vec2 pt; bool bVisible; };
+    struct Case
+    {
+        int nId;
+        engine::Vec2 pt;
+        bool bVisible;
+    };
     for (const Case& c : {Case{1, {0, 0}, false}, Case{2, {120.5f, 300}, true}, Case{3, {1, 2}, true}})
     {
         auto* pPlot = dynamic_cast<CPlot*>(pPlots->FindData(c.nId));

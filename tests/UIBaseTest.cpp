@@ -35,8 +35,9 @@ public:
     }
     bool DoEventAdd() override
     {
-        m_bEventsAdded = AddTouchEvents<CTestPanel>(
-            {{m_pMissing, &CTestPanel::OnTouch}, {m_pButton, &CTestPanel::OnTouch}, {m_pInBox, &CTestPanel::OnTouch}});
+        m_bEventsAdded = AddTouchEvents<CTestPanel>({{m_pMissing, &CTestPanel::OnTouch},
+                                                     {m_pButton, &CTestPanel::OnTouch},
+                                                     {m_pInBox, &CTestPanel::OnTouch}});
         return m_bEventsAdded;
     }
     void OnTouch(engine::Ref* pSender, engine::TouchEventType eType)

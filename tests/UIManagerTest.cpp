@@ -14,14 +14,14 @@
 #include "engine/TextureCache.h"
 
 #include "UI/dungeon/ActivityUI.h"
-#include "game/ClientStateMgr.h"
 #include "UI/framework/MouseMoveUI.h"
 #include "UI/framework/MsgBoxYesNo.h"
-#include "tutorial/NewbieLogic.h"
-#include "game/Player.h"
-#include "UI/shop/ThewNoEnoughUI.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIImageMgr.h"
+#include "UI/shop/ThewNoEnoughUI.h"
+#include "game/ClientStateMgr.h"
+#include "game/Player.h"
+#include "tutorial/NewbieLogic.h"
 
 namespace
 {
@@ -30,7 +30,10 @@ namespace
 class CJournalPanel : public CUIBase
 {
 public:
-    explicit CJournalPanel(std::vector<std::string>& vecJournal) : m_vecJournal(vecJournal) {}
+    explicit CJournalPanel(std::vector<std::string>& vecJournal)
+        : m_vecJournal(vecJournal)
+    {
+    }
     void OnShowPanel() override { m_vecJournal.push_back("onshow " + std::to_string(GetUIType())); }
     void OnHidePanel() override { m_vecJournal.push_back("onhide " + std::to_string(GetUIType())); }
     void FrameOnMove(float) override { ++m_nFrames; }
@@ -229,7 +232,7 @@ TEST_F(UIManagerTest, LayersSitAtTheirDepthsAndTheOrderPicksOne)
 
     // Order 2, 3 and 10 name their layers; 6, 9, 12 and a missing row fall back to 1.
     const std::pair<EUIType, int> cases[] = {
-        {EUIType_ActivityUI, 2},   {EUIType_SystemUI, 3},      {EUIType_LoadingUI, 10},
+        {EUIType_ActivityUI, 2},    {EUIType_SystemUI, 3},    {EUIType_LoadingUI, 10},
         {EUIType_ItemPackageUI, 1}, {EUIType_MsgBoxYesNo, 1}, {EUIType_ItemDetailUI, 1},
         {EUIType_ShopUI, 1},
     };

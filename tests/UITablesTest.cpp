@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tables/FontEffectInfo.h"
-#include "game/GameLogicMgr.h"
-#include "tables/Notice.h"
 #include "UI/framework/PlistPngMgr.h"
+#include "game/GameLogicMgr.h"
+#include "support/GameRoots.h"
+#include "support/TabFixture.h"
+#include "tables/FontEffectInfo.h"
+#include "tables/Notice.h"
 #include "tables/Prompt.h"
 #include "tables/RandomPlayerNameData.h"
 #include "tables/SDKChannel.h"
@@ -24,8 +26,6 @@
 #include "tables/UIConfig.h"
 #include "tables/UIData.h"
 #include "tables/VersionData.h"
-#include "support/GameRoots.h"
-#include "support/TabFixture.h"
 
 TEST(UITables, ScreenSheetListsKeepEmptyPiecesAsMinusOne)
 {
@@ -90,7 +90,8 @@ TEST(UITables, RandomNamesCountTheSurnames)
 
 TEST(UITables, SmallTextTables)
 {
-    auto pVersion = testsupport::ReadTabRows<CTableVersion>({{"ID", "Text"}, {"0", "9.9.9.9"}, {"2", "1.2.3.4"}});
+    auto pVersion =
+        testsupport::ReadTabRows<CTableVersion>({{"ID", "Text"}, {"0", "9.9.9.9"}, {"2", "1.2.3.4"}});
     EXPECT_EQ(pVersion->FindData(0), nullptr);
     EXPECT_EQ(pVersion->FindData(1), nullptr);
     EXPECT_EQ(dynamic_cast<CVersionData*>(pVersion->FindData(2))->GetText(), "1.2.3.4");
@@ -103,8 +104,9 @@ TEST(UITables, SmallTextTables)
     EXPECT_EQ(pChannel->GetChannelId(), 1007);
     EXPECT_EQ(pChannel->GetAlias(), "store");
 
-    auto pSounds = testsupport::ReadTabRows<CTableSoundData>(
-        {{"sound_id", "sound_type", "sound_name"}, {"100", "1", "Sound/bgm.mp3"}, {"20001", "2", "Sound/hit.wav"}});
+    auto pSounds = testsupport::ReadTabRows<CTableSoundData>({{"sound_id", "sound_type", "sound_name"},
+                                                              {"100", "1", "Sound/bgm.mp3"},
+                                                              {"20001", "2", "Sound/hit.wav"}});
     EXPECT_EQ(pSounds->GetInfoCount(), 2);
     EXPECT_EQ(pSounds->GetDataByIndex(0), nullptr);
     auto* pSound = dynamic_cast<SoundParam*>(pSounds->FindData(20001));
@@ -112,7 +114,8 @@ TEST(UITables, SmallTextTables)
     EXPECT_EQ(pSound->GetFile(), "Sound/hit.wav");
     EXPECT_EQ(pSound->GetType(), 2);
 
-    auto pTexts = testsupport::ReadTabRows<CTableTextConfig>({{"ID", "Text"}, {"0", "zero"}, {"5", "Owned: "}});
+    auto pTexts =
+        testsupport::ReadTabRows<CTableTextConfig>({{"ID", "Text"}, {"0", "zero"}, {"5", "Owned: "}});
     EXPECT_EQ(dynamic_cast<CTextConfig*>(pTexts->FindData(0))->GetText(), "zero");
     EXPECT_EQ(dynamic_cast<CTextConfig*>(pTexts->FindData(5))->GetText(), "Owned: ");
 
@@ -144,9 +147,10 @@ TEST(UITables, LabelEffectsAreOpaqueColoursAndSkipIdZero)
 TEST(UITables, SheetRowsReachTheSpriteSheetIndex)
 {
     testsupport::GameRootsEnvironment env;
-    env.resources().writeFile("UI/ui_image_kv/common.plist",
-                              "<?xml version=\"1.0\"?><plist><dict><key>frames</key><dict>"
-                              "<key>btn_ok.png</key><dict/><key>btn_no.png</key><dict/></dict></dict></plist>");
+    env.resources().writeFile(
+        "UI/ui_image_kv/common.plist",
+        "<?xml version=\"1.0\"?><plist><dict><key>frames</key><dict>"
+        "<key>btn_ok.png</key><dict/><key>btn_no.png</key><dict/></dict></dict></plist>");
     env.resources().writeFile("Data/UIImage.tab",
                               testsupport::TabText({{"Id", "Info", "Path", "DefaultLoad"},
                                                     {"0", "common", "common.plist", "1"},

@@ -103,10 +103,14 @@ TEST_F(UIToolHelperTest, AccountChecksMatchTheWholeText)
         {"abcdefghijk1234567", false, false},
         {"abc_123", false, false},
         {"abc 123", false, false},
-        {"abc\xe4\xb8\xad" "123", false, false},
+        {"abc\xe4\xb8\xad"
+         "123",
+         false, false},
         {"player.one@mail.com", false, true},
         {"player@mail.com.cn", false, true},
-        {"pl\xe4\xb8\xad" "ayer@mail.com", false, false},
+        {"pl\xe4\xb8\xad"
+         "ayer@mail.com",
+         false, false},
         {"no at sign", false, false},
         // Past 1,024 bytes the text is still matched as a whole.
         {strLong + "@mail.com", false, true},
@@ -121,7 +125,8 @@ TEST_F(UIToolHelperTest, AccountChecksMatchTheWholeText)
     }
     EXPECT_TRUE(CUIToolHelper::VerifyEmail("mail me at x@y.com please"));
     EXPECT_FALSE(CUIToolHelper::VerifyRegex("abc", "([unclosed"));
-    EXPECT_EQ(4, CUIToolHelper::_calcCharCount("a\xe4\xb8\xad" "bc"));
+    EXPECT_EQ(4, CUIToolHelper::_calcCharCount("a\xe4\xb8\xad"
+                                               "bc"));
 }
 
 TEST_F(UIToolHelperTest, AnEmptyTextEmptiesAFieldThroughItsEditing)

@@ -19,7 +19,7 @@ TEST(Utility, RandomIntStaysInRangeAndSkipsTheDrawForEmptyRanges)
     const long nFirst = lrand48();
     srand48(7);
     EXPECT_EQ(5, Random(5, 5));
-    EXPECT_EQ(9, Random(9, 2));   // high below low: the low end, no division by zero
+    EXPECT_EQ(9, Random(9, 2)); // high below low: the low end, no division by zero
     EXPECT_EQ(nFirst, lrand48()) << "an empty range must not consume a draw";
 
     std::set<int> seen;
@@ -81,18 +81,23 @@ TEST(Utility, NumberToText)
 
 TEST(Utility, TextToNumberClampsInsteadOfOverflowing)
 {
-    struct SCase { const char* szText; int nInt; int nX; };
+    struct SCase
+    {
+        const char* szText;
+        int nInt;
+        int nX;
+    };
     const SCase cases[] = {
-        { "", 0, -1 },
-        { "abc", 0, 0 },
-        { "0", 0, 0 },
-        { "12abc", 12, 12 },
-        { "  -7", -7, -7 },
-        { "+3", 3, 3 },
-        { "2147483647", INT_MAX, INT_MAX },
-        { "2147483648", INT_MAX, INT_MAX },
-        { "-2147483649", INT_MIN, INT_MIN },
-        { "99999999999999999999999", INT_MAX, INT_MAX },
+        {"", 0, -1},
+        {"abc", 0, 0},
+        {"0", 0, 0},
+        {"12abc", 12, 12},
+        {"  -7", -7, -7},
+        {"+3", 3, 3},
+        {"2147483647", INT_MAX, INT_MAX},
+        {"2147483648", INT_MAX, INT_MAX},
+        {"-2147483649", INT_MIN, INT_MIN},
+        {"99999999999999999999999", INT_MAX, INT_MAX},
     };
     for (const SCase& c : cases)
     {
@@ -122,17 +127,19 @@ TEST(Utility, TextToNumberClampsInsteadOfOverflowing)
 
 TEST(Utility, SplitString)
 {
-    struct SCase { const char* szText; char cSep; std::vector<std::string> vecParts; };
+    struct SCase
+    {
+        const char* szText;
+        char cSep;
+        std::vector<std::string> vecParts;
+    };
     const SCase cases[] = {
-        { "a,b,", ',', { "a", "b", "" } },
-        { "abc", ',', { "abc" } },
-        { "", ',', {} },
-        { ",,", ',', { "", "", "" } },
-        { "1|2||3", '|', { "1", "2", "", "3" } },
+        {"a,b,", ',', {"a", "b", ""}},        {"abc", ',', {"abc"}}, {"", ',', {}}, {",,", ',', {"", "", ""}},
+        {"1|2||3", '|', {"1", "2", "", "3"}},
     };
     for (const SCase& c : cases)
     {
-        std::vector<std::string> vecParts = { "stale" };
+        std::vector<std::string> vecParts = {"stale"};
         SplitString(c.szText, vecParts, c.cSep);
         EXPECT_EQ(c.vecParts, vecParts) << c.szText;
     }
@@ -140,27 +147,33 @@ TEST(Utility, SplitString)
 
 TEST(Utility, ReplaceString)
 {
-    struct SCase { const char* szText; std::vector<std::string> vecValues; const char* szResult; };
+    struct SCase
+    {
+        const char* szText;
+        std::vector<std::string> vecValues;
+        const char* szResult;
+    };
     const SCase cases[] = {
-        { "#1 and #2", { "x" }, "x1 and 2" },
-        { "#-#", { "a", "b", "c" }, "a-b" },
-        { "no placeholder", { "a" }, "no placeholder" },
-        { "", { "a" }, "" },
-        { "^^", {}, "" },
+        {"#1 and #2", {"x"}, "x1 and 2"},
+        {"#-#", {"a", "b", "c"}, "a-b"},
+        {"no placeholder", {"a"}, "no placeholder"},
+        {"", {"a"}, ""},
+        {"^^", {}, ""},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(c.szResult, ReplaceString(c.szText, c.vecValues, c.szText[0] == '^' ? '^' : '#')) << c.szText;
+        EXPECT_EQ(c.szResult, ReplaceString(c.szText, c.vecValues, c.szText[0] == '^' ? '^' : '#'))
+            << c.szText;
 }
 
 TEST(Utility, FindName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "Effect/wrong/right.ExportJson", "right" },
-        { "name", "name" },
-        { "a.b.png", "a.b" },
-        { "", "" },
-        { "dir.v/file", "file" },
-        { "/x/", "" },
+        {"Effect/wrong/right.ExportJson", "right"},
+        {"name", "name"},
+        {"a.b.png", "a.b"},
+        {"", ""},
+        {"dir.v/file", "file"},
+        {"/x/", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.second, FindName(c.first)) << c.first;
@@ -179,13 +192,13 @@ std::vector<std::string> ReadItems(CFxSepReader& reader)
 
 TEST(FxSepReader, ReadsItemsInOrder)
 {
-    struct SCase { const char* szText; std::vector<std::string> vecItems; };
+    struct SCase
+    {
+        const char* szText;
+        std::vector<std::string> vecItems;
+    };
     const SCase cases[] = {
-        { "1|2||3", { "1", "2", "", "3" } },
-        { "1|2|", { "1", "2" } },
-        { "|", { "" } },
-        { "one", { "one" } },
-        { "", {} },
+        {"1|2||3", {"1", "2", "", "3"}}, {"1|2|", {"1", "2"}}, {"|", {""}}, {"one", {"one"}}, {"", {}},
     };
     for (const SCase& c : cases)
     {

@@ -9,12 +9,12 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "game/GameLogicMgr.h"
+#include "UI/framework/UIManager.h"
 #include "UI/main/MainUI.h"
 #include "core/MsgCenterMgr.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -41,7 +41,8 @@ protected:
 
 TEST(VipFontTest, TheShippedFontHasTheDigitsAndTheLettersOfVip)
 {
-    const std::string strText = testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/Font/font_vip.fnt");
+    const std::string strText =
+        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/Font/font_vip.fnt");
     auto pFont = engine::BMFontConfiguration::parse(strText, "Font/font_vip.fnt");
     ASSERT_NE(pFont, nullptr);
     EXPECT_EQ(pFont->getAtlasFile().substr(pFont->getAtlasFile().rfind('/') + 1), "font_vip.png");
@@ -65,7 +66,8 @@ TEST_F(VipLabelTest, TheBitmapLabelTakesTheVipTextsPlaceAndShowsTheLevel)
     EXPECT_EQ(strOut.find("relating dialog control invalid"), std::string::npos) << strOut;
     engine::TextBMFont* pLabel = pMain->GetVipLabel();
     ASSERT_NE(pLabel, nullptr);
-    auto* pText = dynamic_cast<engine::Text*>(pMain->GetRootWidget()->getWidgetChildByTag(2)->getWidgetChildByTag(5085));
+    auto* pText = dynamic_cast<engine::Text*>(
+        pMain->GetRootWidget()->getWidgetChildByTag(2)->getWidgetChildByTag(5085));
     ASSERT_NE(pText, nullptr);
     EXPECT_FALSE(pText->isVisible());
     EXPECT_EQ(pLabel->getParent(), pText->getParent());

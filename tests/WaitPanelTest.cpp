@@ -7,14 +7,14 @@
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
-#include "game/GameNetMgr.h"
-#include "UI/framework/EffectMgr.h"
-#include "game/HandleMgr.h"
-#include "UI/framework/LoadFailUI.h"
-#include "UI/framework/LoadingUI.h"
-#include "Support/MsgHandleDataMgr.h"
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/LoadFailUI.h"
+#include "UI/framework/LoadingUI.h"
+#include "game/GameNetMgr.h"
+#include "game/HandleMgr.h"
 #include "game/Player.h"
 #include "tables/TableEffectCombin.h"
 
@@ -40,10 +40,12 @@ protected:
         g_nReplies = 0;
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         CPlayer::m_pInstance = new CPlayer();
-        EXPECT_EQ("", MissingCtrlLines([this] {
-            m_pWait = m_pUI->CreateLoadingUI();
-            m_pFail = m_pUI->CreateLoadFailUI();
-        }));
+        EXPECT_EQ("", MissingCtrlLines(
+                          [this]
+                          {
+                              m_pWait = m_pUI->CreateLoadingUI();
+                              m_pFail = m_pUI->CreateLoadFailUI();
+                          }));
         ASSERT_NE(nullptr, m_pWait);
         ASSERT_NE(nullptr, m_pFail);
     }
@@ -143,7 +145,8 @@ TEST_F(WaitPanelTest, TheAnimationRunsWhileShownAndStopsOnHide)
     EXPECT_EQ(0u, pEffects->GetEffectCount());
     m_pUI->HidePanelDirect(EUIType_LoadingUI);
 
-    CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(), "Data/EffectCombin.tab");
+    CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(),
+                                          "Data/EffectCombin.tab");
     m_pUI->ShowPanelDirect(EUIType_LoadingUI);
     const int nId = m_pWait->GetEffectId();
     ASSERT_GE(nId, 1);
@@ -204,4 +207,4 @@ TEST_F(WaitPanelTest, ConfirmingResendsTheKeptRequestAndWaitsAgain)
     EXPECT_FALSE(FailShown());
 }
 
-}  // namespace
+} // namespace

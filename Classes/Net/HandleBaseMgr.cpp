@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Support/DataPacket.h"
 #include "Net/HandleBase.h"
+#include "Support/DataPacket.h"
 
 CHandleBaseMgr::~CHandleBaseMgr()
 {

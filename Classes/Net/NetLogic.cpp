@@ -6,19 +6,19 @@
 
 #include "engine/UserDefault.h"
 
+#include "Net/NetMessageCache.h"
+#include "Net/SocketError.h"
+#include "Net/TCPSocket.h"
 #include "Support/AutoLock.h"
 #include "Support/DynamicNetPackage.h"
+#include "Support/Log.h"
+#include "Support/SynchronizateLogic.h"
+#include "UI/framework/UIManager.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/HandleMgr.h"
-#include "Support/Log.h"
-#include "login/LoginSend.h"
-#include "Net/NetMessageCache.h"
 #include "game/Player.h"
-#include "Net/SocketError.h"
-#include "Support/SynchronizateLogic.h"
-#include "Net/TCPSocket.h"
-#include "UI/framework/UIManager.h"
+#include "login/LoginSend.h"
 
 namespace
 {
@@ -37,21 +37,22 @@ void WriteNetLog(const std::string& strText)
 bool IsInNetPack(const void* pBody)
 {
     const unsigned char* p = static_cast<const unsigned char*>(pBody);
-    return p >= _SDynamicNetPackage::g_NetPack && p < _SDynamicNetPackage::g_NetPack + _SDynamicNetPackage::NET_PACK_SIZE;
+    return p >= _SDynamicNetPackage::g_NetPack &&
+           p < _SDynamicNetPackage::g_NetPack + _SDynamicNetPackage::NET_PACK_SIZE;
 }
 } // namespace
 
 CNetLogic::CNetLogic()
-    : m_bStop(false),
-      m_pSocket(new TCPSocket()),
-      m_nConnectTypeCount(0),
-      m_nLastConnectTime(0),
-      m_FrameBuffer(MAX_SEND_FRAME),
-      m_pRecvFrame(new unsigned char[RECV_FRAME_SIZE]()),
-      m_nServerPort(0),
-      m_nConnectWaitMs(DEFAULT_CONNECT_WAIT_MS),
-      m_nConnectWaitStepMs(DEFAULT_CONNECT_WAIT_STEP_MS),
-      m_nPollIntervalMs(DEFAULT_POLL_INTERVAL_MS)
+    : m_bStop(false)
+    , m_pSocket(new TCPSocket())
+    , m_nConnectTypeCount(0)
+    , m_nLastConnectTime(0)
+    , m_FrameBuffer(MAX_SEND_FRAME)
+    , m_pRecvFrame(new unsigned char[RECV_FRAME_SIZE]())
+    , m_nServerPort(0)
+    , m_nConnectWaitMs(DEFAULT_CONNECT_WAIT_MS)
+    , m_nConnectWaitStepMs(DEFAULT_CONNECT_WAIT_STEP_MS)
+    , m_nPollIntervalMs(DEFAULT_POLL_INTERVAL_MS)
 {
     m_pSocket->SetAbortFlag(&m_bStop);
 }
@@ -112,8 +113,9 @@ bool CNetLogic::SendNetMessage(unsigned short uMsgId, void* pBody, unsigned shor
     if (uLength + DataPacket::FRAME_OVERHEAD > MAX_SEND_FRAME)
     {
         if (Log* pLog = Log::Current())
-            pLog->WriteDebugLog("SendNetMessage: request %u refused, a body of %u bytes exceeds the %u-byte frame",
-                                static_cast<unsigned>(uMsgId), static_cast<unsigned>(uLength), MAX_SEND_FRAME);
+            pLog->WriteDebugLog(
+                "SendNetMessage: request %u refused, a body of %u bytes exceeds the %u-byte frame",
+                static_cast<unsigned>(uMsgId), static_cast<unsigned>(uLength), MAX_SEND_FRAME);
         return false;
     }
     if (IsInNetPack(pBody) && _SDynamicNetPackage::IsNetPackOverflowed())
@@ -155,8 +157,9 @@ bool CNetLogic::SendPacket(DataPacket* pPacket, EConnectType eType)
     if (nBody + DataPacket::FRAME_OVERHEAD > MAX_SEND_FRAME)
     {
         if (Log* pLog = Log::Current())
-            pLog->WriteDebugLog("SendPacket: request %u refused, a body of %u bytes exceeds the %u-byte frame",
-                                pPacket->m_nMsgId, nBody, MAX_SEND_FRAME);
+            pLog->WriteDebugLog(
+                "SendPacket: request %u refused, a body of %u bytes exceeds the %u-byte frame",
+                pPacket->m_nMsgId, nBody, MAX_SEND_FRAME);
         return false;
     }
     SSendMsg* pMsg = new SSendMsg();
@@ -193,7 +196,8 @@ void CNetLogic::DispatchMsg()
 {
     // Replies that arrive during the dispatch wait for the next frame.
     const size_t nCount = GetRecvQueueSize();
-    CHandleMgr* pHandleMgr = CGameNetMgr::m_pInstance != nullptr ? CGameNetMgr::m_pInstance->GetHandleMgr() : nullptr;
+    CHandleMgr* pHandleMgr =
+        CGameNetMgr::m_pInstance != nullptr ? CGameNetMgr::m_pInstance->GetHandleMgr() : nullptr;
     for (size_t i = 0; i < nCount; ++i)
     {
         DataPacket* pPacket = PopRecv();
@@ -319,8 +323,9 @@ void CNetLogic::HandlSendFun()
         if (m_pSocket->IsConnected())
         {
             pMsg->m_Packet.buildInto(m_FrameBuffer);
-            bSent = m_pSocket->SendMsg(m_FrameBuffer.getData(), static_cast<int>(m_FrameBuffer.getLength())) &&
-                    m_pSocket->Flush();
+            bSent =
+                m_pSocket->SendMsg(m_FrameBuffer.getData(), static_cast<int>(m_FrameBuffer.getLength())) &&
+                m_pSocket->Flush();
         }
         // Nothing is retried: the main thread only hears that the request was dropped.
         if (!bSent)

@@ -15,9 +15,9 @@ class TCPSocket;
 // so that such a value is well defined).
 enum EConnectType : int
 {
-    EConnectType_None = 0,   // send on the current connection
-    EConnectType_New = 1,    // close the current connection and open a fresh one first
-    EConnectType_Check = 2,  // open a fresh connection only when the current one is not alive
+    EConnectType_None = 0,  // send on the current connection
+    EConnectType_New = 1,   // close the current connection and open a fresh one first
+    EConnectType_Check = 2, // open a fresh connection only when the current one is not alive
 };
 
 // One queued request: the packet and how to connect for it.

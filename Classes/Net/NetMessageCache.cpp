@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Support/DataPacket.h"
-#include "game/GameNetMgr.h"
 #include "Support/Log.h"
+#include "game/GameNetMgr.h"
 
 namespace
 {
@@ -14,8 +14,14 @@ const unsigned int LAST_WORLD_REQUEST = 8000;
 }
 
 CNetMessageCache::CNetMessageCache()
-    : m_uMsgId(0), m_uWord0(0), m_uWordA(0), m_szBody(), m_uBodyLength(0), m_eConnectType(EConnectType_None),
-      m_bHasCopy(false), m_bResend(false)
+    : m_uMsgId(0)
+    , m_uWord0(0)
+    , m_uWordA(0)
+    , m_szBody()
+    , m_uBodyLength(0)
+    , m_eConnectType(EConnectType_None)
+    , m_bHasCopy(false)
+    , m_bResend(false)
 {
 }
 

@@ -7,7 +7,10 @@
 class CSocketError : public CSynchronizate
 {
 public:
-    explicit CSocketError(unsigned int uMsgId = 0) : m_uMsgId(uMsgId) {}
+    explicit CSocketError(unsigned int uMsgId = 0)
+        : m_uMsgId(uMsgId)
+    {
+    }
 
     void SetMsgId(unsigned int uMsgId) { m_uMsgId = uMsgId; }
     unsigned int GetMsgId() const { return m_uMsgId; }

@@ -55,8 +55,8 @@ EWait WaitConnect(int nSock, int nWaitMs, const std::atomic<bool>* pAbort, bool&
             return WAIT_ABORTED;
         const long long nLeftMs =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        const long long nSliceMs = nLeftMs < TCPSocket::CONNECT_SLICE_MS ? (nLeftMs > 0 ? nLeftMs : 0)
-                                                                         : TCPSocket::CONNECT_SLICE_MS;
+        const long long nSliceMs =
+            nLeftMs < TCPSocket::CONNECT_SLICE_MS ? (nLeftMs > 0 ? nLeftMs : 0) : TCPSocket::CONNECT_SLICE_MS;
         fd_set writeSet, exceptSet;
         FD_ZERO(&writeSet);
         FD_ZERO(&exceptSet);
@@ -83,9 +83,16 @@ EWait WaitConnect(int nSock, int nWaitMs, const std::atomic<bool>* pAbort, bool&
 } // namespace
 
 TCPSocket::TCPSocket()
-    : m_sockClient(-1), m_bufOutput(new unsigned char[SEND_BUFFER_SIZE]()), m_nOutbufLen(0),
-      m_bufInput(new unsigned char[RECV_RING_SIZE]()), m_nInbufLen(0), m_nInbufStart(0), m_nValue(0),
-      m_bConnected(false), m_bPeerGone(false), m_pAbort(nullptr)
+    : m_sockClient(-1)
+    , m_bufOutput(new unsigned char[SEND_BUFFER_SIZE]())
+    , m_nOutbufLen(0)
+    , m_bufInput(new unsigned char[RECV_RING_SIZE]())
+    , m_nInbufLen(0)
+    , m_nInbufStart(0)
+    , m_nValue(0)
+    , m_bConnected(false)
+    , m_bPeerGone(false)
+    , m_pAbort(nullptr)
 {
 }
 
@@ -169,8 +176,8 @@ bool TCPSocket::Create(SSocketCreateResult& result, const char* szIp, int nPort,
     return CreateMs(result, szIp, nPort, nValue, nWaitSec * 1000, 1000, bKeepAlive);
 }
 
-bool TCPSocket::CreateMs(SSocketCreateResult& result, const char* szIp, int nPort, int nValue, int nFirstWaitMs,
-                         int nWaitStepMs, bool bKeepAlive)
+bool TCPSocket::CreateMs(SSocketCreateResult& result, const char* szIp, int nPort, int nValue,
+                         int nFirstWaitMs, int nWaitStepMs, bool bKeepAlive)
 {
     if (!szIp || std::strlen(szIp) >= 16)
     {
@@ -243,7 +250,8 @@ bool TCPSocket::CreateMs(SSocketCreateResult& result, const char* szIp, int nPor
         socklen_t nLen = sizeof(nError);
         if (getsockopt(m_sockClient, SOL_SOCKET, SO_ERROR, &nError, &nLen) != 0 || nError != 0)
         {
-            SocketLog("ZuTest:connect select SO_ERROR %d:  ,cishu %d,  socket id:%d", nError, i, m_sockClient);
+            SocketLog("ZuTest:connect select SO_ERROR %d:  ,cishu %d,  socket id:%d", nError, i,
+                      m_sockClient);
             CloseDescriptor();
             continue;
         }
@@ -281,7 +289,8 @@ bool TCPSocket::SendMsg(void* pBuf, int nSize)
             return false;
         if (m_nOutbufLen + nSize > SEND_BUFFER_SIZE)
         {
-            SocketLog("TCPSocket::SendMsg %d bytes do not fit, %d waiting: connection dropped", nSize, m_nOutbufLen);
+            SocketLog("TCPSocket::SendMsg %d bytes do not fit, %d waiting: connection dropped", nSize,
+                      m_nOutbufLen);
             Destroy();
             return false;
         }
@@ -340,7 +349,8 @@ bool TCPSocket::recvFromSock()
             return true;
         if (nPiece == 0)
         {
-            SocketLog(bClosed ? "TCPSocket: peer closed, socket id:%d" : "TCPSocket: recv error, socket id:%d",
+            SocketLog(bClosed ? "TCPSocket: peer closed, socket id:%d"
+                              : "TCPSocket: recv error, socket id:%d",
                       m_sockClient);
             Destroy();
             return false;
@@ -358,8 +368,9 @@ TCPSocket::ECut TCPSocket::CutFrame(const unsigned char* pRing, int nStart, int 
     const auto ringByte = [pRing, nStart](int nOffset) { return pRing[(nStart + nOffset) % RECV_RING_SIZE]; };
     if (nHeld < 4)
         return CUT_NEED_HEADER;
-    nLength = (static_cast<unsigned int>(ringByte(0)) << 24) | (static_cast<unsigned int>(ringByte(1)) << 16) |
-              (static_cast<unsigned int>(ringByte(2)) << 8) | static_cast<unsigned int>(ringByte(3));
+    nLength = (static_cast<unsigned int>(ringByte(0)) << 24) |
+              (static_cast<unsigned int>(ringByte(1)) << 16) | (static_cast<unsigned int>(ringByte(2)) << 8) |
+              static_cast<unsigned int>(ringByte(3));
     if (nLength < static_cast<unsigned int>(MIN_FRAME) || nLength > static_cast<unsigned int>(MAX_FRAME))
         return CUT_BAD_LENGTH;
     const int nFrame = static_cast<int>(nLength);
@@ -403,18 +414,18 @@ bool TCPSocket::ReceiveMsg(void* pBuf, int& nSize)
     }
     switch (eCut)
     {
-    case CUT_FRAME:
-        break;
-    case CUT_BAD_LENGTH:
-        SocketLog("TCPSocket: bad frame length %u, connection dropped", nLength);
-        Destroy();
-        return false;
-    case CUT_BAD_TAIL:
-        SocketLog("TCPSocket: bad frame tail, length %u, connection dropped", nLength);
-        Destroy();
-        return false;
-    default:
-        return false;
+        case CUT_FRAME:
+            break;
+        case CUT_BAD_LENGTH:
+            SocketLog("TCPSocket: bad frame length %u, connection dropped", nLength);
+            Destroy();
+            return false;
+        case CUT_BAD_TAIL:
+            SocketLog("TCPSocket: bad frame tail, length %u, connection dropped", nLength);
+            Destroy();
+            return false;
+        default:
+            return false;
     }
     const int nFrame = static_cast<int>(nLength);
     nSize = nFrame;

@@ -10,15 +10,18 @@ struct SSocketCreateResult
     enum
     {
         SCR_Succeed = 0,
-        SCR_BadAddressText = 1,   // null, or 16 characters or longer
-        SCR_SocketFailed = 3,     // no descriptor could be made
+        SCR_BadAddressText = 1, // null, or 16 characters or longer
+        SCR_SocketFailed = 3,   // no descriptor could be made
         SCR_KeepAliveFailed = 4,
         SCR_NotDottedAddress = 6, // not a dotted IPv4 address, or a port outside 1..65535
         SCR_ConnectFailed = 7,    // the connect failed at once
         SCR_NotConnected = 8,     // not connected after the three waits (or stopped)
     };
 
-    SSocketCreateResult() : m_nResult(SCR_BadAddressText) {}
+    SSocketCreateResult()
+        : m_nResult(SCR_BadAddressText)
+    {
+    }
 
     int m_nResult;
 };
@@ -52,7 +55,8 @@ public:
     // (SO_ERROR set) counts as failed and the next attempt connects afresh.
     // nValue is stored on success. Any connection held before is dropped
     // first. Returns true when connected (result SCR_Succeed).
-    bool Create(SSocketCreateResult& result, const char* szIp, int nPort, int nValue, int nWaitSec, bool bKeepAlive);
+    bool Create(SSocketCreateResult& result, const char* szIp, int nPort, int nValue, int nWaitSec,
+                bool bKeepAlive);
     // The same with the waits in milliseconds: attempt i waits
     // nFirstWaitMs + i * nWaitStepMs.
     bool CreateMs(SSocketCreateResult& result, const char* szIp, int nPort, int nValue, int nFirstWaitMs,
@@ -109,8 +113,8 @@ public:
     // frame, copies it into pDst (nCapacity bytes). nLength gets the frame's
     // length field whenever 4 bytes are held. The ring is not changed: the
     // caller consumes nLength bytes on CUT_FRAME. ReceiveMsg cuts through it.
-    static ECut CutFrame(const unsigned char* pRing, int nStart, int nHeld, unsigned char* pDst, int nCapacity,
-                         unsigned int& nLength);
+    static ECut CutFrame(const unsigned char* pRing, int nStart, int nHeld, unsigned char* pDst,
+                         int nCapacity, unsigned int& nLength);
     // The dotted text of the first IPv4 address of a host name; "" when it
     // does not resolve.
     static std::string DNS(const std::string& strHost);

@@ -9,7 +9,8 @@
 #include "Support/Rijndael.h"
 #include "fastlz.h"
 
-namespace {
+namespace
+{
 
 const char kMark[] = "eqmdxb801898412oxlwii";
 const int kKeyLength = 24;
@@ -37,10 +38,11 @@ bool IsHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-}  // namespace
+} // namespace
 
 AES::AES()
-    : m_strMark(kMark), m_bOwnKey(false)
+    : m_strMark(kMark)
+    , m_bOwnKey(false)
 {
     std::memset(m_key, 0, sizeof(m_key));
     std::memset(m_iv, 0, sizeof(m_iv));
@@ -58,7 +60,8 @@ bool AES::SetKeyIv(const std::string& strKeyHex, const std::string& strIv)
     if (strKeyHex.size() != 2 * kKeyLength || strIv.size() != kBlockSize)
         return false;
     std::string strUpper(strKeyHex);
-    for (char& c : strUpper) {
+    for (char& c : strUpper)
+    {
         if (!IsHexDigit(c))
             return false;
         if (c >= 'a' && c <= 'f')
@@ -124,10 +127,12 @@ char* AES::Decrypt(const char* data, long len, long& outLen) const
     char* pOut = NewBuffer((unsigned long long)m + 1);
     if (pOut == nullptr)
         return nullptr;
-    if (m > 0) {
+    if (m > 0)
+    {
         CRijndael cipher;
         MakeCipher(cipher);
-        for (unsigned long off = 0; off < m; off += kCipherChunk) {
+        for (unsigned long off = 0; off < m; off += kCipherChunk)
+        {
             unsigned long n = m - off < kCipherChunk ? m - off : kCipherChunk;
             cipher.Decrypt(data + off, pOut + off, (unsigned)n, CRijndael::CBC);
         }
@@ -138,12 +143,16 @@ char* AES::Decrypt(const char* data, long len, long& outLen) const
     // shipped expect; content that ends in such bytes loses them. Padding is never
     // longer than a block, so a longer run of one value is content and stays.
     unsigned long nLen = m;
-    if (m > 0) {
+    if (m > 0)
+    {
         const signed char d = (signed char)pOut[m - 1];
-        if (d > 0 && d <= kBlockSize && (unsigned long)d < m) {
+        if (d > 0 && d <= kBlockSize && (unsigned long)d < m)
+        {
             bool bPadding = true;
-            for (unsigned long i = m - (unsigned long)d; i < m; ++i) {
-                if ((signed char)pOut[i] != d) {
+            for (unsigned long i = m - (unsigned long)d; i < m; ++i)
+            {
+                if ((signed char)pOut[i] != d)
+                {
                     bPadding = false;
                     break;
                 }
@@ -175,7 +184,8 @@ char* AES::Encrypt(const char* data, long len, long& outLen) const
 
     CRijndael cipher;
     MakeCipher(cipher);
-    for (unsigned long off = 0; off < nCipher; off += kCipherChunk) {
+    for (unsigned long off = 0; off < nCipher; off += kCipherChunk)
+    {
         unsigned long n = nCipher - off < kCipherChunk ? nCipher - off : kCipherChunk;
         cipher.Encrypt(pOut + off, pOut + off, (unsigned)n, CRijndael::CBC);
     }
@@ -188,7 +198,7 @@ char* AES::Compress(const char* data, int len, long& outLen) const
     outLen = 0;
     if (len < 0 || (len > 0 && data == nullptr))
         return nullptr;
-    unsigned long long nSpace = (unsigned long long)len * 3 / 2 + 2;  // >= ceil(len * 1.5 + 1)
+    unsigned long long nSpace = (unsigned long long)len * 3 / 2 + 2; // >= ceil(len * 1.5 + 1)
     if (nSpace < 66)
         nSpace = 66;
     char* pOut = NewBuffer(nSpace);
@@ -234,7 +244,8 @@ bool AES::DecodeData(std::vector<unsigned char>& data) const
         pContent.reset(Decrypt(pPlain.get(), nPlain, nContent));
     pPlain.reset();
 
-    if (!pContent || nContent == 0) {
+    if (!pContent || nContent == 0)
+    {
         data.clear();
         return false;
     }

@@ -51,7 +51,11 @@ public:
     static void CharStr2HexStr(const unsigned char* in, char* out, int n);
     static void HexStr2CharStr(const char* in, unsigned char* out, int n);
 
-    enum { MARK_LENGTH = 21, HEADER_LENGTH = 25 };
+    enum
+    {
+        MARK_LENGTH = 21,
+        HEADER_LENGTH = 25
+    };
 
 private:
     void MakeCipher(CRijndael& r) const;

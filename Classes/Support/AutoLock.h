@@ -7,7 +7,12 @@ template <class TMutex>
 class CAutoLock
 {
 public:
-    explicit CAutoLock(TMutex* pMutex) : m_pMutex(pMutex), m_bLocked(false) { Lock(); }
+    explicit CAutoLock(TMutex* pMutex)
+        : m_pMutex(pMutex)
+        , m_bLocked(false)
+    {
+        Lock();
+    }
     ~CAutoLock() { UnLock(); }
 
     CAutoLock(const CAutoLock&) = delete;

@@ -21,7 +21,10 @@ unsigned CapacityFor(unsigned nNeed)
 } // namespace
 
 DataBuffer::DataBuffer(unsigned nCapacity)
-    : m_pData(nullptr), m_nCapacity(nCapacity ? nCapacity : kMinCapacity), m_nPos(0), m_nLength(0)
+    : m_pData(nullptr)
+    , m_nCapacity(nCapacity ? nCapacity : kMinCapacity)
+    , m_nPos(0)
+    , m_nLength(0)
 {
     m_pData = new unsigned char[m_nCapacity];
 }
@@ -32,8 +35,10 @@ DataBuffer::~DataBuffer()
 }
 
 DataBuffer::DataBuffer(const DataBuffer& other)
-    : m_pData(new unsigned char[other.m_nCapacity]), m_nCapacity(other.m_nCapacity),
-      m_nPos(other.m_nPos), m_nLength(other.m_nLength)
+    : m_pData(new unsigned char[other.m_nCapacity])
+    , m_nCapacity(other.m_nCapacity)
+    , m_nPos(other.m_nPos)
+    , m_nLength(other.m_nLength)
 {
     if (m_nLength)
         std::memcpy(m_pData, other.m_pData, m_nLength);

@@ -9,7 +9,12 @@ unsigned int ReadBigEndian(const unsigned char* p)
 }
 } // namespace
 
-DataPacket::DataPacket() : m_nWord0(0), m_nMsgId(0), m_nWordA(0), m_Body(), m_nWordB(0)
+DataPacket::DataPacket()
+    : m_nWord0(0)
+    , m_nMsgId(0)
+    , m_nWordA(0)
+    , m_Body()
+    , m_nWordB(0)
 {
 }
 

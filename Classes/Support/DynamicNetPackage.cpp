@@ -6,8 +6,13 @@ unsigned char _SDynamicNetPackage::g_NetPack[_SDynamicNetPackage::NET_PACK_SIZE]
 bool _SDynamicNetPackage::s_bNetPackOverflowed = false;
 
 _SDynamicNetPackage::_SDynamicNetPackage(void* pBytes, unsigned short nLength)
-    : m_nLength(0), m_nPos(0), m_pBytes(nullptr), m_bShared(false), m_bShort(false), m_bBad(false),
-      m_bOverflowed(false)
+    : m_nLength(0)
+    , m_nPos(0)
+    , m_pBytes(nullptr)
+    , m_bShared(false)
+    , m_bShort(false)
+    , m_bBad(false)
+    , m_bOverflowed(false)
 {
     if (pBytes)
     {
@@ -147,7 +152,8 @@ bool _SDynamicNetPackage::PopCounted(unsigned char* pDst, unsigned short nCapaci
     {
         for (unsigned i = 0; i < nCount; i += 4)
         {
-            const unsigned int nValue = static_cast<unsigned int>(pSrc[i]) | (static_cast<unsigned int>(pSrc[i + 1]) << 8) |
+            const unsigned int nValue = static_cast<unsigned int>(pSrc[i]) |
+                                        (static_cast<unsigned int>(pSrc[i + 1]) << 8) |
                                         (static_cast<unsigned int>(pSrc[i + 2]) << 16) |
                                         (static_cast<unsigned int>(pSrc[i + 3]) << 24);
             std::memcpy(pDst + i, &nValue, 4);

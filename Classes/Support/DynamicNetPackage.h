@@ -75,13 +75,17 @@ struct _SDynamicNetPackage
     _SDynamicNetPackage& operator<<(unsigned long long nValue);
     // Counted bytes (T a char type) or a counted int array (T a 32-bit int
     // type); nCount is in bytes either way. A null pointer writes count 0.
-    template <typename T> void PushDynamic(T* pBytes, unsigned short nCount);
+    template <typename T>
+    void PushDynamic(T* pBytes, unsigned short nCount);
 
     // Reading, for integer types of 1, 2, 4 or 8 bytes.
-    template <typename T> _SDynamicNetPackage& operator>>(T& value);
-    template <typename T> T Pop();
+    template <typename T>
+    _SDynamicNetPackage& operator>>(T& value);
+    template <typename T>
+    T Pop();
     // T is char (a text) or int (an int array); see the rules above.
-    template <typename T> bool PopDynamic(T* pDst, unsigned short nCapacity);
+    template <typename T>
+    bool PopDynamic(T* pDst, unsigned short nCapacity);
 
     unsigned short GetLength() const { return m_nLength; }
     unsigned short GetPos() const { return m_nPos; }
@@ -130,17 +134,21 @@ private:
     static bool s_bNetPackOverflowed;
 };
 
-template <typename T> void _SDynamicNetPackage::PushDynamic(T* pBytes, unsigned short nCount)
+template <typename T>
+void _SDynamicNetPackage::PushDynamic(T* pBytes, unsigned short nCount)
 {
     using U = typename std::remove_cv<T>::type;
     static_assert(sizeof(U) == 1 || (std::is_integral<U>::value && sizeof(U) == 4),
                   "counted bytes or a counted array of 32-bit ints");
-    PushCounted(reinterpret_cast<const unsigned char*>(pBytes), nCount, sizeof(U) == 1 ? COUNTED_BYTES : COUNTED_INTS);
+    PushCounted(reinterpret_cast<const unsigned char*>(pBytes), nCount,
+                sizeof(U) == 1 ? COUNTED_BYTES : COUNTED_INTS);
 }
 
-template <typename T> _SDynamicNetPackage& _SDynamicNetPackage::operator>>(T& value)
+template <typename T>
+_SDynamicNetPackage& _SDynamicNetPackage::operator>>(T& value)
 {
-    static_assert(std::is_integral<T>::value && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8),
+    static_assert(std::is_integral<T>::value &&
+                      (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8),
                   "integer of 1, 2, 4 or 8 bytes");
     if (GetRemain() < sizeof(T))
     {
@@ -152,14 +160,16 @@ template <typename T> _SDynamicNetPackage& _SDynamicNetPackage::operator>>(T& va
     return *this;
 }
 
-template <typename T> T _SDynamicNetPackage::Pop()
+template <typename T>
+T _SDynamicNetPackage::Pop()
 {
     T value = 0;
     *this >> value;
     return value;
 }
 
-template <typename T> bool _SDynamicNetPackage::PopDynamic(T* pDst, unsigned short nCapacity)
+template <typename T>
+bool _SDynamicNetPackage::PopDynamic(T* pDst, unsigned short nCapacity)
 {
     static_assert(std::is_same<T, char>::value || std::is_same<T, int>::value, "a text or an int array");
     return PopCounted(reinterpret_cast<unsigned char*>(pDst), nCapacity,

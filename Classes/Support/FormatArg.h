@@ -12,34 +12,99 @@ class CFormatArg
 public:
     enum EType
     {
-        TYPE_INT,     // signed, 32 bits or less
-        TYPE_UINT,    // unsigned, 32 bits or less
+        TYPE_INT,  // signed, 32 bits or less
+        TYPE_UINT, // unsigned, 32 bits or less
         TYPE_INT64,
         TYPE_UINT64,
         TYPE_DOUBLE,
         TYPE_TEXT,
     };
 
-    CFormatArg(bool b) : m_eType(TYPE_INT) { m_value.i = b ? 1 : 0; }
-    CFormatArg(char c) : m_eType(TYPE_INT) { m_value.i = c; }
-    CFormatArg(signed char c) : m_eType(TYPE_INT) { m_value.i = c; }
-    CFormatArg(unsigned char c) : m_eType(TYPE_UINT) { m_value.u = c; }
-    CFormatArg(short n) : m_eType(TYPE_INT) { m_value.i = n; }
-    CFormatArg(unsigned short n) : m_eType(TYPE_UINT) { m_value.u = n; }
-    CFormatArg(int n) : m_eType(TYPE_INT) { m_value.i = n; }
-    CFormatArg(unsigned int n) : m_eType(TYPE_UINT) { m_value.u = n; }
-    CFormatArg(long n) : m_eType(sizeof(long) > 4 ? TYPE_INT64 : TYPE_INT) { m_value.i = n; }
-    CFormatArg(unsigned long n) : m_eType(sizeof(long) > 4 ? TYPE_UINT64 : TYPE_UINT) { m_value.u = n; }
-    CFormatArg(long long n) : m_eType(TYPE_INT64) { m_value.i = n; }
-    CFormatArg(unsigned long long n) : m_eType(TYPE_UINT64) { m_value.u = n; }
-    CFormatArg(float f) : m_eType(TYPE_DOUBLE) { m_value.d = f; }
-    CFormatArg(double d) : m_eType(TYPE_DOUBLE) { m_value.d = d; }
-    CFormatArg(const char* sz);   // null reads as the empty text
-    CFormatArg(char* sz) : CFormatArg(static_cast<const char*>(sz)) {}
-    CFormatArg(const std::string& str) : m_eType(TYPE_TEXT), m_pText(str.data()), m_nTextLen(str.size()) {}
+    CFormatArg(bool b)
+        : m_eType(TYPE_INT)
+    {
+        m_value.i = b ? 1 : 0;
+    }
+    CFormatArg(char c)
+        : m_eType(TYPE_INT)
+    {
+        m_value.i = c;
+    }
+    CFormatArg(signed char c)
+        : m_eType(TYPE_INT)
+    {
+        m_value.i = c;
+    }
+    CFormatArg(unsigned char c)
+        : m_eType(TYPE_UINT)
+    {
+        m_value.u = c;
+    }
+    CFormatArg(short n)
+        : m_eType(TYPE_INT)
+    {
+        m_value.i = n;
+    }
+    CFormatArg(unsigned short n)
+        : m_eType(TYPE_UINT)
+    {
+        m_value.u = n;
+    }
+    CFormatArg(int n)
+        : m_eType(TYPE_INT)
+    {
+        m_value.i = n;
+    }
+    CFormatArg(unsigned int n)
+        : m_eType(TYPE_UINT)
+    {
+        m_value.u = n;
+    }
+    CFormatArg(long n)
+        : m_eType(sizeof(long) > 4 ? TYPE_INT64 : TYPE_INT)
+    {
+        m_value.i = n;
+    }
+    CFormatArg(unsigned long n)
+        : m_eType(sizeof(long) > 4 ? TYPE_UINT64 : TYPE_UINT)
+    {
+        m_value.u = n;
+    }
+    CFormatArg(long long n)
+        : m_eType(TYPE_INT64)
+    {
+        m_value.i = n;
+    }
+    CFormatArg(unsigned long long n)
+        : m_eType(TYPE_UINT64)
+    {
+        m_value.u = n;
+    }
+    CFormatArg(float f)
+        : m_eType(TYPE_DOUBLE)
+    {
+        m_value.d = f;
+    }
+    CFormatArg(double d)
+        : m_eType(TYPE_DOUBLE)
+    {
+        m_value.d = d;
+    }
+    CFormatArg(const char* sz); // null reads as the empty text
+    CFormatArg(char* sz)
+        : CFormatArg(static_cast<const char*>(sz))
+    {
+    }
+    CFormatArg(const std::string& str)
+        : m_eType(TYPE_TEXT)
+        , m_pText(str.data())
+        , m_nTextLen(str.size())
+    {
+    }
 
     // Any other pointer would silently become a bool.
-    template <class T> CFormatArg(const T*) = delete;
+    template <class T>
+    CFormatArg(const T*) = delete;
     CFormatArg(std::nullptr_t) = delete;
 
     EType GetType() const { return m_eType; }
@@ -58,7 +123,7 @@ private:
         long long i;
         unsigned long long u;
         double d;
-    } m_value {};
+    } m_value{};
     const char* m_pText = "";
     size_t m_nTextLen = 0;
 };

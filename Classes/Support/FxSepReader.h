@@ -23,8 +23,8 @@ private:
     void Start(const char* szText, char cSeparator);
 
     char m_szItem[ITEM_BUFFER_SIZE];
-    const char* m_pSep;   // the separator that ends the current item, or the end of the text
-    const char* m_pCur;   // start of the current item
+    const char* m_pSep; // the separator that ends the current item, or the end of the text
+    const char* m_pCur; // start of the current item
     const char* m_pText;
     char m_cSep;
 };

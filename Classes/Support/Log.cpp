@@ -55,11 +55,11 @@ void CreateFolders(const std::string& strDir)
 } // namespace
 
 Log::Log()
-    : m_bStopped(true),
-      m_nDropped(0),
-      m_bOpenFailReported(false),
-      m_nNextOpenMs(0),
-      m_nOpenDelayMs(1)
+    : m_bStopped(true)
+    , m_nDropped(0)
+    , m_bOpenFailReported(false)
+    , m_nNextOpenMs(0)
+    , m_nOpenDelayMs(1)
 {
 }
 
@@ -155,23 +155,47 @@ void Log::WriteFormatted(const char* szTag, const char* szFormat, va_list args)
     WriteLog(ComposeLine(szTag, szText, nLength));
 }
 
-#define LOG_FORMATTED(tag)                  \
-    va_list args;                           \
-    va_start(args, szFormat);               \
-    WriteFormatted(tag, szFormat, args);    \
+#define LOG_FORMATTED(tag)                                                                                   \
+    va_list args;                                                                                            \
+    va_start(args, szFormat);                                                                                \
+    WriteFormatted(tag, szFormat, args);                                                                     \
     va_end(args)
 
-void Log::WriteDebugLog(const char* szFormat, ...) { LOG_FORMATTED(TAG_DEBUG); }
-void Log::WriteInfoLog(const char* szFormat, ...) { LOG_FORMATTED(TAG_INFO); }
-void Log::WriteWarningLog(const char* szFormat, ...) { LOG_FORMATTED(TAG_WARN); }
-void Log::WriteErrorLog(const char* szFormat, ...) { LOG_FORMATTED(TAG_ERROR); }
+void Log::WriteDebugLog(const char* szFormat, ...)
+{
+    LOG_FORMATTED(TAG_DEBUG);
+}
+void Log::WriteInfoLog(const char* szFormat, ...)
+{
+    LOG_FORMATTED(TAG_INFO);
+}
+void Log::WriteWarningLog(const char* szFormat, ...)
+{
+    LOG_FORMATTED(TAG_WARN);
+}
+void Log::WriteErrorLog(const char* szFormat, ...)
+{
+    LOG_FORMATTED(TAG_ERROR);
+}
 
 #undef LOG_FORMATTED
 
-void Log::WriteDebugLog(const std::string& strText) { WriteText(TAG_DEBUG, strText); }
-void Log::WriteInfoLog(const std::string& strText) { WriteText(TAG_INFO, strText); }
-void Log::WriteWarningLog(const std::string& strText) { WriteText(TAG_WARN, strText); }
-void Log::WriteErrorLog(const std::string& strText) { WriteText(TAG_ERROR, strText); }
+void Log::WriteDebugLog(const std::string& strText)
+{
+    WriteText(TAG_DEBUG, strText);
+}
+void Log::WriteInfoLog(const std::string& strText)
+{
+    WriteText(TAG_INFO, strText);
+}
+void Log::WriteWarningLog(const std::string& strText)
+{
+    WriteText(TAG_WARN, strText);
+}
+void Log::WriteErrorLog(const std::string& strText)
+{
+    WriteText(TAG_ERROR, strText);
+}
 
 void Log::WriteLog(const std::string& strLine)
 {
@@ -237,7 +261,8 @@ void Log::WriteDroppedNotice(FILE* pFile)
     }
     if (nDropped == 0)
         return;
-    std::string strText = "Log: " + std::to_string(nDropped) + " older lines were dropped while the queue was full";
+    std::string strText =
+        "Log: " + std::to_string(nDropped) + " older lines were dropped while the queue was full";
     std::string strLine = ComposeLine(TAG_WARN, strText.data(), strText.size());
     fwrite(strLine.data(), 1, strLine.size(), pFile);
 }

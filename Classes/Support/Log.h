@@ -17,13 +17,13 @@
 class Log
 {
 public:
-    static constexpr size_t MAX_QUEUED_LINES = 10000;   // the oldest lines are dropped beyond this
+    static constexpr size_t MAX_QUEUED_LINES = 10000; // the oldest lines are dropped beyond this
     static constexpr int MAX_LINES_PER_PASS = 300;
-    static constexpr long long MAX_FILE_BYTES = 314572800;   // a file this large is started anew
+    static constexpr long long MAX_FILE_BYTES = 314572800; // a file this large is started anew
     static constexpr size_t MAX_TEXT_BYTES = 8191;
 
     Log();
-    virtual ~Log();   // StopLog
+    virtual ~Log(); // StopLog
 
     // Keeps the path (a device path such as "/sdcard/..." lands in the data folder) and creates
     // its folder (mode 0775) when missing. Returns true.
@@ -76,7 +76,7 @@ private:
     std::mutex m_mutex;
     std::thread m_thread;
     std::atomic<bool> m_bStopped;
-    unsigned long long m_nDropped;   // guarded by m_mutex
+    unsigned long long m_nDropped; // guarded by m_mutex
 
     // Writer-side state (the writer thread, or StopLog after the join).
     bool m_bOpenFailReported;

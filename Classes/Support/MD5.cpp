@@ -23,7 +23,7 @@ const SSineTable& SineTable()
     return s_table;
 }
 
-const int s_shift[4][4] = { { 7, 12, 17, 22 }, { 5, 9, 14, 20 }, { 4, 11, 16, 23 }, { 6, 10, 15, 21 } };
+const int s_shift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 inline uint32_t RotateLeft(uint32_t x, int n)
 {
@@ -33,7 +33,8 @@ inline uint32_t RotateLeft(uint32_t x, int n)
 } // namespace
 
 MD5::MD5()
-    : m_nBytes(0), m_bFinished(false)
+    : m_nBytes(0)
+    , m_bFinished(false)
 {
     m_state[0] = 0x67452301u;
     m_state[1] = 0xefcdab89u;
@@ -137,7 +138,8 @@ void MD5::transform(const unsigned char* pBlock)
     uint32_t x[16];
     for (int i = 0; i < 16; ++i)
         x[i] = static_cast<uint32_t>(pBlock[i * 4]) | (static_cast<uint32_t>(pBlock[i * 4 + 1]) << 8) |
-               (static_cast<uint32_t>(pBlock[i * 4 + 2]) << 16) | (static_cast<uint32_t>(pBlock[i * 4 + 3]) << 24);
+               (static_cast<uint32_t>(pBlock[i * 4 + 2]) << 16) |
+               (static_cast<uint32_t>(pBlock[i * 4 + 3]) << 24);
 
     uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
     for (int i = 0; i < 64; ++i)
@@ -147,10 +149,22 @@ void MD5::transform(const unsigned char* pBlock)
         int g;
         switch (nRound)
         {
-        case 0: f = (b & c) | (~b & d); g = i; break;
-        case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-        case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-        default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
+            case 0:
+                f = (b & c) | (~b & d);
+                g = i;
+                break;
+            case 1:
+                f = (d & b) | (~d & c);
+                g = (5 * i + 1) % 16;
+                break;
+            case 2:
+                f = b ^ c ^ d;
+                g = (3 * i + 5) % 16;
+                break;
+            default:
+                f = c ^ (b | ~d);
+                g = (7 * i) % 16;
+                break;
         }
         const uint32_t t = d;
         d = c;

@@ -10,7 +10,8 @@
 #error "CLIENT_RESOURCE_KEY and CLIENT_RESOURCE_IV must be set by the build"
 #endif
 
-namespace {
+namespace
+{
 
 const int kResourceKeyLength = 24;
 const int kResourceBlockSize = 16;
@@ -24,7 +25,8 @@ uint8_t XTime(uint8_t a)
 uint8_t Mul(uint8_t a, uint8_t b)
 {
     uint8_t r = 0;
-    while (b) {
+    while (b)
+    {
         if (b & 1)
             r ^= a;
         a = XTime(a);
@@ -76,12 +78,14 @@ struct STables
         // Powers and logarithms of the generator 3 give the multiplicative inverse.
         uint8_t pow[255], log[256] = {0};
         uint8_t x = 1;
-        for (int i = 0; i < 255; ++i) {
+        for (int i = 0; i < 255; ++i)
+        {
             pow[i] = x;
             log[x] = (uint8_t)i;
             x = (uint8_t)(x ^ XTime(x));
         }
-        for (int v = 0; v < 256; ++v) {
+        for (int v = 0; v < 256; ++v)
+        {
             uint8_t inv = v == 0 ? 0 : pow[(255 - log[v]) % 255];
             uint8_t s = inv;
             for (int k = 1; k <= 4; ++k)
@@ -90,11 +94,13 @@ struct STables
             S[v] = s;
             Si[s] = (uint8_t)v;
         }
-        for (int v = 0; v < 256; ++v) {
+        for (int v = 0; v < 256; ++v)
+        {
             uint8_t s = S[v], si = Si[v];
             Te[0][v] = Word(Mul(s, 2), s, s, Mul(s, 3));
             Td[0][v] = Word(Mul(si, 14), Mul(si, 9), Mul(si, 13), Mul(si, 11));
-            for (int t = 1; t < 4; ++t) {
+            for (int t = 1; t < 4; ++t)
+            {
                 Te[t][v] = RotR8(Te[t - 1][v]);
                 Td[t][v] = RotR8(Td[t - 1][v]);
             }
@@ -138,10 +144,13 @@ int RowShift(int nColumns, int nRow)
     return s_shifts[nColumns == 8 ? 1 : 0][nRow];
 }
 
-}  // namespace
+} // namespace
 
 CRijndael::CRijndael()
-    : m_bKeyInit(false), m_nKeyLength(0), m_nBlockSize(0), m_nRounds(0)
+    : m_bKeyInit(false)
+    , m_nKeyLength(0)
+    , m_nBlockSize(0)
+    , m_nRounds(0)
 {
     std::memset(m_Ke, 0, sizeof(m_Ke));
     std::memset(m_Kd, 0, sizeof(m_Kd));
@@ -179,7 +188,8 @@ void CRijndael::MakeKey(const char* key, const char* chain, int keyLength, int b
     uint32_t w[(MAX_ROUNDS + 1) * (MAX_BLOCK_SIZE / 4)];
     for (int i = 0; i < nKeyWords; ++i)
         w[i] = Load(key + 4 * i);
-    for (int i = nKeyWords; i < nTotal; ++i) {
+    for (int i = nKeyWords; i < nTotal; ++i)
+    {
         uint32_t temp = w[i - 1];
         if (i % nKeyWords == 0)
             temp = SubWord(t, (temp << 8) | (temp >> 24)) ^ ((uint32_t)t.Rcon[i / nKeyWords] << 24);
@@ -192,7 +202,8 @@ void CRijndael::MakeKey(const char* key, const char* chain, int keyLength, int b
             m_Ke[r][c] = w[r * nColumns + c];
 
     // Decryption keys of the equivalent inverse cipher used by the table path.
-    for (int c = 0; c < nColumns; ++c) {
+    for (int c = 0; c < nColumns; ++c)
+    {
         m_Kd[0][c] = m_Ke[nRounds][c];
         m_Kd[nRounds][c] = m_Ke[0][c];
     }
@@ -213,7 +224,8 @@ void CRijndael::DefEncryptBlock(const char* in, char* out)
     uint32_t s1 = Load(in + 4) ^ m_Ke[0][1];
     uint32_t s2 = Load(in + 8) ^ m_Ke[0][2];
     uint32_t s3 = Load(in + 12) ^ m_Ke[0][3];
-    for (int r = 1; r < m_nRounds; ++r) {
+    for (int r = 1; r < m_nRounds; ++r)
+    {
         uint32_t t0 = t.Te[0][s0 >> 24] ^ t.Te[1][(s1 >> 16) & 255] ^ t.Te[2][(s2 >> 8) & 255] ^
                       t.Te[3][s3 & 255] ^ m_Ke[r][0];
         uint32_t t1 = t.Te[0][s1 >> 24] ^ t.Te[1][(s2 >> 16) & 255] ^ t.Te[2][(s3 >> 8) & 255] ^
@@ -241,7 +253,8 @@ void CRijndael::DefDecryptBlock(const char* in, char* out)
     uint32_t s1 = Load(in + 4) ^ m_Kd[0][1];
     uint32_t s2 = Load(in + 8) ^ m_Kd[0][2];
     uint32_t s3 = Load(in + 12) ^ m_Kd[0][3];
-    for (int r = 1; r < m_nRounds; ++r) {
+    for (int r = 1; r < m_nRounds; ++r)
+    {
         uint32_t t0 = t.Td[0][s0 >> 24] ^ t.Td[1][(s3 >> 16) & 255] ^ t.Td[2][(s2 >> 8) & 255] ^
                       t.Td[3][s1 & 255] ^ m_Kd[r][0];
         uint32_t t1 = t.Td[0][s1 >> 24] ^ t.Td[1][(s0 >> 16) & 255] ^ t.Td[2][(s3 >> 8) & 255] ^
@@ -257,9 +270,12 @@ void CRijndael::DefDecryptBlock(const char* in, char* out)
     }
     const uint32_t* k = m_Kd[m_nRounds];
     Store(Word(t.Si[s0 >> 24], t.Si[(s3 >> 16) & 255], t.Si[(s2 >> 8) & 255], t.Si[s1 & 255]) ^ k[0], out);
-    Store(Word(t.Si[s1 >> 24], t.Si[(s0 >> 16) & 255], t.Si[(s3 >> 8) & 255], t.Si[s2 & 255]) ^ k[1], out + 4);
-    Store(Word(t.Si[s2 >> 24], t.Si[(s1 >> 16) & 255], t.Si[(s0 >> 8) & 255], t.Si[s3 & 255]) ^ k[2], out + 8);
-    Store(Word(t.Si[s3 >> 24], t.Si[(s2 >> 16) & 255], t.Si[(s1 >> 8) & 255], t.Si[s0 & 255]) ^ k[3], out + 12);
+    Store(Word(t.Si[s1 >> 24], t.Si[(s0 >> 16) & 255], t.Si[(s3 >> 8) & 255], t.Si[s2 & 255]) ^ k[1],
+          out + 4);
+    Store(Word(t.Si[s2 >> 24], t.Si[(s1 >> 16) & 255], t.Si[(s0 >> 8) & 255], t.Si[s3 & 255]) ^ k[2],
+          out + 8);
+    Store(Word(t.Si[s3 >> 24], t.Si[(s2 >> 16) & 255], t.Si[(s1 >> 8) & 255], t.Si[s0 & 255]) ^ k[3],
+          out + 12);
 }
 
 // Byte-wise rounds for 24- and 32-byte blocks: state[row][column].
@@ -271,14 +287,18 @@ void CRijndael::WideEncryptBlock(const char* in, char* out)
     for (int c = 0; c < nc; ++c)
         for (int r = 0; r < 4; ++r)
             st[r][c] = (uint8_t)in[4 * c + r] ^ Byte(m_Ke[0][c], r);
-    for (int round = 1; round <= m_nRounds; ++round) {
-        for (int r = 0; r < 4; ++r) {
+    for (int round = 1; round <= m_nRounds; ++round)
+    {
+        for (int r = 0; r < 4; ++r)
+        {
             for (int c = 0; c < nc; ++c)
                 tmp[c] = t.S[st[r][(c + RowShift(nc, r)) % nc]];
             std::memcpy(st[r], tmp, nc);
         }
-        if (round < m_nRounds) {
-            for (int c = 0; c < nc; ++c) {
+        if (round < m_nRounds)
+        {
+            for (int c = 0; c < nc; ++c)
+            {
                 uint8_t a0 = st[0][c], a1 = st[1][c], a2 = st[2][c], a3 = st[3][c];
                 st[0][c] = Mul(a0, 2) ^ Mul(a1, 3) ^ a2 ^ a3;
                 st[1][c] = a0 ^ Mul(a1, 2) ^ Mul(a2, 3) ^ a3;
@@ -303,8 +323,10 @@ void CRijndael::WideDecryptBlock(const char* in, char* out)
     for (int c = 0; c < nc; ++c)
         for (int r = 0; r < 4; ++r)
             st[r][c] = (uint8_t)in[4 * c + r] ^ Byte(m_Ke[m_nRounds][c], r);
-    for (int round = m_nRounds - 1; round >= 0; --round) {
-        for (int r = 0; r < 4; ++r) {
+    for (int round = m_nRounds - 1; round >= 0; --round)
+    {
+        for (int r = 0; r < 4; ++r)
+        {
             for (int c = 0; c < nc; ++c)
                 tmp[(c + RowShift(nc, r)) % nc] = t.Si[st[r][c]];
             std::memcpy(st[r], tmp, nc);
@@ -312,8 +334,10 @@ void CRijndael::WideDecryptBlock(const char* in, char* out)
         for (int c = 0; c < nc; ++c)
             for (int r = 0; r < 4; ++r)
                 st[r][c] ^= Byte(m_Ke[round][c], r);
-        if (round > 0) {
-            for (int c = 0; c < nc; ++c) {
+        if (round > 0)
+        {
+            for (int c = 0; c < nc; ++c)
+            {
                 uint32_t w = InvMixColumn(Word(st[0][c], st[1][c], st[2][c], st[3][c]));
                 for (int r = 0; r < 4; ++r)
                     st[r][c] = Byte(w, r);
@@ -350,16 +374,22 @@ void CRijndael::Encrypt(const char* in, char* out, unsigned n, int mode)
     if (!m_bKeyInit || n == 0 || n % (unsigned)m_nBlockSize != 0 || mode < ECB || mode > CFB)
         return;
     const unsigned bs = (unsigned)m_nBlockSize;
-    for (unsigned off = 0; off < n; off += bs) {
+    for (unsigned off = 0; off < n; off += bs)
+    {
         const char* pIn = in + off;
         char* pOut = out + off;
-        if (mode == ECB) {
+        if (mode == ECB)
+        {
             EncryptBlock(pIn, pOut);
-        } else if (mode == CBC) {
+        }
+        else if (mode == CBC)
+        {
             Xor(m_chain, pIn);
             EncryptBlock(m_chain, pOut);
             std::memcpy(m_chain, pOut, bs);
-        } else {
+        }
+        else
+        {
             char key[MAX_BLOCK_SIZE];
             EncryptBlock(m_chain, key);
             for (unsigned i = 0; i < bs; ++i)
@@ -375,10 +405,12 @@ void CRijndael::Decrypt(const char* in, char* out, unsigned n, int mode)
         return;
     const unsigned bs = (unsigned)m_nBlockSize;
     char saved[MAX_BLOCK_SIZE], block[MAX_BLOCK_SIZE];
-    for (unsigned off = 0; off < n; off += bs) {
+    for (unsigned off = 0; off < n; off += bs)
+    {
         const char* pIn = in + off;
         char* pOut = out + off;
-        if (mode == ECB) {
+        if (mode == ECB)
+        {
             DecryptBlock(pIn, pOut);
             continue;
         }
@@ -463,7 +495,8 @@ void CRijndael::Char2Hex(unsigned char b, char* out)
 void CRijndael::Hex2Char(const char* two, unsigned char& b)
 {
     unsigned v = 0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         char c = two[i];
         if (c >= '0' && c <= '9')
             v = v * 16 + (unsigned)(c - '0');
@@ -487,8 +520,10 @@ void CRijndael::HexStr2CharStr(const char* in, unsigned char* out, int n)
     // A text shorter than 2n digits fills the rest with zero rather than reading
     // past its terminator.
     bool bEnded = false;
-    for (int i = 0; i < n; ++i) {
-        if (bEnded) {
+    for (int i = 0; i < n; ++i)
+    {
+        if (bEnded)
+        {
             out[i] = 0;
             continue;
         }

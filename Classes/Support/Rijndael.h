@@ -10,8 +10,17 @@
 class CRijndael
 {
 public:
-    enum { ECB = 0, CBC = 1, CFB = 2 };
-    enum { MAX_BLOCK_SIZE = 32, MAX_ROUNDS = 14 };
+    enum
+    {
+        ECB = 0,
+        CBC = 1,
+        CFB = 2
+    };
+    enum
+    {
+        MAX_BLOCK_SIZE = 32,
+        MAX_ROUNDS = 14
+    };
 
     CRijndael();
     virtual ~CRijndael();

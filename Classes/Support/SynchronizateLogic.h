@@ -27,7 +27,7 @@ public:
     void MainThread();
 
     size_t GetPendingCount();
-    size_t GetRunCount() const { return m_vecRemoval.size(); }   // ran, deleted next frame
+    size_t GetRunCount() const { return m_vecRemoval.size(); } // ran, deleted next frame
     // Deletes every item, run or not (tests start from an empty queue).
     void Clear();
 
@@ -37,7 +37,7 @@ private:
 
     std::deque<CSynchronizate*> m_listIncoming;
     std::mutex m_mutex;
-    std::vector<CSynchronizate*> m_vecRemoval;   // main thread only
+    std::vector<CSynchronizate*> m_vecRemoval; // main thread only
 };
 
 #endif

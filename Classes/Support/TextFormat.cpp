@@ -13,8 +13,8 @@ namespace
 struct SFormatSpec
 {
     std::string strFlags;
-    int nWidth = -1;       // -1: none
-    int nPrecision = -1;   // -1: none
+    int nWidth = -1;     // -1: none
+    int nPrecision = -1; // -1: none
     std::string strLength;
     char cConversion = 0;
 };
@@ -78,7 +78,8 @@ class CFormatter
 {
 public:
     CFormatter(const std::string& strFormat, const CFormatArgs& vecArgs)
-        : m_strFormat(strFormat), m_vecArgs(vecArgs)
+        : m_strFormat(strFormat)
+        , m_vecArgs(vecArgs)
     {
     }
 
@@ -116,16 +117,18 @@ bool CFormatter::ReadNumberOrStar(size_t& nPos, int& nValue, bool bPrecision, SF
             return Fail("too few arguments");
         if (!pArg->IsInteger())
             return Fail("'*' needs an integer argument");
-        long long n = pArg->IsSigned() ? pArg->GetSigned()
-                                       : static_cast<long long>(pArg->GetUnsigned() > INT_MAX ? INT_MAX : pArg->GetUnsigned());
+        long long n =
+            pArg->IsSigned()
+                ? pArg->GetSigned()
+                : static_cast<long long>(pArg->GetUnsigned() > INT_MAX ? INT_MAX : pArg->GetUnsigned());
         if (n < 0)
         {
             if (bPrecision)
             {
-                nValue = -1;   // a negative precision counts as none
+                nValue = -1; // a negative precision counts as none
                 return true;
             }
-            spec.strFlags += '-';   // a negative width means left-justified
+            spec.strFlags += '-'; // a negative width means left-justified
             n = -n;
         }
         if (n > CTextFormat::MAX_WIDTH)
@@ -142,7 +145,7 @@ bool CFormatter::ReadNumberOrStar(size_t& nPos, int& nValue, bool bPrecision, SF
         ++nPos;
     }
     if (n < 0 && bPrecision)
-        n = 0;   // "%.f" has precision 0
+        n = 0; // "%.f" has precision 0
     nValue = static_cast<int>(n);
     return true;
 }
@@ -166,8 +169,8 @@ bool CFormatter::ParseSpec(size_t& nPos, SFormatSpec& spec)
         return Fail("conversion cut off at the end");
     spec.cConversion = f[nPos++];
     const std::string& l = spec.strLength;
-    const bool bIntLength = l.empty() || l == "h" || l == "hh" || l == "l" || l == "ll" || l == "j" ||
-                            l == "z" || l == "t";
+    const bool bIntLength =
+        l.empty() || l == "h" || l == "hh" || l == "l" || l == "ll" || l == "j" || l == "z" || l == "t";
     const bool bFloatLength = l.empty() || l == "l" || l == "L";
     const char c = spec.cConversion;
     if (IsIntegerConversion(c) && bIntLength)
@@ -216,12 +219,14 @@ bool CFormatter::AppendConversion(const SFormatSpec& spec, std::string& strOut)
     const bool bChar = spec.strLength == "hh";
     if (c == 'c')
     {
-        AppendPrintf(strOut, BuildSpec(spec, "", 'c'), static_cast<int>(static_cast<unsigned char>(pArg->GetUnsigned())));
+        AppendPrintf(strOut, BuildSpec(spec, "", 'c'),
+                     static_cast<int>(static_cast<unsigned char>(pArg->GetUnsigned())));
         return true;
     }
     if (c == 'd' || c == 'i')
     {
-        if (!pArg->IsSigned() && pArg->GetUnsigned() > static_cast<unsigned long long>(LLONG_MAX) && !bShort && !bChar)
+        if (!pArg->IsSigned() && pArg->GetUnsigned() > static_cast<unsigned long long>(LLONG_MAX) &&
+            !bShort && !bChar)
         {
             AppendPrintf(strOut, BuildSpec(spec, "ll", 'u'), pArg->GetUnsigned());
             return true;
@@ -296,7 +301,7 @@ size_t CTextFormat::Utf8CutLength(const char* pText, size_t nLength, size_t nMax
             nSeq = 2;
         return (k + nSeq > nMaxBytes) ? k : nMaxBytes;
     }
-    return nMaxBytes;   // no lead byte nearby: not UTF-8, cut by bytes
+    return nMaxBytes; // no lead byte nearby: not UTF-8, cut by bytes
 }
 
 void CTextFormat::CutUtf8(std::string& str, size_t nMaxBytes)
@@ -331,8 +336,8 @@ bool FormatChecked(const std::string& strFormat, const CFormatArgs& vecArgs, siz
 
 } // namespace
 
-bool CTextFormat::TryFormat(const std::string& strFormat, const CFormatArgs& vecArgs,
-                            std::string& strOut, size_t nMaxBytes)
+bool CTextFormat::TryFormat(const std::string& strFormat, const CFormatArgs& vecArgs, std::string& strOut,
+                            size_t nMaxBytes)
 {
     std::string strError;
     return FormatChecked(strFormat, vecArgs, nMaxBytes, strOut, strError);
@@ -346,8 +351,8 @@ std::string CTextFormat::Format(const std::string& strFormat, const CFormatArgs&
         return strOut;
     std::string strRow = strFormat;
     CutUtf8(strRow, 200);
-    std::string strLine = "TextFormat: row \"" + strRow + "\" refused with " + std::to_string(vecArgs.size()) +
-                          " argument(s): " + strError;
+    std::string strLine = "TextFormat: row \"" + strRow + "\" refused with " +
+                          std::to_string(vecArgs.size()) + " argument(s): " + strError;
     if (Log* pLog = Log::Current())
         pLog->WriteErrorLog(strLine);
     else

@@ -18,14 +18,14 @@ class CTextFormat
 {
 public:
     static constexpr size_t NO_LIMIT = static_cast<size_t>(-1);
-    static constexpr int MAX_WIDTH = 4096;   // larger widths or precisions are refused
+    static constexpr int MAX_WIDTH = 4096; // larger widths or precisions are refused
 
     static std::string Format(const std::string& strFormat, const CFormatArgs& vecArgs,
                               size_t nMaxBytes = NO_LIMIT);
 
     // As Format, without the log line: false (and strOut empty) when the row is refused.
-    static bool TryFormat(const std::string& strFormat, const CFormatArgs& vecArgs,
-                          std::string& strOut, size_t nMaxBytes = NO_LIMIT);
+    static bool TryFormat(const std::string& strFormat, const CFormatArgs& vecArgs, std::string& strOut,
+                          size_t nMaxBytes = NO_LIMIT);
 
     // The longest prefix of at most nMaxBytes bytes that does not end inside a UTF-8 character.
     static size_t Utf8CutLength(const char* pText, size_t nLength, size_t nMaxBytes);

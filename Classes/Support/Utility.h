@@ -8,17 +8,17 @@
 // a file-name helper and the process-wide random numbers of fights, quizzes and effects.
 
 // Random numbers: one 48-bit generator (srand48/lrand48) for the whole process, main thread only.
-void InitRandom();                 // seeds with the current Unix time in seconds
-void SeedRandom(long nSeed);       // a fixed seed, so that a run can be replayed
-long RandomRaw();                  // one raw draw, 0 to 2^31 - 1
-int Random();                      // 0 to 100 inclusive
-float RandomFloat();               // Random() / 100: 0.00 to 1.00 in steps of 0.01
-int Random(int nLow, int nHigh);   // inclusive; nLow without drawing when nHigh <= nLow
+void InitRandom();               // seeds with the current Unix time in seconds
+void SeedRandom(long nSeed);     // a fixed seed, so that a run can be replayed
+long RandomRaw();                // one raw draw, 0 to 2^31 - 1
+int Random();                    // 0 to 100 inclusive
+float RandomFloat();             // Random() / 100: 0.00 to 1.00 in steps of 0.01
+int Random(int nLow, int nHigh); // inclusive; nLow without drawing when nHigh <= nLow
 float Random(float fLow, float fHigh);
 
 std::string IntToString(int nValue);
 std::string Int64ToString(unsigned long long uValue);
-std::string FloatToString(float fValue);   // two decimals
+std::string FloatToString(float fValue); // two decimals
 
 // Readers: the leading number of the text (after blanks, with an optional sign), 0 when there
 // is none; values beyond the result type's range are clamped to it.
@@ -35,7 +35,7 @@ bool ParseUInt64(const std::string& str, unsigned long long& uValue);
 // beyond what an int holds.
 int TruncToInt(double dValue);
 
-int xStrToInt(const char* sz);     // -1 for a null or empty text
+int xStrToInt(const char* sz); // -1 for a null or empty text
 int xStrToInt(char* sz);
 float xStrToFloat(const char* sz); // 0 for a null or empty text
 float xStrToFloat(char* sz);

@@ -1,7 +1,7 @@
 #include "arena/ArenaHelper.h"
 
-#include "player/DynamicData.h"
 #include "game/Player.h"
+#include "player/DynamicData.h"
 
 void CArenaHelper::ResetDayData()
 {

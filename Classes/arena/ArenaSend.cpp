@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "battle/BattleSend.h"
+#include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
-#include "social/FriendHelper.h"
+#include "battle/BattleSend.h"
+#include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "Net/NetLogic.h"
 #include "game/Player.h"
-#include "core/TimeLog.h"
+#include "social/FriendHelper.h"
 
 namespace
 {
@@ -36,8 +36,8 @@ CNetLogic* BeginSend(ETimeLogType eType, const char* szFunction, int nLine)
 
 bool SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack, bool bKeep)
 {
-    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None, bKeep,
-                                true);
+    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                bKeep, true);
 }
 
 bool SendFinalResult(unsigned short uMsgId, ETimeLogType eType, const char* szFunction, int nHurt)

@@ -1,13 +1,13 @@
 #include "arena/CrusadeSend.h"
 
+#include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
+#include "arena/TrialCom.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleSend.h"
-#include "player/CardData.h"
-#include "Support/DynamicNetPackage.h"
 #include "game/GameNetMgr.h"
-#include "Net/NetLogic.h"
 #include "game/Player.h"
-#include "arena/TrialCom.h"
+#include "player/CardData.h"
 
 namespace
 {
@@ -37,15 +37,16 @@ bool SendResult(unsigned short uMsgId, bool bWithOpponent)
         {
             const CCardData* pCard = pFight->GetCardData(nSlot);
             const STrialCardInfo* pInfo =
-                pCard != nullptr ? pTrial->GetCheckPointCardInfoByCardItemId(pCard->GetCardItemID()) : nullptr;
+                pCard != nullptr ? pTrial->GetCheckPointCardInfoByCardItemId(pCard->GetCardItemID())
+                                 : nullptr;
             if (pInfo != nullptr)
                 pack << pInfo->nCardId << pInfo->nHp << pInfo->nAnger;
             else
                 pack << 0 << 0 << 0;
         }
     }
-    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None, false,
-                                true);
+    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                false, true);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "arena/FinalMgr.h"
 
+#include "game/Player.h"
 #include "tables/ETable.h"
 #include "tables/FinalData.h"
-#include "game/Player.h"
 #include "tables/TableBase.h"
 #include "tables/TableDataMgr.h"
 

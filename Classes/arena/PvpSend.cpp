@@ -3,13 +3,13 @@
 #include <map>
 #include <utility>
 
-#include "battle/BattleSend.h"
+#include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
+#include "battle/BattleSend.h"
+#include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "Net/NetLogic.h"
 #include "game/Player.h"
-#include "core/TimeLog.h"
 
 namespace
 {
@@ -28,8 +28,8 @@ bool SendEmpty(unsigned short uMsgId)
     // The request carries no values; the network layer refuses an empty body, and the
     // result says so.
     _SDynamicNetPackage pack;
-    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
-                                     false, true);
+    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                     EConnectType_None, false, true);
 }
 
 // The won or lost fight: exam positions, answer statistics and answer tools.
@@ -47,8 +47,8 @@ bool SendFightResult(unsigned short uMsgId, ETimeLogType eType, const char* szFu
     CBattleSend::PushExamIndex(pack);
     CBattleSend::PushAnswerStatistics(pack);
     CBattleSend::PushAnswerTools(pack);
-    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
-                                     false, true);
+    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                     EConnectType_None, false, true);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "arena/TrialCom.h"
 
 #include "battle/BattleHelper.h"
-#include "player/CardData.h"
 #include "game/Player.h"
+#include "player/CardData.h"
 
 void CTrialCom::Reset()
 {

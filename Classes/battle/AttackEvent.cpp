@@ -10,57 +10,57 @@
 #include "engine/TextureCache.h"
 #include "engine/Widget.h"
 
+#include "Support/Log.h"
+#include "Support/Utility.h"
+#include "UI/battle/RelivePropmpt.h"
+#include "UI/battle/StandUI.h"
 #include "UI/framework/AniEffArmatureLoadMgr.h"
 #include "UI/framework/AnimationEffect.h"
-#include "UI/quiz/AnswerUI.h"
-#include "player/BattleQueue.h"
 #include "UI/framework/BezierMoveEffect.h"
-#include "tables/BindPos.h"
-#include "battle/BoneActionSimple.h"
-#include "tables/CardParam.h"
-#include "battle/DropEffMgr.h"
-#include "tables/FubenBase.h"
-#include "battle/LeisureActionMgr.h"
-#include "battle/MobAtkReviseEffectMgr.h"
-#include "battle/MobPriorSelEffMgr.h"
-#include "tutorial/NewbieData.h"
-#include "tutorial/NewbieInterface.h"
-#include "tables/ReliveGold.h"
-#include "UI/battle/RelivePropmpt.h"
-#include "player/DynamicData.h"
+#include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ParticleEffect.h"
-#include "battle/PerAnswerCardEffectMgr.h"
 #include "UI/framework/ShakeEffect.h"
-#include "tables/ShakeData.h"
-#include "core/SoundHelper.h"
-#include "Support/Utility.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/WaitEffect.h"
+#include "UI/quiz/AnswerUI.h"
 #include "battle/BaseAction.h"
 #include "battle/BattleCardMgr.h"
-#include "battle/CardInfo.h"
 #include "battle/BattleData.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
+#include "battle/BoneActionSimple.h"
 #include "battle/CardActionMgr.h"
 #include "battle/CardAngerEffMgr.h"
 #include "battle/CardBufEffMgr.h"
-#include "player/CardData.h"
-#include "tables/ConfigMgr.h"
-#include "UI/framework/EffectCombinEvent.h"
-#include "UI/framework/EffectMgr.h"
-#include "UI/framework/EventMgr.h"
+#include "battle/CardInfo.h"
+#include "battle/DropEffMgr.h"
 #include "battle/FlyWordEffect.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
-#include "game/Player.h"
+#include "battle/LeisureActionMgr.h"
+#include "battle/MobAtkReviseEffectMgr.h"
+#include "battle/MobPriorSelEffMgr.h"
+#include "battle/PerAnswerCardEffectMgr.h"
 #include "battle/PosMgr.h"
+#include "core/SoundHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/CardData.h"
+#include "player/DynamicData.h"
+#include "tables/BindPos.h"
+#include "tables/CardParam.h"
+#include "tables/ConfigMgr.h"
+#include "tables/FubenBase.h"
+#include "tables/ReliveGold.h"
+#include "tables/ShakeData.h"
 #include "tables/SkillEffect.h"
 #include "tables/SkillParam.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "UI/framework/WaitEffect.h"
+#include "tutorial/NewbieData.h"
+#include "tutorial/NewbieInterface.h"
 
 namespace
 {
@@ -89,7 +89,8 @@ CBattleHelper* BattleHelper()
 
 float ConfigFloat(int nId)
 {
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId) : 0.0f;
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId)
+                                                                    : 0.0f;
 }
 
 // An event that is running or has ended this tick.
@@ -107,9 +108,12 @@ float BloodEaseTime()
     const float f = ConfigFloat(EConfig_BloodEaseTime);
     return f > 0.0f ? f : DEFAULT_BLOOD_EASE_TIME;
 }
-}  // namespace
+} // namespace
 
-CAttackEvent::CAttackEvent(CBattleData* pData) : CFightEventBase(EEventType_Fight, pData) {}
+CAttackEvent::CAttackEvent(CBattleData* pData)
+    : CFightEventBase(EEventType_Fight, pData)
+{
+}
 
 CAttackEvent::~CAttackEvent()
 {
@@ -141,7 +145,8 @@ void CAttackEvent::RemoveNode(engine::Node*& pNode)
 bool CAttackEvent::IsPvpFight() const
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
-    const int nKind = pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(CBattleMgr::FIGHT_KIND_SLOT) : 0;
+    const int nKind =
+        pPlayer != nullptr ? pPlayer->GetDynamicData()->GetSlot(CBattleMgr::FIGHT_KIND_SLOT) : 0;
     return nKind == 7 || nKind == 8;
 }
 
@@ -149,9 +154,11 @@ const CCardParam* CAttackEvent::GetHeroCardRecord() const
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CCardData* pCard = pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(GetBattlePos()) : nullptr;
-    return pCard != nullptr && pTables != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID())
-                                                  : nullptr;
+    const CCardData* pCard =
+        pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(GetBattlePos()) : nullptr;
+    return pCard != nullptr && pTables != nullptr
+               ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID())
+               : nullptr;
 }
 
 int CAttackEvent::GetBattlePos() const
@@ -180,7 +187,8 @@ int CAttackEvent::GetHitSecNums(const SSkillElementEffect* pElement)
 {
     if (pElement == nullptr)
         return 1;
-    const int nMax = static_cast<int>(std::min<std::size_t>(pElement->vHitSecTimes.size(), MAX_HIT_COUNT)) + 1;
+    const int nMax =
+        static_cast<int>(std::min<std::size_t>(pElement->vHitSecTimes.size(), MAX_HIT_COUNT)) + 1;
     return std::max(1, std::min(nMax, pElement->nHitSecNums));
 }
 
@@ -211,7 +219,8 @@ float CAttackEvent::GetBulletFlyTime(int nTarget, int nElement) const
     }
     if (m_pStandUI == nullptr)
         return 0.0f;
-    const engine::Vec2 ptStart = m_pStandUI->GetCardBindPosEx(GetBattlePos(), m_pSkillEffect->GetCastEffectStart());
+    const engine::Vec2 ptStart =
+        m_pStandUI->GetCardBindPosEx(GetBattlePos(), m_pSkillEffect->GetCastEffectStart());
     const engine::Vec2 ptEnd = m_pStandUI->GetCardBindPosEx(nTarget, m_pSkillEffect->GetCastEffectEnd());
     const float fDistance = std::hypot(ptEnd.x - ptStart.x, ptEnd.y - ptStart.y);
     return fDistance * m_pSkillEffect->GetCastEffectMoveDuration() / 1000.0f;
@@ -286,10 +295,9 @@ void CAttackEvent::PlayCastEffect()
     if (nEffect <= 0)
         return;
     const int nBind = m_pSkillEffect->GetPrepareHitPos();
-    CEffectCombinFollowEvent* pEffect =
-        new CEffectCombinFollowEvent(nEffect, m_pStandUI->GetSpecialEffects(),
-                                     m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind), 0.0f,
-                                     m_pSkillEffect->GetPrepareEffectTrigger(), false);
+    CEffectCombinFollowEvent* pEffect = new CEffectCombinFollowEvent(
+        nEffect, m_pStandUI->GetSpecialEffects(), m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind), 0.0f,
+        m_pSkillEffect->GetPrepareEffectTrigger(), false);
     CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
     if (pPos != nullptr && pPos->GetPosBindType(nBind) == CBindPos::BIND_TYPE_CARD)
     {
@@ -335,7 +343,8 @@ void CAttackEvent::OnSkillTextWaitEnd(int nId)
     engine::Node* pLayer = NodeLayer();
     if (m_pSkillEffect->GetSkillName().empty() || pLayer == nullptr || m_pSkillNamePicture != nullptr)
         return;
-    engine::Sprite* pPicture = engine::Sprite::create(CUIManager::GetIconFullFile(m_pSkillEffect->GetSkillName()));
+    engine::Sprite* pPicture =
+        engine::Sprite::create(CUIManager::GetIconFullFile(m_pSkillEffect->GetSkillName()));
     if (pPicture == nullptr)
         return;
     pPicture->retain();
@@ -355,9 +364,9 @@ void CAttackEvent::OnSkillTextActionWaitEnd(int nId)
     CActionData* pRow = CCardActionMgr::FindAction(m_pSkillEffect->GetSkillNameAction());
     if (m_pSkillNamePicture == nullptr || pRow == nullptr)
         return;
-    PlayEvent(new CBoneActionSimple(pRow, m_pSkillNamePicture, 0.0f,
-                                    m_pStandUI->GetCardBindPos(GetBattlePos(), m_pSkillEffect->GetSkillNameHitPos()),
-                                    0.0f));
+    PlayEvent(new CBoneActionSimple(
+        pRow, m_pSkillNamePicture, 0.0f,
+        m_pStandUI->GetCardBindPos(GetBattlePos(), m_pSkillEffect->GetSkillNameHitPos()), 0.0f));
 }
 
 void CAttackEvent::PlayCastAction()
@@ -393,9 +402,9 @@ void CAttackEvent::PlayCastActionEffect()
     if (nEffect <= 0 || pLayer == nullptr)
         return;
     const int nBind = m_pSkillEffect->GetPrepareActionHitPos();
-    CEffectCombinFollowEvent* pEffect = new CEffectCombinFollowEvent(
-        nEffect, pLayer, m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind), 0.0f,
-        m_pSkillEffect->GetPrepareActionEffectAction(), false);
+    CEffectCombinFollowEvent* pEffect =
+        new CEffectCombinFollowEvent(nEffect, pLayer, m_pStandUI->GetCardBindPosEx(GetBattlePos(), nBind),
+                                     0.0f, m_pSkillEffect->GetPrepareActionEffectAction(), false);
     pEffect->SetFollow(m_pStandUI->GetCardPanel(GetBattlePos()));
     pEffect->SetTypeId(nBind);
     pEffect->SetBattlePos(GetBattlePos());
@@ -404,7 +413,8 @@ void CAttackEvent::PlayCastActionEffect()
 
 void CAttackEvent::PlayAttackActionDelay()
 {
-    PlayWait(m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay, &CAttackEvent::OnAttackActionWaitEnd, 0);
+    PlayWait(m_pSkillEffect->GetCastActionTrigger() + m_fAttackDelay, &CAttackEvent::OnAttackActionWaitEnd,
+             0);
 }
 
 void CAttackEvent::OnAttackActionWaitEnd(int nId)
@@ -420,7 +430,8 @@ void CAttackEvent::OnAttackActionWaitEnd(int nId)
 
 void CAttackEvent::PlayAttackEffectDelay()
 {
-    PlayWait(m_pSkillEffect->GetCastEffectTrigger() + m_fAttackDelay, &CAttackEvent::OnAttackEffectWaitEnd, 0);
+    PlayWait(m_pSkillEffect->GetCastEffectTrigger() + m_fAttackDelay, &CAttackEvent::OnAttackEffectWaitEnd,
+             0);
 }
 
 void CAttackEvent::OnAttackEffectWaitEnd(int nId)
@@ -445,13 +456,15 @@ engine::Vec2 CAttackEvent::GetAttackEffectBeginPos() const
     {
         CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
         CBoneActionSimple* pAction =
-            pEventMgr != nullptr ? dynamic_cast<CBoneActionSimple*>(pEventMgr->FindEvent(m_nHeroActionId)) : nullptr;
+            pEventMgr != nullptr ? dynamic_cast<CBoneActionSimple*>(pEventMgr->FindEvent(m_nHeroActionId))
+                                 : nullptr;
         if (pAction == nullptr)
             return engine::Vec2(0.0f, 0.0f);
         if (m_pCastArmature == nullptr && m_pAttackArmature == nullptr && pAction->GetArmature() != nullptr)
         {
             const engine::Rect rect = pAction->GetArmature()->getBoundingBox();
-            return engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+            return engine::Vec2(rect.origin.x + rect.size.width * 0.5f,
+                                rect.origin.y + rect.size.height * 0.5f);
         }
         return ptCaster;
     }
@@ -475,9 +488,9 @@ void CAttackEvent::PlayAttackEffect()
         {
             for (int j = 0; j < h; ++j)
             {
-                CEffectCombinEvent* pBullet =
-                    new CEffectCombinEvent(nBullet, m_pStandUI->GetSpecialEffects(), ptStart, IsHero() ? 0.0f : 180.0f,
-                                           static_cast<float>(j) * m_pSkill->GetDoubleHitTime(), false);
+                CEffectCombinEvent* pBullet = new CEffectCombinEvent(
+                    nBullet, m_pStandUI->GetSpecialEffects(), ptStart, IsHero() ? 0.0f : 180.0f,
+                    static_cast<float>(j) * m_pSkill->GetDoubleHitTime(), false);
                 pBullet->RegisterTriggerCallBack(this, &CAttackEvent::OnAttackEffectBegin);
                 pBullet->GetUserTag1().SetInt(d);
                 pBullet->GetUserTag2().SetInt(bHide ? 1 : 0);
@@ -524,8 +537,8 @@ void CAttackEvent::OnAttackEffectMoveEnd(int nId)
     CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
     if (pMove == nullptr || pEventMgr == nullptr)
         return;
-    if (CEffectBaseEvent* pBullet =
-            dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(static_cast<int>(pMove->GetUserTag1().GetInt()))))
+    if (CEffectBaseEvent* pBullet = dynamic_cast<CEffectBaseEvent*>(
+            pEventMgr->FindEvent(static_cast<int>(pMove->GetUserTag1().GetInt()))))
         pBullet->StopPlay();
 }
 
@@ -612,7 +625,8 @@ void CAttackEvent::PlayHeroAttackAction()
         return;
     pNode->setPosition(ptPlace);
     pLayer->addChild(pNode, NODE_LAYER_DEPTH);
-    PlayHeroMovement(pNode, m_pSkillEffect->GetCastAction(), ptPlace, pCard, &CAttackEvent::OnCurHeroCastActionEnd);
+    PlayHeroMovement(pNode, m_pSkillEffect->GetCastAction(), ptPlace, pCard,
+                     &CAttackEvent::OnCurHeroCastActionEnd);
 }
 
 int CAttackEvent::PlayHeroMovement(engine::Node* pNode, int nActionId, const engine::Vec2& ptPlace,
@@ -637,7 +651,8 @@ void CAttackEvent::KeepCastEnd(int nId)
     if (const CBoneActionSimple* pAction = dynamic_cast<CBoneActionSimple*>(FindAnyEvent(nId)))
     {
         const engine::Rect& rect = pAction->GetLastRect();
-        m_ptCastEnd = engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+        m_ptCastEnd =
+            engine::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
     }
 }
 
@@ -654,9 +669,9 @@ void CAttackEvent::OnCurHeroCastActionEnd(int nId)
 void CAttackEvent::StopHeroCastAction()
 {
     CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
-    CEffectBaseEvent* pAction =
-        pEventMgr != nullptr && m_nHeroActionId != 0 ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(m_nHeroActionId))
-                                                     : nullptr;
+    CEffectBaseEvent* pAction = pEventMgr != nullptr && m_nHeroActionId != 0
+                                    ? dynamic_cast<CEffectBaseEvent*>(pEventMgr->FindEvent(m_nHeroActionId))
+                                    : nullptr;
     m_nHeroActionId = 0;
     if (pAction != nullptr)
         pAction->StopPlay();
@@ -701,7 +716,8 @@ void CAttackEvent::PlayNoBulletSkillBack()
         nElement = 1;
     }
     const SSkillElementEffect* pElement = GetElement(nElement);
-    PlayWait(fBack + (pElement != nullptr ? pElement->fActionTriggerTime : 0.0f), &CAttackEvent::OnBackWaitEnd, 0);
+    PlayWait(fBack + (pElement != nullptr ? pElement->fActionTriggerTime : 0.0f),
+             &CAttackEvent::OnBackWaitEnd, 0);
 }
 
 void CAttackEvent::OnBackWaitEnd(int nId)
@@ -747,8 +763,8 @@ void CAttackEvent::BufLogicProc()
             }
             if (effect.vBuffs.size() != effect.vTargets.size() || effect.vBuffs[j] <= 0)
                 continue;
-            const float t =
-                GetBulletFlyTime(d, effect.nElement) + (pElement != nullptr ? pElement->fEffectTriggerTime : 0.0f);
+            const float t = GetBulletFlyTime(d, effect.nElement) +
+                            (pElement != nullptr ? pElement->fEffectTriggerTime : 0.0f);
             pIcons->AddBufEff(d, effect.vBuffs[j], t);
         }
     }
@@ -774,7 +790,8 @@ void CAttackEvent::PlayShake()
         {
             for (int d : effect.vTargets)
             {
-                float t = GetBulletFlyTime(d, effect.nElement) + static_cast<float>(k) * m_pSkill->GetDoubleHitTime();
+                float t = GetBulletFlyTime(d, effect.nElement) +
+                          static_cast<float>(k) * m_pSkill->GetDoubleHitTime();
                 for (int l = 0; l < s; ++l)
                 {
                     t += GetHitSecGap(pElement, l);
@@ -838,8 +855,9 @@ void CAttackEvent::PlayFlyWordEffect()
                 {
                     t += GetHitSecGap(pElement, l);
                     CFlyWordEffect* pWord =
-                        CreateHitWord(m_pStandUI, pt, v, CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d),
-                                      t, d, b - static_cast<float>(k * s + l + 1) * fStep);
+                        CreateHitWord(m_pStandUI, pt, v,
+                                      CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t,
+                                      d, b - static_cast<float>(k * s + l + 1) * fStep);
                     if (bEnemyOnHero && d < 7)
                         pWord->SetScale(ConfigFloat(CONFIG_ENEMY_WORD_SCALE));
                     pWord->RegisterStartCallBack(this, &CAttackEvent::OnFlyWordEffectBegin);
@@ -851,10 +869,11 @@ void CAttackEvent::PlayFlyWordEffect()
 }
 
 CFlyWordEffect* CAttackEvent::CreateHitWord(CStandUI* pStandUI, const engine::Vec2& ptPos, int nValue,
-                                            CFlyWord::EFlyWord eKind, float fDelay, int nTarget, float fBarAfter)
+                                            CFlyWord::EFlyWord eKind, float fDelay, int nTarget,
+                                            float fBarAfter)
 {
-    CFlyWordEffect* pWord =
-        new CFlyWordEffect(pStandUI->GetSpecialEffects(), ptPos, nValue == 0 ? 1 : nValue, eKind, fDelay, false);
+    CFlyWordEffect* pWord = new CFlyWordEffect(pStandUI->GetSpecialEffects(), ptPos, nValue == 0 ? 1 : nValue,
+                                               eKind, fDelay, false);
     pWord->GetUserTag1().SetInt(nTarget);
     pWord->GetUserTag2().SetFloat(fBarAfter);
     return pWord;
@@ -895,10 +914,11 @@ void CAttackEvent::PlayHit()
         const int nBindType = pPos != nullptr ? pPos->GetPosBindType(p) : CPosMgr::UNKNOWN_BIND_TYPE;
         if (nBindType == 0 && pElement->nEffectId > 0)
         {
-            const engine::Vec2 pt = pPos->FindEffectPos(p, engine::Vec2(0, 0), engine::Size(0, 0), IsHero(), 1.0f);
-            CEffectCombinEvent* pHit =
-                new CEffectCombinEvent(pElement->nEffectId, m_pStandUI->GetSpecialEffects(), pt, 0.0f,
-                                       GetBulletFlyTime(0, effect.nElement) + pElement->fEffectTriggerTime, false);
+            const engine::Vec2 pt =
+                pPos->FindEffectPos(p, engine::Vec2(0, 0), engine::Size(0, 0), IsHero(), 1.0f);
+            CEffectCombinEvent* pHit = new CEffectCombinEvent(
+                pElement->nEffectId, m_pStandUI->GetSpecialEffects(), pt, 0.0f,
+                GetBulletFlyTime(0, effect.nElement) + pElement->fEffectTriggerTime, false);
             pHit->RegisterCallBack(this, &CAttackEvent::OnScreenHitEnd);
             PlayEvent(pHit);
             if (pElement->nSound > 0)
@@ -913,8 +933,9 @@ void CAttackEvent::PlayHit()
                 if (nBindType == 1 && pElement->nEffectId > 0)
                 {
                     CEffectCombinEvent* pHit = new CEffectCombinEvent(
-                        pElement->nEffectId, m_pStandUI->GetSpecialEffects(), m_pStandUI->GetCardBindPosEx(d, p),
-                        GetPosAngle(GetBattlePos()), std::max(0.0f, a + pElement->fEffectTriggerTime), false);
+                        pElement->nEffectId, m_pStandUI->GetSpecialEffects(),
+                        m_pStandUI->GetCardBindPosEx(d, p), GetPosAngle(GetBattlePos()),
+                        std::max(0.0f, a + pElement->fEffectTriggerTime), false);
                     pHit->GetUserTag1().SetInt(d);
                     pHit->RegisterCallBack(this, &CAttackEvent::OnHitEffectEnd);
                     m_nLastHitTarget = d;
@@ -1060,7 +1081,8 @@ void CAttackEvent::PlayDeath()
                     pDrops->PlayDropBoxEffect(d, m);
                 pHelper->PushCurRoundMonsterDie(d);
             }
-            void (CAttackEvent::*pEnd)(int) = r == 2 ? &CAttackEvent::LastPlayerDieActionEnd : &CAttackEvent::OnDieActionEnd;
+            void (CAttackEvent::*pEnd)(int) =
+                r == 2 ? &CAttackEvent::LastPlayerDieActionEnd : &CAttackEvent::OnDieActionEnd;
             CBaseAction* pAction = pActions != nullptr && m_pSkillEffect->GetDeathAction() > 0
                                        ? pActions->AddAction(d, m_pSkillEffect->GetDeathAction(), m, true)
                                        : nullptr;
@@ -1093,13 +1115,15 @@ void CAttackEvent::OnDieActionEnd(int nId)
     }
     else
     {
-        if (CPerAnswerCardEffectMgr* pPerAnswer = Logic() != nullptr ? Logic()->GetPerAnswerCardEffectMgr() : nullptr)
+        if (CPerAnswerCardEffectMgr* pPerAnswer =
+                Logic() != nullptr ? Logic()->GetPerAnswerCardEffectMgr() : nullptr)
             pPerAnswer->StopPerAnswerEffect(d);
         if (pHelper != nullptr)
             pHelper->SetMonsterDiePos(d);
         if (CMobPriorSelEffMgr* pPrior = Logic() != nullptr ? Logic()->GetMobPriorSelEffMgr() : nullptr)
             pPrior->Stop(d);
-        if (CMobAtkReviseEffectMgr* pRevise = Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
+        if (CMobAtkReviseEffectMgr* pRevise =
+                Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
             pRevise->SetVisible(d, false);
     }
     if (m_pStandUI != nullptr)
@@ -1163,7 +1187,8 @@ const CFubenBase* CAttackEvent::RelivePropmt()
     if (pPlayer == nullptr || pTables == nullptr || !pPlayer->CurSceneCanRelive() || Logic() == nullptr ||
         Logic()->GetMsgYesNoHelper() == nullptr)
         return nullptr;
-    const CFubenBase* pStage = pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId());
+    const CFubenBase* pStage =
+        pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId());
     const CReliveGold* pPrice =
         pTables->GetData<CReliveGold>(TABLE_RELIVE_GOLD, pPlayer->GetDynamicData()->GetReliveCount() + 1);
     if (pStage == nullptr || pPrice == nullptr)
@@ -1192,7 +1217,8 @@ void CAttackEvent::PlayRelive()
                     pBattle->AddMobLiveState(d);
                 if (pHelper != nullptr)
                     pHelper->AddAILiveParam(d);
-                if (CMobAtkReviseEffectMgr* pRevise = Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
+                if (CMobAtkReviseEffectMgr* pRevise =
+                        Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
                     pRevise->SetVisible(d, true);
             }
             else

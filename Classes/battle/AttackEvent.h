@@ -5,8 +5,8 @@
 #include "engine/Geometry.h"
 
 #include "battle/FightEventBase.h"
-#include "tables/FlyWord.h"
 #include "engine/Vec2.h"
+#include "tables/FlyWord.h"
 
 namespace engine
 {
@@ -54,7 +54,8 @@ public:
     // value (1 when it is 0) after the delay on the special-effects layer; its first tag is
     // the target slot, its second the bar fraction to show when it starts.
     static CFlyWordEffect* CreateHitWord(CStandUI* pStandUI, const engine::Vec2& ptPos, int nValue,
-                                         CFlyWord::EFlyWord eKind, float fDelay, int nTarget, float fBarAfter);
+                                         CFlyWord::EFlyWord eKind, float fDelay, int nTarget,
+                                         float fBarAfter);
     // The start of such a word: the target's bar moves to the word's fraction and the
     // target's card view stacks the word.
     static void ShowHitWordBegin(CStandUI* pStandUI, int nId);
@@ -131,8 +132,8 @@ private:
     void PlayHeroAttackAction();
     // The cast or attack movement of the hero's armature or picture; the action id, 0 when
     // the action row is missing.
-    int PlayHeroMovement(engine::Node* pNode, int nActionId, const engine::Vec2& ptPlace, const CCardParam* pCard,
-                         void (CAttackEvent::*pEnd)(int));
+    int PlayHeroMovement(engine::Node* pNode, int nActionId, const engine::Vec2& ptPlace,
+                         const CCardParam* pCard, void (CAttackEvent::*pEnd)(int));
     // Keeps the centre of the movement's last frame, where the attack effect starts.
     void KeepCastEnd(int nId);
     // The line-up card's record at the caster position; null when missing.

@@ -2,11 +2,12 @@
 
 #include "engine/Armature.h"
 
-#include "tables/ActionData.h"
 #include "Support/Log.h"
+#include "tables/ActionData.h"
 
 CBaseAction::CBaseAction(CActionData* pData, engine::Node* pNode, float fDelay, bool bFlag)
-    : CWaitEffect(EEventType_Action, pNode, fDelay, bFlag), m_pActionData(pData)
+    : CWaitEffect(EEventType_Action, pNode, fDelay, bFlag)
+    , m_pActionData(pData)
 {
 }
 

@@ -8,7 +8,8 @@ namespace
 const std::size_t ELEMENT_COUNT = 2;
 }
 
-CBattleData::CBattleData(int nSkillId) : m_nSkillId(nSkillId)
+CBattleData::CBattleData(int nSkillId)
+    : m_nSkillId(nSkillId)
 {
     m_vEffects.reserve(ELEMENT_COUNT);
 }

@@ -8,36 +8,36 @@
 
 #include "engine/EngineLog.h"
 
-#include "login/Account.h"
-#include "dungeon/ActivityHelper.h"
-#include "quiz/AnswerStatistical.h"
-#include "tables/AnswerTalent.h"
+#include "Support/DynamicNetPackage.h"
+#include "Support/Log.h"
+#include "UI/battle/StandUI.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/framework/MsgYesNoHelper.h"
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainUI.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleMgr.h"
 #include "battle/CardAngerEffMgr.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
-#include "Support/DynamicNetPackage.h"
-#include "tables/ETable.h"
-#include "social/FriendHelper.h"
-#include "tables/FubenBase.h"
-#include "UI/dungeon/FubenBaseListUI.h"
-#include "game/GameLogicMgr.h"
-#include "tables/ItemParam.h"
-#include "Support/Log.h"
-#include "UI/main/MainUI.h"
-#include "dungeon/MopUpUIHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
-#include "UI/framework/MsgYesNoHelper.h"
-#include "game/Player.h"
-#include "UI/dungeon/RewardConfirmUI.h"
-#include "UI/battle/StandUI.h"
 #include "core/TDLogic.h"
-#include "tables/TableDataMgr.h"
 #include "core/TimeLog.h"
 #include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
+#include "dungeon/ActivityHelper.h"
+#include "dungeon/MopUpUIHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "login/Account.h"
+#include "player/CardData.h"
+#include "quiz/AnswerStatistical.h"
+#include "social/FriendHelper.h"
+#include "tables/AnswerTalent.h"
+#include "tables/CardParam.h"
+#include "tables/ETable.h"
+#include "tables/FubenBase.h"
+#include "tables/ItemParam.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -221,7 +221,8 @@ CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
     bKnown = pParam != nullptr;
     if (!bKnown)
         return nullptr;
-    return pPlayer->GetCardContainer()->AddCard(nCardId, 1, pParam->GetFirstStar(), false, EAddCardSource_Default);
+    return pPlayer->GetCardContainer()->AddCard(nCardId, 1, pParam->GetFirstStar(), false,
+                                                EAddCardSource_Default);
 }
 
 // After a fight result or a sweep: a stamina at the ceiling stops the countdown, any other
@@ -244,7 +245,8 @@ void ApplyAnswerTool(int nKind)
         return;
     if (nKind == EATConsItemType_RemoveTwoWrong)
     {
-        if (const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, TALENT_REMOVE_TWO_WRONG))
+        if (const CAnswerTalent* pTalent =
+                FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, TALENT_REMOVE_TWO_WRONG))
             pAnswer->RemoveTwoWrongResult(pTalent->GetEffect());
     }
     else if (nKind == EATConsItemType_ShowRight)
@@ -265,9 +267,9 @@ struct SBattleParamBody
     int nArenaEntries = 0;
     int nStage = 0;
     int nRoundCount = 0;
-    int nBox[4] = {0, 0, 0, 0};   // player numbers 27, 28, 31 and 32
+    int nBox[4] = {0, 0, 0, 0}; // player numbers 27, 28, 31 and 32
     std::vector<std::pair<int, std::vector<MobParam>>> vRounds;
-    std::vector<std::pair<int, int>> vCards;   // card id, line-up position
+    std::vector<std::pair<int, int>> vCards; // card id, line-up position
 };
 
 // The body of 30023.
@@ -286,8 +288,8 @@ struct SVictoryBody
     int nItem[2] = {0, 0};
     int nFriendPoint = 0;
     unsigned int uFriendPointGot = 0;
-    std::vector<int> vCards;     // triples: card id, exp, level
-    std::vector<int> vOthers;    // triples handed on unchanged
+    std::vector<int> vCards;  // triples: card id, exp, level
+    std::vector<int> vOthers; // triples handed on unchanged
 };
 
 // One reward of 30062.
@@ -328,8 +330,8 @@ void CBattleHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_DIAMOND_AT, &CBattleHandle::DiamondAT);
 }
 
-bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                       unsigned short uLength)
+bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                       void* pBody, unsigned short uLength)
 {
     if (!IsBody(uId, REPLY_BATTLE_PARAM, pBody, uLength))
         return false;
@@ -380,7 +382,8 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     if (!pack.IsOk() || bLying)
         return Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
     if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage) == nullptr)
-        return Refuse("ReceiveBattleParam", "stage " + std::to_string(body.nStage) + " is not in the stage table");
+        return Refuse("ReceiveBattleParam",
+                      "stage " + std::to_string(body.nStage) + " is not in the stage table");
     // The values come in pairs; an odd count would leave a card without its position.
     if (nValues % 2 != 0)
         return Refuse("ReceiveBattleParam", std::to_string(nValues) + " card values do not make pairs");
@@ -388,12 +391,12 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     for (const auto& card : body.vCards)
     {
         if (card.second < CBattleQueue::MIN_POS || card.second > CBattleQueue::MAX_POS)
-            return Refuse("ReceiveBattleParam", "card " + std::to_string(card.first) + " at line-up position " +
-                                                    std::to_string(card.second));
+            return Refuse("ReceiveBattleParam", "card " + std::to_string(card.first) +
+                                                    " at line-up position " + std::to_string(card.second));
         if (pCards->GetCardDataByItemID(card.first) == nullptr)
         {
-            engine::engineLog("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(card.first) +
-                              " 没找到");
+            engine::engineLog(
+                "CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(card.first) + " 没找到");
             return false;
         }
     }
@@ -427,7 +430,8 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     // The friend helper stands after the last card read, while that is still a position.
     const uint64_t uHelper = pFriends->GetHelpedFightFriend();
     const int nHelperPos = nLastPos + 1;
-    if (uHelper != 0 && pFriends->GetFriendHelpFight(uHelper) != nullptr && nHelperPos <= CBattleQueue::MAX_POS)
+    if (uHelper != 0 && pFriends->GetFriendHelpFight(uHelper) != nullptr &&
+        nHelperPos <= CBattleQueue::MAX_POS)
     {
         if (CCardData* pHelperCard = pFriends->GetFriendCard())
         {
@@ -442,8 +446,8 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     return true;
 }
 
-bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                         unsigned short uLength)
+bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                         void* pBody, unsigned short uLength)
 {
     if (!IsBody(uId, REPLY_VICTORY, pBody, uLength))
         return false;
@@ -480,7 +484,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
     CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
     CCardContainer* pCards = pPlayer->GetCardContainer();
     CPropsContainer* pProps = pPlayer->GetPropsContainer();
-    CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(), pData->GetCurFubenId());
+    CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+                                             pData->GetCurFubenId());
 
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
@@ -544,8 +549,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
         pCard->SetLevel(body.vCards[i + 2]);
         pCard->RefreshProperty();
         if (pCard->GetLevel() > nOldLevel)
-            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(), body.vCards[i],
-                                                 pCard->GetLevel());
+            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+                                                 body.vCards[i], pCard->GetLevel());
         vCardResults.push_back(body.vCards[i]);
         vCardResults.push_back(nOldExp);
         vCardResults.push_back(nOldLevel);
@@ -565,8 +570,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
     return true;
 }
 
-bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                         unsigned short uLength)
+bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                         void* pBody, unsigned short uLength)
 {
     if (!IsBody(uId, REPLY_FAILURE, pBody, uLength))
         return false;
@@ -582,7 +587,8 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
         return Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
-    CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(), pData->GetCurFubenId());
+    CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+                                         pData->GetCurFubenId());
     pData->SetCurThew(nThew);
     ApplyThewTimer(pPlayer, nSeconds);
     pPlayer->FubenFailure();
@@ -643,34 +649,34 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         int nAmount = 0;
         switch (reward.nKind)
         {
-        case STAR_REWARD_GOLD:
-            pData->SetGold(reward.uGold);
-            nAmount = GoldDelta(reward.uGold, uGoldBefore);
-            break;
-        case STAR_REWARD_RUNE:
-            pData->SetSlot(CDynamicData::SLOT_RUNE, reward.nFirst);
-            nAmount = ClampToInt(static_cast<long long>(reward.nFirst) - nRuneBefore);
-            break;
-        case STAR_REWARD_CARD:
-            nId = reward.nFirst;
-            nAmount = 1;
-            if (FindRecord<CCardParam>(TABLE_CARD, reward.nFirst) != nullptr)
-            {
-                const CCardData* pCard = pPlayer->GetCardContainer()->AddCard(reward.nFirst, 1, reward.nSecond,
-                                                                              false, EAddCardSource_Default);
-                ShowPanelDirect(EUIType_CardShowUI);
-                CMsgParam param(reward.nFirst);
-                param.SetBool(pCard == nullptr);
-                Post("Card_Show", param);
-            }
-            break;
-        case STAR_REWARD_ITEM:
-            nId = reward.nFirst;
-            nAmount = reward.nSecond;
-            pPlayer->GetPropsContainer()->AddProps(reward.nFirst, reward.nSecond, EItemSource_Default);
-            break;
-        default:
-            break;
+            case STAR_REWARD_GOLD:
+                pData->SetGold(reward.uGold);
+                nAmount = GoldDelta(reward.uGold, uGoldBefore);
+                break;
+            case STAR_REWARD_RUNE:
+                pData->SetSlot(CDynamicData::SLOT_RUNE, reward.nFirst);
+                nAmount = ClampToInt(static_cast<long long>(reward.nFirst) - nRuneBefore);
+                break;
+            case STAR_REWARD_CARD:
+                nId = reward.nFirst;
+                nAmount = 1;
+                if (FindRecord<CCardParam>(TABLE_CARD, reward.nFirst) != nullptr)
+                {
+                    const CCardData* pCard = pPlayer->GetCardContainer()->AddCard(
+                        reward.nFirst, 1, reward.nSecond, false, EAddCardSource_Default);
+                    ShowPanelDirect(EUIType_CardShowUI);
+                    CMsgParam param(reward.nFirst);
+                    param.SetBool(pCard == nullptr);
+                    Post("Card_Show", param);
+                }
+                break;
+            case STAR_REWARD_ITEM:
+                nId = reward.nFirst;
+                nAmount = reward.nSecond;
+                pPlayer->GetPropsContainer()->AddProps(reward.nFirst, reward.nSecond, EItemSource_Default);
+                break;
+            default:
+                break;
         }
         vShown.push_back(reward.nKind);
         vShown.push_back(nId);
@@ -690,8 +696,8 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
     return true;
 }
 
-bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                      unsigned short uLength)
+bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                      void* pBody, unsigned short uLength)
 {
     if (!IsBody(uId, REPLY_UPDATE_GOLD, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
@@ -703,8 +709,8 @@ bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned
     return true;
 }
 
-bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                      unsigned short uLength)
+bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                      void* pBody, unsigned short uLength)
 {
     if (!IsBody(uId, REPLY_UPDATE_RUNE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;

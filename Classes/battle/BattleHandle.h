@@ -18,8 +18,8 @@ public:
 
     // 30022: the fight parameters of a dungeon stage; fills the fight cache, the line-up and
     // the numbers of the fight, adds the chosen friend helper and starts the fight.
-    static bool ReceiveBattleParam(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                   void* pBody, unsigned short uLength);
+    static bool ReceiveBattleParam(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                   unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30023 and 30024: the victory's rewards and the failure's stamina.
     static bool ReceiveBattleVictory(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                      unsigned int uWordB, void* pBody, unsigned short uLength);
@@ -30,17 +30,17 @@ public:
     static bool ReceiveGetFubenStarReward(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                           unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30063 and 30064: the gold and the rune as the server holds them.
-    static bool ReceiveUpdateGold(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                  void* pBody, unsigned short uLength);
-    static bool ReceiveUpdateRune(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                  void* pBody, unsigned short uLength);
+    static bool ReceiveUpdateGold(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                  unsigned int uWordB, void* pBody, unsigned short uLength);
+    static bool ReceiveUpdateRune(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                  unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30065: a sweep's result. False after applying it when the stage list is not there to
     // show it.
-    static bool MopUpVictory(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                             void* pBody, unsigned short uLength);
+    static bool MopUpVictory(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30066: the paid revive in a fight.
-    static bool Relive(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB, void* pBody,
-                       unsigned short uLength);
+    static bool Relive(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                       void* pBody, unsigned short uLength);
     // 30067 and 30068: an answer tool used from the bag, or bought with rune.
     static bool UseATItem(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                           void* pBody, unsigned short uLength);

@@ -5,24 +5,24 @@
 #include <string>
 #include <utility>
 
+#include "Support/Log.h"
+#include "Support/Utility.h"
+#include "arena/TrialCom.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
-#include "tables/BufferParam.h"
 #include "battle/CalculateHelper.h"
+#include "battle/PerAnswerCardEffectMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "player/CardData.h"
+#include "player/DynamicData.h"
+#include "tables/BufferParam.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
-#include "player/DynamicData.h"
 #include "tables/ETable.h"
 #include "tables/FubenBase.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
-#include "battle/PerAnswerCardEffectMgr.h"
-#include "game/Player.h"
 #include "tables/SkillParam.h"
 #include "tables/TableDataMgr.h"
-#include "arena/TrialCom.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -110,7 +110,8 @@ bool IsPvpFight()
 SDamageResult RunFormula(int nId, CCardData* pAttacker, CCardData* pDefender, float fParam)
 {
     CCalculateHelper* pHelper = Logic() != nullptr ? Logic()->GetCalculateHelper() : nullptr;
-    return pHelper != nullptr ? pHelper->CalculateFormulas(nId, pAttacker, pDefender, fParam) : SDamageResult();
+    return pHelper != nullptr ? pHelper->CalculateFormulas(nId, pAttacker, pDefender, fParam)
+                              : SDamageResult();
 }
 
 int ClampInt(long long nValue)
@@ -140,23 +141,23 @@ bool DataCountFits(int nType, size_t nCount)
 {
     switch (nType)
     {
-    case FUNC_DAMAGE:
-        return nCount == 3 || nCount == 5;
-    case FUNC_HEAL:
-        return nCount == 2;
-    case FUNC_ADD_BUFF:
-        return nCount == 4;
-    case FUNC_RELIVE:
-    case FUNC_PER_HURT:
-    case FUNC_HURT_HEAL:
-        return nCount == 1;
-    case FUNC_REMOVE_BUFF:
-        return nCount >= 1;
-    case FUNC_DEADLY_HURT:
-    case FUNC_ELEMENT_HURT:
-        return nCount == 3;
-    default:
-        return false;
+        case FUNC_DAMAGE:
+            return nCount == 3 || nCount == 5;
+        case FUNC_HEAL:
+            return nCount == 2;
+        case FUNC_ADD_BUFF:
+            return nCount == 4;
+        case FUNC_RELIVE:
+        case FUNC_PER_HURT:
+        case FUNC_HURT_HEAL:
+            return nCount == 1;
+        case FUNC_REMOVE_BUFF:
+            return nCount >= 1;
+        case FUNC_DEADLY_HURT:
+        case FUNC_ELEMENT_HURT:
+            return nCount == 3;
+        default:
+            return false;
     }
 }
 
@@ -260,8 +261,8 @@ bool CBattleHelper::LoadSlot(int nSlot, int nCardId, MobParam::EMobType eType, i
     if (pNumbers->GetFightKind() == FIGHT_KIND_CRUSADE)
     {
         CTrialCom* pTrial = pPlayer->GetTrialCom();
-        const STrialCardInfo* pSaved =
-            bEnemy ? pTrial->GetCheckPointCardInfoByCardItemId(nCardId) : pTrial->GetMyCardInfoByCardId(nCardId);
+        const STrialCardInfo* pSaved = bEnemy ? pTrial->GetCheckPointCardInfoByCardItemId(nCardId)
+                                              : pTrial->GetMyCardInfoByCardId(nCardId);
         if (pSaved != nullptr)
         {
             nHp = pSaved->nHp;
@@ -293,8 +294,8 @@ bool CBattleHelper::SetConfigtBattle(int nSlot, int nCardId, MobParam::EMobType 
     return LoadSlot(nSlot, nCardId, eType, nStars, nLevel, vEquip, false);
 }
 
-bool CBattleHelper::SetAIConfigBattle(int nPlace, int nCardId, MobParam::EMobType eType, int nStars, int nLevel,
-                                      const std::vector<int>& vEquip)
+bool CBattleHelper::SetAIConfigBattle(int nPlace, int nCardId, MobParam::EMobType eType, int nStars,
+                                      int nLevel, const std::vector<int>& vEquip)
 {
     if (nPlace < 1 || nPlace > MAX_ENEMY_PLACE)
         return false;
@@ -358,7 +359,8 @@ bool CBattleHelper::MobCansUseActiveSkill(int nPlace)
         return false;
     }
     const CCardParam* pRecord = FindCardRecord(pCard);
-    return pRecord != nullptr && pCard->GetBattleParam().m_nActiveSkillRound == 0 && pRecord->GetSkill2() >= 1;
+    return pRecord != nullptr && pCard->GetBattleParam().m_nActiveSkillRound == 0 &&
+           pRecord->GetSkill2() >= 1;
 }
 
 void CBattleHelper::GetEnemyActionOrder(std::vector<int>& vPlaces)
@@ -524,9 +526,9 @@ void CBattleHelper::DoBattleFinish()
 int CBattleHelper::CompareRestraint(int nAttacker, int nDefender)
 {
     static const int s_nRelation[3][3] = {
-        {2, 1, 3},   // fire: restrains thunder, restrained by water
-        {3, 2, 1},   // thunder: restrains water
-        {1, 3, 2},   // water: restrains fire
+        {2, 1, 3}, // fire: restrains thunder, restrained by water
+        {3, 2, 1}, // thunder: restrains water
+        {1, 3, 2}, // water: restrains fire
     };
     if (nAttacker < 1 || nAttacker > 3 || nDefender < 1 || nDefender > 3)
         return 0;
@@ -688,25 +690,30 @@ bool CBattleHelper::GetReducehpByMob(int nSkill, int nElement, std::vector<int>&
         std::swap(vHeroes[i], vHeroes[j]);
     }
     const int nCount = pSkill->GetSelectNum(nElement);
-    const size_t nTake =
-        nCount > 0 && static_cast<size_t>(nCount) < vHeroes.size() ? static_cast<size_t>(nCount) : vHeroes.size();
+    const size_t nTake = nCount > 0 && static_cast<size_t>(nCount) < vHeroes.size()
+                             ? static_cast<size_t>(nCount)
+                             : vHeroes.size();
     vOut.insert(vOut.end(), vHeroes.begin(), vHeroes.begin() + static_cast<long>(nTake));
     return true;
 }
 
-bool CBattleHelper::PickByRestraint(CCardData* pAttacker, int nCount, std::vector<int>& vCandidates, int nSlotOffset)
+bool CBattleHelper::PickByRestraint(CCardData* pAttacker, int nCount, std::vector<int>& vCandidates,
+                                    int nSlotOffset)
 {
     if (nCount >= static_cast<int>(vCandidates.size()))
         return true;
     if (pAttacker == nullptr || pAttacker->GetCardMainProperty() <= 0)
         return false;
     const int nElement = pAttacker->GetCardMainProperty();
-    auto relation = [&](int nRelation) {
-        return MoveOut(vCandidates, [&](int n) {
-            const CCardData* pCard = GetCardData(n + nSlotOffset);
-            const int nTarget = pCard != nullptr ? pCard->GetCardMainProperty() : -1;
-            return CompareRestraint(nElement, nTarget) == nRelation;
-        });
+    auto relation = [&](int nRelation)
+    {
+        return MoveOut(vCandidates,
+                       [&](int n)
+                       {
+                           const CCardData* pCard = GetCardData(n + nSlotOffset);
+                           const int nTarget = pCard != nullptr ? pCard->GetCardMainProperty() : -1;
+                           return CompareRestraint(nElement, nTarget) == nRelation;
+                       });
     };
     // Restrained first, then the same element, then those that restrain the attacker.
     std::vector<int> vResult;
@@ -747,7 +754,8 @@ bool CBattleHelper::GetTargetByReducehpMob(CCardData* pAttacker, int nCount, std
 
 void CBattleHelper::RoundPick(std::vector<int>& vSet, std::vector<int>& vOut, int nCount, int nSlotOffset)
 {
-    auto counter = [&](int n) {
+    auto counter = [&](int n)
+    {
         const CCardData* pCard = GetCardData(n + nSlotOffset);
         return pCard != nullptr ? pCard->GetBattleParam().m_nSkillRound : INT_MAX;
     };
@@ -781,7 +789,8 @@ void CBattleHelper::CombatPick(std::vector<int>& vSet, std::vector<int>& vOut, i
 {
     if (nCount <= 0)
         return;
-    auto combat = [&](int n) {
+    auto combat = [&](int n)
+    {
         const CCardData* pCard = GetCardData(n + nSlotOffset);
         return pCard != nullptr ? pCard->GetCardCombatValue() : INT_MAX;
     };
@@ -834,7 +843,8 @@ void CBattleHelper::GetTargetByPos(std::vector<int>& vCandidates, std::vector<in
         vOut.push_back(vSorted[i]);
 }
 
-bool CBattleHelper::HealthPick(std::vector<int>& vCandidates, std::vector<int>& vOut, int nCount, int nSlotOffset)
+bool CBattleHelper::HealthPick(std::vector<int>& vCandidates, std::vector<int>& vOut, int nCount,
+                               int nSlotOffset)
 {
     if (nCount <= 0 || nCount >= static_cast<int>(vCandidates.size()))
         return true;
@@ -941,40 +951,40 @@ void CBattleHelper::DoSkillFunc(CCardData* pCaster, CCardData* pTarget, int nSki
         return;
     switch (pFunc->nFuncType)
     {
-    case FUNC_DAMAGE:
-        DamageFunc(pCaster, pTarget, *pFunc, pEffect, nHitNums);
-        break;
-    case FUNC_HEAL:
-        HealFunc(pCaster, pTarget, *pFunc, pEffect);
-        break;
-    case FUNC_ADD_BUFF:
-        BuffFunc(pTarget, *pFunc, pEffect);
-        break;
-    case FUNC_RELIVE:
-        ReliveFunc(pTarget, *pFunc, pEffect);
-        break;
-    case FUNC_REMOVE_BUFF:
-        RemoveBuffFunc(pTarget, *pFunc, pEffect);
-        break;
-    case FUNC_PER_HURT:
-        PerHurtFunc(pCaster, pTarget, *pFunc, pEffect);
-        break;
-    case FUNC_DEADLY_HURT:
-        DeadlyHurtFunc(pCaster, pTarget, *pFunc, pSkill, pEffect, nHitNums);
-        break;
-    case FUNC_HURT_HEAL:
-        HurtValuePerAddHpFunc(pCaster, pTarget, *pFunc, pSkill, pEffect);
-        break;
-    case FUNC_ELEMENT_HURT:
-        SpeTargetHurtIncFunc(pCaster, pTarget, *pFunc, pSkill, pEffect, nHitNums);
-        break;
-    default:
-        break;
+        case FUNC_DAMAGE:
+            DamageFunc(pCaster, pTarget, *pFunc, pEffect, nHitNums);
+            break;
+        case FUNC_HEAL:
+            HealFunc(pCaster, pTarget, *pFunc, pEffect);
+            break;
+        case FUNC_ADD_BUFF:
+            BuffFunc(pTarget, *pFunc, pEffect);
+            break;
+        case FUNC_RELIVE:
+            ReliveFunc(pTarget, *pFunc, pEffect);
+            break;
+        case FUNC_REMOVE_BUFF:
+            RemoveBuffFunc(pTarget, *pFunc, pEffect);
+            break;
+        case FUNC_PER_HURT:
+            PerHurtFunc(pCaster, pTarget, *pFunc, pEffect);
+            break;
+        case FUNC_DEADLY_HURT:
+            DeadlyHurtFunc(pCaster, pTarget, *pFunc, pSkill, pEffect, nHitNums);
+            break;
+        case FUNC_HURT_HEAL:
+            HurtValuePerAddHpFunc(pCaster, pTarget, *pFunc, pSkill, pEffect);
+            break;
+        case FUNC_ELEMENT_HURT:
+            SpeTargetHurtIncFunc(pCaster, pTarget, *pFunc, pSkill, pEffect, nHitNums);
+            break;
+        default:
+            break;
     }
 }
 
-bool CBattleHelper::DamageValue(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, int nHitNums,
-                                int& nValue, bool& bCritical)
+bool CBattleHelper::DamageValue(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func,
+                                int nHitNums, int& nValue, bool& bCritical)
 {
     const std::vector<float>& vData = func.vValues;
     if (vData.size() != 3 && vData.size() != 5)
@@ -1302,7 +1312,8 @@ void CBattleHelper::ApplyToTargets(CCardData* pCaster, const CSkillParam* pSkill
             ReliveHp(pTarget, *pFunc) <= 0)
         {
             if (Log* pLog = DebugLog())
-                pLog->WriteDebugLog("relive of slot %d by skill %d refused: no health", nSlot, pSkill->GetId());
+                pLog->WriteDebugLog("relive of slot %d by skill %d refused: no health", nSlot,
+                                    pSkill->GetId());
             continue;
         }
         pEffect->vTargets.push_back(nSlot);
@@ -1331,7 +1342,8 @@ void CBattleHelper::RollBuffTargets(CCardData* pCaster, const CSkillParam* pSkil
         if (battle.HaveImmuneControlBuff() && nBuffId == CONTROL_BUFF_ID)
         {
             const int nImmuneId = battle.GetImmuneControlBuffID();
-            const CBufferParam* pImmune = nImmuneId != -1 ? FindRecord<CBufferParam>(TABLE_BUFF, nImmuneId) : nullptr;
+            const CBufferParam* pImmune =
+                nImmuneId != -1 ? FindRecord<CBufferParam>(TABLE_BUFF, nImmuneId) : nullptr;
             if (pImmune == nullptr)
                 continue;
             std::vector<float> vProps;
@@ -1358,8 +1370,8 @@ void CBattleHelper::RollBuffTargets(CCardData* pCaster, const CSkillParam* pSkil
     }
 }
 
-void CBattleHelper::HealTargets(int nSlot, const CSkillParam* pSkill, int nElement, bool bHero, bool bSelfWhenNoRange,
-                                std::vector<int>& vSlots)
+void CBattleHelper::HealTargets(int nSlot, const CSkillParam* pSkill, int nElement, bool bHero,
+                                bool bSelfWhenNoRange, std::vector<int>& vSlots)
 {
     std::vector<int> vRange;
     pSkill->GetSelectRange(nElement, vRange);
@@ -1381,11 +1393,13 @@ void CBattleHelper::HealTargets(int nSlot, const CSkillParam* pSkill, int nEleme
         return;
     }
     std::vector<int> vPicked;
-    if (bHero ? GetTargetByAddhp(vCandidates, vPicked, nCount) : GetTargetByAddhpMob(vCandidates, vPicked, nCount))
+    if (bHero ? GetTargetByAddhp(vCandidates, vPicked, nCount)
+              : GetTargetByAddhpMob(vCandidates, vPicked, nCount))
         Append(vSlots, vPicked);
 }
 
-void CBattleHelper::DamageTargets(CCardData* pCaster, int nSkill, int nElement, bool bHero, std::vector<int>& vSlots)
+void CBattleHelper::DamageTargets(CCardData* pCaster, int nSkill, int nElement, bool bHero,
+                                  std::vector<int>& vSlots)
 {
     std::vector<int> vFound;
     if (bHero)
@@ -1406,8 +1420,8 @@ void CBattleHelper::DamageTargets(CCardData* pCaster, int nSkill, int nElement, 
     }
 }
 
-void CBattleHelper::ResolveElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill, CBattleData* pData,
-                                    bool bHero)
+void CBattleHelper::ResolveElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill,
+                                    CBattleData* pData, bool bHero)
 {
     const int nSkill = pSkill->GetId();
     const int nHitNums = pData->m_nHitNums;
@@ -1422,59 +1436,61 @@ void CBattleHelper::ResolveElements(CCardData* pCaster, int nSlot, const CSkillP
         std::vector<int> vTargets;
         switch (pFunc->nFuncType)
         {
-        case FUNC_DAMAGE:
-        case FUNC_DEADLY_HURT:
-        case FUNC_ELEMENT_HURT:
-            DamageTargets(pCaster, nSkill, nElement, bHero, vTargets);
-            break;
-        case FUNC_HEAL:
-        case FUNC_HURT_HEAL:
-            HealTargets(nSlot, pSkill, nElement, bHero, pFunc->nFuncType == FUNC_HEAL, vTargets);
-            break;
-        case FUNC_ADD_BUFF:
-        case FUNC_REMOVE_BUFF:
-            if (vRange.empty())
-            {
-                // The caster's own buffs: it is not listed as a target.
-                DoSkillFunc(pCaster, pCaster, nSkill, nElement, pData->CreateSubEffect(nElement), nHitNums);
-                continue;
-            }
-            if (nCamp == CAMP_OTHER)
+            case FUNC_DAMAGE:
+            case FUNC_DEADLY_HURT:
+            case FUNC_ELEMENT_HURT:
                 DamageTargets(pCaster, nSkill, nElement, bHero, vTargets);
-            else if (nCamp == CAMP_OWN && bHero)
-                GetRangeByAddhp(nSlot, nSkill, nElement, vTargets);
-            else if (nCamp == CAMP_OWN)
-                GetRangeByAddhpMob(nSlot, nSkill, nElement, vTargets);
-            else if (nCamp == CAMP_BOTH && pFunc->nFuncType == FUNC_ADD_BUFF)
-                GetRangeAllBySkillTarget(nSkill, nElement, vTargets);
-            else if (nCamp == CAMP_BOTH)
-                GetRangeAll(nSkill, nElement, vTargets);
-            if (pFunc->nFuncType == FUNC_ADD_BUFF)
-            {
-                RollBuffTargets(pCaster, pSkill, nElement, *pFunc, vTargets, pData, nHitNums);
-                continue;
-            }
-            break;
-        case FUNC_RELIVE:
-            if (bHero)
-                GetRangeByRelive(nSkill, nElement, vTargets);
-            else
-                GetRangeByReliveMob(nSkill, nElement, vTargets);
-            break;
-        case FUNC_PER_HURT:
-            if (nCamp == CAMP_SELF)
-                vTargets.push_back(nSlot);
-            else
-                DamageTargets(pCaster, nSkill, nElement, bHero, vTargets);
-            break;
-        default:
-            break;
+                break;
+            case FUNC_HEAL:
+            case FUNC_HURT_HEAL:
+                HealTargets(nSlot, pSkill, nElement, bHero, pFunc->nFuncType == FUNC_HEAL, vTargets);
+                break;
+            case FUNC_ADD_BUFF:
+            case FUNC_REMOVE_BUFF:
+                if (vRange.empty())
+                {
+                    // The caster's own buffs: it is not listed as a target.
+                    DoSkillFunc(pCaster, pCaster, nSkill, nElement, pData->CreateSubEffect(nElement),
+                                nHitNums);
+                    continue;
+                }
+                if (nCamp == CAMP_OTHER)
+                    DamageTargets(pCaster, nSkill, nElement, bHero, vTargets);
+                else if (nCamp == CAMP_OWN && bHero)
+                    GetRangeByAddhp(nSlot, nSkill, nElement, vTargets);
+                else if (nCamp == CAMP_OWN)
+                    GetRangeByAddhpMob(nSlot, nSkill, nElement, vTargets);
+                else if (nCamp == CAMP_BOTH && pFunc->nFuncType == FUNC_ADD_BUFF)
+                    GetRangeAllBySkillTarget(nSkill, nElement, vTargets);
+                else if (nCamp == CAMP_BOTH)
+                    GetRangeAll(nSkill, nElement, vTargets);
+                if (pFunc->nFuncType == FUNC_ADD_BUFF)
+                {
+                    RollBuffTargets(pCaster, pSkill, nElement, *pFunc, vTargets, pData, nHitNums);
+                    continue;
+                }
+                break;
+            case FUNC_RELIVE:
+                if (bHero)
+                    GetRangeByRelive(nSkill, nElement, vTargets);
+                else
+                    GetRangeByReliveMob(nSkill, nElement, vTargets);
+                break;
+            case FUNC_PER_HURT:
+                if (nCamp == CAMP_SELF)
+                    vTargets.push_back(nSlot);
+                else
+                    DamageTargets(pCaster, nSkill, nElement, bHero, vTargets);
+                break;
+            default:
+                break;
         }
         ApplyToTargets(pCaster, pSkill, nElement, vTargets, pData, nHitNums);
     }
 }
 
-void CBattleHelper::ResolveMobElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill, CBattleData* pData)
+void CBattleHelper::ResolveMobElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill,
+                                       CBattleData* pData)
 {
     const int nSkill = pSkill->GetId();
     const int nHitNums = pData->m_nHitNums;
@@ -1490,64 +1506,64 @@ void CBattleHelper::ResolveMobElements(CCardData* pCaster, int nSlot, const CSki
         std::vector<int> vPlaces;
         switch (pFunc->nFuncType)
         {
-        case FUNC_DAMAGE:
-            MobReduceHpSkill(nSlot, nSkill, nElement);
-            continue;
-        case FUNC_HEAL:
-            if (vRange.empty())
-            {
-                vTargets.push_back(nSlot);
-                break;
-            }
-            if (GetMobRangeByAddhp(nSkill, nElement, vPlaces))
-            {
-                const int nCount = pSkill->GetSelectNum(nElement);
-                std::vector<int> vPicked;
-                // A failed pick heals nobody.
-                if (nCount > 0 && nCount < static_cast<int>(vPlaces.size()))
-                {
-                    if (!GetMobTargetByAddhp(vPlaces, vPicked, nCount))
-                        vPicked.clear();
-                    vPlaces.swap(vPicked);
-                }
-            }
-            break;
-        case FUNC_ADD_BUFF:
-            if (vRange.empty())
+            case FUNC_DAMAGE:
+                MobReduceHpSkill(nSlot, nSkill, nElement);
                 continue;
-            if (nCamp == CAMP_OTHER)
+            case FUNC_HEAL:
+                if (vRange.empty())
+                {
+                    vTargets.push_back(nSlot);
+                    break;
+                }
+                if (GetMobRangeByAddhp(nSkill, nElement, vPlaces))
+                {
+                    const int nCount = pSkill->GetSelectNum(nElement);
+                    std::vector<int> vPicked;
+                    // A failed pick heals nobody.
+                    if (nCount > 0 && nCount < static_cast<int>(vPlaces.size()))
+                    {
+                        if (!GetMobTargetByAddhp(vPlaces, vPicked, nCount))
+                            vPicked.clear();
+                        vPlaces.swap(vPicked);
+                    }
+                }
+                break;
+            case FUNC_ADD_BUFF:
+                if (vRange.empty())
+                    continue;
+                if (nCamp == CAMP_OTHER)
+                    GetReducehpByMob(nSkill, nElement, vTargets);
+                else if (nCamp == CAMP_OWN)
+                    GetMobRangeByAddhp(nSkill, nElement, vPlaces);
+                else if (nCamp == CAMP_BOTH)
+                    GetRangeAllBySkillTarget(nSkill, nElement, vTargets);
+                for (int nPlace : vPlaces)
+                    vTargets.push_back(nPlace + ENEMY_SLOT_OFFSET);
+                RollBuffTargets(pCaster, pSkill, nElement, *pFunc, vTargets, pData, nHitNums);
+                continue;
+            case FUNC_RELIVE:
+                GetMobRangeByRelive(nSkill, nElement, vPlaces);
+                break;
+            case FUNC_REMOVE_BUFF:
+                if (nCamp == CAMP_OTHER)
+                {
+                    GetReducehpByMob(nSkill, nElement, vTargets);
+                }
+                else if (nCamp == CAMP_OWN)
+                {
+                    GetMobRangeByAddhp(nSkill, nElement, vPlaces);
+                }
+                else if (nCamp == CAMP_BOTH)
+                {
+                    GetRangeAll(nSkill, nElement, vTargets);
+                    vTargets.erase(std::remove(vTargets.begin(), vTargets.end(), nSlot), vTargets.end());
+                }
+                break;
+            case FUNC_PER_HURT:
                 GetReducehpByMob(nSkill, nElement, vTargets);
-            else if (nCamp == CAMP_OWN)
-                GetMobRangeByAddhp(nSkill, nElement, vPlaces);
-            else if (nCamp == CAMP_BOTH)
-                GetRangeAllBySkillTarget(nSkill, nElement, vTargets);
-            for (int nPlace : vPlaces)
-                vTargets.push_back(nPlace + ENEMY_SLOT_OFFSET);
-            RollBuffTargets(pCaster, pSkill, nElement, *pFunc, vTargets, pData, nHitNums);
-            continue;
-        case FUNC_RELIVE:
-            GetMobRangeByRelive(nSkill, nElement, vPlaces);
-            break;
-        case FUNC_REMOVE_BUFF:
-            if (nCamp == CAMP_OTHER)
-            {
-                GetReducehpByMob(nSkill, nElement, vTargets);
-            }
-            else if (nCamp == CAMP_OWN)
-            {
-                GetMobRangeByAddhp(nSkill, nElement, vPlaces);
-            }
-            else if (nCamp == CAMP_BOTH)
-            {
-                GetRangeAll(nSkill, nElement, vTargets);
-                vTargets.erase(std::remove(vTargets.begin(), vTargets.end(), nSlot), vTargets.end());
-            }
-            break;
-        case FUNC_PER_HURT:
-            GetReducehpByMob(nSkill, nElement, vTargets);
-            break;
-        default:
-            break;
+                break;
+            default:
+                break;
         }
         for (int nPlace : vPlaces)
             vTargets.push_back(nPlace + ENEMY_SLOT_OFFSET);
@@ -1764,7 +1780,8 @@ bool CBattleHelper::UseLastSkill(int nSlot, int nSkill, int nHitMultiple)
         return false;
 
     // The blows land on the corpse: they are shown, and no health changes.
-    auto record = [&](int nElement, int nType, int nValue) {
+    auto record = [&](int nElement, int nType, int nValue)
+    {
         SAttackEffect* pEffect = pData->CreateSubEffect(nElement);
         pEffect->nType = nType;
         pEffect->vTargets.push_back(nTargetSlot);
@@ -1780,61 +1797,62 @@ bool CBattleHelper::UseLastSkill(int nSlot, int nSkill, int nHitMultiple)
         const std::vector<float>& vData = pFunc->vValues;
         switch (pFunc->nFuncType)
         {
-        case FUNC_DAMAGE:
-        {
-            int nValue = 0;
-            bool bCritical = false;
-            if (DamageValue(pCard, pTarget, *pFunc, nHitNums, nValue, bCritical))
-                record(nElement, FUNC_DAMAGE, nValue);
-            break;
-        }
-        case FUNC_DEADLY_HURT:
-        {
-            const int nFormula = TruncToInt(vData[1]);
-            const float fMax = pTarget->GetPropertyValue(CCardData::PROP_HP);
-            if (nFormula < 1 || !(vData[2] > 0.0f) || !(fMax > 0.0f))
-                break;
-            float fValue = RunFormula(nFormula, pCard, pTarget, 0.0f).fValue;
-            if (static_cast<float>(pTarget->GetBattleParam().m_nHp) / fMax <= vData[0])
-                fValue *= vData[2];
-            if (nHitNums > 1)
-                fValue *= static_cast<float>(nHitNums);
-            record(nElement, FUNC_DEADLY_HURT, TruncToInt(fValue));
-            break;
-        }
-        case FUNC_ELEMENT_HURT:
-        {
-            const int nFormula = TruncToInt(vData[0]);
-            const int nElementId = TruncToInt(vData[1]);
-            if (nFormula < 1 || nElementId < 1 || !(vData[2] > 0.0f))
-                break;
-            float fValue = RunFormula(nFormula, pCard, pTarget, 0.0f).fValue;
-            if (pTarget->GetCardMainProperty() == nElementId)
-                fValue *= vData[2];
-            if (nHitNums > 1)
-                fValue *= static_cast<float>(nHitNums);
-            record(nElement, FUNC_ELEMENT_HURT, TruncToInt(fValue));
-            break;
-        }
-        case FUNC_HEAL:
-        {
-            std::vector<int> vTargets;
-            HealTargets(nSlot, pSkill, nElement, true, true, vTargets);
-            ApplyToTargets(pCard, pSkill, nElement, vTargets, pData, nHitNums);
-            break;
-        }
-        case FUNC_PER_HURT:
-            if (pSkill->GetSelectCamp(nElement) == CAMP_SELF)
+            case FUNC_DAMAGE:
             {
-                ApplyToTargets(pCard, pSkill, nElement, std::vector<int>(1, nSlot), pData, nHitNums);
+                int nValue = 0;
+                bool bCritical = false;
+                if (DamageValue(pCard, pTarget, *pFunc, nHitNums, nValue, bCritical))
+                    record(nElement, FUNC_DAMAGE, nValue);
                 break;
             }
-            record(nElement, FUNC_PER_HURT,
-                   TruncToInt(std::max(1.0f, RunFormula(CCalculateHelper::FORMULA_PER_HURT, pCard, pTarget,
-                                                        vData[0]).fValue)));
-            break;
-        default:
-            break;
+            case FUNC_DEADLY_HURT:
+            {
+                const int nFormula = TruncToInt(vData[1]);
+                const float fMax = pTarget->GetPropertyValue(CCardData::PROP_HP);
+                if (nFormula < 1 || !(vData[2] > 0.0f) || !(fMax > 0.0f))
+                    break;
+                float fValue = RunFormula(nFormula, pCard, pTarget, 0.0f).fValue;
+                if (static_cast<float>(pTarget->GetBattleParam().m_nHp) / fMax <= vData[0])
+                    fValue *= vData[2];
+                if (nHitNums > 1)
+                    fValue *= static_cast<float>(nHitNums);
+                record(nElement, FUNC_DEADLY_HURT, TruncToInt(fValue));
+                break;
+            }
+            case FUNC_ELEMENT_HURT:
+            {
+                const int nFormula = TruncToInt(vData[0]);
+                const int nElementId = TruncToInt(vData[1]);
+                if (nFormula < 1 || nElementId < 1 || !(vData[2] > 0.0f))
+                    break;
+                float fValue = RunFormula(nFormula, pCard, pTarget, 0.0f).fValue;
+                if (pTarget->GetCardMainProperty() == nElementId)
+                    fValue *= vData[2];
+                if (nHitNums > 1)
+                    fValue *= static_cast<float>(nHitNums);
+                record(nElement, FUNC_ELEMENT_HURT, TruncToInt(fValue));
+                break;
+            }
+            case FUNC_HEAL:
+            {
+                std::vector<int> vTargets;
+                HealTargets(nSlot, pSkill, nElement, true, true, vTargets);
+                ApplyToTargets(pCard, pSkill, nElement, vTargets, pData, nHitNums);
+                break;
+            }
+            case FUNC_PER_HURT:
+                if (pSkill->GetSelectCamp(nElement) == CAMP_SELF)
+                {
+                    ApplyToTargets(pCard, pSkill, nElement, std::vector<int>(1, nSlot), pData, nHitNums);
+                    break;
+                }
+                record(nElement, FUNC_PER_HURT,
+                       TruncToInt(std::max(
+                           1.0f,
+                           RunFormula(CCalculateHelper::FORMULA_PER_HURT, pCard, pTarget, vData[0]).fValue)));
+                break;
+            default:
+                break;
         }
     }
     return true;

@@ -167,7 +167,8 @@ public:
 
     // The damage targets of a hero (places, the player's chosen target first) and of an
     // enemy card (hero slots).
-    bool GetHeroCardReduceHpTargetList(CCardData* pCaster, int nSkill, int nElement, std::vector<int>& vPlaces);
+    bool GetHeroCardReduceHpTargetList(CCardData* pCaster, int nSkill, int nElement,
+                                       std::vector<int>& vPlaces);
     bool GetMobCardReduceHpTargetList(CCardData* pCaster, int nSkill, int nElement, std::vector<int>& vSlots);
 
     // Applies one skill element from the caster to the target and records it. nHitNums is the
@@ -209,17 +210,18 @@ private:
     bool HealthPick(std::vector<int>& vCandidates, std::vector<int>& vOut, int nCount, int nSlotOffset);
 
     // Function types, each applied to one target.
-    void DamageFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect,
-                    int nHitNums);
+    void DamageFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func,
+                    SAttackEffect* pEffect, int nHitNums);
     void HealFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     void BuffFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     void ReliveFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
     // The health a relive gives back; 0 refuses the relive.
     static int ReliveHp(const CCardData* pTarget, const SSkillFuncData& func);
     void RemoveBuffFunc(CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
-    void PerHurtFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, SAttackEffect* pEffect);
-    void DeadlyHurtFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, const CSkillParam* pSkill,
-                        SAttackEffect* pEffect, int nHitNums);
+    void PerHurtFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func,
+                     SAttackEffect* pEffect);
+    void DeadlyHurtFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func,
+                        const CSkillParam* pSkill, SAttackEffect* pEffect, int nHitNums);
     void HurtValuePerAddHpFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func,
                                const CSkillParam* pSkill, SAttackEffect* pEffect);
     void SpeTargetHurtIncFunc(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func,
@@ -230,25 +232,27 @@ private:
     void ApplyHeal(CCardData* pTarget, int nType, float fHeal, SAttackEffect* pEffect);
     // The type-1 amount before hurt, minimum, totals and fight factor; false when the data
     // does not fit.
-    bool DamageValue(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, int nHitNums, int& nValue,
-                     bool& bCritical);
+    bool DamageValue(CCardData* pCaster, CCardData* pTarget, const SSkillFuncData& func, int nHitNums,
+                     int& nValue, bool& bCritical);
 
     // The elements of a use by a hero (bHero) or an opponent card, and by a monster.
-    void ResolveElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill, CBattleData* pData, bool bHero);
+    void ResolveElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill, CBattleData* pData,
+                         bool bHero);
     void ResolveMobElements(CCardData* pCaster, int nSlot, const CSkillParam* pSkill, CBattleData* pData);
     // Own-side heal targets (slots): the caster for an empty target list when allowed, else
     // the range narrowed to the element's count.
     void HealTargets(int nSlot, const CSkillParam* pSkill, int nElement, bool bHero, bool bSelfWhenNoRange,
                      std::vector<int>& vSlots);
     // Rolls the buff of a type-3 element for each candidate and applies it where it takes.
-    void RollBuffTargets(CCardData* pCaster, const CSkillParam* pSkill, int nElement, const SSkillFuncData& func,
-                         const std::vector<int>& vSlots, CBattleData* pData, int nHitNums);
+    void RollBuffTargets(CCardData* pCaster, const CSkillParam* pSkill, int nElement,
+                         const SSkillFuncData& func, const std::vector<int>& vSlots, CBattleData* pData,
+                         int nHitNums);
     // Damage targets as slots: a hero's among the enemies, an opponent card's among the heroes.
     void DamageTargets(CCardData* pCaster, int nSkill, int nElement, bool bHero, std::vector<int>& vSlots);
     // The shared steps of a hero's and an opponent card's use.
     bool CastSkill(int nSlot, int nSkill, int nHitMultiple, bool bHero);
-    void ApplyToTargets(CCardData* pCaster, const CSkillParam* pSkill, int nElement, const std::vector<int>& vSlots,
-                        CBattleData* pData, int nHitNums);
+    void ApplyToTargets(CCardData* pCaster, const CSkillParam* pSkill, int nElement,
+                        const std::vector<int>& vSlots, CBattleData* pData, int nHitNums);
 
     CCardData* m_pCards[MAX_SLOT + 1];
     int m_nRoundIndex = -1;

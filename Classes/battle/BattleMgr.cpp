@@ -6,54 +6,54 @@
 
 #include "engine/MessageBox.h"
 
-#include "dungeon/ActivitySend.h"
+#include "Support/Log.h"
+#include "Support/Utility.h"
+#include "UI/battle/DialogueUI.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
 #include "arena/ArenaHelper.h"
 #include "arena/ArenaSend.h"
+#include "arena/CrusadeSend.h"
+#include "arena/FinalMgr.h"
+#include "arena/PvpSend.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleData.h"
 #include "battle/BattleHelper.h"
-#include "player/BattleQueue.h"
 #include "battle/BattleSend.h"
-#include "quiz/BossAnswerTalentLogic.h"
 #include "battle/CardActionMgr.h"
 #include "battle/CardAngerEffMgr.h"
 #include "battle/CardBufEffMgr.h"
-#include "player/CardData.h"
 #include "battle/CardTalentEffMgr.h"
-#include "game/ClientStateMgr.h"
-#include "tables/ConfigMgr.h"
-#include "arena/CrusadeSend.h"
-#include "UI/battle/DialogueUI.h"
 #include "battle/DropEffMgr.h"
-#include "player/DynamicData.h"
-#include "tables/ETable.h"
-#include "UI/framework/EffectCombinEvent.h"
 #include "battle/EventGroup.h"
-#include "UI/framework/EventMgr.h"
-#include "arena/FinalMgr.h"
-#include "social/FriendHelper.h"
-#include "tables/FubenBase.h"
-#include "game/GameLogicMgr.h"
 #include "battle/LeisureActionMgr.h"
-#include "Support/Log.h"
 #include "battle/MobAtkReviseEffectMgr.h"
 #include "battle/MobPriorSelEffMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "tutorial/NewbieData.h"
-#include "tutorial/NewbieInterface.h"
 #include "battle/PerAnswerCardEffectMgr.h"
 #include "battle/PerfectAnwserAttackEvent.h"
-#include "game/Player.h"
-#include "arena/PvpSend.h"
 #include "battle/SceneMgr.h"
+#include "core/MsgCenterMgr.h"
+#include "core/SoundHelper.h"
+#include "dungeon/ActivitySend.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/CardData.h"
+#include "player/DynamicData.h"
+#include "quiz/BossAnswerTalentLogic.h"
+#include "social/FriendHelper.h"
+#include "tables/ConfigMgr.h"
+#include "tables/ETable.h"
+#include "tables/FubenBase.h"
 #include "tables/SkillEffect.h"
 #include "tables/SkillParam.h"
-#include "core/SoundHelper.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
+#include "tutorial/NewbieData.h"
+#include "tutorial/NewbieInterface.h"
 
 namespace
 {
@@ -134,7 +134,8 @@ int CurStageKind()
 bool IsTimedActivity()
 {
     const CFubenBase* pStage = CurStage();
-    return pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY && pStage->GetActivityType() > 0;
+    return pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY &&
+           pStage->GetActivityType() > 0;
 }
 
 bool IsRoundLimit()
@@ -175,7 +176,7 @@ CBaseEvent* FindAnyEvent(int nId)
     CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
     return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
 }
-}  // namespace
+} // namespace
 
 CBattleMgr::~CBattleMgr()
 {
@@ -225,12 +226,14 @@ CBattleData* CBattleMgr::GetBattleData(int nSkillId) const
 
 void CBattleMgr::removeBattleData(int nPos, int nSkillId)
 {
-    auto it = std::remove_if(m_vBattleData.begin(), m_vBattleData.end(), [&](CBattleData* pData) {
-        if (pData->m_nCasterPos != nPos || pData->m_nSkillId != nSkillId)
-            return false;
-        delete pData;
-        return true;
-    });
+    auto it = std::remove_if(m_vBattleData.begin(), m_vBattleData.end(),
+                             [&](CBattleData* pData)
+                             {
+                                 if (pData->m_nCasterPos != nPos || pData->m_nSkillId != nSkillId)
+                                     return false;
+                                 delete pData;
+                                 return true;
+                             });
     m_vBattleData.erase(it, m_vBattleData.end());
 }
 
@@ -486,7 +489,8 @@ void CBattleMgr::SendFightEvent(CFightEventBase* pEvent)
             pStand->ShowMobActiveSkillRound();
     m_vUnsent.erase(std::remove(m_vUnsent.begin(), m_vUnsent.end(), pEvent), m_vUnsent.end());
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr || pLogic->GetEventMgr()->RegisterEvent(pEvent) == 0)
+    if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr ||
+        pLogic->GetEventMgr()->RegisterEvent(pEvent) == 0)
     {
         // Refused events are destroyed by the manager; without one this one goes here.
         if (pLogic == nullptr || pLogic->GetEventMgr() == nullptr)
@@ -622,7 +626,8 @@ void CBattleMgr::PushActiveSkillUse(int nPos, int nSkillId)
 {
     if (m_mapActiveSkillUse.count(nPos) != 0)
     {
-        engine::MessageBox("\xd1\xb9\xc8\xeb\xc1\xcb\xd6\xd8\xb8\xb4\xb5\xc4\xd6\xf7\xb6\xaf\xbc\xbc\xc4\xdc\xce\xbb\xd6\xc3",
+        engine::MessageBox("\xd1\xb9\xc8\xeb\xc1\xcb\xd6\xd8\xb8\xb4\xb5\xc4\xd6\xf7\xb6\xaf\xbc\xbc\xc4\xdc"
+                           "\xce\xbb\xd6\xc3",
                            "\xb4\xed\xce\xf3");
         return;
     }
@@ -675,20 +680,20 @@ bool CBattleMgr::PropContain(int nQuestionClass, int nElement)
         return false;
     switch (nQuestionClass)
     {
-    case 1:
-    case 2:
-    case 3:
-        return nElement == nQuestionClass;
-    case 4:
-        return nElement == 1 || nElement == 2;
-    case 5:
-        return nElement == 1 || nElement == 3;
-    case 6:
-        return nElement == 2 || nElement == 3;
-    case 7:
-        return true;
-    default:
-        return false;
+        case 1:
+        case 2:
+        case 3:
+            return nElement == nQuestionClass;
+        case 4:
+            return nElement == 1 || nElement == 2;
+        case 5:
+            return nElement == 1 || nElement == 3;
+        case 6:
+            return nElement == 2 || nElement == 3;
+        case 7:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -856,8 +861,9 @@ bool CBattleMgr::ConvertPerfectFightEvent(int nPos, float fDelay)
             continue;
         }
         // A use that is staged already is not staged twice.
-        const bool bStaged = std::any_of(m_listPerfectEvent.begin(), m_listPerfectEvent.end(),
-                                         [pData](const CFightEventBase* pEvent) { return pEvent->GetBattleData() == pData; });
+        const bool bStaged =
+            std::any_of(m_listPerfectEvent.begin(), m_listPerfectEvent.end(),
+                        [pData](const CFightEventBase* pEvent) { return pEvent->GetBattleData() == pData; });
         if (bStaged)
             continue;
         if (nPos <= 6)
@@ -924,7 +930,8 @@ void CBattleMgr::ClearPerfectEvent()
             pPerfect->ForceExit();
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (CPerAnswerCardEffectMgr* pPerAnswer = pLogic != nullptr ? pLogic->GetPerAnswerCardEffectMgr() : nullptr)
+    if (CPerAnswerCardEffectMgr* pPerAnswer =
+            pLogic != nullptr ? pLogic->GetPerAnswerCardEffectMgr() : nullptr)
         pPerAnswer->ResetContinue();
 }
 
@@ -953,7 +960,8 @@ void CBattleMgr::RemoveBattleData(const CBattleData* pData)
 void CBattleMgr::PlayDieEffectCache(bool bAngerSkill)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CSkillParam* pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, m_nDieSkillId) : nullptr;
+    const CSkillParam* pSkill =
+        pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, m_nDieSkillId) : nullptr;
     CBattleHelper* pHelper = FightState();
     if (pSkill == nullptr || pHelper == nullptr)
     {
@@ -964,9 +972,11 @@ void CBattleMgr::PlayDieEffectCache(bool bAngerSkill)
     pHelper->SetMonsterDiePos(nPos);
     const CSkillEffect* pShow = pSkill->GetSkillEffect();
     CStandUI* pStand = FindStandUI();
-    CEffectCombinEvent* pDie =
-        pStand != nullptr && pShow != nullptr ? pStand->PlayDieEffect(nPos, pShow->GetDeathEffect(), 0.0f) : nullptr;
-    if (pShow != nullptr && Logic() != nullptr && Logic()->GetSoundHelper() != nullptr && pShow->GetDeathSound() > 0)
+    CEffectCombinEvent* pDie = pStand != nullptr && pShow != nullptr
+                                   ? pStand->PlayDieEffect(nPos, pShow->GetDeathEffect(), 0.0f)
+                                   : nullptr;
+    if (pShow != nullptr && Logic() != nullptr && Logic()->GetSoundHelper() != nullptr &&
+        pShow->GetDeathSound() > 0)
         Logic()->GetSoundHelper()->PlaySoundEffect(pShow->GetDeathSound());
     if (pDie != nullptr)
     {
@@ -1160,7 +1170,8 @@ void CBattleMgr::PlayFailedEffect()
     HidePanel(EUIType_AnswerUI);
     HidePanel(EUIType_ArenaParticipantAnswerUI);
     CStandUI* pStand = FindStandUI();
-    CEffectCombinEvent* pEffect = pStand != nullptr ? pStand->PlayBattleFailEffect(m_nFailedEffectCombinId) : nullptr;
+    CEffectCombinEvent* pEffect =
+        pStand != nullptr ? pStand->PlayBattleFailEffect(m_nFailedEffectCombinId) : nullptr;
     if (pEffect == nullptr)
     {
         OnFailedEffectEnd(0);
@@ -1378,7 +1389,8 @@ void CBattleMgr::StopLeftExchange(int nEffectId)
 void CBattleMgr::ForceExitFight()
 {
     const EClientState eState = CurClientState();
-    if (!GetCanForceExit() || m_bResultSent || (eState != EClientState_Fight && eState != EClientState_PlotFight))
+    if (!GetCanForceExit() || m_bResultSent ||
+        (eState != EClientState_Fight && eState != EClientState_PlotFight))
         return;
     CPlayer* pPlayer = CPlayer::m_pInstance;
     const int nKind = CurStageKind();

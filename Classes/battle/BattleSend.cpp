@@ -3,15 +3,15 @@
 #include <map>
 #include <utility>
 
-#include "quiz/AnswerStatistical.h"
-#include "player/BattleQueueHelper.h"
+#include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
-#include "social/FriendHelper.h"
+#include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "Net/NetLogic.h"
 #include "game/Player.h"
-#include "core/TimeLog.h"
+#include "player/BattleQueueHelper.h"
+#include "quiz/AnswerStatistical.h"
+#include "social/FriendHelper.h"
 
 namespace
 {
@@ -27,12 +27,9 @@ const unsigned short REQUEST_DIAMOND_AT = 92;
 const char* const SOURCE_FILE = "jni/../../Classes/BattleSend";
 
 const SFightMessages FIGHT_MESSAGES[] = {
-    {EFightKind_Fuben, 58, 0, 30022, 59, 60},
-    {EFightKind_Activity, 228, 0, 30197, 229, 229},
-    {EFightKind_Arena, 208, 212, 30022, 209, 210},
-    {EFightKind_Final, 215, 0, 30183, 216, 218},
-    {EFightKind_Pvp, 249, 258, 30217, 250, 251},
-    {EFightKind_Crusade, 280, 281, 30240, 282, 283},
+    {EFightKind_Fuben, 58, 0, 30022, 59, 60},      {EFightKind_Activity, 228, 0, 30197, 229, 229},
+    {EFightKind_Arena, 208, 212, 30022, 209, 210}, {EFightKind_Final, 215, 0, 30183, 216, 218},
+    {EFightKind_Pvp, 249, 258, 30217, 250, 251},   {EFightKind_Crusade, 280, 281, 30240, 282, 283},
 };
 
 void StartTime(ETimeLogType eType, const char* szFunction, int nLine)
@@ -52,10 +49,11 @@ CNetLogic* CBattleSend::SendLink()
     return pNet;
 }
 
-bool CBattleSend::SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack, bool bKeep)
+bool CBattleSend::SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack,
+                           bool bKeep)
 {
-    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None, bKeep,
-                                true);
+    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
+                                bKeep, true);
 }
 
 bool CBattleSend::SendEnterFuBen(int nStage)
@@ -174,18 +172,18 @@ EFightKind CBattleSend::GetFightKind(int nStageKind, int nActivityType)
 {
     switch (nStageKind)
     {
-    case CPlayer::FUBEN_TYPE_ACTIVITY:
-        return nActivityType > 0 ? EFightKind_Activity : EFightKind_Fuben;
-    case CPlayer::FUBEN_TYPE_ARENA:
-        return EFightKind_Arena;
-    case CPlayer::FUBEN_TYPE_FINAL:
-        return EFightKind_Final;
-    case CPlayer::FUBEN_TYPE_PVP:
-        return EFightKind_Pvp;
-    case CPlayer::FUBEN_TYPE_CRUSADE:
-        return EFightKind_Crusade;
-    default:
-        return EFightKind_Fuben;
+        case CPlayer::FUBEN_TYPE_ACTIVITY:
+            return nActivityType > 0 ? EFightKind_Activity : EFightKind_Fuben;
+        case CPlayer::FUBEN_TYPE_ARENA:
+            return EFightKind_Arena;
+        case CPlayer::FUBEN_TYPE_FINAL:
+            return EFightKind_Final;
+        case CPlayer::FUBEN_TYPE_PVP:
+            return EFightKind_Pvp;
+        case CPlayer::FUBEN_TYPE_CRUSADE:
+            return EFightKind_Crusade;
+        default:
+            return EFightKind_Fuben;
     }
 }
 

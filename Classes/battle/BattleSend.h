@@ -7,10 +7,10 @@ struct _SDynamicNetPackage;
 // reported.
 enum EFightKind : int
 {
-    EFightKind_Fuben = 0,      // a normal dungeon stage
-    EFightKind_Activity = 1,   // a timed activity stage
+    EFightKind_Fuben = 0,    // a normal dungeon stage
+    EFightKind_Activity = 1, // a timed activity stage
     EFightKind_Arena = 2,
-    EFightKind_Final = 3,      // the tournament
+    EFightKind_Final = 3, // the tournament
     EFightKind_Pvp = 4,
     EFightKind_Crusade = 5,
 };

@@ -4,8 +4,8 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/Widget.h"
 
-#include "tables/ActionData.h"
 #include "Support/Utility.h"
+#include "tables/ActionData.h"
 
 namespace
 {
@@ -13,9 +13,12 @@ namespace
 const float FOLLOW_STEP = 0.001f;
 }
 
-CBoneAction::CBoneAction(CActionData* pData, bool bAttack, engine::Node* pNode, engine::Widget* pParent, float fDelay,
-                         bool bFlag, int nCardPos)
-    : CBaseAction(pData, pNode, fDelay, bFlag), m_pParentWidget(pParent), m_bAttack(bAttack), m_nCardPos(nCardPos)
+CBoneAction::CBoneAction(CActionData* pData, bool bAttack, engine::Node* pNode, engine::Widget* pParent,
+                         float fDelay, bool bFlag, int nCardPos)
+    : CBaseAction(pData, pNode, fDelay, bFlag)
+    , m_pParentWidget(pParent)
+    , m_bAttack(bAttack)
+    , m_nCardPos(nCardPos)
 {
     if (m_pParentWidget != nullptr)
         m_pParentWidget->retain();
@@ -61,9 +64,8 @@ bool CBoneAction::CreateAction()
     SetArmature(pArmature);
     pArmature->setVisible(false);
     pArmature->getAnimation()->setMovementEventCallFunc(
-        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName) {
-            EndPlay(pArm, eType, strName);
-        });
+        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName)
+        { EndPlay(pArm, eType, strName); });
     m_pParentWidget->addChild(pArmature, pWidget->getLocalZOrder());
     return true;
 }
@@ -104,7 +106,8 @@ void CBoneAction::OnFollowWaitEnd(int nId)
     StartFollowWait();
 }
 
-void CBoneAction::EndPlay(engine::Armature* pArmature, engine::MovementEventType eType, const std::string& strMovement)
+void CBoneAction::EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
+                          const std::string& strMovement)
 {
     (void)strMovement;
     if (pArmature != m_pArmature)

@@ -23,7 +23,8 @@ public:
     bool RunAction() override;
     void StopAction() override;
 
-    void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType, const std::string& strMovement);
+    void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
+                 const std::string& strMovement);
     void OnFollowWaitEnd(int nId);
 
     bool IsAttack() const { return m_bAttack; }

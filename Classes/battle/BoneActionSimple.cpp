@@ -3,17 +3,17 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 
-#include "tables/ActionData.h"
-#include "UI/framework/EventMgr.h"
 #include "Support/Log.h"
 #include "Support/Utility.h"
+#include "UI/framework/EventMgr.h"
+#include "tables/ActionData.h"
 
-CBoneActionSimple::CBoneActionSimple(CActionData* pData, engine::Node* pNode, float fDelay, const engine::Vec2& ptPos,
-                                     float fHoldTime)
-    : CBaseAction(pData, pNode, fDelay, false),
-      m_pParent(pNode != nullptr ? pNode->getParent() : nullptr),
-      m_ptPos(ptPos),
-      m_fHoldTime(fHoldTime)
+CBoneActionSimple::CBoneActionSimple(CActionData* pData, engine::Node* pNode, float fDelay,
+                                     const engine::Vec2& ptPos, float fHoldTime)
+    : CBaseAction(pData, pNode, fDelay, false)
+    , m_pParent(pNode != nullptr ? pNode->getParent() : nullptr)
+    , m_ptPos(ptPos)
+    , m_fHoldTime(fHoldTime)
 {
     if (m_pParent != nullptr)
         m_pParent->retain();
@@ -44,8 +44,8 @@ bool CBoneActionSimple::CreateAction()
     if (pBone == nullptr)
     {
         if (Log* pLog = Log::Current())
-            pLog->WriteDebugLog("CBoneActionSimple::CreateAction: armature %s has no bone %s", strFile.c_str(),
-                                m_pActionData->GetBoneName().c_str());
+            pLog->WriteDebugLog("CBoneActionSimple::CreateAction: armature %s has no bone %s",
+                                strFile.c_str(), m_pActionData->GetBoneName().c_str());
         return false;
     }
     if (m_fScale != 1.0f)
@@ -59,9 +59,8 @@ bool CBoneActionSimple::CreateAction()
     pBone->changeDisplayWithIndex(0, true);
     SetArmature(pArmature);
     pArmature->getAnimation()->setMovementEventCallFunc(
-        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName) {
-            EndPlay(pArm, eType, strName);
-        });
+        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName)
+        { EndPlay(pArm, eType, strName); });
     m_pParent->addChild(pArmature, nZOrder);
     pArmature->setPosition(m_ptPos);
     return true;

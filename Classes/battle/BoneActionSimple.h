@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Geometry.h"
 #include "engine/ArmatureAnimation.h"
+#include "engine/Geometry.h"
 
 #include "battle/BaseAction.h"
 
@@ -21,7 +21,8 @@ public:
     void StopAction() override;
     void StopPlay() override;
 
-    void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType, const std::string& strMovement);
+    void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
+                 const std::string& strMovement);
     void CreateActionWaitEvent();
     void OnActionWaitEventEnd(int nId);
 

@@ -1,13 +1,13 @@
 #include "battle/CalculateHelper.h"
 
+#include "Support/Utility.h"
 #include "battle/BattleHelper.h"
+#include "game/Player.h"
 #include "player/CardData.h"
 #include "player/DynamicData.h"
 #include "tables/ETable.h"
-#include "game/Player.h"
 #include "tables/RestrainCoef.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 namespace
 {

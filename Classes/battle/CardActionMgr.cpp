@@ -2,17 +2,17 @@
 
 #include "engine/Widget.h"
 
-#include "tables/ActionData.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/UIManager.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BoneAction.h"
 #include "battle/CardInfo.h"
-#include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
 #include "battle/LeisureActionMgr.h"
 #include "battle/ScriptAction.h"
-#include "UI/battle/StandUI.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ActionData.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -21,7 +21,7 @@ CStandUI* FindStandUI()
     CUIManager* pUI = CUIManager::m_pInstance;
     return pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
 }
-}  // namespace
+} // namespace
 
 CActionData* CCardActionMgr::FindAction(int nId)
 {
@@ -29,8 +29,8 @@ CActionData* CCardActionMgr::FindAction(int nId)
     return pTables != nullptr ? pTables->GetData<CActionData>(TABLE_ACTION, nId) : nullptr;
 }
 
-CBaseAction* CCardActionMgr::CreateAction(bool bAttack, engine::Node* pNode, int nActionId, float fDelay, bool bFlag,
-                                          int nPos)
+CBaseAction* CCardActionMgr::CreateAction(bool bAttack, engine::Node* pNode, int nActionId, float fDelay,
+                                          bool bFlag, int nPos)
 {
     CActionData* pData = FindAction(nActionId);
     if (pData == nullptr)
@@ -75,8 +75,9 @@ void CCardActionMgr::OnActionStart(int nId)
 {
     // An enemy's idle motion pauses while an action moves its panel.
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    CBaseEvent* pAction = pLogic != nullptr && pLogic->GetEventMgr() != nullptr ? pLogic->GetEventMgr()->FindEvent(nId)
-                                                                              : nullptr;
+    CBaseEvent* pAction = pLogic != nullptr && pLogic->GetEventMgr() != nullptr
+                              ? pLogic->GetEventMgr()->FindEvent(nId)
+                              : nullptr;
     if (pAction != nullptr && pLogic->GetLeisureActionMgr() != nullptr)
         pLogic->GetLeisureActionMgr()->StopMobLeisure(static_cast<int>(pAction->GetUserTag1().GetInt()));
 }

@@ -24,7 +24,8 @@ public:
     CBaseAction* AddAction(int nPos, int nActionId, float fDelay, bool bFlag);
     // A bone action inside the battle scene's root widget for type 0, a script action for
     // type 1; null otherwise.
-    CBaseAction* CreateAction(bool bAttack, engine::Node* pNode, int nActionId, float fDelay, bool bFlag, int nPos);
+    CBaseAction* CreateAction(bool bAttack, engine::Node* pNode, int nActionId, float fDelay, bool bFlag,
+                              int nPos);
 
     void OnActionStart(int nId);
     void OnActionEnd(int nId);

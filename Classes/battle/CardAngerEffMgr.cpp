@@ -4,28 +4,28 @@
 
 #include "engine/Widget.h"
 
-#include "UI/quiz/AnswerUI.h"
-#include "battle/BattleHelper.h"
-#include "battle/BattleMgr.h"
-#include "player/BattleQueue.h"
-#include "player/CardData.h"
-#include "player/DynamicData.h"
+#include "UI/battle/StandUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
+#include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerUI.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/CardData.h"
+#include "player/DynamicData.h"
 #include "tables/SkillParam.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
 // In this stage the effect shows whatever the anger.
 const int STAGE_ALWAYS_ANGRY = 4002;
 const int FUNC_RELIVE = 4;
-}  // namespace
+} // namespace
 
 int CCardAngerEffMgr::GetEffectID(int nElement)
 {
@@ -39,7 +39,8 @@ int CCardAngerEffMgr::GetEffectID(int nElement)
 int CCardAngerEffMgr::GetSkillAngerNums(int nSkillId)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CSkillParam* pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, nSkillId) : nullptr;
+    const CSkillParam* pSkill =
+        pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, nSkillId) : nullptr;
     // The first scripted fight lets every anger skill be cast at once.
     if (CNewbieData::CurPlotFight() == 1)
         return 0;
@@ -57,8 +58,9 @@ void CCardAngerEffMgr::Add(int nPos, int nElement)
     if (pPanel == nullptr || pLogic == nullptr || pLogic->GetEffectMgr() == nullptr)
         return;
     const engine::Size size = pPanel->getContentSize();
-    CEffectCombinEvent* pEffect = new CEffectCombinEvent(
-        GetEffectID(nElement), pPanel, engine::Vec2(size.width * 0.5f, size.height * 0.5f), 0.0f, 0.0f, false);
+    CEffectCombinEvent* pEffect =
+        new CEffectCombinEvent(GetEffectID(nElement), pPanel,
+                               engine::Vec2(size.width * 0.5f, size.height * 0.5f), 0.0f, 0.0f, false);
     const int nId = pLogic->GetEffectMgr()->PlayEffect(pEffect);
     if (nId != 0)
         m_mapEffect[nPos] = nId;
@@ -107,7 +109,8 @@ void CCardAngerEffMgr::ShowCardAngerEffect()
             continue;
         }
         CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        const CSkillParam* pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, nSkill) : nullptr;
+        const CSkillParam* pSkill =
+            pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, nSkill) : nullptr;
         if (pSkill == nullptr)
             continue;
         const SSkillFuncData* pFunc = pSkill->GetFuncProp(0);

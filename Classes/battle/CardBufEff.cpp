@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "tables/BufferParam.h"
-#include "battle/CardBufEffMgr.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
+#include "battle/CardBufEffMgr.h"
+#include "tables/BufferParam.h"
 #include "tables/ETable.h"
 #include "tables/TableDataMgr.h"
 
 void SCardBufEff::Add(int nBuffId, float fDelay)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CBufferParam* pBuff = pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
+    const CBufferParam* pBuff =
+        pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
     if (pBuff == nullptr || Find(nBuffId) || pBuff->GetEffect() <= 0)
         return;
     CEffectCombinFollowEvent* pEffect =

@@ -2,16 +2,16 @@
 
 #include "engine/Widget.h"
 
-#include "battle/BattleMgr.h"
-#include "tables/BufferParam.h"
+#include "UI/battle/StandUI.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EffectMgr.h"
-#include "tables/ETable.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
-#include "UI/battle/StandUI.h"
-#include "tables/TableDataMgr.h"
 #include "UI/framework/UIManager.h"
+#include "battle/BattleMgr.h"
+#include "game/GameLogicMgr.h"
+#include "tables/BufferParam.h"
+#include "tables/ETable.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ const CBufferParam* FindBuff(int nBuffId)
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     return pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
 }
-}  // namespace
+} // namespace
 
 bool CCardBufEffMgr::AddBufEff(int nPos, int nBuffId, float fDelay)
 {

@@ -5,11 +5,11 @@
 #include "engine/LoadingBar.h"
 #include "engine/Widget.h"
 
-#include "battle/BoneAction.h"
-#include "tables/ConfigMgr.h"
 #include "UI/framework/EventMgr.h"
+#include "battle/BoneAction.h"
 #include "battle/FlyWordEffect.h"
 #include "game/GameLogicMgr.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ void EraseFirst(std::vector<int>& vec, int nId)
     if (it != vec.end())
         vec.erase(it);
 }
-}  // namespace
+} // namespace
 
 void CCardInfo::AddFlyWord(CEffectBaseEvent* pWord)
 {
@@ -38,8 +38,9 @@ void CCardInfo::AddFlyWord(CEffectBaseEvent* pWord)
     m_vecWord.push_back(pWord->GetEventID());
     pWord->RegisterCallBack(this, &CCardInfo::DelWord);
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    const float fStep =
-        pLogic != nullptr && pLogic->GetConfigMgr() != nullptr ? pLogic->GetConfigMgr()->GetFloat(CONFIG_WORD_STEP) : 0.0f;
+    const float fStep = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
+                            ? pLogic->GetConfigMgr()->GetFloat(CONFIG_WORD_STEP)
+                            : 0.0f;
     std::size_t k = 0;
     for (int nId : m_vecWord)
     {
@@ -118,7 +119,8 @@ std::vector<engine::LoadingBar*> CCardInfo::GetLoadingBar() const
         const CBoneAction* pAction = dynamic_cast<CBoneAction*>(FindLiveEvent(nId));
         if (pAction == nullptr || pAction->GetCopy() == nullptr)
             continue;
-        if (auto* pBar = dynamic_cast<engine::LoadingBar*>(pAction->GetCopy()->getWidgetChildByTag(TAG_PANEL_BLOOD)))
+        if (auto* pBar =
+                dynamic_cast<engine::LoadingBar*>(pAction->GetCopy()->getWidgetChildByTag(TAG_PANEL_BLOOD)))
             vecBars.push_back(pBar);
     }
     return vecBars;

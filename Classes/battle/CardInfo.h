@@ -18,7 +18,10 @@ class LoadingBar;
 class CCardInfo : public engine::Ref
 {
 public:
-    explicit CCardInfo(int nPos) : m_nPos(nPos) {}
+    explicit CCardInfo(int nPos)
+        : m_nPos(nPos)
+    {
+    }
 
     int GetPos() const { return m_nPos; }
 

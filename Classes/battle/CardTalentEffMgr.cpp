@@ -1,15 +1,15 @@
 #include "battle/CardTalentEffMgr.h"
 
+#include "UI/framework/EffectCombinFollowEvent.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
-#include "player/BattleQueue.h"
 #include "battle/CardBufEffMgr.h"
-#include "player/CardData.h"
-#include "UI/framework/EffectCombinFollowEvent.h"
-#include "tables/ETable.h"
 #include "game/GameLogicMgr.h"
-#include "tables/InbornSkillParam.h"
 #include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/CardData.h"
+#include "tables/ETable.h"
+#include "tables/InbornSkillParam.h"
 #include "tables/TableDataMgr.h"
 
 namespace
@@ -42,7 +42,7 @@ const SInbornSelectRatio* ActiveRatio(const CInbornSkillParam* pTalent, int nSel
 {
     return pTalent != nullptr && pTalent->IsActive() ? pTalent->GetSelectRatioParam(nSelectAttr) : nullptr;
 }
-}  // namespace
+} // namespace
 
 void CCardTalentEffMgr::AddTalentSkillProp(int nSelectAttr)
 {
@@ -59,8 +59,9 @@ void CCardTalentEffMgr::AddTalentSkillProp(int nSelectAttr)
         {
             if (nProp < 0 || nProp >= CCardData::PROP_COUNT)
                 continue;
-            const float fValue =
-                pRatio->nOpe == OPE_ADD_VALUE ? pRatio->fRatio : pRatio->fRatio * pCard->GetPropertyValue(nProp);
+            const float fValue = pRatio->nOpe == OPE_ADD_VALUE
+                                     ? pRatio->fRatio
+                                     : pRatio->fRatio * pCard->GetPropertyValue(nProp);
             pCard->AddDynamicProperty(nProp, fValue);
             m_vApplied.push_back(SAppliedProp{nPos, pCard, pCard->GetCardItemID(), nProp, fValue});
         }
@@ -149,6 +150,7 @@ const CInbornSkillParam* CCardTalentEffMgr::GetCardInbornSkillParam(int nPos)
 int CCardTalentEffMgr::GetCardProp(int nPos)
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
-    const CCardData* pCard = pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(nPos) : nullptr;
+    const CCardData* pCard =
+        pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(nPos) : nullptr;
     return pCard != nullptr ? pCard->GetCardMainProperty() : 0;
 }

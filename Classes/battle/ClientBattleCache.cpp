@@ -1,8 +1,8 @@
 #include "battle/ClientBattleCache.h"
 
+#include "game/Player.h"
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
-#include "game/Player.h"
 
 void CClientBattleCache::AddIndexParam(int nRound, const std::vector<MobParam>& vMobs)
 {

@@ -1,15 +1,15 @@
 #include "battle/ConAnswerBuffMgr.h"
 
+#include "UI/battle/StandUI.h"
+#include "UI/framework/UIManager.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "player/CardData.h"
 #include "tables/ConAnswerBuf.h"
 #include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "game/Player.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -45,7 +45,7 @@ void ForLiveHeroes(F fn)
             fn(pCard);
     }
 }
-}  // namespace
+} // namespace
 
 int CConAnswerBuffMgr::GetDoubleHitNums(int nCombo) const
 {

@@ -2,11 +2,11 @@
 
 #include "engine/Widget.h"
 
-#include "tables/ActionData.h"
+#include "UI/framework/UIBase.h"
 #include "battle/BoneAction.h"
 #include "battle/CardActionMgr.h"
 #include "battle/ScriptAction.h"
-#include "UI/framework/UIBase.h"
+#include "tables/ActionData.h"
 
 CBaseAction* CCtrlActionMgr::CreateAction(engine::Widget* pWidget, int nActionId, bool bAttack, float fDelay,
                                           bool bFlag)

@@ -8,33 +8,33 @@
 #include "engine/Sprite.h"
 #include "engine/Widget.h"
 
-#include "battle/BattleHelper.h"
-#include "battle/BattleMgr.h"
-#include "tables/CardParam.h"
-#include "tables/CardStanInfoData.h"
+#include "Support/Log.h"
+#include "UI/battle/StandUI.h"
 #include "UI/cards/CardUI.h"
-#include "battle/ClientBattleCache.h"
-#include "tables/ConfigMgr.h"
-#include "player/DynamicData.h"
+#include "UI/cards/ItemHelper.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectMgr.h"
-#include "tables/EquipParam.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
-#include "UI/quiz/AnswerMgr.h"
-#include "UI/cards/ItemHelper.h"
-#include "tables/ItemParam.h"
-#include "Support/Log.h"
 #include "UI/framework/MoveEffect.h"
-#include "game/Player.h"
-#include "battle/PosMgr.h"
-#include "tables/PropertyPicture.h"
 #include "UI/framework/ScaleEffect.h"
-#include "tables/SceneStandData.h"
-#include "UI/battle/StandUI.h"
-#include "tables/TableDataMgr.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WaitEffect.h"
+#include "UI/quiz/AnswerMgr.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
+#include "battle/ClientBattleCache.h"
+#include "battle/PosMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "player/DynamicData.h"
+#include "tables/CardParam.h"
+#include "tables/CardStanInfoData.h"
+#include "tables/ConfigMgr.h"
+#include "tables/EquipParam.h"
+#include "tables/ItemParam.h"
+#include "tables/PropertyPicture.h"
+#include "tables/SceneStandData.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -74,14 +74,15 @@ CGameLogicMgr* Logic()
 float ConfigFloat(int nId)
 {
     CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetConfigMgr() != nullptr ? pLogic->GetConfigMgr()->GetFloat(nId) : 0.0f;
+    return pLogic != nullptr && pLogic->GetConfigMgr() != nullptr ? pLogic->GetConfigMgr()->GetFloat(nId)
+                                                                  : 0.0f;
 }
 
 std::string ConfigString(int nId)
 {
     CGameLogicMgr* pLogic = Logic();
     return pLogic != nullptr && pLogic->GetConfigMgr() != nullptr ? pLogic->GetConfigMgr()->GetString(nId)
-                                                                   : std::string();
+                                                                  : std::string();
 }
 
 void DebugLog(const char* szFormat, int nId)
@@ -119,12 +120,13 @@ CBattleHelper* Fight()
 engine::Vec2 CounterPointFor(engine::Node* pNode, engine::Widget* pTarget)
 {
     engine::Node* pTargetParent = pTarget->getParent();
-    const engine::Vec2 ptWorld =
-        pTargetParent != nullptr ? pTargetParent->convertToWorldSpace(pTarget->getPosition()) : pTarget->getPosition();
+    const engine::Vec2 ptWorld = pTargetParent != nullptr
+                                     ? pTargetParent->convertToWorldSpace(pTarget->getPosition())
+                                     : pTarget->getPosition();
     engine::Node* pParent = pNode->getParent();
     return pParent != nullptr ? pParent->convertToNodeSpace(ptWorld) : ptWorld;
 }
-}  // namespace
+} // namespace
 
 // --- SImageDropInfo
 
@@ -133,7 +135,8 @@ void SImageDropInfo::StopEffect()
     if (nEffectId == 0)
         return;
     CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetEffectMgr() != nullptr && pLogic->GetEffectMgr()->ContainEffect(nEffectId))
+    if (pLogic != nullptr && pLogic->GetEffectMgr() != nullptr &&
+        pLogic->GetEffectMgr()->ContainEffect(nEffectId))
         pLogic->GetEffectMgr()->StopEffect(nEffectId);
     nEffectId = 0;
 }
@@ -188,7 +191,8 @@ CDropEffMgr::~CDropEffMgr()
 CBaseEvent* CDropEffMgr::FindEvent(int nId)
 {
     CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetEventMgr() != nullptr ? pLogic->GetEventMgr()->FindEvent(nId) : nullptr;
+    return pLogic != nullptr && pLogic->GetEventMgr() != nullptr ? pLogic->GetEventMgr()->FindEvent(nId)
+                                                                 : nullptr;
 }
 
 CStandUI* CDropEffMgr::GetStandUI()
@@ -208,8 +212,8 @@ engine::Vec2 CDropEffMgr::TreasurePoint()
     CGameLogicMgr* pLogic = Logic();
     if (pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
         return engine::Vec2(0.0f, 0.0f);
-    return pLogic->GetPosMgr()->FindEffectPos(BIND_SCREEN_TREASURE, engine::Vec2(0.0f, 0.0f), engine::Size(0.0f, 0.0f),
-                                              false, 1.0f);
+    return pLogic->GetPosMgr()->FindEffectPos(BIND_SCREEN_TREASURE, engine::Vec2(0.0f, 0.0f),
+                                              engine::Size(0.0f, 0.0f), false, 1.0f);
 }
 
 bool CDropEffMgr::IsEffectEnd() const
@@ -293,7 +297,8 @@ std::vector<int> CDropEffMgr::GetDropCardItemID(int nPos)
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return {};
-    return pPlayer->GetClientBattleCache()->GetDropCardItemID(pPlayer->GetBattleHelper()->GetRoundIndex(), nPos - 6);
+    return pPlayer->GetClientBattleCache()->GetDropCardItemID(pPlayer->GetBattleHelper()->GetRoundIndex(),
+                                                              nPos - 6);
 }
 
 std::vector<int> CDropEffMgr::GetDropItemItemID(int nPos)
@@ -301,7 +306,8 @@ std::vector<int> CDropEffMgr::GetDropItemItemID(int nPos)
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return {};
-    return pPlayer->GetClientBattleCache()->GetDropItemItemID(pPlayer->GetBattleHelper()->GetRoundIndex(), nPos - 6);
+    return pPlayer->GetClientBattleCache()->GetDropItemItemID(pPlayer->GetBattleHelper()->GetRoundIndex(),
+                                                              nPos - 6);
 }
 
 // --- look-ups
@@ -472,7 +478,8 @@ void CDropEffMgr::OnPlayDropEffect(int nId)
     if (nPos == TREASURE_SLOT)
     {
         const engine::Vec2 pt = TreasurePoint();
-        CEffectCombinEvent* pOpen = new CEffectCombinEvent(TREASURE_COMBIN_ID, GetWidgetLayer(), pt, 0.0f, 0.0f, false);
+        CEffectCombinEvent* pOpen =
+            new CEffectCombinEvent(TREASURE_COMBIN_ID, GetWidgetLayer(), pt, 0.0f, 0.0f, false);
         pOpen->RegisterCallBack(this, &CDropEffMgr::OnTreaDropboxEffectEnd);
         const int nOpenId = PlayThroughEffectMgr(pOpen);
         if (nOpenId != 0)
@@ -519,8 +526,8 @@ void CDropEffMgr::CreateDropBoxImage(const engine::Vec2& ptStart, int nPos, int 
     pBox->setEnabled(true);
     pBox->setIntUserData(nPos);
 
-    CMoveEffect* pMove =
-        new CMoveEffect(pBox, ptPlace, ConfigFloat(CFG_BOX_FLIGHT), this, &CDropEffMgr::TreaBoxMoveEnd, 0.0f, false);
+    CMoveEffect* pMove = new CMoveEffect(pBox, ptPlace, ConfigFloat(CFG_BOX_FLIGHT), this,
+                                         &CDropEffMgr::TreaBoxMoveEnd, 0.0f, false);
     pMove->GetUserTag1().SetPointer(pBox);
     const int nMoveId = PlayThroughEffectMgr(pMove);
     if (nMoveId != 0)
@@ -534,7 +541,8 @@ void CDropEffMgr::TreaBoxMoveEnd(int nId)
     m_setMoves.erase(nId);
     CBaseEvent* pMove = FindEvent(nId);
     auto* pBox = pMove != nullptr ? pMove->GetUserTag1().GetPointerAs<engine::Widget>() : nullptr;
-    if (pBox != nullptr && m_mapBoxes.count(pBox) != 0 && PlayWait(ConfigFloat(CFG_BOX_REST), pBox, &CDropEffMgr::OnOpen) == 0)
+    if (pBox != nullptr && m_mapBoxes.count(pBox) != 0 &&
+        PlayWait(ConfigFloat(CFG_BOX_REST), pBox, &CDropEffMgr::OnOpen) == 0)
         RemoveBox(pBox);
     EndCheck();
 }
@@ -597,9 +605,8 @@ void CDropEffMgr::OnOpen(int nId)
             pStand->ShowItemDropNums(pFight->GetDropItemNum());
         }
         engine::Widget* pCounter = pStand->GetItemDropNum();
-        if (pLoot != nullptr &&
-            (pCounter == nullptr ||
-             PlayRise(pLoot->GetRoot(), pLoot, pCounter, &CDropEffMgr::OnItemImageMove1End) == 0))
+        if (pLoot != nullptr && (pCounter == nullptr || PlayRise(pLoot->GetRoot(), pLoot, pCounter,
+                                                                 &CDropEffMgr::OnItemImageMove1End) == 0))
             RemoveLoot(pLoot);
     }
     else if (pLoot != nullptr)
@@ -684,7 +691,8 @@ int CDropEffMgr::PlayFlyToCounter(engine::Node* pNode, void* pTag1, engine::Widg
     const int nScaleId = PlayThroughEffectMgr(pScale);
     if (nScaleId != 0)
         m_setScales.insert(nScaleId);
-    CMoveEffect* pMove = new CMoveEffect(pNode, CounterPointFor(pNode, pTarget), fTime, this, pMoveEnd, 0.0f, false);
+    CMoveEffect* pMove =
+        new CMoveEffect(pNode, CounterPointFor(pNode, pTarget), fTime, this, pMoveEnd, 0.0f, false);
     pMove->GetUserTag1().SetPointer(pTag1);
     const int nMoveId = PlayThroughEffectMgr(pMove);
     if (nMoveId != 0)
@@ -807,7 +815,8 @@ void CDropEffMgr::OnMoneyImageMove1End(int nId)
     auto* pCounter = pRise != nullptr ? pRise->GetUserTag2().GetPointerAs<engine::Widget>() : nullptr;
     if (pCoin != nullptr && m_setMoney.count(pCoin) != 0)
     {
-        if (pCounter == nullptr || PlayFlyToCounter(pCoin, pCoin, pCounter, &CDropEffMgr::OnMoneyImageMoveEnd) == 0)
+        if (pCounter == nullptr ||
+            PlayFlyToCounter(pCoin, pCoin, pCounter, &CDropEffMgr::OnMoneyImageMoveEnd) == 0)
             RemoveMoney(pCoin);
     }
     EndCheck();

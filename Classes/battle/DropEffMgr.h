@@ -40,7 +40,7 @@ struct SImageDropInfo
 {
     static const int GLOW_COMBIN_ID = 113;
 
-    int nKind = 0;  // 1 card, 2 item
+    int nKind = 0; // 1 card, 2 item
     int nId = 0;
     int nEffectId = 0;
     engine::ImageView* pIcon = nullptr;
@@ -125,14 +125,16 @@ public:
 private:
     void PlayDropEffect(int nPos, float fDelay);
     void CalDopInfoPos(SDropInfo& drop);
-    void CreateDropBoxImage(const engine::Vec2& ptStart, int nPos, int nKind, int nId, const engine::Vec2& ptPlace);
+    void CreateDropBoxImage(const engine::Vec2& ptStart, int nPos, int nKind, int nId,
+                            const engine::Vec2& ptPlace);
     // A card or item icon for the loot, rooted, or null when it has no picture or no root.
     CCardUI* CreateLootWidget(int nKind, int nId);
     // A plain wait on the widget layer, tracked among the waits; 0 when it cannot play.
     int PlayWait(float fDelay, engine::Widget* pBox, void (CDropEffMgr::*pCallBack)(int));
     // Rises the node by configuration float 128 over 127 seconds, registered with the
     // event manager and tracked among the moves; 0 when it cannot play.
-    int PlayRise(engine::Node* pNode, void* pTag1, engine::Widget* pTarget, void (CDropEffMgr::*pCallBack)(int));
+    int PlayRise(engine::Node* pNode, void* pTag1, engine::Widget* pTarget,
+                 void (CDropEffMgr::*pCallBack)(int));
     // Scales the node down and moves it onto the target counter; the move's id, 0 when it
     // cannot play.
     int PlayFlyToCounter(engine::Node* pNode, void* pTag1, engine::Widget* pTarget,

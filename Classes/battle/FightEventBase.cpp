@@ -7,7 +7,11 @@
 #include "UI/framework/EventMgr.h"
 #include "game/GameLogicMgr.h"
 
-CFightEventBase::CFightEventBase(EEventType eType, CBattleData* pData) : CBaseEvent(eType), m_pBattleData(pData) {}
+CFightEventBase::CFightEventBase(EEventType eType, CBattleData* pData)
+    : CBaseEvent(eType)
+    , m_pBattleData(pData)
+{
+}
 
 CFightEventBase::~CFightEventBase()
 {

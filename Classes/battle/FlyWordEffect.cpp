@@ -3,11 +3,11 @@
 #include "engine/TextBMFont.h"
 #include "engine/Widget.h"
 
+#include "UI/battle/StandUI.h"
+#include "UI/framework/UIManager.h"
 #include "battle/BoneAction.h"
 #include "battle/CardActionMgr.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -15,18 +15,24 @@ namespace
 const int FLY_WORD_Z_ORDER = 100;
 }
 
-CFlyWordEffect::CFlyWordEffect(engine::Node* pParent, const engine::Vec2& ptPos, int nValue, CFlyWord::EFlyWord eKind,
-                               float fDelay, bool bFlag)
-    : CWaitEffect(EEventType_FlyWord, pParent, fDelay, bFlag), m_ptPos(ptPos), m_nValue(nValue), m_eKind(eKind),
-      m_bActionFlag(bFlag)
+CFlyWordEffect::CFlyWordEffect(engine::Node* pParent, const engine::Vec2& ptPos, int nValue,
+                               CFlyWord::EFlyWord eKind, float fDelay, bool bFlag)
+    : CWaitEffect(EEventType_FlyWord, pParent, fDelay, bFlag)
+    , m_ptPos(ptPos)
+    , m_nValue(nValue)
+    , m_eKind(eKind)
+    , m_bActionFlag(bFlag)
 {
     MakeLabel();
 }
 
 CFlyWordEffect::CFlyWordEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strText,
                                CFlyWord::EFlyWord eKind, float fDelay, bool bFlag)
-    : CWaitEffect(EEventType_FlyWord, pParent, fDelay, bFlag), m_ptPos(ptPos), m_eKind(eKind), m_strText(strText),
-      m_bActionFlag(bFlag)
+    : CWaitEffect(EEventType_FlyWord, pParent, fDelay, bFlag)
+    , m_ptPos(ptPos)
+    , m_eKind(eKind)
+    , m_strText(strText)
+    , m_bActionFlag(bFlag)
 {
     MakeLabel();
 }

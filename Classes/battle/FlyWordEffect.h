@@ -4,8 +4,8 @@
 
 #include "engine/Geometry.h"
 
-#include "tables/FlyWord.h"
 #include "UI/framework/WaitEffect.h"
+#include "tables/FlyWord.h"
 
 namespace engine
 {
@@ -41,7 +41,8 @@ public:
 
     // The text shown: the creator's, else the row's fixed text, else the value with the
     // kind's sign.
-    static std::string MakeText(const CFlyWord* pRow, CFlyWord::EFlyWord eKind, int nValue, const std::string& strText);
+    static std::string MakeText(const CFlyWord* pRow, CFlyWord::EFlyWord eKind, int nValue,
+                                const std::string& strText);
     engine::TextBMFont* GetLabel() const { return m_pLabel; }
     int GetValue() const { return m_nValue; }
     CFlyWord::EFlyWord GetKind() const { return m_eKind; }

@@ -11,15 +11,15 @@ CGameLogicMgr* Logic()
 {
     return CGameLogicMgr::m_pInstance;
 }
-}  // namespace
+} // namespace
 
 CFlyWordEffectCombin::~CFlyWordEffectCombin()
 {
     Stop();
 }
 
-void CFlyWordEffectCombin::InitParam(engine::Node* pParent, const engine::Vec2& ptAnchor, CFlyWord::EFlyWord eKind,
-                                     float fDelayStep, float fGap, float fScale)
+void CFlyWordEffectCombin::InitParam(engine::Node* pParent, const engine::Vec2& ptAnchor,
+                                     CFlyWord::EFlyWord eKind, float fDelayStep, float fGap, float fScale)
 {
     m_vTexts.clear();
     m_setRunning.clear();

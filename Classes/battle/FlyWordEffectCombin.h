@@ -30,8 +30,8 @@ public:
 
     // Clears the queued texts and the running words' ids (the words themselves go on) and
     // stores the row's parameters; called before every Play.
-    void InitParam(engine::Node* pParent, const engine::Vec2& ptAnchor, CFlyWord::EFlyWord eKind, float fDelayStep,
-                   float fGap, float fScale);
+    void InitParam(engine::Node* pParent, const engine::Vec2& ptAnchor, CFlyWord::EFlyWord eKind,
+                   float fDelayStep, float fGap, float fScale);
     // Empty texts are ignored.
     void PushText(const std::string& strText);
     // Starts one word per queued text; nothing without texts.

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
+#include "Support/Utility.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/EffectCombinFollowEvent.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
-#include "player/BattleQueue.h"
 #include "battle/CardBufEffMgr.h"
+#include "core/SoundHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "player/BattleQueue.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
-#include "UI/framework/EffectCombinFollowEvent.h"
 #include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
 #include "tables/PerAnswerEffect.h"
 #include "tables/PerAnswerEffectEx.h"
-#include "game/Player.h"
 #include "tables/SkillParam.h"
-#include "core/SoundHelper.h"
-#include "UI/battle/StandUI.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -51,9 +51,9 @@ const CPerAnswerEffectEx* PerfectEffectOf(const CCardData* pCard)
     const CCardParam* pParam = pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID());
     const CSkillParam* pSkill =
         pParam != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, pParam->GetPerfectAnswer1()) : nullptr;
-    return pSkill != nullptr ? pTables->GetData<CPerAnswerEffectEx>(TABLE_PER_ANSWER_EFFECT_EX,
-                                                                    pSkill->GetPerfectEffect())
-                             : nullptr;
+    return pSkill != nullptr
+               ? pTables->GetData<CPerAnswerEffectEx>(TABLE_PER_ANSWER_EFFECT_EX, pSkill->GetPerfectEffect())
+               : nullptr;
 }
 
 bool HasStandUI()
@@ -61,7 +61,7 @@ bool HasStandUI()
     CUIManager* pUI = CUIManager::m_pInstance;
     return pUI != nullptr && pUI->FindUI<CStandUI>(EUIType_StandUI) != nullptr;
 }
-}  // namespace
+} // namespace
 
 void CPerAnswerCardEffectMgr::AddHaveDizzinessCard(CCardData* pCard)
 {
@@ -92,7 +92,8 @@ bool CPerAnswerCardEffectMgr::AddAll(int nQuestionClass, float fDelay)
     ResetContinue();
     CBattleMgr* pBattle = BattleMgr();
     int k = 0;
-    for (int nPos = CBattleHelper::MIN_SLOT; nPos <= CBattleHelper::MAX_HERO_SLOT && pBattle != nullptr; ++nPos)
+    for (int nPos = CBattleHelper::MIN_SLOT; nPos <= CBattleHelper::MAX_HERO_SLOT && pBattle != nullptr;
+         ++nPos)
     {
         const CCardData* pCard = FightCard(nPos);
         if (!pBattle->IsPlayerLive(nPos) || pCard == nullptr || IsDizzinessCard(pCard) ||
@@ -110,7 +111,8 @@ bool CPerAnswerCardEffectMgr::AddMonsterAll(int nQuestionClass, float fDelay)
     (void)nQuestionClass;
     CBattleMgr* pBattle = BattleMgr();
     int k = 0;
-    for (int nPos = CBattleHelper::MAX_HERO_SLOT + 1; nPos <= CBattleHelper::MAX_SLOT && pBattle != nullptr; ++nPos)
+    for (int nPos = CBattleHelper::MAX_HERO_SLOT + 1; nPos <= CBattleHelper::MAX_SLOT && pBattle != nullptr;
+         ++nPos)
     {
         if (!pBattle->IsMobLive(nPos) || FightCard(nPos) == nullptr)
             continue;
@@ -137,8 +139,8 @@ bool CPerAnswerCardEffectMgr::AddPerAnswerEffect(int nPos, float fDelay)
     const CPerAnswerEffectEx* pRecord = PerfectEffectOf(pCard);
     if (pRecord == nullptr || pRecord->GetEffectPrepare() <= 0)
         return false;
-    CEffectCombinFollowEvent* pEffect =
-        CCardBufEffMgr::CreateCardEffect(nPos, pRecord->GetEffectPrepare(), pRecord->GetPreparePoint(), fDelay);
+    CEffectCombinFollowEvent* pEffect = CCardBufEffMgr::CreateCardEffect(nPos, pRecord->GetEffectPrepare(),
+                                                                         pRecord->GetPreparePoint(), fDelay);
     if (pEffect == nullptr)
         return false;
     pEffect->RegisterCallBack(this, &CPerAnswerCardEffectMgr::OnPrepareEffectEnd);
@@ -177,29 +179,28 @@ void CPerAnswerCardEffectMgr::StopAll()
 bool CPerAnswerCardEffectMgr::AllPrepareEffectEnd() const
 {
     return std::none_of(m_mapInfo.begin(), m_mapInfo.end(),
-                        [](const std::pair<const int, SPerAnswerEffectInfo>& entry) {
-                            return entry.second.nPrepareEffectId > 0;
-                        });
+                        [](const std::pair<const int, SPerAnswerEffectInfo>& entry)
+                        { return entry.second.nPrepareEffectId > 0; });
 }
 
 void CPerAnswerCardEffectMgr::OnPrepareEffectEnd(int nEventId)
 {
     auto it = std::find_if(m_mapInfo.begin(), m_mapInfo.end(),
-                           [nEventId](const std::pair<const int, SPerAnswerEffectInfo>& entry) {
-                               return entry.second.nPrepareEffectId == nEventId;
-                           });
+                           [nEventId](const std::pair<const int, SPerAnswerEffectInfo>& entry)
+                           { return entry.second.nPrepareEffectId == nEventId; });
     if (it != m_mapInfo.end())
     {
         SPerAnswerEffectInfo& info = it->second;
         info.nPrepareEffectId = 0;
         CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
         const CPerAnswerEffectEx* pRecord =
-            pTables != nullptr ? pTables->GetData<CPerAnswerEffectEx>(TABLE_PER_ANSWER_EFFECT_EX, info.nPerfectEffectId)
-                               : nullptr;
+            pTables != nullptr
+                ? pTables->GetData<CPerAnswerEffectEx>(TABLE_PER_ANSWER_EFFECT_EX, info.nPerfectEffectId)
+                : nullptr;
         if (pRecord != nullptr && pRecord->GetEffect() > 0)
         {
-            info.nShowEffectId = CCardBufEffMgr::PlayCardEffect(
-                CCardBufEffMgr::CreateCardEffect(info.nPos, pRecord->GetEffect(), pRecord->GetEffectPoint(), 0.0f));
+            info.nShowEffectId = CCardBufEffMgr::PlayCardEffect(CCardBufEffMgr::CreateCardEffect(
+                info.nPos, pRecord->GetEffect(), pRecord->GetEffectPoint(), 0.0f));
             CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
             if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
                 pLogic->GetSoundHelper()->PlaySoundEffect(PERFECT_SOUND);
@@ -232,10 +233,11 @@ const CPerAnswerEffect* CPerAnswerCardEffectMgr::GetPerAnswerEffect(int nPos)
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CCardData* pCard = pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(nPos) : nullptr;
-    const CCardParam* pParam =
-        pCard != nullptr && pTables != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID())
-                                               : nullptr;
+    const CCardData* pCard =
+        pPlayer != nullptr ? pPlayer->GetBattleQueue()->GetBattleCardData(nPos) : nullptr;
+    const CCardParam* pParam = pCard != nullptr && pTables != nullptr
+                                   ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID())
+                                   : nullptr;
     return pParam != nullptr
                ? pTables->GetData<CPerAnswerEffect>(TABLE_PER_ANSWER_EFFECT, pParam->GetPerfectSkillEffect())
                : nullptr;

@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Support/Log.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EffectMgr.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/WaitEffect.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleData.h"
 #include "battle/CardBufEffMgr.h"
-#include "tables/ConfigMgr.h"
-#include "UI/framework/EffectCombinEvent.h"
-#include "UI/framework/EffectMgr.h"
-#include "tables/ETable.h"
-#include "UI/framework/EventMgr.h"
 #include "battle/FlyWordEffect.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
-#include "tables/PerAnswerEffectEx.h"
 #include "battle/PosMgr.h"
-#include "tables/SkillParam.h"
 #include "core/SoundHelper.h"
-#include "UI/battle/StandUI.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ConfigMgr.h"
+#include "tables/ETable.h"
+#include "tables/PerAnswerEffectEx.h"
+#include "tables/SkillParam.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "UI/framework/WaitEffect.h"
 
 namespace
 {
@@ -39,7 +39,8 @@ CGameLogicMgr* Logic()
 
 float ConfigFloat(int nId)
 {
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId) : 0.0f;
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId)
+                                                                    : 0.0f;
 }
 
 CBaseEvent* FindAnyEvent(int nId)
@@ -50,9 +51,12 @@ CBaseEvent* FindAnyEvent(int nId)
     CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
     return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
 }
-}  // namespace
+} // namespace
 
-CPerfectAnwserAttackEvent::CPerfectAnwserAttackEvent(CBattleData* pData) : CFightEventBase(EEventType_Fight, pData) {}
+CPerfectAnwserAttackEvent::CPerfectAnwserAttackEvent(CBattleData* pData)
+    : CFightEventBase(EEventType_Fight, pData)
+{
+}
 
 CPerfectAnwserAttackEvent::~CPerfectAnwserAttackEvent() = default;
 
@@ -88,13 +92,14 @@ bool CPerfectAnwserAttackEvent::InitEvent()
     m_pStandUI = pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     m_pSkill = pTables != nullptr ? pTables->GetData<CSkillParam>(TABLE_SKILL, GetSkillID()) : nullptr;
-    m_pPerfect = m_pSkill != nullptr
-                     ? pTables->GetData<CPerAnswerEffectEx>(TABLE_PER_ANSWER_EFFECT_EX, m_pSkill->GetPerfectEffect())
-                     : nullptr;
+    m_pPerfect = m_pSkill != nullptr ? pTables->GetData<CPerAnswerEffectEx>(TABLE_PER_ANSWER_EFFECT_EX,
+                                                                            m_pSkill->GetPerfectEffect())
+                                     : nullptr;
     if (m_pStandUI == nullptr || m_pSkill == nullptr)
         if (Log* pLog = Log::Current())
-            pLog->WriteDebugLog("CPerfectAnwserAttackEvent::InitEvent: skill %d of slot %d has no %s", GetSkillID(),
-                                GetBattlePos(), m_pStandUI == nullptr ? "battle scene" : "skill record");
+            pLog->WriteDebugLog("CPerfectAnwserAttackEvent::InitEvent: skill %d of slot %d has no %s",
+                                GetSkillID(), GetBattlePos(),
+                                m_pStandUI == nullptr ? "battle scene" : "skill record");
     return true;
 }
 
@@ -162,8 +167,9 @@ void CPerfectAnwserAttackEvent::PlayFlyWordEffect()
                 const engine::Vec2 pt = d < 7 ? m_pStandUI->GetPerfectEffectCardBindPos(d, BIND_CARD_CENTRE)
                                               : m_pStandUI->GetCardBindPosEx(d, BIND_CARD_CENTRE);
                 CFlyWordEffect* pWord = CAttackEvent::CreateHitWord(
-                    m_pStandUI, pt, v, CAttackEvent::CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d),
-                    t, d, b - static_cast<float>(k + 1) * fStep);
+                    m_pStandUI, pt, v,
+                    CAttackEvent::CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t, d,
+                    b - static_cast<float>(k + 1) * fStep);
                 if (d < 7)
                     pWord->SetScale(ConfigFloat(CONFIG_HERO_WORD_SCALE));
                 pWord->RegisterStartCallBack(this, &CPerfectAnwserAttackEvent::OnFlyWordEffectBegin);
@@ -188,8 +194,10 @@ void CPerfectAnwserAttackEvent::PlayHit()
     {
         if (nBindType == 0)
         {
-            const engine::Vec2 pt = pPos->FindEffectPos(p, engine::Vec2(0, 0), engine::Size(0, 0), IsHero(), 1.0f);
-            PlayEvent(new CEffectCombinEvent(nHit, m_pStandUI->GetSpecialEffects(), pt, 0.0f, m_fStartDelay + T, false));
+            const engine::Vec2 pt =
+                pPos->FindEffectPos(p, engine::Vec2(0, 0), engine::Size(0, 0), IsHero(), 1.0f);
+            PlayEvent(new CEffectCombinEvent(nHit, m_pStandUI->GetSpecialEffects(), pt, 0.0f,
+                                             m_fStartDelay + T, false));
             PlayPrepareSound();
         }
         if (nBindType != 1)
@@ -199,8 +207,8 @@ void CPerfectAnwserAttackEvent::PlayHit()
             for (int d : effect.vTargets)
             {
                 const float fDelay = std::max(0.0f, static_cast<float>(k) * fHitGap + T + m_fStartDelay);
-                const engine::Vec2 pt =
-                    d >= 7 ? m_pStandUI->GetCardBindPosEx(d, p) : m_pStandUI->GetPerfectEffectCardBindPos(d, p);
+                const engine::Vec2 pt = d >= 7 ? m_pStandUI->GetCardBindPosEx(d, p)
+                                               : m_pStandUI->GetPerfectEffectCardBindPos(d, p);
                 CEffectCombinEvent* pEffect =
                     new CEffectCombinEvent(nHit, m_pStandUI->GetSpecialEffects(), pt, 0.0f, fDelay, false);
                 pEffect->GetUserTag1().SetInt(d);

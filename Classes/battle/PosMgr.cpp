@@ -1,8 +1,8 @@
 #include "battle/PosMgr.h"
 
+#include "game/GameLogicMgr.h"
 #include "tables/BindPos.h"
 #include "tables/ConfigMgr.h"
-#include "game/GameLogicMgr.h"
 #include "tables/TableDataMgr.h"
 
 CBindPos* CPosMgr::FindBindPos(int nId) const
@@ -17,8 +17,8 @@ int CPosMgr::GetPosBindType(int nId) const
     return pPos != nullptr ? pPos->GetType() : UNKNOWN_BIND_TYPE;
 }
 
-engine::Vec2 CPosMgr::FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard, bool bHeroSide,
-                                    float fScale) const
+engine::Vec2 CPosMgr::FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard,
+                                    bool bHeroSide, float fScale) const
 {
     const CBindPos* pPos = FindBindPos(nId);
     if (pPos == nullptr)
@@ -28,8 +28,9 @@ engine::Vec2 CPosMgr::FindEffectPos(int nId, const engine::Vec2& ptCard, const e
         engine::Size sizeDesign(0.0f, 0.0f);
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
         if (pLogic != nullptr && pLogic->GetConfigMgr() != nullptr)
-            sizeDesign = engine::Size(static_cast<float>(pLogic->GetConfigMgr()->GetInt(EConfig_DesignWidth)),
-                                      static_cast<float>(pLogic->GetConfigMgr()->GetInt(EConfig_DesignHeight)));
+            sizeDesign =
+                engine::Size(static_cast<float>(pLogic->GetConfigMgr()->GetInt(EConfig_DesignWidth)),
+                             static_cast<float>(pLogic->GetConfigMgr()->GetInt(EConfig_DesignHeight)));
         return FindEffectScreen(pPos, sizeDesign, bHeroSide);
     }
     if (pPos->GetType() == CBindPos::BIND_TYPE_CARD)
@@ -45,8 +46,8 @@ engine::Vec2 CPosMgr::FindEffectScreen(const CBindPos* pPos, const engine::Size&
     return engine::Vec2(f.x * size.width, f.y * size.height);
 }
 
-engine::Vec2 CPosMgr::FindEffectCard(const CBindPos* pPos, const engine::Vec2& ptCard, const engine::Size& sizeCard,
-                                     bool bHeroSide, float fScale)
+engine::Vec2 CPosMgr::FindEffectCard(const CBindPos* pPos, const engine::Vec2& ptCard,
+                                     const engine::Size& sizeCard, bool bHeroSide, float fScale)
 {
     if (pPos == nullptr)
         return engine::Vec2(0.0f, 0.0f);

@@ -24,11 +24,11 @@ public:
     // The record's type, UNKNOWN_BIND_TYPE without a record.
     int GetPosBindType(int nId) const;
     // (0, 0) without a record or for a type other than screen or card.
-    engine::Vec2 FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard, bool bHeroSide,
-                               float fScale) const;
+    engine::Vec2 FindEffectPos(int nId, const engine::Vec2& ptCard, const engine::Size& sizeCard,
+                               bool bHeroSide, float fScale) const;
     static engine::Vec2 FindEffectScreen(const CBindPos* pPos, const engine::Size& size, bool bHeroSide);
-    static engine::Vec2 FindEffectCard(const CBindPos* pPos, const engine::Vec2& ptCard, const engine::Size& sizeCard,
-                                       bool bHeroSide, float fScale);
+    static engine::Vec2 FindEffectCard(const CBindPos* pPos, const engine::Vec2& ptCard,
+                                       const engine::Size& sizeCard, bool bHeroSide, float fScale);
     // Stores a record under its id (not owned); look-ups still read the table.
     void PushBindPos(CBindPos* pPos);
 

@@ -3,10 +3,10 @@
 #include "engine/Armature.h"
 #include "engine/Widget.h"
 
-#include "UI/framework/AniEffArmatureLoadMgr.h"
-#include "game/GameLogicMgr.h"
-#include "UI/framework/UIManager.h"
 #include "Support/Utility.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
+#include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {
@@ -24,8 +24,8 @@ CCardArmatureMgr::~CCardArmatureMgr()
         OnWidgetDel(m_mapArmature.begin()->first);
 }
 
-bool CCardArmatureMgr::AddArmature(engine::Widget* pWidget, const std::string& strFile, const std::string& strAction,
-                                   float fScale, int nOffset)
+bool CCardArmatureMgr::AddArmature(engine::Widget* pWidget, const std::string& strFile,
+                                   const std::string& strAction, float fScale, int nOffset)
 {
     if (pWidget == nullptr || strFile.empty())
         return false;
@@ -50,16 +50,18 @@ bool CCardArmatureMgr::AddArmature(engine::Widget* pWidget, const std::string& s
     // A widget keeps one destruction callback: the screen manager's, which forgets the
     // widget's pending picture loads and then drops its armature; without the manager the
     // armature is dropped here.
-    pWidget->setDestructCallback([](engine::Widget* pGone) {
-        if (CUIManager::m_pInstance != nullptr)
+    pWidget->setDestructCallback(
+        [](engine::Widget* pGone)
         {
-            CUIManager::m_pInstance->OnWidgetDesCallBack(pGone);
-            return;
-        }
-        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-        if (pLogic != nullptr && pLogic->GetCardArmatureMgr() != nullptr)
-            pLogic->GetCardArmatureMgr()->OnWidgetDel(pGone);
-    });
+            if (CUIManager::m_pInstance != nullptr)
+            {
+                CUIManager::m_pInstance->OnWidgetDesCallBack(pGone);
+                return;
+            }
+            CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+            if (pLogic != nullptr && pLogic->GetCardArmatureMgr() != nullptr)
+                pLogic->GetCardArmatureMgr()->OnWidgetDel(pGone);
+        });
     return true;
 }
 

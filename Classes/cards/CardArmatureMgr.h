@@ -23,8 +23,8 @@ public:
     // its default action, scaled and raised by the offset; any earlier armature of the
     // widget is dropped first. False, with nothing attached, when the file cannot be read
     // or holds no such armature.
-    bool AddArmature(engine::Widget* pWidget, const std::string& strFile, const std::string& strAction, float fScale,
-                     int nOffset);
+    bool AddArmature(engine::Widget* pWidget, const std::string& strFile, const std::string& strAction,
+                     float fScale, int nOffset);
     // Drops the armature attached to a widget that goes away or gets a new picture;
     // nothing for a null widget or one without an armature.
     void OnWidgetDel(engine::Widget* pWidget);

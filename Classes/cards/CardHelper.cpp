@@ -1,13 +1,13 @@
 #include "cards/CardHelper.h"
 
+#include "game/Player.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
+#include "player/PropsContainer.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
 #include "tables/EquipParam.h"
 #include "tables/ItemParam.h"
-#include "game/Player.h"
-#include "player/PropsContainer.h"
 #include "tables/TableDataMgr.h"
 
 namespace
@@ -59,7 +59,8 @@ bool CCardHelper::CheckCardState(int nCardId) const
 
     const int nNextStar = pCard->GetStars() + 1;
     const int nStarItem = pParam->GetCardEvolutionNeedItemID(nNextStar);
-    if (nNextStar <= MAX_STARS && nStarItem > 0 && BagCount(nStarItem) >= pParam->GetCardEvolutionNeedItemNum(nNextStar))
+    if (nNextStar <= MAX_STARS && nStarItem > 0 &&
+        BagCount(nStarItem) >= pParam->GetCardEvolutionNeedItemNum(nNextStar))
         return true;
 
     const bool bHasAdvance = pParam->GetAdvanceCardId() > 0;
@@ -134,7 +135,8 @@ bool CCardHelper::CheckEquipComposeMaterial(int nEquipId) const
         {
             // A short item counts as covered when its own recipe's material is in the bag.
             const CItemParam* pItem = FindRecord<CItemParam>(TABLE_ITEM, nMaterial);
-            if (pItem == nullptr || pItem->GetStuff() == 0 || BagCount(pItem->GetStuff()) < nNeed * pItem->GetStuffCount())
+            if (pItem == nullptr || pItem->GetStuff() == 0 ||
+                BagCount(pItem->GetStuff()) < nNeed * pItem->GetStuffCount())
                 return false;
             continue;
         }
@@ -145,7 +147,7 @@ bool CCardHelper::CheckEquipComposeMaterial(int nEquipId) const
         const int nSubMaterial = pSub->GetStuff(i);
         const long long nSubCount = pSub->GetStuffCount(i);
         if (nSubMaterial == 0)
-            return false;   // the bag was short of the equipment itself
+            return false; // the bag was short of the equipment itself
         const long long nHeld = BagCount(nMaterial);
         const long long nSubHeld = BagCount(nSubMaterial);
         const bool bExact = nSubCount > 0 && nNeed == nHeld + nSubHeld / nSubCount;

@@ -6,7 +6,7 @@ class CCardHelper
 {
 public:
     static constexpr int MAX_STARS = 5;
-    static constexpr int MAX_ITEM_ID = 1000;   // ids above name equipment
+    static constexpr int MAX_ITEM_ID = 1000; // ids above name equipment
 
     CCardHelper() = default;
 

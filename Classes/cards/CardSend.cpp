@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/GameNetMgr.h"
 #include "Net/NetLogic.h"
+#include "game/GameNetMgr.h"
 #include "game/Player.h"
 
 namespace
@@ -21,7 +21,8 @@ bool SendCardId(unsigned short uMsgId, int nCardId)
     pNetLogic->SendLoginLinkCheck(EConnectType_New);
     const uint32_t uValue = static_cast<uint32_t>(nCardId);
     unsigned char body[4] = {static_cast<unsigned char>(uValue), static_cast<unsigned char>(uValue >> 8),
-                             static_cast<unsigned char>(uValue >> 16), static_cast<unsigned char>(uValue >> 24)};
+                             static_cast<unsigned char>(uValue >> 16),
+                             static_cast<unsigned char>(uValue >> 24)};
     return pNetLogic->SendNetMessage(uMsgId, body, sizeof(body), EConnectType_None, false, true);
 }
 } // namespace

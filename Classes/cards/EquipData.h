@@ -10,6 +10,6 @@ public:
         m_nLevel = 0;
     }
 
-    int m_nEquipId = 0;   // 0 = empty
-    int m_nLevel = 0;     // strengthening level
+    int m_nEquipId = 0; // 0 = empty
+    int m_nLevel = 0;   // strengthening level
 };

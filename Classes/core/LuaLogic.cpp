@@ -2,10 +2,10 @@
 
 #include "engine/LuaEngine.h"
 
-#include "game/GameLogicMgr.h"
+#include "Support/Utility.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
-#include "Support/Utility.h"
+#include "game/GameLogicMgr.h"
 
 CLuaLogic::~CLuaLogic()
 {

@@ -7,7 +7,8 @@ CMsgCenterMgr::~CMsgCenterMgr()
     m_mapModels.clear();
 }
 
-bool CMsgCenterMgr::AddSubscription(const std::string& strKey, const CMsgModel::SubscriptionPtr& pSubscription)
+bool CMsgCenterMgr::AddSubscription(const std::string& strKey,
+                                    const CMsgModel::SubscriptionPtr& pSubscription)
 {
     CMsgModel*& pModel = m_mapModels[strKey];
     if (pModel == nullptr)

@@ -35,8 +35,9 @@ public:
         static_assert(std::is_base_of<TClass, TReceiver>::value, "the function must belong to the receiver");
         if (pReceiver == nullptr || pFunc == nullptr)
             return false;
-        return AddSubscription(strKey, std::make_shared<CMemberSubscription<TClass>>(
-                                           ReceiverAddress(pReceiver), static_cast<TClass*>(pReceiver), pFunc));
+        return AddSubscription(
+            strKey, std::make_shared<CMemberSubscription<TClass>>(ReceiverAddress(pReceiver),
+                                                                  static_cast<TClass*>(pReceiver), pFunc));
     }
 
     // Removes that one subscription; nothing when the key or the pair is unknown.
@@ -85,7 +86,9 @@ private:
     {
     public:
         CMemberSubscription(const void* pAddress, TClass* pReceiver, void (TClass::*pFunc)(CMsgParam&))
-            : CSubscription(pAddress), m_pReceiver(pReceiver), m_pFunc(pFunc)
+            : CSubscription(pAddress)
+            , m_pReceiver(pReceiver)
+            , m_pFunc(pFunc)
         {
         }
         void Call(CMsgParam& param) override { (m_pReceiver->*m_pFunc)(param); }

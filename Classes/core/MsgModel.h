@@ -17,7 +17,10 @@ public:
     class CSubscription
     {
     public:
-        explicit CSubscription(const void* pReceiver) : m_pReceiver(pReceiver) {}
+        explicit CSubscription(const void* pReceiver)
+            : m_pReceiver(pReceiver)
+        {
+        }
         virtual ~CSubscription() {}
         virtual void Call(CMsgParam& param) = 0;
         // The same receiver and the same member function.
@@ -33,13 +36,16 @@ public:
     };
     typedef std::shared_ptr<CSubscription> SubscriptionPtr;
 
-    explicit CMsgModel(const std::string& strKey) : m_strKey(strKey) {}
+    explicit CMsgModel(const std::string& strKey)
+        : m_strKey(strKey)
+    {
+    }
     virtual ~CMsgModel();
 
     const std::string& GetKey() const { return m_strKey; }
     size_t GetCount() const { return m_vecSubscriptions.size(); }
 
-    bool Add(const SubscriptionPtr& pSubscription);   // false for a pair already subscribed
+    bool Add(const SubscriptionPtr& pSubscription); // false for a pair already subscribed
     void RemoveFirst(const CSubscription& match);
     void RemoveReceiver(const void* pReceiver);
     void Dispatch(CMsgParam& param);

@@ -8,11 +8,26 @@ class CMsgParam
 {
 public:
     CMsgParam() {}
-    CMsgParam(int nValue) : m_nInt(nValue) {}
-    CMsgParam(float fValue) : m_fFloat(fValue) {}
-    CMsgParam(const std::string& strText) : m_strText(strText) {}
-    CMsgParam(const char* szText) : m_strText(szText != nullptr ? szText : "") {}
-    CMsgParam(void* pObj) : m_pObj(pObj) {}
+    CMsgParam(int nValue)
+        : m_nInt(nValue)
+    {
+    }
+    CMsgParam(float fValue)
+        : m_fFloat(fValue)
+    {
+    }
+    CMsgParam(const std::string& strText)
+        : m_strText(strText)
+    {
+    }
+    CMsgParam(const char* szText)
+        : m_strText(szText != nullptr ? szText : "")
+    {
+    }
+    CMsgParam(void* pObj)
+        : m_pObj(pObj)
+    {
+    }
     virtual ~CMsgParam() {}
 
     void SetInt(int nValue) { m_nInt = nValue; }

@@ -3,8 +3,8 @@
 #include "arena/AnswerParam.h"
 #include "core/BaseSingleTon.h"
 #include "core/ObjectPool.h"
-#include "game/Player.h"
 #include "core/SingleMgr.h"
+#include "game/Player.h"
 
 // The object pools of player objects and answer records; both grow in steps of 50.
 class CObjectPoolMgr : public CBaseSingleTon<CObjectPoolMgr>, public CSingleMgr

@@ -27,8 +27,8 @@ public:
     // Opens the system browser.
     void JumpBrower(const char* szUrl);
     // Shares the player's plaza questions; the platform's answer is not used.
-    void SendQuestion(long long nPlayerId, int nId1, int nId2, int nId3, int nId4, int nId5, const char* szText,
-                      const char* szExtra);
+    void SendQuestion(long long nPlayerId, int nId1, int nId2, int nId3, int nId4, int nId5,
+                      const char* szText, const char* szExtra);
     // Asks the app to start the publisher's login.
     void LoginGame();
     // Starts a store payment; the result comes back later through the pay-success export.

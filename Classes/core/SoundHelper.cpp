@@ -70,9 +70,11 @@ void CSoundHelper::RegisterDefaultButtonSound(engine::Node* pNode, int nType)
 {
     (void)nType;
     engine::Widget* pWidget = dynamic_cast<engine::Widget*>(pNode);
-    if (pWidget == nullptr || pWidget->getDescription() != "Button" || dynamic_cast<engine::Button*>(pWidget) == nullptr)
+    if (pWidget == nullptr || pWidget->getDescription() != "Button" ||
+        dynamic_cast<engine::Button*>(pWidget) == nullptr)
         return;
-    pWidget->addSoundEventListener([this](engine::Ref* pSender, int nSoundType) { ClickButtonEnd(pSender, nSoundType); });
+    pWidget->addSoundEventListener([this](engine::Ref* pSender, int nSoundType)
+                                   { ClickButtonEnd(pSender, nSoundType); });
 }
 
 void CSoundHelper::ClickButtonEnd(engine::Ref* pSender, int nSoundType)

@@ -2,9 +2,9 @@
 
 #include "engine/ITdLogic.h"
 
+#include "game/GameLogicMgr.h"
 #include "social/CommondSend.h"
 #include "tables/GameConfigMgr.h"
-#include "game/GameLogicMgr.h"
 
 namespace
 {
@@ -65,7 +65,8 @@ void CTDLogic::Init(const std::string& strChannelId)
         pLogic->Init(strChannelId);
 }
 
-void CTDLogic::Regist(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText, int nLevel)
+void CTDLogic::Regist(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText,
+                      int nLevel)
 {
     if (!IsEnabled() || strText.empty() || uPlayerId == 0)
         return;
@@ -82,7 +83,8 @@ void CTDLogic::Login(const std::string& strAccountId, const std::string& strDate
         pLogic->Login(strAccountId, strDate, JavaLong(uPlayerId), strText, nLevel);
 }
 
-void CTDLogic::SetAccount(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText, int nLevel)
+void CTDLogic::SetAccount(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText,
+                          int nLevel)
 {
     if (!IsEnabled() || strText.empty() || uPlayerId == 0)
         return;
@@ -133,8 +135,8 @@ void CTDLogic::CreatePlayerEnter(const std::string& strAccountId, const std::str
         pLogic->CreatePlayerEnter(strAccountId, strDate);
 }
 
-void CTDLogic::CreatePlayerSuccess(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
-                                   const std::string& strName)
+void CTDLogic::CreatePlayerSuccess(const std::string& strAccountId, const std::string& strDate,
+                                   uint64_t uPlayerId, const std::string& strName)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId) || strName.empty())
         return;
@@ -142,7 +144,8 @@ void CTDLogic::CreatePlayerSuccess(const std::string& strAccountId, const std::s
         pLogic->CreatePlayerSuccess(strAccountId, strDate, JavaLong(uPlayerId), strName);
 }
 
-void CTDLogic::LevelUp(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nLevel)
+void CTDLogic::LevelUp(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                       int nLevel)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId) || nLevel <= 0)
         return;
@@ -150,8 +153,8 @@ void CTDLogic::LevelUp(const std::string& strAccountId, const std::string& strDa
         pLogic->LevelUp(strAccountId, strDate, JavaLong(uPlayerId), nLevel);
 }
 
-void CTDLogic::BuyThew(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nFirst,
-                       int nSecond)
+void CTDLogic::BuyThew(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                       int nFirst, int nSecond)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId))
         return;
@@ -168,8 +171,8 @@ void CTDLogic::GetTaskReward(const std::string& strAccountId, const std::string&
         pLogic->GetTaskReward(strAccountId, strDate, JavaLong(uPlayerId), nTask);
 }
 
-void CTDLogic::GetNormalTaskReward(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
-                                   int nTask)
+void CTDLogic::GetNormalTaskReward(const std::string& strAccountId, const std::string& strDate,
+                                   uint64_t uPlayerId, int nTask)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId) || nTask <= 0)
         return;
@@ -202,8 +205,8 @@ void CTDLogic::FubenFailed(const std::string& strAccountId, const std::string& s
         pLogic->FubenFailed(strAccountId, strDate, JavaLong(uPlayerId), nStage);
 }
 
-void CTDLogic::FubenCompeleted(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
-                               int nStage)
+void CTDLogic::FubenCompeleted(const std::string& strAccountId, const std::string& strDate,
+                               uint64_t uPlayerId, int nStage)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId) || nStage <= 0)
         return;
@@ -211,7 +214,8 @@ void CTDLogic::FubenCompeleted(const std::string& strAccountId, const std::strin
         pLogic->FubenCompeleted(strAccountId, strDate, JavaLong(uPlayerId), nStage);
 }
 
-void CTDLogic::LotteryFriendship(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId)
+void CTDLogic::LotteryFriendship(const std::string& strAccountId, const std::string& strDate,
+                                 uint64_t uPlayerId)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId))
         return;
@@ -235,7 +239,8 @@ void CTDLogic::LotteryTen(const std::string& strAccountId, const std::string& st
         pLogic->LotteryTen(strAccountId, strDate, JavaLong(uPlayerId));
 }
 
-void CTDLogic::CallHero(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nCardId)
+void CTDLogic::CallHero(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                        int nCardId)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId) || nCardId <= 0)
         return;
@@ -297,8 +302,8 @@ void CTDLogic::FriendAccept(const std::string& strAccountId, const std::string& 
         pLogic->FriendAccept(strAccountId, strDate, JavaLong(uPlayerId), JavaLong(uFriendId));
 }
 
-void CTDLogic::ShopBuy(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nGoods,
-                       int nCount, int nCurrency, int nPrice)
+void CTDLogic::ShopBuy(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                       int nGoods, int nCount, int nCurrency, int nPrice)
 {
     if (!IsEnabled() || !HasCommon(strDate, uPlayerId) || nGoods <= 0)
         return;

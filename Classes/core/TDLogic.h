@@ -24,7 +24,8 @@ public:
     void Login(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
                const std::string& strText, int nLevel);
     // Needs the text and the player id.
-    void SetAccount(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText, int nLevel);
+    void SetAccount(const std::string& strAccountId, uint64_t uPlayerId, const std::string& strText,
+                    int nLevel);
     // Always sent; the common channel's CPA log request (CCommondSend::SendCpaLog)
     // follows it.
     void OnCustEvent1(const std::string& strAccountId);
@@ -43,31 +44,34 @@ public:
     void BuyThew(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nFirst,
                  int nSecond);
     // A task id above 0.
-    void GetTaskReward(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nTask);
+    void GetTaskReward(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                       int nTask);
     void GetNormalTaskReward(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
                              int nTask);
     void SignIn(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId);
     void SignInPatch(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId);
     // A stage id above 0.
-    void FubenFailed(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nStage);
+    void FubenFailed(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                     int nStage);
     void FubenCompeleted(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
                          int nStage);
     void LotteryFriendship(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId);
     void LotteryOnce(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId);
     void LotteryTen(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId);
     // A card id above 0.
-    void CallHero(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nCardId);
+    void CallHero(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                  int nCardId);
     // A card id above 0 and a level of 0 or more.
-    void HeroLevelUp(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nCardId,
-                     int nLevel);
+    void HeroLevelUp(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                     int nCardId, int nLevel);
     // Card and equipment ids above 0.
-    void PutonEquip(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nCardId,
-                    int nEquipId);
+    void PutonEquip(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                    int nCardId, int nEquipId);
     // Both values above 0.
-    void HeroAdvance(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nFirst,
-                     int nSecond);
-    void HeroEvolution(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nFirst,
-                       int nSecond);
+    void HeroAdvance(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                     int nFirst, int nSecond);
+    void HeroEvolution(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                       int nFirst, int nSecond);
     // The friend's id.
     void FriendApply(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
                      uint64_t uFriendId);
@@ -77,7 +81,8 @@ public:
     void ShopBuy(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nGoods,
                  int nCount, int nCurrency, int nPrice);
     // A value above 0.
-    void ShopRefresh(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId, int nValue);
+    void ShopRefresh(const std::string& strAccountId, const std::string& strDate, uint64_t uPlayerId,
+                     int nValue);
 
 private:
     CTDLogic() = default;

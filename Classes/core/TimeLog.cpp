@@ -1,8 +1,8 @@
 #include "core/TimeLog.h"
 
-#include "game/GameLogicMgr.h"
 #include "core/TimeLogData.h"
 #include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
 
 CTimeLog::CTimeLog()
 {
@@ -26,7 +26,8 @@ CTimeLogData* CTimeLog::GetTimeLogData(ETimeLogType eType) const
     return IsValidType(eType) ? m_arrData[eType].get() : nullptr;
 }
 
-bool CTimeLog::StartTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction, int nLine)
+bool CTimeLog::StartTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction,
+                         int nLine)
 {
     CTimeLogData* pData = GetTimeLogData(eType);
     if (pData == nullptr)
@@ -36,7 +37,8 @@ bool CTimeLog::StartTime(ETimeLogType eType, const std::string& strFile, const s
     return true;
 }
 
-bool CTimeLog::EndTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction, int nLine)
+bool CTimeLog::EndTime(ETimeLogType eType, const std::string& strFile, const std::string& strFunction,
+                       int nLine)
 {
     CTimeLogData* pData = GetTimeLogData(eType);
     if (pData == nullptr)

@@ -57,7 +57,10 @@ public:
     // Replaces the slot with a fresh one.
     bool RegistTimeLog(ETimeLogType eType);
 
-    static bool IsValidType(ETimeLogType eType) { return eType >= ETimeLogType_Min && eType <= ETimeLogType_Max; }
+    static bool IsValidType(ETimeLogType eType)
+    {
+        return eType >= ETimeLogType_Min && eType <= ETimeLogType_Max;
+    }
 
 private:
     // function + " " + file + " " + line + " "

@@ -31,9 +31,7 @@ CTimeMgr::CTimeMgr()
     Restart();
 }
 
-CTimeMgr::~CTimeMgr()
-{
-}
+CTimeMgr::~CTimeMgr() {}
 
 void CTimeMgr::Restart()
 {
@@ -91,34 +89,36 @@ void CTimeMgr::SetTimeOffset(unsigned long long uServerTime)
 {
     // Against the device's own clock, so repeated calls with one server time agree. Times past
     // any real date are held where the 64-bit sums cannot overflow.
-    const long long nServer = uServerTime > static_cast<unsigned long long>(std::numeric_limits<long long>::max() / 2)
-                                  ? std::numeric_limits<long long>::max() / 2
-                                  : static_cast<long long>(uServerTime);
+    const long long nServer =
+        uServerTime > static_cast<unsigned long long>(std::numeric_limits<long long>::max() / 2)
+            ? std::numeric_limits<long long>::max() / 2
+            : static_cast<long long>(uServerTime);
     m_nTimeOffset = nServer - GetDeviceSeconds();
 }
 
 unsigned int CTimeMgr::GetEarlyTimestamp() const
 {
-    return m_uTimestamp - static_cast<unsigned int>(m_tmNow.tm_min * 60 + m_tmNow.tm_hour * 3600 + m_tmNow.tm_sec);
+    return m_uTimestamp -
+           static_cast<unsigned int>(m_tmNow.tm_min * 60 + m_tmNow.tm_hour * 3600 + m_tmNow.tm_sec);
 }
 
 int CTimeMgr::GetDaysOfMonth() const
 {
     switch (m_tmNow.tm_mon)
     {
-    case 3:
-    case 5:
-    case 8:
-    case 10:
-        return 30;
-    case 1:
-    {
-        const int nYear = m_tmNow.tm_year + 1900;
-        const bool bLeap = (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
-        return bLeap ? 29 : 28;
-    }
-    default:
-        return 31;
+        case 3:
+        case 5:
+        case 8:
+        case 10:
+            return 30;
+        case 1:
+        {
+            const int nYear = m_tmNow.tm_year + 1900;
+            const bool bLeap = (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
+            return bLeap ? 29 : 28;
+        }
+        default:
+            return 31;
     }
 }
 

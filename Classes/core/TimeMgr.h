@@ -22,8 +22,8 @@ public:
     // Timestamp = the device's Unix time + offset; calendar fields = its local breakdown.
     void UpdateTime();
 
-    unsigned int GetSysTickCount() const;   // the current tick count
-    unsigned int GetCurTime();              // the same, also kept as the last read tick
+    unsigned int GetSysTickCount() const; // the current tick count
+    unsigned int GetCurTime();            // the same, also kept as the last read tick
     unsigned int GetTickTime() const { return m_uTickTime; }
     unsigned int GetRunningTime() const { return m_uRunningTime; }
     unsigned int GetStartTime() const { return m_uStartTick; }
@@ -43,24 +43,24 @@ public:
     bool IsTheSameDay(unsigned long long t) const;
     bool IsTheSameMonth(unsigned long long t) const;
 
-    std::string GetNowDate() const;   // "2024-5-1 9:3:7"
-    std::string GetNowTime() const;   // "9:03:07"
+    std::string GetNowDate() const; // "2024-5-1 9:3:7"
+    std::string GetNowTime() const; // "9:03:07"
 
     // This frame's calendar fields (local time of the timestamp).
     const struct tm& GetLocalTime() const { return m_tmNow; }
     int GetSecond() const { return m_tmNow.tm_sec; }
     int GetMinute() const { return m_tmNow.tm_min; }
     int GetHour() const { return m_tmNow.tm_hour; }
-    int GetDay() const { return m_tmNow.tm_mday; }       // 1 to 31
-    int GetMonth() const { return m_tmNow.tm_mon; }      // 0 to 11
-    int GetYear() const { return m_tmNow.tm_year; }      // years since 1900
-    int GetWeekDay() const { return m_tmNow.tm_wday; }   // 0 Sunday to 6 Saturday
-    int GetYearDay() const { return m_tmNow.tm_yday; }   // 0 to 365
+    int GetDay() const { return m_tmNow.tm_mday; }     // 1 to 31
+    int GetMonth() const { return m_tmNow.tm_mon; }    // 0 to 11
+    int GetYear() const { return m_tmNow.tm_year; }    // years since 1900
+    int GetWeekDay() const { return m_tmNow.tm_wday; } // 0 Sunday to 6 Saturday
+    int GetYearDay() const { return m_tmNow.tm_yday; } // 0 to 365
 
 protected:
     // The device's clocks, read through these so that tests can set them.
-    virtual long long GetDeviceMilliseconds() const;   // wall-clock milliseconds
-    virtual long long GetDeviceSeconds() const;        // Unix seconds
+    virtual long long GetDeviceMilliseconds() const; // wall-clock milliseconds
+    virtual long long GetDeviceSeconds() const;      // Unix seconds
     // What the constructor does: start tick = last read tick = now, times and offset 0, update.
     void Restart();
 

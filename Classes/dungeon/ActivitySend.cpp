@@ -1,17 +1,17 @@
 #include "dungeon/ActivitySend.h"
 
+#include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
+#include "Support/Utility.h"
+#include "UI/battle/StandUI.h"
+#include "UI/framework/UIManager.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleSend.h"
-#include "Support/DynamicNetPackage.h"
-#include "social/FriendHelper.h"
+#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "Net/NetLogic.h"
 #include "game/Player.h"
-#include "UI/battle/StandUI.h"
-#include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
+#include "social/FriendHelper.h"
 
 namespace
 {

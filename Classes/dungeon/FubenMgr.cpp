@@ -1,9 +1,9 @@
 #include "dungeon/FubenMgr.h"
 
+#include "game/Player.h"
 #include "tables/ETable.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
-#include "game/Player.h"
 #include "tables/TableDataMgr.h"
 
 namespace

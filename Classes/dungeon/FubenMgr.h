@@ -5,8 +5,8 @@
 // One stage's progress.
 struct FubenBaseData
 {
-    int nEnterNum = 0;   // times entered today
-    int nStar = 0;       // best star count
+    int nEnterNum = 0; // times entered today
+    int nStar = 0;     // best star count
 };
 
 // One chapter's progress: its star total and the star-reward tiers taken (by star need).

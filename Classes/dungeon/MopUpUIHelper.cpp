@@ -27,7 +27,8 @@ void CMopUpUIHelper::AddMopDropItemCache(int nRun, const DropParam& drop)
 void CMopUpUIHelper::SetMopDropOtherCache(int nRun, int nStage)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CFubenBase* pStage = pTables != nullptr ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStage) : nullptr;
+    const CFubenBase* pStage =
+        pTables != nullptr ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStage) : nullptr;
     if (!IsRun(nRun) || pStage == nullptr)
         return;
     m_arrMopDropCache[nRun].nMoney = pStage->GetMoney();

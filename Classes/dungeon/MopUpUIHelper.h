@@ -10,8 +10,8 @@ struct SMopDropCache
 {
     int nMoney = 0;
     int nExp = 0;
-    std::vector<int> vecCard;           // card ids in drop order
-    std::map<int, int> mapItem;         // item id -> times dropped
+    std::vector<int> vecCard;   // card ids in drop order
+    std::map<int, int> mapItem; // item id -> times dropped
 };
 
 // Result cache of the sweeps and the sequence that shows it. The sweep reply fills the cache

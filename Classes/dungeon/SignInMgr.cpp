@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "tables/ConfigMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "game/Player.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/shop/RechargePrompt.h"
 #include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -88,8 +88,9 @@ int CSignInMgr::Patch()
         return RESULT_NO_DAY;
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    const int nPrice =
-        pLogic != nullptr && pLogic->GetConfigMgr() != nullptr ? pLogic->GetConfigMgr()->GetInt(CONFIG_PATCH_PRICE) : 0;
+    const int nPrice = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
+                           ? pLogic->GetConfigMgr()->GetInt(CONFIG_PATCH_PRICE)
+                           : 0;
     if (nPrice >= 1 && pPlayer->GetDynamicData()->GetRune() < nPrice)
     {
         if (pLogic != nullptr && pLogic->GetMsgYesNoHelper() != nullptr)

@@ -1,9 +1,9 @@
 #include "dungeon/SignInSend.h"
 
-#include "game/GameNetMgr.h"
 #include "Net/NetLogic.h"
-#include "game/Player.h"
 #include "core/TimeLog.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
 
 namespace
 {

@@ -1,15 +1,15 @@
 #include "dungeon/TaskMgr.h"
 
-#include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
+#include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MainSecondaryUI.h"
+#include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "tables/ETable.h"
 #include "tables/TableBase.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TaskData.h"
-#include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -80,7 +80,8 @@ int CTaskMgr::GetTaskCanShow(int nTask) const
     const int nWeekDay = pClock->GetWeekDay() == 0 ? 7 : pClock->GetWeekDay();
     if (pTask->GetDate().count(nWeekDay) == 0)
         return TASK_HIDDEN;
-    if (IsTimed(*pTask) && (pClock->GetHour() < pTask->GetStartTime() || pClock->GetHour() >= pTask->GetOverTime()))
+    if (IsTimed(*pTask) &&
+        (pClock->GetHour() < pTask->GetStartTime() || pClock->GetHour() >= pTask->GetOverTime()))
         return TASK_HIDDEN;
     if (CPlayer::m_pInstance->GetDynamicData()->GetCurLevel() < pTask->GetFloorLevel())
         return TASK_HIDDEN;
@@ -94,13 +95,13 @@ int CTaskMgr::GetTaskCanShow(int nTask) const
     const int nState = pRecord != nullptr ? pRecord->nState : 0;
     switch (pTask->GetType())
     {
-    case TASK_KIND_NORMAL:
-        return nState < pTask->GetAmount() ? TASK_SHOW : TASK_HIDDEN;
-    case TASK_KIND_REWARD:
-    case TASK_KIND_RECHARGE:
-        return nState > 0 ? TASK_TAKEN : TASK_SHOW;
-    default:
-        return TASK_HIDDEN;
+        case TASK_KIND_NORMAL:
+            return nState < pTask->GetAmount() ? TASK_SHOW : TASK_HIDDEN;
+        case TASK_KIND_REWARD:
+        case TASK_KIND_RECHARGE:
+            return nState > 0 ? TASK_TAKEN : TASK_SHOW;
+        default:
+            return TASK_HIDDEN;
     }
 }
 
@@ -115,7 +116,8 @@ bool CTaskMgr::GetTaskIsComplete(int nTask) const
     if (IsTimed(*pTask))
     {
         CTimeMgr* pClock = Clock();
-        if (pClock == nullptr || pClock->GetHour() < pTask->GetTarget() || pClock->GetHour() >= pTask->GetOverTime())
+        if (pClock == nullptr || pClock->GetHour() < pTask->GetTarget() ||
+            pClock->GetHour() >= pTask->GetOverTime())
             return false;
         return pRecord != nullptr && pRecord->nProgress >= pTask->GetVal();
     }
@@ -135,7 +137,8 @@ void CTaskMgr::RefreshIsHaveCompleteTask()
         if (m_bHaveCompleteTask && m_bHaveCompleteReward)
             break;
         const CTaskData* pTask = dynamic_cast<const CTaskData*>(pTasks->GetDataByIndex(i));
-        if (pTask == nullptr || GetTaskCanShow(pTask->GetId()) != TASK_SHOW || !GetTaskIsComplete(pTask->GetId()))
+        if (pTask == nullptr || GetTaskCanShow(pTask->GetId()) != TASK_SHOW ||
+            !GetTaskIsComplete(pTask->GetId()))
             continue;
         if (pTask->GetType() == TASK_KIND_NORMAL)
             m_bHaveCompleteTask = true;
@@ -143,7 +146,8 @@ void CTaskMgr::RefreshIsHaveCompleteTask()
             m_bHaveCompleteReward = true;
     }
     CUIManager* pScreens = CUIManager::m_pInstance;
-    CMainSecondaryUI* pHome = pScreens != nullptr ? pScreens->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI) : nullptr;
+    CMainSecondaryUI* pHome =
+        pScreens != nullptr ? pScreens->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI) : nullptr;
     if (pHome == nullptr)
         return;
     pHome->SetNormalTaskHL(m_bHaveCompleteTask);

@@ -7,14 +7,14 @@
 #include "engine/Scene.h"
 
 #include "Support/AES.h"
-#include "login/Account.h"
-#include "tables/GameConfigMgr.h"
+#include "Support/SynchronizateLogic.h"
+#include "core/TDLogic.h"
 #include "game/GameLogicMgr.h"
 #include "game/HelloWorld.h"
 #include "game/Player.h"
-#include "Support/SynchronizateLogic.h"
-#include "core/TDLogic.h"
+#include "login/Account.h"
 #include "shop/ThewBackground.h"
+#include "tables/GameConfigMgr.h"
 
 namespace
 {
@@ -32,7 +32,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     engine::GLView* pView = pDirector->getOpenGLView();
     if (pView == nullptr)
     {
-        pView = engine::GLView::createWithRect("My Game", engine::Rect(0.0f, 0.0f, DESIGN_WIDTH, DESIGN_HEIGHT), 1.0f);
+        pView = engine::GLView::createWithRect("My Game",
+                                               engine::Rect(0.0f, 0.0f, DESIGN_WIDTH, DESIGN_HEIGHT), 1.0f);
         pDirector->setOpenGLView(pView);
     }
     pDirector->setDisplayStats(false);

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "tables/ConfigMgr.h"
+#include "Support/Log.h"
 #include "game/FightState.h"
 #include "game/GameLogicMgr.h"
-#include "Support/Log.h"
 #include "game/LoginState.h"
 #include "game/MainUIState.h"
 #include "game/PlotFightState.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -17,13 +17,13 @@ Log* DebugLog()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     return pLogic != nullptr ? pLogic->GetLog() : nullptr;
 }
-}  // namespace
+} // namespace
 
 CClientStateMgr::CClientStateMgr()
-    : m_pLoginState(new CLoginState()),
-      m_pMainUIState(new CMainUIState()),
-      m_pFightState(new CFightState()),
-      m_pPlotFightState(new CPlotFightState())
+    : m_pLoginState(new CLoginState())
+    , m_pMainUIState(new CMainUIState())
+    , m_pFightState(new CFightState())
+    , m_pPlotFightState(new CPlotFightState())
 {
 }
 
@@ -40,16 +40,16 @@ CStateBase* CClientStateMgr::GetState(EClientState eState) const
 {
     switch (eState)
     {
-    case EClientState_Login:
-        return m_pLoginState;
-    case EClientState_Main:
-        return m_pMainUIState;
-    case EClientState_Fight:
-        return m_pFightState;
-    case EClientState_PlotFight:
-        return m_pPlotFightState;
-    default:
-        return nullptr;
+        case EClientState_Login:
+            return m_pLoginState;
+        case EClientState_Main:
+            return m_pMainUIState;
+        case EClientState_Fight:
+            return m_pFightState;
+        case EClientState_PlotFight:
+            return m_pPlotFightState;
+        default:
+            return nullptr;
     }
 }
 

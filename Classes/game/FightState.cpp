@@ -6,14 +6,14 @@
 #include "engine/Scheduler.h"
 
 #include "UI/framework/AniEffArmatureLoadMgr.h"
-#include "quiz/BossAnswerTalentLogic.h"
-#include "game/ClientStateMgr.h"
+#include "UI/framework/UIManager.h"
 #include "battle/ConAnswerBuffMgr.h"
 #include "battle/FightResPreLoad.h"
-#include "game/GameLogicMgr.h"
 #include "battle/MobAtkReviseEffectMgr.h"
 #include "battle/SceneMgr.h"
-#include "UI/framework/UIManager.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "quiz/BossAnswerTalentLogic.h"
 
 namespace
 {
@@ -32,7 +32,7 @@ void SetSchedulerTimeScale(bool bFight)
     float fScale = pLogic->GetClientStateMgr()->GetTimeScale(bFight);
     engine::Director::getInstance()->getScheduler()->setTimeScale(fScale);
 }
-}  // namespace
+} // namespace
 
 void CFightState::Enter()
 {

@@ -1,18 +1,18 @@
 #include "game/GameNetMgr.h"
 
-#include "dungeon/ActivitySend.h"
+#include "Net/NetLogic.h"
+#include "Support/MsgHandleDataMgr.h"
 #include "arena/ArenaSend.h"
-#include "battle/BattleSend.h"
 #include "arena/CrusadeSend.h"
-#include "social/FriendSend.h"
+#include "arena/PvpSend.h"
+#include "battle/BattleSend.h"
+#include "dungeon/ActivitySend.h"
 #include "game/GmCommandSend.h"
 #include "game/HandleMgr.h"
 #include "login/LoginSend.h"
-#include "social/MailSend.h"
-#include "Support/MsgHandleDataMgr.h"
-#include "Net/NetLogic.h"
-#include "arena/PvpSend.h"
 #include "quiz/QuestionSend.h"
+#include "social/FriendSend.h"
+#include "social/MailSend.h"
 
 CGameNetMgr::CGameNetMgr()
 {

@@ -1,26 +1,26 @@
 #include "game/GmCommandHandle.h"
 
-#include "dungeon/ActivityHelper.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
 #include "Support/DynamicNetPackage.h"
+#include "Support/Log.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/FubenUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainUI.h"
+#include "arena/PvpSend.h"
+#include "core/MsgCenterMgr.h"
+#include "dungeon/ActivityHelper.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "player/CardData.h"
+#include "shop/RechargeLogic.h"
+#include "tables/CardParam.h"
 #include "tables/ETable.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
-#include "UI/dungeon/FubenBaseListUI.h"
-#include "UI/dungeon/FubenUI.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
-#include "Support/Log.h"
-#include "UI/main/MainUI.h"
-#include "core/MsgCenterMgr.h"
-#include "tutorial/NewbieLogic.h"
-#include "game/Player.h"
 #include "tables/PlayerLevelParam.h"
-#include "arena/PvpSend.h"
-#include "shop/RechargeLogic.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
+#include "tutorial/NewbieLogic.h"
 
 namespace
 {
@@ -37,8 +37,8 @@ bool IsBodyWhole(const _SDynamicNetPackage& pack, unsigned short uId)
     if (pack.IsOk())
         return true;
     if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("GM reply %u refused: its body of %u bytes is too short", static_cast<unsigned>(uId),
-                            static_cast<unsigned>(pack.GetLength()));
+        pLog->WriteErrorLog("GM reply %u refused: its body of %u bytes is too short",
+                            static_cast<unsigned>(uId), static_cast<unsigned>(pack.GetLength()));
     return false;
 }
 
@@ -68,7 +68,8 @@ void HideGmUI()
 // The main screen's bars when they exist.
 CMainUI* MainUI()
 {
-    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CMainUI>(EUIType_MainUI)
+                                              : nullptr;
 }
 
 // A dungeon screen that exists and is visible rebuilds its content.
@@ -180,8 +181,9 @@ bool CGmCommandHandle::GmSetThew(unsigned short uId, unsigned int, unsigned int,
     if (!IsBodyWhole(pack, uId))
         return false;
     const PlayerLevelParam* pLevel =
-        Tables() != nullptr ? Tables()->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, Numbers()->GetCurLevel())
-                            : nullptr;
+        Tables() != nullptr
+            ? Tables()->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, Numbers()->GetCurLevel())
+            : nullptr;
     const int nMax = pLevel != nullptr ? pLevel->GetMaxThew() : 0;
     const int nOld = Numbers()->GetCurThew();
     Numbers()->SetCurThew(nThew);
@@ -247,8 +249,8 @@ bool CGmCommandHandle::GmSceneOpen(unsigned short uId, unsigned int, unsigned in
     return true;
 }
 
-bool CGmCommandHandle::GmSceneNumReset(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                       unsigned short uLength)
+bool CGmCommandHandle::GmSceneNumReset(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                       void* pBody, unsigned short uLength)
 {
     if (!IsOwnReply(uId, 30039, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
@@ -289,8 +291,8 @@ bool CGmCommandHandle::GmAddItem(unsigned short uId, unsigned int, unsigned int,
     return true;
 }
 
-bool CGmCommandHandle::GmAddFriendPoint(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                        unsigned short uLength)
+bool CGmCommandHandle::GmAddFriendPoint(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                        void* pBody, unsigned short uLength)
 {
     if (!IsOwnReply(uId, 30042, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
@@ -344,8 +346,8 @@ bool CGmCommandHandle::GmResetArena(unsigned short uId, unsigned int, unsigned i
     return true;
 }
 
-bool CGmCommandHandle::GmSetArenaPoint(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                       unsigned short uLength)
+bool CGmCommandHandle::GmSetArenaPoint(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                       void* pBody, unsigned short uLength)
 {
     if (!IsOwnReply(uId, 30046, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
@@ -362,7 +364,8 @@ bool CGmCommandHandle::GmResetActivityGoNum(unsigned short uId, unsigned int, un
                                             void* pBody, unsigned short uLength)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (!IsOwnReply(uId, 30047, pBody, uLength) || pLogic == nullptr || pLogic->GetActivityHelper() == nullptr)
+    if (!IsOwnReply(uId, 30047, pBody, uLength) || pLogic == nullptr ||
+        pLogic->GetActivityHelper() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nActivity = pack.Pop<int>();
@@ -425,8 +428,8 @@ bool CGmCommandHandle::GmPvp(unsigned short uId, unsigned int, unsigned int, uns
     return true;
 }
 
-bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                       unsigned short uLength)
+bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                       void* pBody, unsigned short uLength)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (!IsOwnReply(uId, 30051, pBody, uLength) || CPlayer::m_pInstance == nullptr || pLogic == nullptr ||
@@ -452,8 +455,8 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
     return true;
 }
 
-bool CGmCommandHandle::GmResetCrusade(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                      unsigned short uLength)
+bool CGmCommandHandle::GmResetCrusade(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                      void* pBody, unsigned short uLength)
 {
     if (!IsOwnReply(uId, 30052, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
@@ -474,8 +477,8 @@ bool CGmCommandHandle::GmAddPvpCoin(unsigned short uId, unsigned int, unsigned i
     return true;
 }
 
-bool CGmCommandHandle::GmAddCrusadeMedal(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
-                                         unsigned short uLength)
+bool CGmCommandHandle::GmAddCrusadeMedal(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                         void* pBody, unsigned short uLength)
 {
     if (!IsOwnReply(uId, 30054, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;

@@ -36,8 +36,8 @@ public:
     static bool GmSceneOpen(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                             void* pBody, unsigned short uLength);
     // Body not read: every stage's entries today back to 0.
-    static bool GmSceneNumReset(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                void* pBody, unsigned short uLength);
+    static bool GmSceneNumReset(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 stage id, i32 stars.
     static bool GmSceneStar(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                             void* pBody, unsigned short uLength);
@@ -45,26 +45,26 @@ public:
     static bool GmAddItem(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                           void* pBody, unsigned short uLength);
     // i32 friend points added.
-    static bool GmAddFriendPoint(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                 void* pBody, unsigned short uLength);
+    static bool GmAddFriendPoint(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                 unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 card id: the owned card wears the equipment its record asks for, at level 0.
     static bool GmWearEquip(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                             void* pBody, unsigned short uLength);
     // i32 saved tutorial step.
-    static bool GmNewbieStep(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                             void* pBody, unsigned short uLength);
+    static bool GmNewbieStep(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
     // Body not read: today's arena entries back to 0.
-    static bool GmResetArena(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                             void* pBody, unsigned short uLength);
+    static bool GmResetArena(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 value: its lowest byte becomes the arena state's answered flag.
-    static bool GmSetArenaPoint(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                void* pBody, unsigned short uLength);
+    static bool GmSetArenaPoint(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 activity id.
     static bool GmResetActivityGoNum(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                      unsigned int uWordB, void* pBody, unsigned short uLength);
     // Body not read: today's tournament entries back to 0.
-    static bool GmResetFinal(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                             void* pBody, unsigned short uLength);
+    static bool GmResetFinal(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 rune, i32 VIP level, i32 VIP experience, i32 recharge pack id.
     static bool GmRecharge(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                            void* pBody, unsigned short uLength);
@@ -73,15 +73,15 @@ public:
                       void* pBody, unsigned short uLength);
     // i32 first, i32 end: the tutorial steps first to end - 1 completed, within the tutorial
     // table's step ids.
-    static bool GmNewbieComStep(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                void* pBody, unsigned short uLength);
+    static bool GmNewbieComStep(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                unsigned int uWordB, void* pBody, unsigned short uLength);
     // Body not read: the crusade restarts used back to 0.
-    static bool GmResetCrusade(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                               void* pBody, unsigned short uLength);
+    static bool GmResetCrusade(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                               unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 value: the PvP opponent's correct rate of question class 1.
-    static bool GmAddPvpCoin(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                             void* pBody, unsigned short uLength);
+    static bool GmAddPvpCoin(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
     // i32 crusade coins (set, not added).
-    static bool GmAddCrusadeMedal(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                                  void* pBody, unsigned short uLength);
+    static bool GmAddCrusadeMedal(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                  unsigned int uWordB, void* pBody, unsigned short uLength);
 };

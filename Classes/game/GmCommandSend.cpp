@@ -1,11 +1,11 @@
 #include "game/GmCommandSend.h"
 
+#include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
-#include "tables/GameConfigMgr.h"
+#include "Support/Log.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "Support/Log.h"
-#include "Net/NetLogic.h"
+#include "tables/GameConfigMgr.h"
 
 namespace
 {

@@ -8,40 +8,40 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
-#include "engine/Layout.h"
 #include "engine/HttpClient.h"
+#include "engine/Layout.h"
 #include "engine/LuaEngine.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 
-#include "login/Account.h"
+#include "Net/NetLogic.h"
+#include "Support/Log.h"
+#include "Support/SynchronizateLogic.h"
+#include "Support/Utility.h"
+#include "UI/framework/MemShow.h"
+#include "UI/framework/UIManager.h"
+#include "UI/login/LoginNoticeUI.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "battle/CalculateHelper.h"
-#include "game/ClientStateMgr.h"
-#include "tables/ConfigMgr.h"
+#include "battle/SceneMgr.h"
 #include "core/DialogLogicDataMgr.h"
-#include "tables/GameConfigMgr.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
-#include "login/GameSdk.h"
-#include "Support/Log.h"
-#include "UI/login/LoginNoticeUI.h"
-#include "UI/framework/MemShow.h"
-#include "Net/NetLogic.h"
-#include "tutorial/NewbieInterface.h"
 #include "core/ObjectPoolMgr.h"
 #include "core/Platform.h"
-#include "game/Player.h"
-#include "shop/RechargeLogic.h"
-#include "battle/SceneMgr.h"
 #include "core/SoundHelper.h"
-#include "Support/SynchronizateLogic.h"
 #include "core/TDLogic.h"
-#include "tables/TableDataMgr.h"
 #include "core/TimeLog.h"
-#include "UI/framework/UIManager.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
 #include "game/UpdateResources.h"
-#include "Support/Utility.h"
+#include "login/Account.h"
+#include "login/GameSdk.h"
+#include "shop/RechargeLogic.h"
+#include "tables/ConfigMgr.h"
+#include "tables/GameConfigMgr.h"
+#include "tables/TableDataMgr.h"
+#include "tutorial/NewbieInterface.h"
 
 HelloWorld* HelloWorld::m_pHelloWorld = nullptr;
 
@@ -104,7 +104,7 @@ void CreateRootIfMissing()
     if (T::m_pInstance == nullptr)
         T::m_pInstance = new T();
 }
-}  // namespace
+} // namespace
 
 engine::Scene* HelloWorld::createScene()
 {
@@ -164,7 +164,8 @@ bool HelloWorld::init()
 void HelloWorld::BackButtonCallBack()
 {
     engine::EventListenerKeyboard* pListener = engine::EventListenerKeyboard::create();
-    pListener->onKeyReleased = [](int nKeyCode, engine::Event*) {
+    pListener->onKeyReleased = [](int nKeyCode, engine::Event*)
+    {
         if (nKeyCode != engine::KEY_BACK)
             return;
         // In the login state the back key does nothing.
@@ -270,12 +271,14 @@ void HelloWorld::addLuaScript()
     pFiles->addSearchPath("Script");
     engine::LuaEngine* pLua = engine::LuaEngine::getInstance();
     // Script errors, with the script's message, go to the debug log and never stop the game.
-    pLua->setErrorSink([](const std::string& strMessage) {
-        if (Log* pLog = DebugLog())
-            pLog->WriteErrorLog(strMessage);
-        else
-            engine::engineLog(strMessage);
-    });
+    pLua->setErrorSink(
+        [](const std::string& strMessage)
+        {
+            if (Log* pLog = DebugLog())
+                pLog->WriteErrorLog(strMessage);
+            else
+                engine::engineLog(strMessage);
+        });
     register_all_Client(pLua);
     // A missing or failing script is reported and the start-up goes on.
     pLua->executeScriptFile("Script/Main.lua");

@@ -1,10 +1,10 @@
 #include "game/MainUIState.h"
 
-#include "cards/CardUIHelper.h"
-#include "game/GameLogicMgr.h"
-#include "dungeon/MopUpUIHelper.h"
 #include "UI/framework/UIImageMgr.h"
 #include "UI/framework/UIManager.h"
+#include "cards/CardUIHelper.h"
+#include "dungeon/MopUpUIHelper.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {
@@ -16,11 +16,12 @@ const int UI_RECEIVE_ALL_MAIL = 15;
 
 // Feature screens released when the main screen is left, in this order.
 const int LEAVE_RELEASE[] = {
-    13,  42,  33,  70,  102, 101, 87,  69,  75,  77,  79,  67,  107, 98,  78,  37,  11,  30,  10,
-    9,   32,  39,  40,  4,   21,  94,  17,  29,  53,  54,  38,  36,  113, 45,  44,  31,  56,  25,
-    26,  95,  96,  111, 112, 114, 115, 119, 120, 121, 118, 122, 123, 125, 61,  65,  129, 135, 136,
-    137, 138, 139, 140, 141, 142, 143, 144, 145, 147, 148, 149, 150, 151, 155, 156, 157, 158, 160,
-    163, UI_RECEIVE_ALL_MAIL,
+    13,  42,  33,  70,  102, 101, 87,  69,  75,  77,  79,  67,  107,
+    98,  78,  37,  11,  30,  10,  9,   32,  39,  40,  4,   21,  94,
+    17,  29,  53,  54,  38,  36,  113, 45,  44,  31,  56,  25,  26,
+    95,  96,  111, 112, 114, 115, 119, 120, 121, 118, 122, 123, 125,
+    61,  65,  129, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144,
+    145, 147, 148, 149, 150, 151, 155, 156, 157, 158, 160, 163, UI_RECEIVE_ALL_MAIL,
 };
 }
 

@@ -2,29 +2,29 @@
 
 #include <cstdio>
 
-#include "dungeon/ActivityHelper.h"
-#include "quiz/AnswerStatistical.h"
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainSecondaryHelper.h"
+#include "UI/main/MsgLevelUpUI.h"
 #include "battle/BattleMgr.h"
-#include "player/BattleQueueHelper.h"
-#include "quiz/BossAnswerTalentLogic.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
+#include "battle/MobAtkReviseEffectMgr.h"
+#include "core/LuaLogic.h"
+#include "core/MsgCenterMgr.h"
+#include "core/Platform.h"
+#include "core/TimeMgr.h"
+#include "dungeon/ActivityHelper.h"
 #include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardData.h"
+#include "quiz/AnswerStatistical.h"
+#include "quiz/BossAnswerTalentLogic.h"
+#include "tables/CardParam.h"
 #include "tables/ETable.h"
 #include "tables/FubenBase.h"
-#include "game/GameLogicMgr.h"
-#include "core/LuaLogic.h"
-#include "UI/main/MainSecondaryHelper.h"
-#include "battle/MobAtkReviseEffectMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "UI/main/MsgLevelUpUI.h"
-#include "tutorial/NewbieData.h"
-#include "core/Platform.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/ReliveGold.h"
 #include "tables/TableDataMgr.h"
-#include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
+#include "tutorial/NewbieData.h"
 
 namespace
 {
@@ -41,7 +41,7 @@ const EUIType UI_NEWBIE = static_cast<EUIType>(76);
 const EUIType UI_ARENA_ANSWERS = static_cast<EUIType>(110);
 const EUIType UI_LOGIN_NOTICE = static_cast<EUIType>(134);
 
-const int TASK_COUNT_HOUR = 1;   // the task count type that counts the hours played into
+const int TASK_COUNT_HOUR = 1; // the task count type that counts the hours played into
 
 template <class T>
 T* FindRecord(ETable eTable, int nId)
@@ -278,8 +278,8 @@ void CPlayer::RealEnterFuBen()
         if (pFighter == nullptr)
             continue;
         const int nSlot = pFighter->m_nPos;
-        if (!m_BattleHelper.SetConfigtBattle(nSlot, pFighter->m_nCardId, pFighter->m_eType, pFighter->m_nStars,
-                                             pFighter->m_nLevel, pFighter->m_vEquip))
+        if (!m_BattleHelper.SetConfigtBattle(nSlot, pFighter->m_nCardId, pFighter->m_eType,
+                                             pFighter->m_nStars, pFighter->m_nLevel, pFighter->m_vEquip))
             continue;
         if (pBattleMgr != nullptr)
             pBattleMgr->AddPlayerLiveState(nSlot);
@@ -318,8 +318,8 @@ void CPlayer::StartRound(int nRound)
     m_BattleHelper.ResetAIBattleParam();
     for (const MobParam& mob : vMobs)
     {
-        if (!m_BattleHelper.SetAIConfigBattle(mob.m_nPos, mob.m_nCardId, mob.m_eType, mob.m_nStars, mob.m_nLevel,
-                                              mob.m_vEquip))
+        if (!m_BattleHelper.SetAIConfigBattle(mob.m_nPos, mob.m_nCardId, mob.m_eType, mob.m_nStars,
+                                              mob.m_nLevel, mob.m_vEquip))
             continue;
         if (pBattleMgr != nullptr)
             pBattleMgr->AddMobLiveState(mob.m_nPos + CBattleHelper::ENEMY_SLOT_OFFSET);
@@ -372,9 +372,10 @@ void CPlayer::FinishActivity(int nPrevLevel, int nPrevThew, const std::vector<in
     if (nPrevLevel < m_DynamicData.GetCurLevel())
     {
         ShowPanelDirect(UI_LEVEL_UP);
-        CMsgLevelUpUI* pPopup = CUIManager::m_pInstance != nullptr
-                                    ? dynamic_cast<CMsgLevelUpUI*>(CUIManager::m_pInstance->GetUI(UI_LEVEL_UP))
-                                    : nullptr;
+        CMsgLevelUpUI* pPopup =
+            CUIManager::m_pInstance != nullptr
+                ? dynamic_cast<CMsgLevelUpUI*>(CUIManager::m_pInstance->GetUI(UI_LEVEL_UP))
+                : nullptr;
         if (pPopup != nullptr)
             pPopup->SetMsgParam(nPrevThew, nPrevLevel);
     }
@@ -397,7 +398,8 @@ int CPlayer::GetCurFubenMaxBout() const
 
 bool CPlayer::IsRoundNumsMax()
 {
-    if ((m_BattleHelper.IsLastRound() && m_BattleHelper.GetAILiveNum() == 0) || m_BattleHelper.GetHeroLiveNum() == 0)
+    if ((m_BattleHelper.IsLastRound() && m_BattleHelper.GetAILiveNum() == 0) ||
+        m_BattleHelper.GetHeroLiveNum() == 0)
         return false;
     return m_BattleHelper.GetExchangeCount() >= GetCurFubenMaxBout();
 }
@@ -405,7 +407,8 @@ bool CPlayer::IsRoundNumsMax()
 bool CPlayer::CurSceneCanRelive() const
 {
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_DynamicData.GetCurFubenId());
-    return pStage != nullptr && pStage->GetReviveNum() > 0 && m_DynamicData.GetReliveCount() < pStage->GetReviveNum();
+    return pStage != nullptr && pStage->GetReviveNum() > 0 &&
+           m_DynamicData.GetReliveCount() < pStage->GetReviveNum();
 }
 
 bool CPlayer::CurSceneReliveTimesOver() const
@@ -416,14 +419,16 @@ bool CPlayer::CurSceneReliveTimesOver() const
 
 bool CPlayer::CurRuneCanRelive() const
 {
-    const CReliveGold* pPrice = FindRecord<CReliveGold>(TABLE_RELIVE_GOLD, m_DynamicData.GetReliveCount() + 1);
+    const CReliveGold* pPrice =
+        FindRecord<CReliveGold>(TABLE_RELIVE_GOLD, m_DynamicData.GetReliveCount() + 1);
     return pPrice != nullptr && m_DynamicData.GetRune() >= pPrice->GetGold();
 }
 
 bool CPlayer::CheckLeaderShip()
 {
     const int nSum = m_BattleQueue.GetQueueLeaderShip();
-    const PlayerLevelParam* pLevel = FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, m_DynamicData.GetCurLevel());
+    const PlayerLevelParam* pLevel =
+        FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, m_DynamicData.GetCurLevel());
     if (pLevel == nullptr)
         return false;
     return pLevel->GetLeadership() >= nSum;

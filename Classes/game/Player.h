@@ -6,28 +6,28 @@
 
 #include "UI/quiz/AnswerInfo.h"
 #include "arena/ArenaHelper.h"
-#include "core/BaseSingleTon.h"
+#include "arena/FinalMgr.h"
+#include "arena/PVPCom.h"
+#include "arena/TrialCom.h"
 #include "battle/BattleHelper.h"
+#include "battle/ClientBattleCache.h"
+#include "cards/CardHelper.h"
+#include "core/BaseSingleTon.h"
+#include "core/SingleMgr.h"
+#include "dungeon/FubenMgr.h"
+#include "dungeon/SignInMgr.h"
+#include "dungeon/TaskMgr.h"
 #include "player/BattleQueue.h"
 #include "player/CardContainer.h"
-#include "cards/CardHelper.h"
-#include "battle/ClientBattleCache.h"
 #include "player/DynamicData.h"
-#include "arena/FinalMgr.h"
-#include "dungeon/FubenMgr.h"
+#include "player/PropsContainer.h"
 #include "quiz/IndividualStatistics.h"
 #include "quiz/NewExamLogic.h"
-#include "tutorial/NewbieCom.h"
-#include "arena/PVPCom.h"
-#include "player/PropsContainer.h"
 #include "quiz/QuestionPiazzaMgr.h"
 #include "shop/RechargeCom.h"
 #include "shop/ShopCom.h"
-#include "dungeon/SignInMgr.h"
-#include "core/SingleMgr.h"
-#include "dungeon/TaskMgr.h"
 #include "shop/ThewHelper.h"
-#include "arena/TrialCom.h"
+#include "tutorial/NewbieCom.h"
 
 class CTimeMgr;
 
@@ -103,10 +103,12 @@ public:
 
     // Fight results: the two lists are handed to the result screen as they are.
     void FubenFailure();
-    void FubenVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards, const std::vector<int>& vItems);
+    void FubenVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                      const std::vector<int>& vItems);
     void FinishActivity(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
                         const std::vector<int>& vItems);
-    void FinishArena(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards, const std::vector<int>& vItems);
+    void FinishArena(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                     const std::vector<int>& vItems);
 
     // The current stage (player number 9): its kind and its largest number of exchanges;
     // 0 without a record.

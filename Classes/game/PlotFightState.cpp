@@ -1,7 +1,7 @@
 #include "game/PlotFightState.h"
 
-#include "game/FightState.h"
 #include "UI/framework/UIManager.h"
+#include "game/FightState.h"
 
 namespace
 {

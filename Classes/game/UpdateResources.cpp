@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-#include "UI/game/CloseGame.h"
+#include "Support/Utility.h"
 #include "UI/framework/ConfirPrompt.h"
-#include "tables/GameConfigMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "core/Platform.h"
-#include "tables/TableDataMgr.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/YesNoPrompt.h"
+#include "UI/game/CloseGame.h"
 #include "UI/game/UpdateResourcesUI.h"
 #include "UI/game/UpdateRetryPrompt.h"
-#include "Support/Utility.h"
-#include "UI/framework/YesNoPrompt.h"
+#include "core/Platform.h"
+#include "game/GameLogicMgr.h"
+#include "tables/GameConfigMgr.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -38,7 +38,7 @@ int CompareVersions(const std::vector<int>& vecA, const std::vector<int>& vecB)
     }
     return 0;
 }
-}  // namespace
+} // namespace
 
 CUpdateResources* CUpdateResources::s_pInstance = nullptr;
 
@@ -291,19 +291,19 @@ void CUpdateResources::onError(engine::AssetsManager::ErrorCode eCode)
 {
     switch (eCode)
     {
-    case engine::AssetsManager::ErrorCode::UNCOMPRESS:
-        // A package that does not unpack is skipped: a.b.c.d goes on from a.(b+1).c.0.
-        SetVersion(3, 0);
-        SetVersion(1, GetVersion(1) + 1);
-        onSuccess();
-        break;
-    case engine::AssetsManager::ErrorCode::NO_NEW_VERSION:
-        EndUpdate();
-        break;
-    case engine::AssetsManager::ErrorCode::CREATE_FILE:
-    case engine::AssetsManager::ErrorCode::NETWORK:
-        OnDownloadFailed();
-        break;
+        case engine::AssetsManager::ErrorCode::UNCOMPRESS:
+            // A package that does not unpack is skipped: a.b.c.d goes on from a.(b+1).c.0.
+            SetVersion(3, 0);
+            SetVersion(1, GetVersion(1) + 1);
+            onSuccess();
+            break;
+        case engine::AssetsManager::ErrorCode::NO_NEW_VERSION:
+            EndUpdate();
+            break;
+        case engine::AssetsManager::ErrorCode::CREATE_FILE:
+        case engine::AssetsManager::ErrorCode::NETWORK:
+            OnDownloadFailed();
+            break;
     }
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Support/DynamicNetPackage.h"
-#include "game/GameNetMgr.h"
 #include "Support/Log.h"
 #include "core/Platform.h"
+#include "game/GameNetMgr.h"
 
 namespace
 {
@@ -36,6 +36,6 @@ bool CLoginSend::SendLinkMessage(unsigned short uMsgId, EConnectType eType)
     _SDynamicNetPackage pack;
     // Texts are sent with their terminating zero.
     pack.PushDynamic(strUuid.c_str(), static_cast<unsigned short>(strUuid.size() + 1));
-    return pNet->GetNetLogic()->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), eType,
-                                               false, false);
+    return pNet->GetNetLogic()->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                               eType, false, false);
 }

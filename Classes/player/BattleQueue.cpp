@@ -1,9 +1,9 @@
 #include "player/BattleQueue.h"
 
+#include "Support/Utility.h"
+#include "game/Player.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
-#include "game/Player.h"
-#include "Support/Utility.h"
 
 void CBattleQueue::SetBattleCardParam(int nPos, CCardData* pCard)
 {

@@ -11,7 +11,7 @@ class CBattleQueue
 public:
     static constexpr int MIN_POS = 1;
     static constexpr int MAX_POS = 6;
-    static constexpr int MAX_OWN_POS = 5;   // the player's own cards; 6 is the friend helper's
+    static constexpr int MAX_OWN_POS = 5; // the player's own cards; 6 is the friend helper's
 
     CBattleQueue() = default;
 

@@ -1,8 +1,8 @@
 #include "player/BattleQueueHelper.h"
 
+#include "game/Player.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
-#include "game/Player.h"
 
 namespace
 {
@@ -103,7 +103,8 @@ void CBattleQueueHelper::SortBattleQueue(std::vector<int>& vOut, const std::vect
     vOut.push_back(nLeaderId);
     const int nLeaderElement = pLeader->GetCardMainProperty();
 
-    auto AppendElement = [&](int nElement) {
+    auto AppendElement = [&](int nElement)
+    {
         for (int nId : vCardIds)
         {
             if (nId == nLeaderId)
@@ -159,20 +160,20 @@ void CBattleQueueHelper::ShowBattleQueueCallbackUI() const
         return;
     switch (m_nNowIndex)
     {
-    case CRUSADE_INDEX:
-        pUI->ShowPanel(UI_CRUSADE_READY);
-        break;
-    case PVP_CHALLENGE_INDEX:
-        pUI->ShowPanelDirect(UI_PVP_CHALLENGE);
-        pUI->ShowPanel(UI_PVP_MAIN);
-        break;
-    case PVP_DEFENCE_INDEX:
-        pUI->ShowPanel(UI_PVP_MAIN);
-        pUI->ShowPanelDirect(UI_PVP_DEFENCE);
-        break;
-    default:
-        pUI->ShowPanel(UI_HOME_PANEL);
-        break;
+        case CRUSADE_INDEX:
+            pUI->ShowPanel(UI_CRUSADE_READY);
+            break;
+        case PVP_CHALLENGE_INDEX:
+            pUI->ShowPanelDirect(UI_PVP_CHALLENGE);
+            pUI->ShowPanel(UI_PVP_MAIN);
+            break;
+        case PVP_DEFENCE_INDEX:
+            pUI->ShowPanel(UI_PVP_MAIN);
+            pUI->ShowPanelDirect(UI_PVP_DEFENCE);
+            break;
+        default:
+            pUI->ShowPanel(UI_HOME_PANEL);
+            break;
     }
 }
 

@@ -8,8 +8,8 @@ class CBufferParam;
 struct SCardBuffer
 {
     int nBuffId = 0;
-    int nIndex = 0;       // the card's buff counter when it was added
-    int nRoundsLeft = 0;  // 0 or less never expires
+    int nIndex = 0;      // the card's buff counter when it was added
+    int nRoundsLeft = 0; // 0 or less never expires
 };
 
 // A card's state in the fight in progress.

@@ -1,14 +1,14 @@
 #include "player/CardContainer.h"
 
-#include "player/CardData.h"
+#include "Support/Log.h"
 #include "cards/CardHelper.h"
+#include "core/MsgCenterMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "player/CardData.h"
+#include "player/PropsContainer.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
-#include "core/MsgCenterMgr.h"
-#include "game/Player.h"
-#include "player/PropsContainer.h"
 #include "tables/TableDataMgr.h"
 
 namespace
@@ -76,8 +76,9 @@ CCardData* CCardContainer::AddCard(int nCardId, int nLevel, int nStars, bool bSi
     pCard->RefreshProperty();
     if (Log* pLog = GameLog())
         // "获得卡牌, 来源 = %d, 卡牌Id = " in the GBK code page, then the card id.
-        pLog->WriteDebugLog("\xbb\xf1\xb5\xc3\xbf\xa8\xc5\xc6, \xc0\xb4\xd4\xb4 = %d, \xbf\xa8\xc5\xc6Id = %d",
-                            static_cast<int>(eSource), nCardId);
+        pLog->WriteDebugLog(
+            "\xbb\xf1\xb5\xc3\xbf\xa8\xc5\xc6, \xc0\xb4\xd4\xb4 = %d, \xbf\xa8\xc5\xc6Id = %d",
+            static_cast<int>(eSource), nCardId);
     m_mapCards[pParam->GetHeroType()] = pCard;
     RemoveNoGetCard(nCardId);
     if (!bSilent)
@@ -88,7 +89,8 @@ CCardData* CCardContainer::AddCard(int nCardId, int nLevel, int nStars, bool bSi
 void CCardContainer::LoadNoGetCard(int nCardId)
 {
     const CCardParam* pParam = FindCardParam(nCardId);
-    if (pParam == nullptr || pParam->GetCardKind() != CCardParam::CARD_KIND_HERO || pParam->GetFirstStar() <= 0)
+    if (pParam == nullptr || pParam->GetCardKind() != CCardParam::CARD_KIND_HERO ||
+        pParam->GetFirstStar() <= 0)
         return;
     m_vNoGetCard.push_back(nCardId);
 }

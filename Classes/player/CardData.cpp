@@ -1,22 +1,22 @@
 #include "player/CardData.h"
 
+#include "Support/Utility.h"
+#include "cards/EquipData.h"
 #include "tables/BufferParam.h"
 #include "tables/CardLevelParam.h"
 #include "tables/CardParam.h"
-#include "tables/EquipAdvance.h"
-#include "cards/EquipData.h"
-#include "tables/EquipParam.h"
 #include "tables/ETable.h"
+#include "tables/EquipAdvance.h"
+#include "tables/EquipParam.h"
 #include "tables/InbornSkillParam.h"
 #include "tables/SkillParam.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 namespace
 {
 
 const int BUFF_STATE_IMMUNE_CONTROL = 2;
-const int PASSIVE_OPE_VALUE = 1;   // the ratio is the value itself, else a share of the property
+const int PASSIVE_OPE_VALUE = 1; // the ratio is the value itself, else a share of the property
 
 template <class T>
 T* FindRecord(ETable eTable, int nId)
@@ -37,7 +37,8 @@ float CCardData::GetPropertyValue(int nIndex) const
     if (!IsProp(nIndex))
         return 0.0f;
     if (nIndex == PROP_HP)
-        return m_fBaseProp[PROP_HP] * (1.0f + (m_fBaseProp[PROP_HP_BONUS] + m_fDynamicProp[PROP_HP_BONUS]) / 1000.0f) +
+        return m_fBaseProp[PROP_HP] *
+                   (1.0f + (m_fBaseProp[PROP_HP_BONUS] + m_fDynamicProp[PROP_HP_BONUS]) / 1000.0f) +
                m_fDynamicProp[PROP_HP];
     if (nIndex == PROP_ATTACK)
         return m_fBaseProp[PROP_ATTACK] *

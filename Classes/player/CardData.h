@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "player/CardBattleParam.h"
 #include "cards/EquipData.h"
+#include "player/CardBattleParam.h"
 
 // One card as the client computes it: ids, level, stars and experience, eighteen properties
 // split into a base part (from the card record) and a dynamic part (talents, equipment and
@@ -20,7 +20,7 @@ public:
     {
         PROP_HP = 0,
         PROP_ATTACK = 1,
-        PROP_ATTACK_BONUS = 2,   // per mille of the base attack
+        PROP_ATTACK_BONUS = 2, // per mille of the base attack
         PROP_FIRE_RESIST = 3,
         PROP_THUNDER_RESIST = 4,
         PROP_WATER_RESIST = 5,
@@ -28,7 +28,7 @@ public:
         PROP_HEAL_TAKEN = 7,
         PROP_CRIT_RATE = 10,
         PROP_CRIT_RESIST = 11,
-        PROP_HP_BONUS = 17,      // per mille of the base health
+        PROP_HP_BONUS = 17, // per mille of the base health
     };
 
     CCardData();
@@ -37,7 +37,7 @@ public:
 
     // Values; 0 outside 0 to 17.
     float GetPropertyValue(int nIndex) const;
-    float GetEquipPropertyValue(int nIndex) const;   // the dynamic part
+    float GetEquipPropertyValue(int nIndex) const; // the dynamic part
     float GetBaseProperty(int nIndex) const;
     int GetCardCombatValue() const;
     int GetCardEquipCombatValue() const;
@@ -61,13 +61,13 @@ public:
     void SetExp(int nExp) { m_nExp = nExp; }
 
     // Reads of the card record; the bracketed value when it is missing.
-    int GetCardMaxLevel() const;        // "maxlv" (0)
-    int GetCommonSkillID() const;       // "skill1" (0)
-    int GetInbornSkillID() const;       // "talentskill" (0)
-    int GetActiveSkillID() const;       // "skill2" (0)
-    int GetCardEnhancedLevel() const;   // "source" (0)
-    int GetCardMainProperty() const;    // element "attr" (-1)
-    int GetCardLeaderShip() const;      // "cost" (0)
+    int GetCardMaxLevel() const;      // "maxlv" (0)
+    int GetCommonSkillID() const;     // "skill1" (0)
+    int GetInbornSkillID() const;     // "talentskill" (0)
+    int GetActiveSkillID() const;     // "skill2" (0)
+    int GetCardEnhancedLevel() const; // "source" (0)
+    int GetCardMainProperty() const;  // element "attr" (-1)
+    int GetCardLeaderShip() const;    // "cost" (0)
     // The experience that passes the level (card level table); 0 when missing.
     int GetCardCurLevelMaxExp(int nLevel) const;
 
@@ -75,8 +75,8 @@ public:
     // RefreshProperty.
     void LoadEquip(int nSlot, int nEquipId, int nLevel);
     bool EquipIntensify(int nSlot, int nLevel);
-    int GetCurEquipID(int nSlot) const;      // 0 outside 0 to 5
-    int GetCurEquipLevel(int nSlot) const;   // -1 outside 0 to 5
+    int GetCurEquipID(int nSlot) const;    // 0 outside 0 to 5
+    int GetCurEquipLevel(int nSlot) const; // -1 outside 0 to 5
     // Puts the equipment the card record asks for in the slot.
     bool AddEquip(int nSlot, int nLevel);
     void DeleteAllEquip();

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "login/Account.h"
-#include "game/GameLogicMgr.h"
 #include "core/MsgCenterMgr.h"
-#include "quiz/NewExamLogic.h"
-#include "game/Player.h"
 #include "core/TDLogic.h"
 #include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "login/Account.h"
+#include "quiz/NewExamLogic.h"
 
 namespace
 {
@@ -27,13 +27,13 @@ int CDynamicData::InitialValue(int nSlot)
 {
     switch (nSlot)
     {
-    case SLOT_CUR_FUBEN:
-    case SLOT_CUR_MAP:
-        return -1;
-    case SLOT_NOVICE_QUESTIONS:
-        return 1;
-    default:
-        return 0;
+        case SLOT_CUR_FUBEN:
+        case SLOT_CUR_MAP:
+            return -1;
+        case SLOT_NOVICE_QUESTIONS:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -78,7 +78,8 @@ void CDynamicData::SetCurLevel(int nLevel)
     if (nOldLevel > 0 && nOldLevel < nLevel)
     {
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-        const std::string strAccountId = CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
+        const std::string strAccountId =
+            CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
         const std::string strDate =
             pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate() : "";
         const uint64_t uPlayerId = CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetPlayerId() : 0;

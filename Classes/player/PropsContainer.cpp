@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "player/CardContainer.h"
-#include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "tables/ItemParam.h"
 #include "Support/Log.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "player/CardContainer.h"
+#include "tables/ETable.h"
+#include "tables/ItemParam.h"
 #include "tables/TableDataMgr.h"
 
 namespace
@@ -40,9 +40,10 @@ void CPropsContainer::AddProps(int nItemId, int nCount, EItemSource eSource)
         return;
     if (Log* pLog = GameLog())
         // "增加道具: 道具Id = %d, 数量 = %d, 来源 = %d" in the GBK code page.
-        pLog->WriteDebugLog("\xd4\xf6\xbc\xd3\xb5\xc0\xbe\xdf: \xb5\xc0\xbe\xdfId = %d, \xca\xfd\xc1\xbf = %d, "
-                            "\xc0\xb4\xd4\xb4 = %d",
-                            nItemId, nCount, static_cast<int>(eSource));
+        pLog->WriteDebugLog(
+            "\xd4\xf6\xbc\xd3\xb5\xc0\xbe\xdf: \xb5\xc0\xbe\xdfId = %d, \xca\xfd\xc1\xbf = %d, "
+            "\xc0\xb4\xd4\xb4 = %d",
+            nItemId, nCount, static_cast<int>(eSource));
 
     int nTotal = nCount;
     auto it = m_mapItemCount.find(nItemId);

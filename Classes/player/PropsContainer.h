@@ -7,7 +7,7 @@
 enum EItemSource
 {
     EItemSource_Default = 0,
-    EItemSource_CardSplit = 1,   // the split of a second copy of a card
+    EItemSource_CardSplit = 1, // the split of a second copy of a card
     EItemSource_Other = 2,
     EItemSource_GM = 3,
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tables/ConfigMgr.h"
 #include "game/GameLogicMgr.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -36,7 +36,7 @@ int CIndividualStatistics::GetStatisticalCorrectRateByType(int nClass) const
     const float fDivisor = static_cast<float>(m_arrCount[nClass].nTotal) + 100.0f;
     if (!(fDivisor > 0.0f))
         return 0;
-    const float fRate =
-        std::ceil((static_cast<float>(m_arrCount[nClass].nRight) + static_cast<float>(nBase)) * 100.0f / fDivisor);
+    const float fRate = std::ceil(
+        (static_cast<float>(m_arrCount[nClass].nRight) + static_cast<float>(nBase)) * 100.0f / fDivisor);
     return fRate >= 100.0f ? 100 : static_cast<int>(fRate);
 }

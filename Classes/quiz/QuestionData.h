@@ -27,7 +27,10 @@ public:
         if (i >= 0 && i < ANSWER_COUNT)
             m_strAnswer[i] = str;
     }
-    std::string GetQuestionAnswer(int i) const { return i >= 0 && i < ANSWER_COUNT ? m_strAnswer[i] : std::string(); }
+    std::string GetQuestionAnswer(int i) const
+    {
+        return i >= 0 && i < ANSWER_COUNT ? m_strAnswer[i] : std::string();
+    }
     void SetRightAnswer(int n) { m_nRightAnswer = n; }
     int GetRightAnswer() const { return m_nRightAnswer; }
     void SetSendTime(uint64_t u) { m_uSendTime = u; }

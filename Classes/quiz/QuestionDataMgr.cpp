@@ -7,13 +7,15 @@ CQuestionDataMgr::~CQuestionDataMgr()
     ClearQuestionData();
 }
 
-CQuestionData* CQuestionDataMgr::AddQuestionData(int nId, const std::string& strAuthor, const std::string& strQuestion,
+CQuestionData* CQuestionDataMgr::AddQuestionData(int nId, const std::string& strAuthor,
+                                                 const std::string& strQuestion,
                                                  const std::string& strAnswer1, const std::string& strAnswer2,
                                                  const std::string& strAnswer3, const std::string& strAnswer4,
-                                                 int nRight, uint64_t uTime, int nKeptValue, int nGoodNum, int nCardId)
+                                                 int nRight, uint64_t uTime, int nKeptValue, int nGoodNum,
+                                                 int nCardId)
 {
-    if (strAuthor.empty() || strQuestion.empty() || strAnswer1.empty() || strAnswer2.empty() || strAnswer3.empty() ||
-        strAnswer4.empty())
+    if (strAuthor.empty() || strQuestion.empty() || strAnswer1.empty() || strAnswer2.empty() ||
+        strAnswer3.empty() || strAnswer4.empty())
         return nullptr;
     CQuestionData* pData = new CQuestionData();
     pData->SetQuestionID(nId);

@@ -6,9 +6,9 @@
 enum EQuestionplazaUI_Type : int
 {
     EQuestionplazaUI_All = 0,
-    EQuestionplazaUI_Good = 1,     // most liked
+    EQuestionplazaUI_Good = 1, // most liked
     EQuestionplazaUI_Active = 2,
-    EQuestionplazaUI_Me = 3,       // the player's own questions
+    EQuestionplazaUI_Me = 3, // the player's own questions
 };
 
 // The question plaza: the questions players submitted and liked, one pool per tab. The

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
 #include "game/GameNetMgr.h"
-#include "Net/NetLogic.h"
 #include "quiz/QuestionData.h"
 
 namespace
@@ -21,6 +21,6 @@ bool CQuestionSend::SendDeleteQuestion(CQuestionData* pData)
     pNetLogic->SendWorldLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     pack << static_cast<uint32_t>(pData->GetQuestionID());
-    return pNetLogic->SendNetMessage(REQUEST_DELETE_QUESTION, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, true);
+    return pNetLogic->SendNetMessage(REQUEST_DELETE_QUESTION, _SDynamicNetPackage::g_NetPack,
+                                     pack.GetLength(), EConnectType_None, false, true);
 }

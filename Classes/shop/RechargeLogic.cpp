@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "Support/Utility.h"
+#include "core/MsgCenterMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "game/Player.h"
 #include "tables/RechargeInfo.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 void CRechargeLogic::FrameMove(float dt)
 {
@@ -44,7 +44,8 @@ void CRechargeLogic::RefRechargeUI()
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     if (pTables == nullptr)
         return;
-    const CRechargeCom* pBought = CPlayer::m_pInstance != nullptr ? &CPlayer::m_pInstance->m_RechargeCom : nullptr;
+    const CRechargeCom* pBought =
+        CPlayer::m_pInstance != nullptr ? &CPlayer::m_pInstance->m_RechargeCom : nullptr;
     const int nCount = pTables->GetDataCount(TABLE_RECHARGE);
     for (int nPack = 0; nPack < nCount; ++nPack)
     {

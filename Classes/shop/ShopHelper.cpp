@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "tables/ConfigMgr.h"
-#include "game/GameLogicMgr.h"
-#include "game/Player.h"
+#include "Support/Utility.h"
 #include "UI/framework/PromptHelper.h"
 #include "core/TimeMgr.h"
-#include "Support/Utility.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -44,36 +44,37 @@ bool CShopHelper::CheckMoney(ECurrencyType eCurrency, int nAmount)
     int nPrompt = 0;
     switch (eCurrency)
     {
-    case CURRENCY_GOLD:
-        // The amount sign-extended, as the 64-bit balance is compared with it.
-        bEnough = pData->GetGold() >= static_cast<uint64_t>(static_cast<int64_t>(nAmount));
-        nPrompt = EPrompt_GoldShort;
-        break;
-    case CURRENCY_RUNE:
-        bEnough = pData->GetRune() >= nAmount;
-        break;
-    case CURRENCY_COUPON:
-        bEnough = pData->GetSlot(CDynamicData::SLOT_COUPON) >= nAmount;
-        nPrompt = PROMPT_COUPON_SHORT;
-        break;
-    case CURRENCY_PLAZA_COIN:
-    {
-        const CQuestionDataMgr* pMine = pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me);
-        bEnough = pMine != nullptr && pMine->GetGoodAllCount() >= nAmount;
-        nPrompt = PROMPT_PLAZA_COIN_SHORT;
-        break;
-    }
-    case CURRENCY_PVP_COIN:
-        bEnough = pPlayer->m_PVPCom.GetPvpCoin() >= nAmount;
-        nPrompt = PROMPT_PVP_COIN_SHORT;
-        break;
-    case CURRENCY_CRUSADE_COIN:
-        bEnough = pPlayer->GetTrialCom()->GetCrusadeCoin() >= nAmount;
-        nPrompt = PROMPT_CRUSADE_COIN_SHORT;
-        break;
-    default:
-        // Items are checked by the purchase itself.
-        return false;
+        case CURRENCY_GOLD:
+            // The amount sign-extended, as the 64-bit balance is compared with it.
+            bEnough = pData->GetGold() >= static_cast<uint64_t>(static_cast<int64_t>(nAmount));
+            nPrompt = EPrompt_GoldShort;
+            break;
+        case CURRENCY_RUNE:
+            bEnough = pData->GetRune() >= nAmount;
+            break;
+        case CURRENCY_COUPON:
+            bEnough = pData->GetSlot(CDynamicData::SLOT_COUPON) >= nAmount;
+            nPrompt = PROMPT_COUPON_SHORT;
+            break;
+        case CURRENCY_PLAZA_COIN:
+        {
+            const CQuestionDataMgr* pMine =
+                pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me);
+            bEnough = pMine != nullptr && pMine->GetGoodAllCount() >= nAmount;
+            nPrompt = PROMPT_PLAZA_COIN_SHORT;
+            break;
+        }
+        case CURRENCY_PVP_COIN:
+            bEnough = pPlayer->m_PVPCom.GetPvpCoin() >= nAmount;
+            nPrompt = PROMPT_PVP_COIN_SHORT;
+            break;
+        case CURRENCY_CRUSADE_COIN:
+            bEnough = pPlayer->GetTrialCom()->GetCrusadeCoin() >= nAmount;
+            nPrompt = PROMPT_CRUSADE_COIN_SHORT;
+            break;
+        default:
+            // Items are checked by the purchase itself.
+            return false;
     }
     if (!bEnough)
         ShowShortage(nPrompt);
@@ -112,7 +113,8 @@ void CShopHelper::SetFlushTime()
         return;
     const unsigned int uMidnight = pClock->GetEarlyTimestamp();
     for (size_t i = 0; i < m_vecFlushHour.size() && i < m_vecFlushMinute.size(); ++i)
-        m_vecFlushTime.push_back(uMidnight + static_cast<unsigned int>(m_vecFlushHour[i] * 3600 + m_vecFlushMinute[i] * 60));
+        m_vecFlushTime.push_back(
+            uMidnight + static_cast<unsigned int>(m_vecFlushHour[i] * 3600 + m_vecFlushMinute[i] * 60));
 }
 
 void CShopHelper::CheckFlushTime()

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tables/ECurrencyType.h"
 #include "shop/EShopType.h"
+#include "tables/ECurrencyType.h"
 
 // Refresh schedule of the shops and money checks before a purchase. The refresh points
 // come from configuration string 32: a "|" list of configuration rows, each "hour|minute".

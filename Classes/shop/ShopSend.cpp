@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "Support/DynamicNetPackage.h"
-#include "game/GameNetMgr.h"
 #include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
 #include "core/TimeLog.h"
+#include "game/GameNetMgr.h"
 
 namespace
 {

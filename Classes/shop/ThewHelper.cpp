@@ -1,10 +1,10 @@
 #include "shop/ThewHelper.h"
 
+#include "core/MsgCenterMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
-#include "game/GameLogicMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "game/Player.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/TableDataMgr.h"
 
@@ -95,7 +95,8 @@ bool CThewHelper::iSCheckCurThew() const
     if (pPlayer == nullptr || pTables == nullptr)
         return true;
     const CDynamicData* pData = pPlayer->GetDynamicData();
-    const PlayerLevelParam* pLevel = pTables->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, pData->GetCurLevel());
+    const PlayerLevelParam* pLevel =
+        pTables->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, pData->GetCurLevel());
     return pLevel == nullptr || pData->GetCurThew() >= pLevel->GetMaxThew();
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Support/DynamicNetPackage.h"
-#include "game/GameNetMgr.h"
-#include "Support/Log.h"
 #include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
+#include "Support/Log.h"
 #include "core/Platform.h"
-#include "game/Player.h"
 #include "core/TimeLog.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
 
 namespace
 {
@@ -49,8 +49,8 @@ bool CCommondSend::SendCpaLog()
     PushText(pack, pPlatform->GetDeviceType());
     PushText(pack, pPlatform->GetIpAddress());
     // The network logic refuses a body that lost a value, with its own log line.
-    return pNet->SendNetMessage(REQUEST_CPA_LOG, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
-                                false, false);
+    return pNet->SendNetMessage(REQUEST_CPA_LOG, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, false, false);
 }
 
 bool CCommondSend::ResetFubenTimes()

@@ -25,9 +25,10 @@ void CFriendInfo::Clear()
         nRate = 0;
 }
 
-void CFriendInfo::SetPlayerInfo(uint64_t uPlayerId, bool bSpare, int nGiven, int nOffered, const std::string& strName,
-                                const std::string& strSignature, int nLevel, unsigned int uOfflineSeconds,
-                                unsigned int uSpareValue, bool bFriend, int nHelpedToday, int nHelperRank, int nLeague)
+void CFriendInfo::SetPlayerInfo(uint64_t uPlayerId, bool bSpare, int nGiven, int nOffered,
+                                const std::string& strName, const std::string& strSignature, int nLevel,
+                                unsigned int uOfflineSeconds, unsigned int uSpareValue, bool bFriend,
+                                int nHelpedToday, int nHelperRank, int nLeague)
 {
     m_uPlayerId = uPlayerId;
     m_bSpare = bSpare;

@@ -17,7 +17,8 @@ public:
     // Everything but the cards and the correct rates.
     void SetPlayerInfo(uint64_t uPlayerId, bool bSpare, int nGiven, int nOffered, const std::string& strName,
                        const std::string& strSignature, int nLevel, unsigned int uOfflineSeconds,
-                       unsigned int uSpareValue, bool bFriend, int nHelpedToday, int nHelperRank, int nLeague);
+                       unsigned int uSpareValue, bool bFriend, int nHelpedToday, int nHelperRank,
+                       int nLeague);
     // Card i (0 to 4) of the friend's line-up; ignored outside.
     void SetCard(int nIndex, int nCardId, int nLevel, int nStars);
     int GetCardId(int nIndex) const { return IsCard(nIndex) ? m_nCardId[nIndex] : 0; }

@@ -1,7 +1,7 @@
 #include "social/FriendSend.h"
 
-#include "game/GameNetMgr.h"
 #include "Net/NetLogic.h"
+#include "game/GameNetMgr.h"
 
 namespace
 {

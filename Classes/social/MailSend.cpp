@@ -1,10 +1,10 @@
 #include "social/MailSend.h"
 
-#include "social/BaseMail.h"
-#include "Support/DynamicNetPackage.h"
-#include "game/GameNetMgr.h"
-#include "Support/Log.h"
 #include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
+#include "Support/Log.h"
+#include "game/GameNetMgr.h"
+#include "social/BaseMail.h"
 
 namespace
 {

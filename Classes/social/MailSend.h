@@ -17,5 +17,6 @@ public:
     // Request 189, one page of the mail list: i32 page, i32 flag (1 from the home panel,
     // 0 for page turns); after the link message, with the wait panel, not kept.
     bool SendAskMailData(int nPage, int nFlag);
-    bool SendSystemMail(const ArticleStruct& article, const std::string& strText, unsigned long long uRecipient);
+    bool SendSystemMail(const ArticleStruct& article, const std::string& strText,
+                        unsigned long long uRecipient);
 };

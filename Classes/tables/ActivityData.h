@@ -31,7 +31,10 @@ public:
     void SetImage(const std::string& str) { m_strImage = str; }
     const std::string& GetImage() const { return m_strImage; }
     // The first picture given for a stage stays.
-    void AddFubenImage(int nStageId, const std::string& strImage) { m_mapFubenImage.emplace(nStageId, strImage); }
+    void AddFubenImage(int nStageId, const std::string& strImage)
+    {
+        m_mapFubenImage.emplace(nStageId, strImage);
+    }
     // The picture of a stage, "" when none.
     std::string GetFubenImage(int nStageId) const;
     const std::map<int, std::string>& GetFubenImages() const { return m_mapFubenImage; }

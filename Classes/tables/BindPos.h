@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tables/TableBaseInfo.h"
 #include "engine/Vec2.h"
+#include "tables/TableBaseInfo.h"
 
 // One effect bind position of BindPos.tab: a point relative to the screen (type 0) or to a
 // card (type 1), one for each side of the fight.

@@ -23,9 +23,7 @@ CSV::CSV()
 {
 }
 
-CSV::~CSV()
-{
-}
+CSV::~CSV() {}
 
 int CSV::Init(const std::string& strFileName, char cSeparator)
 {

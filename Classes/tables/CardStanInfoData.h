@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/Vec2.h"
 #include "tables/StandCard.h"
 #include "tables/TableBaseInfo.h"
-#include "engine/Vec2.h"
 
 // The treasure-box places of one enemy slot: an x shift and the points the boxes land on.
 struct STreaboxPos

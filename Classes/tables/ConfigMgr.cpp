@@ -44,7 +44,8 @@ std::string CConfigMgr::GetString(int nId) const
 std::string CConfigMgr::GetVersion() const
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    CVersionData* pVersion = pTables != nullptr ? pTables->GetData<CVersionData>(TABLE_VERSION, VERSION_ROW) : nullptr;
+    CVersionData* pVersion =
+        pTables != nullptr ? pTables->GetData<CVersionData>(TABLE_VERSION, VERSION_ROW) : nullptr;
     return pVersion != nullptr ? pVersion->GetText() : std::string("0.0.0.0");
 }
 

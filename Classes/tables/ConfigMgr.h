@@ -18,9 +18,9 @@ enum EConfigType : int
     EConfig_DesignHeight = 84,
     EConfig_BloodEaseTime = 139,
     EConfig_RechargeTotalTime = 159,
-    EConfig_PvpHurtRatio = 306,     // damage factor of PvP and crusade fights
-    EConfig_PvpCureRatio = 307,     // heal factor of PvP and crusade fights
-    EConfig_PvpStunRatio = 308,     // stun chance factor of PvP and crusade fights
+    EConfig_PvpHurtRatio = 306, // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307, // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308, // stun chance factor of PvP and crusade fights
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.

@@ -5,7 +5,7 @@ enum ECurrencyType
 {
     CURRENCY_GOLD = 1,
     CURRENCY_RUNE = 2,
-    CURRENCY_ITEM = 3,          // paid with an item ("exchange" of a shop entry)
+    CURRENCY_ITEM = 3, // paid with an item ("exchange" of a shop entry)
     CURRENCY_COUPON = 4,
     CURRENCY_PLAZA_COIN = 5,
     CURRENCY_PVP_COIN = 6,

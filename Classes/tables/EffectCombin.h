@@ -12,7 +12,7 @@ class CEffectCombin : public CTableBaseInfo
 public:
     struct SEffect
     {
-        int nType = 0;             // 0 particle system, anything else armature
+        int nType = 0; // 0 particle system, anything else armature
         std::string strFile;
         float fTriggerTime = 0.0f;
         int nOrder = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tables/TableBaseInfo.h"
 #include "engine/Color4B.h"
+#include "tables/TableBaseInfo.h"
 
 // A label effect: the outline and shadow given to labels of one text colour.
 class CFontEffectInfo : public CTableBaseInfo

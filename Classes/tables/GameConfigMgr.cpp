@@ -1,9 +1,9 @@
 #include "tables/GameConfigMgr.h"
 
-#include "tables/ConfigInfo.h"
 #include "Support/Log.h"
-#include "tables/TableDataMgr.h"
 #include "Support/TextFormat.h"
+#include "tables/ConfigInfo.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -65,8 +65,9 @@ std::string CGameConfigMgr::SprintfString(int nId, const CFormatArgs& vecArgs) c
         // The row is quoted to help find it, unless it holds a key.
         std::string strRow = IsSecretRow(nId) ? std::string("(not shown)") : "\"" + strFormat + "\"";
         CTextFormat::CutUtf8(strRow, 200);
-        pLog->WriteDebugLog("CGameConfigMgr::SprintfString: game-configuration row " + std::to_string(nId) + " " +
-                            strRow + " refused with " + std::to_string(vecArgs.size()) + " argument(s)");
+        pLog->WriteDebugLog("CGameConfigMgr::SprintfString: game-configuration row " + std::to_string(nId) +
+                            " " + strRow + " refused with " + std::to_string(vecArgs.size()) +
+                            " argument(s)");
     }
     return std::string();
 }

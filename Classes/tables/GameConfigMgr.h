@@ -54,7 +54,10 @@ public:
     int GetChannelInt(int nId) const;
     int GetChannelInt(EGameConfigType eId) const { return GetChannelInt(static_cast<int>(eId)); }
     std::string GetChannelString(int nId) const;
-    std::string GetChannelString(EGameConfigType eId) const { return GetChannelString(static_cast<int>(eId)); }
+    std::string GetChannelString(EGameConfigType eId) const
+    {
+        return GetChannelString(static_cast<int>(eId));
+    }
 
     // The row's text used as a printf-style format for the arguments, through the checked
     // formatter: "" for a missing or empty row, and "" with one log line when the row's

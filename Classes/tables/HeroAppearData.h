@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tables/TableBaseInfo.h"
 #include "engine/Vec2.h"
+#include "tables/TableBaseInfo.h"
 
 // One show-in move of a hero: from where to where, when it starts and how long it takes.
 struct StructShowHeroRule

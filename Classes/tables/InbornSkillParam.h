@@ -10,7 +10,7 @@
 struct SInbornSelectRatio
 {
     float fRatio = 0.0f;
-    int nOpe = 1;   // how the ratio applies; the battle gives the values their meaning
+    int nOpe = 1; // how the ratio applies; the battle gives the values their meaning
 };
 
 // A card talent: active talents ratio by select attribute, passive ones one ratio list.

@@ -2,9 +2,7 @@
 
 #include "tables/TableBaseInfo.h"
 
-CInterruptTable::CInterruptTable()
-{
-}
+CInterruptTable::CInterruptTable() {}
 
 CInterruptTable::~CInterruptTable()
 {

@@ -11,9 +11,7 @@ CKeyLoader::CKeyLoader(const std::string& strFileName, int nKeyRow, char cSepara
     Init(strFileName, nKeyRow, cSeparator);
 }
 
-CKeyLoader::~CKeyLoader()
-{
-}
+CKeyLoader::~CKeyLoader() {}
 
 bool CKeyLoader::Init(const std::string& strFileName, int nKeyRow, char cSeparator)
 {

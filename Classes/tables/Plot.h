@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tables/TableBaseInfo.h"
 #include "engine/Vec2.h"
+#include "tables/TableBaseInfo.h"
 
 // One story line of the story panel (Plot.tab).
 class CPlot : public CTableBaseInfo

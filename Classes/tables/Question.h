@@ -7,8 +7,8 @@
 // The kind of a question's option set.
 enum EQuestionType
 {
-    QUESTION_TYPE_TEXT = 1,    // answertext.tab
-    QUESTION_TYPE_IMAGE = 2,   // answerimage.tab
+    QUESTION_TYPE_TEXT = 1,  // answertext.tab
+    QUESTION_TYPE_IMAGE = 2, // answerimage.tab
 };
 
 // Question classes 1 to 8.

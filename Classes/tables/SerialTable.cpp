@@ -40,8 +40,8 @@ bool CSerialTable::PushInfo(CTableBaseInfo* pInfo)
     if (nIndex > MAX_ID)
     {
         if (Log* pLog = Log::Current())
-            pLog->WriteDebugLog("%s: record id %d is above %d, row refused",
-                                GetTableName().c_str(), pInfo->GetId(), MAX_ID);
+            pLog->WriteDebugLog("%s: record id %d is above %d, row refused", GetTableName().c_str(),
+                                pInfo->GetId(), MAX_ID);
         delete pInfo;
         return false;
     }

@@ -17,7 +17,8 @@ int CShop::GetFieldId(int i) const
 
 int CShop::GetRefreshPrice(int nRefreshCount) const
 {
-    long long nPrice = static_cast<long long>(m_nInitMoney) + static_cast<long long>(nRefreshCount) * m_nAddMoney;
+    long long nPrice =
+        static_cast<long long>(m_nInitMoney) + static_cast<long long>(nRefreshCount) * m_nAddMoney;
     if (nPrice > INT_MAX)
         return INT_MAX;
     if (nPrice < INT_MIN)

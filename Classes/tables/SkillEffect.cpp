@@ -16,11 +16,11 @@ const SSkillElementEffect* CSkillEffect::GetElementEffect(int nElement) const
     return m_pElement[nElement].get();
 }
 
-#define SKILL_ELEMENT_SETTER(NAME, TYPE, FIELD)            \
-    void CSkillEffect::NAME(int nElement, TYPE value)      \
-    {                                                      \
-        if (SSkillElementEffect* pElement = Element(nElement)) \
-            pElement->FIELD = value;                       \
+#define SKILL_ELEMENT_SETTER(NAME, TYPE, FIELD)                                                              \
+    void CSkillEffect::NAME(int nElement, TYPE value)                                                        \
+    {                                                                                                        \
+        if (SSkillElementEffect* pElement = Element(nElement))                                               \
+            pElement->FIELD = value;                                                                         \
     }
 
 SKILL_ELEMENT_SETTER(SetFuncType, int, nFuncType)

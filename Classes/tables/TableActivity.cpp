@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Support/Utility.h"
 #include "tables/ActivityData.h"
 #include "tables/FubenBase.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 CTableBaseInfo* CTableActivity::ReadRow()
 {
@@ -49,7 +49,8 @@ CTableBaseInfo* CTableActivity::ReadRow()
             continue;
         if (i < vImages.size())
             pInfo->AddFubenImage(nStageId, vImages[i]);
-        CFubenBase* pStage = pTables != nullptr ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStageId) : nullptr;
+        CFubenBase* pStage =
+            pTables != nullptr ? pTables->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStageId) : nullptr;
         if (pStage == nullptr)
             continue;
         pInfo->AddFubenId(nStageId);

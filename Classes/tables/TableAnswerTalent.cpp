@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tables/AnswerTalent.h"
 #include "Support/Log.h"
 #include "Support/Utility.h"
+#include "tables/AnswerTalent.h"
 
 CTableBaseInfo* CTableAnswerTalent::ReadRow()
 {

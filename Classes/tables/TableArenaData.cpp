@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "Support/Utility.h"
 #include "tables/ArenaData.h"
 #include "tables/ConfigMgr.h"
-#include "Support/Utility.h"
 
 CTableBaseInfo* CTableArenaData::ReadRow()
 {

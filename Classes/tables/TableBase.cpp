@@ -2,13 +2,9 @@
 
 #include "tables/TableBaseInfo.h"
 
-CTableBase::CTableBase()
-{
-}
+CTableBase::CTableBase() {}
 
-CTableBase::~CTableBase()
-{
-}
+CTableBase::~CTableBase() {}
 
 bool CTableBase::ReadTable(const std::string& strFileName, int nKeyRow, int /*nKeyBase*/)
 {

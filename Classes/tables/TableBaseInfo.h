@@ -4,7 +4,10 @@
 class CTableBaseInfo
 {
 public:
-    CTableBaseInfo() : m_nId(0) {}
+    CTableBaseInfo()
+        : m_nId(0)
+    {
+    }
     virtual ~CTableBaseInfo() {}
 
     int GetId() const { return m_nId; }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tables/BindPos.h"
 #include "Support/Utility.h"
+#include "tables/BindPos.h"
 
 engine::Vec2 CTableBindPos::ReadPoint(const std::string& strCell)
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tables/SerialTable.h"
 #include "engine/Vec2.h"
+#include "tables/SerialTable.h"
 
 // BindPos.tab: where fight effects are placed.
 class CTableBindPos : public CSerialTable

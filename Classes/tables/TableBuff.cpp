@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/BufferParam.h"
 #include "Support/Utility.h"
+#include "tables/BufferParam.h"
 
 namespace
 {

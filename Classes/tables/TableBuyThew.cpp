@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/ThewBuyParam.h"
 #include "Support/Utility.h"
+#include "tables/ThewBuyParam.h"
 
 CTableBaseInfo* CTableBuyThew::ReadRow()
 {

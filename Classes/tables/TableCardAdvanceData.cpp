@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Support/Utility.h"
 #include "tables/CardParam.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 namespace
 {

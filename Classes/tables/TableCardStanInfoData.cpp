@@ -9,7 +9,8 @@ CTableBaseInfo* CTableCardStanInfoData::ReadRow()
     CCardStanInfoData* pInfo = new CCardStanInfoData();
     pInfo->SetId(GetInt("id"));
     // The place of slot n in one view: the cells "<view>stand<n>", "<view>x<n>", "<view>y<n>".
-    auto readCard = [this](const std::string& strView, int n) {
+    auto readCard = [this](const std::string& strView, int n)
+    {
         std::string strN = std::to_string(n);
         CStandCard card;
         card.m_nPos = n;

@@ -1,8 +1,8 @@
 #include "tables/TableDataMgr.h"
 
+#include "Support/Log.h"
 #include "tables/ChannelConfig.h"
 #include "tables/ItemParam.h"
-#include "Support/Log.h"
 #include "tables/SerialTable.h"
 #include "tables/TableAction.h"
 #include "tables/TableActivity.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/BaseSingleTon.h"
-#include "tables/ETable.h"
 #include "core/SingleMgr.h"
+#include "tables/ETable.h"
 
 class CTableBase;
 class CTableBaseInfo;
@@ -64,8 +64,8 @@ public:
     // Registers the table when its slot is empty; true for any number from 0 to 78.
     bool CheckTable(ETable eTable, CTableBase* pTable);
     // Reads a file into a table of its own; the slot keeps the table registered first.
-    bool ReadTable(ETable eTable, CTableBase* pTable, const std::string& strFileName,
-                   int nKeyBase = 0, int nFirstRow = FIRST_DATA_ROW);
+    bool ReadTable(ETable eTable, CTableBase* pTable, const std::string& strFileName, int nKeyBase = 0,
+                   int nFirstRow = FIRST_DATA_ROW);
     // The reading loop of a table already initialised from its file.
     void ReadTable(CTableBase* pTable, int nFirstRow);
     // The reading loop of pReader's file into pTarget; pReader is deleted.
@@ -74,8 +74,8 @@ public:
     // registered table instead.
     bool CheckTableBase(ETable eTable, CTableBase*& pTarget);
     // A reader table reads the file and its records go into the registered target.
-    bool ReadTableBase(ETable eTable, CTableBase* pReader, CTableBase* pTarget, const std::string& strFileName,
-                       int nKeyBase = 0, int nFirstRow = FIRST_DATA_ROW);
+    bool ReadTableBase(ETable eTable, CTableBase* pReader, CTableBase* pTarget,
+                       const std::string& strFileName, int nKeyBase = 0, int nFirstRow = FIRST_DATA_ROW);
     // Puts a table in a slot, deleting what was there.
     bool CreateTable(ETable eTable, CTableBase* pTable);
 

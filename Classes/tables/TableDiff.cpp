@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tables/AnswerDiff.h"
 #include "Support/Utility.h"
 #include "engine/MessageBox.h"
+#include "tables/AnswerDiff.h"
 
 CTableBaseInfo* CTableDiff::ReadRow()
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/EquipParam.h"
 #include "Support/Utility.h"
+#include "tables/EquipParam.h"
 
 CTableBaseInfo* CTableEquip::ReadRow()
 {

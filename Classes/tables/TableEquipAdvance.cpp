@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Support/Utility.h"
 #include "tables/EquipAdvance.h"
 #include "tables/EquipParam.h"
-#include "Support/Utility.h"
 
 CTableBaseInfo* TableEquipAdvance::ReadRow()
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/FinalData.h"
 #include "Support/Utility.h"
+#include "tables/FinalData.h"
 
 CTableBaseInfo* CTableFinalData::ReadRow()
 {

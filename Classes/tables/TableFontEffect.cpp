@@ -2,8 +2,7 @@
 
 #include "tables/FontEffectInfo.h"
 
-engine::Color4B CTableFontEffect::ReadColor(const char* szRed, const char* szGreen,
-                                            const char* szBlue) const
+engine::Color4B CTableFontEffect::ReadColor(const char* szRed, const char* szGreen, const char* szBlue) const
 {
     return engine::Color4B(static_cast<uint8_t>(GetInt(szRed)), static_cast<uint8_t>(GetInt(szGreen)),
                            static_cast<uint8_t>(GetInt(szBlue)), 255);

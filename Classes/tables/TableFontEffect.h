@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tables/SerialTable.h"
 #include "engine/Color4B.h"
+#include "tables/SerialTable.h"
 
 // textcolour.tab: the label effects, ids from 1.
 class CTableFontEffect : public CSerialTable

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Support/Utility.h"
 #include "tables/FuBenType.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
 #include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "tables/TableFubenBase.h"
 
-#include "tables/FubenBase.h"
 #include "Support/Utility.h"
 #include "engine/MessageBox.h"
+#include "tables/FubenBase.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/GoldConsumeParam.h"
 #include "Support/Utility.h"
+#include "tables/GoldConsumeParam.h"
 
 CTableBaseInfo* CTableGoldConsume::ReadRow()
 {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tables/CardParam.h"
 #include "Support/Utility.h"
+#include "tables/CardParam.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/InbornSkillParam.h"
 #include "Support/Utility.h"
+#include "tables/InbornSkillParam.h"
 
 CTableBaseInfo* CTableInbornSkillParam::ReadRow()
 {

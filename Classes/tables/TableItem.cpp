@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/ItemParam.h"
 #include "Support/Utility.h"
+#include "tables/ItemParam.h"
 
 CTableBaseInfo* CTableItem::ReadRow()
 {

@@ -20,6 +20,4 @@ void CTableNoviceQuestion::SetAnswerActivity(int nValue)
         m_vAnswerActivity.push_back(nValue);
 }
 
-void CTableNoviceQuestion::GetAnswerActivity(std::vector<int>& /*vList*/) const
-{
-}
+void CTableNoviceQuestion::GetAnswerActivity(std::vector<int>& /*vList*/) const {}

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/PerAnswerEffect.h"
 #include "Support/Utility.h"
+#include "tables/PerAnswerEffect.h"
 
 CTableBaseInfo* CTablePerAnswerEffect::ReadRow()
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/Plot.h"
 #include "Support/Utility.h"
+#include "tables/Plot.h"
 
 CTableBaseInfo* CTablePlot::ReadRow()
 {

@@ -1,10 +1,10 @@
 #include "tables/TableQuestion.h"
 
+#include "Support/Utility.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "game/GameLogicMgr.h"
 #include "tables/Question.h"
 #include "tables/TableBaseLoader.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -19,7 +19,8 @@ void FileQuestion(CQuestion* pQuestion)
 
 } // namespace
 
-void CTableQuestion::ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQuestion, std::vector<int>& vActivity)
+void CTableQuestion::ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQuestion,
+                                  std::vector<int>& vActivity)
 {
     pQuestion->SetType(QUESTION_TYPE_TEXT);
     pQuestion->SetLevel(loader.GetInt("level"));

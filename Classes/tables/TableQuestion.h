@@ -18,7 +18,8 @@ public:
 
     // The columns both question files share; a value of "answeractivity" above 0 goes to
     // vActivity.
-    static void ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQuestion, std::vector<int>& vActivity);
+    static void ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQuestion,
+                             std::vector<int>& vActivity);
 
     void SetAnswerActivity(int nValue);
     // Adds nothing to the list; with ANSWER_ACTIVITY_DRAW or more activity ids kept it

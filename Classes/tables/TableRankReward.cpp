@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/RankRewardData.h"
 #include "Support/Utility.h"
+#include "tables/RankRewardData.h"
 
 CTableBaseInfo* CTableRankReward::ReadRow()
 {

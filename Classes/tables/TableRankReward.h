@@ -25,9 +25,9 @@ private:
     };
     struct SRankIndex
     {
-        std::vector<SRankRange> vRange;    // row order: the first row covering a rank wins
-        int nShareStart = 0;               // 0: none
-        std::map<float, int> mapShare;     // "behind" share -> id, ascending
+        std::vector<SRankRange> vRange; // row order: the first row covering a rank wins
+        int nShareStart = 0;            // 0: none
+        std::map<float, int> mapShare;  // "behind" share -> id, ascending
     };
 
     void IndexRow(int nId, int nKind, int nSubKind, float fTop, float fBehind);

@@ -52,7 +52,8 @@ CTableBaseInfo* CTableSceneShow::ReadRow()
 
     // A layer placed by the cells "<name>", "<name>layer", "<name>x" and "<name>y"; false
     // when it has no picture.
-    auto readPlaced = [this](const std::string& strName, int nType, StructRollSpriteInfo& layer) {
+    auto readPlaced = [this](const std::string& strName, int nType, StructRollSpriteInfo& layer)
+    {
         layer.strPicture = GetString(strName);
         if (layer.strPicture.empty())
             return false;

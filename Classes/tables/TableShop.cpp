@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/Shop.h"
 #include "Support/Utility.h"
+#include "tables/Shop.h"
 
 CTableBaseInfo* CTableShop::ReadRow()
 {

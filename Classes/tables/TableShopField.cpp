@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/ShopField.h"
 #include "Support/Utility.h"
+#include "tables/ShopField.h"
 
 CTableBaseInfo* CTableShopField::ReadRow()
 {

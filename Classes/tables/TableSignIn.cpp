@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "tables/SignInRewardData.h"
 #include "Support/Utility.h"
+#include "tables/SignInRewardData.h"
 
-void CTableSignIn::SetAddUpRewardBySection(CSignInRewardData* pRecord, const std::string& strText, int nSection)
+void CTableSignIn::SetAddUpRewardBySection(CSignInRewardData* pRecord, const std::string& strText,
+                                           int nSection)
 {
     if (pRecord == nullptr || nSection < 0 || nSection >= CSignInRewardData::SECTION_COUNT)
         return;

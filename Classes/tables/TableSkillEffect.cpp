@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Support/Log.h"
-#include "tables/SkillEffect.h"
 #include "Support/Utility.h"
+#include "tables/SkillEffect.h"
 
 CTableBaseInfo* CTableSkillEffect::ReadRow()
 {

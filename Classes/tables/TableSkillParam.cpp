@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Support/FxSepReader.h"
-#include "tables/SkillParam.h"
 #include "Support/Utility.h"
+#include "tables/SkillParam.h"
 
 namespace
 {

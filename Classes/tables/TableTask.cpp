@@ -29,7 +29,8 @@ CTableBaseInfo* CTableTask::ReadRow()
     pInfo->SetForwardData(GetInt("forwarddata"));
     if (CTableDataMgr* pTables = CTableDataMgr::m_pInstance)
     {
-        if (CTaskCountTypeData* pCounter = pTables->GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, pInfo->GetCountId()))
+        if (CTaskCountTypeData* pCounter =
+                pTables->GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, pInfo->GetCountId()))
             pCounter->AddTask(nId);
     }
     return pInfo;

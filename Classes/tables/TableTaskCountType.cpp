@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/TaskCountTypeData.h"
 #include "Support/Utility.h"
+#include "tables/TaskCountTypeData.h"
 
 CTableBaseInfo* CTableTaskCountType::ReadRow()
 {

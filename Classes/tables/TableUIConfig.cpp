@@ -1,7 +1,7 @@
 #include "tables/TableUIConfig.h"
 
-#include "tables/UIConfig.h"
 #include "Support/Utility.h"
+#include "tables/UIConfig.h"
 
 CTableBaseInfo* CTableUIConfig::ReadRow()
 {

@@ -1,7 +1,7 @@
 #include "tables/TableUIImage.h"
 
-#include "game/GameLogicMgr.h"
 #include "UI/framework/PlistPngMgr.h"
+#include "game/GameLogicMgr.h"
 #include "tables/UIData.h"
 
 CTableBaseInfo* CTableUIImage::ReadRow()

@@ -3,18 +3,18 @@
 #include "engine/EngineLog.h"
 #include "engine/LuaEngine.h"
 
-#include "login/Account.h"
-#include "game/ClientStateMgr.h"
-#include "UI/login/CreatePlayerUI.h"
-#include "game/GameLogicMgr.h"
 #include "Support/Log.h"
+#include "UI/framework/UIManager.h"
+#include "UI/login/CreatePlayerUI.h"
 #include "core/MsgCenterMgr.h"
-#include "tutorial/NewbieSend.h"
-#include "game/Player.h"
 #include "core/SoundHelper.h"
 #include "core/TDLogic.h"
 #include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "login/Account.h"
+#include "tutorial/NewbieSend.h"
 
 CNewbieInterface* CNewbieInterface::s_pInstance = nullptr;
 
@@ -48,9 +48,10 @@ std::string AccountId()
 std::string NowDate()
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate() : std::string();
+    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
+                                                                : std::string();
 }
-}  // namespace
+} // namespace
 
 CNewbieInterface* CNewbieInterface::GetInstance()
 {
@@ -158,7 +159,8 @@ namespace
 CNewbieInterface* CheckSelf(lua_State* L, const char* szOperation, int nArgs)
 {
     if (lua_gettop(L) != nArgs + 1)
-        luaL_error(L, "%s:%s takes %d argument(s), %d given", CLASS_NAME, szOperation, nArgs, lua_gettop(L) - 1);
+        luaL_error(L, "%s:%s takes %d argument(s), %d given", CLASS_NAME, szOperation, nArgs,
+                   lua_gettop(L) - 1);
     void* pObject = engine::LuaEngine::toObject(L, 1, CLASS_NAME);
     if (pObject == nullptr)
         luaL_error(L, "%s:%s must be called on the object from GetInstance", CLASS_NAME, szOperation);
@@ -240,7 +242,7 @@ int LuaFirstPlotEnd(lua_State* L)
     CheckSelf(L, "FirstPlotEnd", 0)->FirstPlotEnd();
     return 0;
 }
-}  // namespace
+} // namespace
 
 void register_all_Client(engine::LuaEngine* pEngine)
 {

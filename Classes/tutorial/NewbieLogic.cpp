@@ -1,8 +1,8 @@
 #include "tutorial/NewbieLogic.h"
 
+#include "game/Player.h"
 #include "tables/ETable.h"
 #include "tables/NewbieInfo.h"
-#include "game/Player.h"
 #include "tables/TableDataMgr.h"
 
 bool CNewbieLogic::Init()

@@ -1,9 +1,9 @@
 #include "tutorial/NewbieSend.h"
 
-#include "Support/DynamicNetPackage.h"
-#include "game/GameNetMgr.h"
 #include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
 #include "core/TimeLog.h"
+#include "game/GameNetMgr.h"
 
 namespace
 {

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/GameLogicMgr.h"
 #include "Support/MsgHandleDataMgr.h"
+#include "core/TimeLog.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "tables/TableDataMgr.h"
-#include "core/TimeLog.h"
 
 // The set-up and the call shared by the targets of the handles' reply functions, whose
 // input is one byte that picks the reply and then its body.
@@ -35,7 +35,8 @@ inline bool IsReplyInput(size_t nSize)
 inline bool CallReply(HandleFun pFunction, unsigned short uId, const uint8_t* pData, size_t nSize)
 {
     std::vector<unsigned char> body(pData + 1, pData + nSize);
-    return pFunction(uId, 0, 0, 0, body.empty() ? nullptr : body.data(), static_cast<unsigned short>(body.size()));
+    return pFunction(uId, 0, 0, 0, body.empty() ? nullptr : body.data(),
+                     static_cast<unsigned short>(body.size()));
 }
 
 #endif

@@ -26,8 +26,8 @@ std::map<std::string, std::string> Listing(const fs::path& root)
     std::error_code error;
     if (!fs::exists(fs::symlink_status(root, error)))
         return entries;
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::none, error), end; !error && it != end;
-         it.increment(error))
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::none, error), end;
+         !error && it != end; it.increment(error))
     {
         const fs::path path = it->path();
         std::string content = "<other>";
@@ -45,7 +45,7 @@ std::map<std::string, std::string> Listing(const fs::path& root)
     return entries;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const std::map<std::string, std::string> before = Listing(root);
     const std::map<std::string, std::string> storageBefore = Listing(storage);
 
-    std::vector<char> package(reinterpret_cast<const char*>(pData), reinterpret_cast<const char*>(pData) + nSize);
+    std::vector<char> package(reinterpret_cast<const char*>(pData),
+                              reinterpret_cast<const char*>(pData) + nSize);
     engine::AssetsManager::ErrorCode code = engine::AssetsManager::ErrorCode::NETWORK;
     std::string why;
     const bool bInstalled = engine::AssetsManager::installPackage(storage.string(), package, code, why);

@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "battle/BattleHandle.h"
+#include "battle/ClientBattleCache.h"
+#include "dungeon/FubenMgr.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzReply.h"
+#include "game/Player.h"
 #include "player/BattleQueue.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
-#include "tables/CardParam.h"
-#include "battle/ClientBattleCache.h"
 #include "player/DynamicData.h"
+#include "player/PropsContainer.h"
+#include "support/TableRecords.h"
+#include "tables/CardParam.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
-#include "dungeon/FubenMgr.h"
 #include "tables/ItemParam.h"
-#include "game/Player.h"
-#include "player/PropsContainer.h"
-#include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzReply.h"
-#include "support/TableRecords.h"
 
 namespace
 {
@@ -33,11 +33,16 @@ struct SReply
     HandleFun pFunction;
 };
 const SReply s_replies[] = {
-    {30022, &CBattleHandle::ReceiveBattleParam}, {30023, &CBattleHandle::ReceiveBattleVictory},
-    {30024, &CBattleHandle::ReceiveBattleFailure}, {30062, &CBattleHandle::ReceiveGetFubenStarReward},
-    {30063, &CBattleHandle::ReceiveUpdateGold}, {30064, &CBattleHandle::ReceiveUpdateRune},
-    {30065, &CBattleHandle::MopUpVictory}, {30066, &CBattleHandle::Relive},
-    {30067, &CBattleHandle::UseATItem}, {30068, &CBattleHandle::DiamondAT},
+    {30022, &CBattleHandle::ReceiveBattleParam},
+    {30023, &CBattleHandle::ReceiveBattleVictory},
+    {30024, &CBattleHandle::ReceiveBattleFailure},
+    {30062, &CBattleHandle::ReceiveGetFubenStarReward},
+    {30063, &CBattleHandle::ReceiveUpdateGold},
+    {30064, &CBattleHandle::ReceiveUpdateRune},
+    {30065, &CBattleHandle::MopUpVictory},
+    {30066, &CBattleHandle::Relive},
+    {30067, &CBattleHandle::UseATItem},
+    {30068, &CBattleHandle::DiamondAT},
 };
 
 using testsupport::AddTableRecord;

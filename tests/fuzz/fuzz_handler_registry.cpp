@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "Support/DataPacket.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "UI/framework/UIManager.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "fuzz/FuzzCheck.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/HandleMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "Support/MsgHandleDataMgr.h"
-#include "core/MsgParam.h"
-#include "UI/framework/UIManager.h"
-#include "fuzz/FuzzCheck.h"
 
 namespace
 {
@@ -112,8 +112,8 @@ void Dispatch(const uint8_t* pData, size_t nSize)
         const int nCalls = g_call.nCount;
         g_callBacks.m_vecIds.clear();
         pRegistry->HandleMsg(packet);
-        FUZZ_CHECK(g_call.nCount == nCalls + (bHandled && pTable->GetSystemHandle(static_cast<unsigned short>(
-                                                               uMsgId)) == &ReplyA
+        FUZZ_CHECK(g_call.nCount == nCalls + (bHandled && pTable->GetSystemHandle(
+                                                              static_cast<unsigned short>(uMsgId)) == &ReplyA
                                                   ? 1
                                                   : 0));
         if (g_call.nCount != nCalls)
@@ -121,7 +121,8 @@ void Dispatch(const uint8_t* pData, size_t nSize)
             FUZZ_CHECK(g_call.uId == uMsgId);
             FUZZ_CHECK(g_call.body == std::vector<unsigned char>(pBody, pBody + nLength));
         }
-        FUZZ_CHECK(g_callBacks.m_vecIds == (bHandled ? std::vector<int>{static_cast<int>(uMsgId)} : std::vector<int>{}));
+        FUZZ_CHECK(g_callBacks.m_vecIds ==
+                   (bHandled ? std::vector<int>{static_cast<int>(uMsgId)} : std::vector<int>{}));
     }
 }
 } // namespace
@@ -131,7 +132,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     CGameLogicMgr::m_pInstance = new CGameLogicMgr();
     CGameNetMgr::m_pInstance = new CGameNetMgr();
     CUIManager::m_pInstance = new CQuietUIManager();
-    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg("Msg_CallBack", &g_callBacks, &SCallBacks::OnCallBack);
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg("Msg_CallBack", &g_callBacks,
+                                                               &SCallBacks::OnCallBack);
     CMsgHandleDataMgr* pTable = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr();
     for (unsigned short uId : s_registered)
         FUZZ_CHECK(pTable->RegistSystemHandle(uId, uId == 30536 ? &ReplyB : &ReplyA));

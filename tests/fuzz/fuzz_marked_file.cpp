@@ -45,47 +45,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const std::vector<unsigned char> rest(pData + 1, pData + nSize);
     switch (pData[0] % 4)
     {
-    case 0:
-    {
-        std::vector<unsigned char> file(rest);
-        AES aes;
-        const bool bMarked = aes.IsMarkFile(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
-        if (bMarked)
+        case 0:
         {
+            std::vector<unsigned char> file(rest);
+            AES aes;
+            const bool bMarked =
+                aes.IsMarkFile(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+            if (bMarked)
+            {
+                DecodeMarked(file);
+                break;
+            }
+            // Anything else passes unchanged.
+            FUZZ_CHECK(AES::DecodeResource(file));
+            FUZZ_CHECK(file == rest);
+            break;
+        }
+        case 1:
+        {
+            std::vector<unsigned char> file = Marked(rest);
             DecodeMarked(file);
             break;
         }
-        // Anything else passes unchanged.
-        FUZZ_CHECK(AES::DecodeResource(file));
-        FUZZ_CHECK(file == rest);
-        break;
-    }
-    case 1:
-    {
-        std::vector<unsigned char> file = Marked(rest);
-        DecodeMarked(file);
-        break;
-    }
-    case 2:
-    {
-        std::vector<unsigned char> packed(rest.size() * 3 / 2 + 66);
-        const int nPacked = fastlz_compress(rest.data(), static_cast<int>(rest.size()), packed.data());
-        FUZZ_CHECK(nPacked > 0 && static_cast<size_t>(nPacked) <= packed.size());
-        packed.resize(static_cast<size_t>(nPacked));
-        std::vector<unsigned char> file = Marked(packed);
-        DecodeMarked(file);
-        break;
-    }
-    default:
-    {
-        std::vector<unsigned char> file(rest);
-        AES aes;
-        FUZZ_CHECK(aes.EncodeData(file));
-        FUZZ_CHECK(aes.IsMarkFile(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size())));
-        FUZZ_CHECK(aes.DecodeData(file));
-        FUZZ_CHECK(file == rest);
-        break;
-    }
+        case 2:
+        {
+            std::vector<unsigned char> packed(rest.size() * 3 / 2 + 66);
+            const int nPacked = fastlz_compress(rest.data(), static_cast<int>(rest.size()), packed.data());
+            FUZZ_CHECK(nPacked > 0 && static_cast<size_t>(nPacked) <= packed.size());
+            packed.resize(static_cast<size_t>(nPacked));
+            std::vector<unsigned char> file = Marked(packed);
+            DecodeMarked(file);
+            break;
+        }
+        default:
+        {
+            std::vector<unsigned char> file(rest);
+            AES aes;
+            FUZZ_CHECK(aes.EncodeData(file));
+            FUZZ_CHECK(
+                aes.IsMarkFile(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size())));
+            FUZZ_CHECK(aes.DecodeData(file));
+            FUZZ_CHECK(file == rest);
+            break;
+        }
     }
     return 0;
 }

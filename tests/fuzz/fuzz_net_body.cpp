@@ -28,12 +28,14 @@ class CBodyReader
 {
 public:
     CBodyReader(const unsigned char* pBody, unsigned short nLength)
-        : m_pBody(pBody), m_pack(const_cast<unsigned char*>(pBody), nLength)
+        : m_pBody(pBody)
+        , m_pack(const_cast<unsigned char*>(pBody), nLength)
     {
         FUZZ_CHECK(!m_pack.IsWriter());
     }
 
-    template <typename T> void PopValue()
+    template <typename T>
+    void PopValue()
     {
         const unsigned short nPos = m_pack.GetPos();
         const unsigned short nRemain = m_pack.GetRemain();
@@ -103,7 +105,8 @@ public:
 
     // A list as reply functions read one: a count from the body, refused when the
     // records could not fit in what remains, then the records while the body is whole.
-    template <typename TCount> void PopList(unsigned nRecordBytes, unsigned short nTextCapacity)
+    template <typename TCount>
+    void PopList(unsigned nRecordBytes, unsigned short nTextCapacity)
     {
         const long long nCount = m_pack.Pop<TCount>();
         if (!m_pack.IsOk() || nCount < 0 || nCount > m_pack.GetRemain() / nRecordBytes)
@@ -122,21 +125,51 @@ public:
         const unsigned nParam = byStep >> 4;
         switch (byStep & 0x0F)
         {
-        case 0: PopValue<unsigned char>(); break;
-        case 1: PopValue<unsigned short>(); break;
-        case 2: PopValue<int>(); break;
-        case 3: PopValue<unsigned int>(); break;
-        case 4: PopValue<unsigned long long>(); break;
-        case 5: PopValue<long long>(); break;
-        case 6: PopValue<signed char>(); break;
-        case 7: PopValue<short>(); break;
-        case 8: StreamInt(); break;
-        case 9: PopText(static_cast<unsigned short>((nParam + 1) * 16)); break;
-        case 10: PopText(static_cast<unsigned short>(nParam + 1)); break;
-        case 11: PopInts(static_cast<unsigned short>(nParam * 16)); break;
-        case 12: PopList<int>(14, 32); break;
-        case 13: PopList<unsigned short>(14, static_cast<unsigned short>(nParam + 1)); break;
-        default: PopInts(static_cast<unsigned short>(nParam * 4 + 1)); break;
+            case 0:
+                PopValue<unsigned char>();
+                break;
+            case 1:
+                PopValue<unsigned short>();
+                break;
+            case 2:
+                PopValue<int>();
+                break;
+            case 3:
+                PopValue<unsigned int>();
+                break;
+            case 4:
+                PopValue<unsigned long long>();
+                break;
+            case 5:
+                PopValue<long long>();
+                break;
+            case 6:
+                PopValue<signed char>();
+                break;
+            case 7:
+                PopValue<short>();
+                break;
+            case 8:
+                StreamInt();
+                break;
+            case 9:
+                PopText(static_cast<unsigned short>((nParam + 1) * 16));
+                break;
+            case 10:
+                PopText(static_cast<unsigned short>(nParam + 1));
+                break;
+            case 11:
+                PopInts(static_cast<unsigned short>(nParam * 16));
+                break;
+            case 12:
+                PopList<int>(14, 32);
+                break;
+            case 13:
+                PopList<unsigned short>(14, static_cast<unsigned short>(nParam + 1));
+                break;
+            default:
+                PopInts(static_cast<unsigned short>(nParam * 4 + 1));
+                break;
         }
         FUZZ_CHECK(m_pack.GetPos() >= nBefore && m_pack.GetPos() <= m_pack.GetLength());
         FUZZ_CHECK(m_pack.GetRemain() == m_pack.GetLength() - m_pack.GetPos());

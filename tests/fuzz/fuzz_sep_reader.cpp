@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         const size_t nLen = strnlen(szItem, CFxSepReader::ITEM_BUFFER_SIZE);
         FUZZ_CHECK(nLen < static_cast<size_t>(CFxSepReader::ITEM_BUFFER_SIZE));
         const std::string& strWant = expected[nItems];
-        const size_t nWant = strWant.size() < CFxSepReader::ITEM_BUFFER_SIZE - 1 ? strWant.size()
-                                                                                : CFxSepReader::ITEM_BUFFER_SIZE - 1;
+        const size_t nWant = strWant.size() < CFxSepReader::ITEM_BUFFER_SIZE - 1
+                                 ? strWant.size()
+                                 : CFxSepReader::ITEM_BUFFER_SIZE - 1;
         FUZZ_CHECK(nLen == nWant && std::memcmp(szItem, strWant.data(), nLen) == 0);
         reader.SepAdd();
         ++nItems;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzCheck.h"
 #include "tables/CSV.h"
 #include "tables/KeyLoader.h"
-#include "fuzz/FuzzCheck.h"
 
 namespace
 {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
+#include "tables/InterruptTable.h"
 #include "tables/TableAction.h"
 #include "tables/TableActivity.h"
 #include "tables/TableAnswerImage.h"
@@ -18,6 +20,7 @@
 #include "tables/TableArenaData.h"
 #include "tables/TableArticleData.h"
 #include "tables/TableAttributeName.h"
+#include "tables/TableBaseInfo.h"
 #include "tables/TableBezier.h"
 #include "tables/TableBindPos.h"
 #include "tables/TableBoxRandom.h"
@@ -87,9 +90,6 @@
 #include "tables/TableUIImage.h"
 #include "tables/TableUpperCardGap.h"
 #include "tables/TableVersion.h"
-#include "tables/InterruptTable.h"
-#include "tables/TableBaseInfo.h"
-#include "fuzz/FuzzCheck.h"
 
 namespace
 {

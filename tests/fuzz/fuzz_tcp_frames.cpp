@@ -42,14 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     for (;;)
     {
         unsigned int nLength = 0;
-        const TCPSocket::ECut eCut = TCPSocket::CutFrame(g_ring, nHead, nLeft, dst.data(), nCapacity, nLength);
+        const TCPSocket::ECut eCut =
+            TCPSocket::CutFrame(g_ring, nHead, nLeft, dst.data(), nCapacity, nLength);
         if (eCut != TCPSocket::CUT_FRAME)
         {
             // Each refusal matches the bytes that caused it.
             FUZZ_CHECK(eCut != TCPSocket::CUT_NEED_HEADER || nLeft < 4);
             FUZZ_CHECK(eCut != TCPSocket::CUT_NEED_BODY || static_cast<int>(nLength) > nLeft);
             FUZZ_CHECK(eCut != TCPSocket::CUT_NO_ROOM || static_cast<int>(nLength) > nCapacity);
-            FUZZ_CHECK(eCut != TCPSocket::CUT_BAD_LENGTH || nLength < static_cast<unsigned>(TCPSocket::MIN_FRAME) ||
+            FUZZ_CHECK(eCut != TCPSocket::CUT_BAD_LENGTH ||
+                       nLength < static_cast<unsigned>(TCPSocket::MIN_FRAME) ||
                        nLength > static_cast<unsigned>(TCPSocket::MAX_FRAME));
             break;
         }

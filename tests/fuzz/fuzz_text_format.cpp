@@ -20,9 +20,14 @@ namespace
 class CInput
 {
 public:
-    CInput(const uint8_t* p, size_t n) : m_p(p), m_n(n) {}
+    CInput(const uint8_t* p, size_t n)
+        : m_p(p)
+        , m_n(n)
+    {
+    }
 
-    template <typename T> T Take()
+    template <typename T>
+    T Take()
     {
         unsigned char bytes[sizeof(T)] = {};
         for (size_t i = 0; i < sizeof(T) && m_nPos < m_n; ++i)
@@ -59,18 +64,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     {
         switch (input.Take<uint8_t>() % 9)
         {
-        case 0: args.emplace_back(input.Take<int>()); break;
-        case 1: args.emplace_back(input.Take<unsigned int>()); break;
-        case 2: args.emplace_back(input.Take<long long>()); break;
-        case 3: args.emplace_back(input.Take<unsigned long long>()); break;
-        case 4: args.emplace_back(input.Take<double>()); break;
-        case 5: args.emplace_back(input.Take<short>()); break;
-        case 6: args.emplace_back(input.Take<unsigned char>()); break;
-        case 7: args.emplace_back((input.Take<uint8_t>() & 1) != 0); break;
-        default:
-            texts.push_back(input.TakeText(input.Take<uint8_t>()));
-            args.emplace_back(texts.back());
-            break;
+            case 0:
+                args.emplace_back(input.Take<int>());
+                break;
+            case 1:
+                args.emplace_back(input.Take<unsigned int>());
+                break;
+            case 2:
+                args.emplace_back(input.Take<long long>());
+                break;
+            case 3:
+                args.emplace_back(input.Take<unsigned long long>());
+                break;
+            case 4:
+                args.emplace_back(input.Take<double>());
+                break;
+            case 5:
+                args.emplace_back(input.Take<short>());
+                break;
+            case 6:
+                args.emplace_back(input.Take<unsigned char>());
+                break;
+            case 7:
+                args.emplace_back((input.Take<uint8_t>() & 1) != 0);
+                break;
+            default:
+                texts.push_back(input.TakeText(input.Take<uint8_t>()));
+                args.emplace_back(texts.back());
+                break;
         }
     }
     const uint16_t nLimitField = input.Take<uint16_t>();
@@ -99,8 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     if (nKept < nRoom)
     {
         const unsigned char cLead = static_cast<unsigned char>(strFull[nKept]);
-        const size_t nSeq = cLead >= 0xF0 && cLead < 0xF8 ? 4 : cLead >= 0xE0 && cLead < 0xF0 ? 3
-                            : cLead >= 0xC0 && cLead < 0xE0 ? 2 : 1;
+        const size_t nSeq = cLead >= 0xF0 && cLead < 0xF8   ? 4
+                            : cLead >= 0xE0 && cLead < 0xF0 ? 3
+                            : cLead >= 0xC0 && cLead < 0xE0 ? 2
+                                                            : 1;
         FUZZ_CHECK(nKept + nSeq > nLimit);
         for (size_t i = nKept + 1; i < nRoom; ++i)
             FUZZ_CHECK((static_cast<unsigned char>(strFull[i]) & 0xC0) == 0x80);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/UpdateResources.h"
 #include "Support/Utility.h"
 #include "fuzz/FuzzCheck.h"
+#include "game/UpdateResources.h"
 
 namespace
 {

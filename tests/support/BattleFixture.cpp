@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "tables/ConfigInfo.h"
-#include "game/GameLogicMgr.h"
 #include "Support/Utility.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ConfigInfo.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
-namespace {
+namespace
+{
 
 float s_fFixedValue = 0.0f;
 bool s_bFixedCritical = false;
@@ -28,7 +30,7 @@ SDamageResult AttackFormula(CCardData* pAttacker, CCardData*, float)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 void BattleTest::SetUp()
 {
@@ -57,7 +59,8 @@ void BattleTest::UseAttackFormula(int nId)
     CGameLogicMgr::m_pInstance->GetCalculateHelper()->SetRegisterFormulas(nId, &AttackFormula);
 }
 
-CSkillParam* BattleTest::AddSkill(int nId, const std::vector<SElementSpec>& vElements, int nDoubleHit, int nNeedAnger)
+CSkillParam* BattleTest::AddSkill(int nId, const std::vector<SElementSpec>& vElements, int nDoubleHit,
+                                  int nNeedAnger)
 {
     CSkillParam* pSkill = AddRecord<CSkillParam>(TABLE_SKILL, nId);
     for (size_t i = 0; i < vElements.size(); ++i)
@@ -88,7 +91,8 @@ void BattleTest::SetConfigFloat(int nId, float fValue)
     AddRecord<CConfigInfo>(TABLE_CONFIG, nId)->SetInfo(std::to_string(fValue));
 }
 
-CCardParam* BattleTest::CardRecord(int nCardId, int nHeroType, int nKind, float fHp, float fAttack, int nElement)
+CCardParam* BattleTest::CardRecord(int nCardId, int nHeroType, int nKind, float fHp, float fAttack,
+                                   int nElement)
 {
     CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, nCardId);
     if (pCard == nullptr)
@@ -108,7 +112,8 @@ CCardData* BattleTest::PutHero(int nSlot, int nCardId, float fHp, float fAttack,
     return Fight().GetCardData(nSlot);
 }
 
-CCardData* BattleTest::PutMonster(int nPlace, int nCardId, float fHp, float fAttack, int nElement, int nSkill1)
+CCardData* BattleTest::PutMonster(int nPlace, int nCardId, float fHp, float fAttack, int nElement,
+                                  int nSkill1)
 {
     CardRecord(nCardId, 0, CCardParam::CARD_KIND_MONSTER, fHp, fAttack, nElement)->SetSkill1(nSkill1);
     EXPECT_TRUE(Fight().SetAIConfigBattle(nPlace, nCardId, MobParam::MOB_TABLE, 0, 1, {}));
@@ -122,4 +127,4 @@ CBattleData* BattleTest::LastUse()
     return vUses.empty() ? nullptr : vUses.back();
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -7,14 +7,15 @@
 #include "battle/BattleData.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
-#include "tables/BufferParam.h"
 #include "battle/CalculateHelper.h"
-#include "player/CardData.h"
-#include "tables/CardParam.h"
 #include "game/GameLogicMgr.h"
+#include "player/CardData.h"
+#include "tables/BufferParam.h"
+#include "tables/CardParam.h"
 #include "tables/SkillParam.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
 // One skill element as a table row gives it.
 struct SElementSpec
@@ -44,7 +45,8 @@ protected:
     // Formula nId gives the attacker's attack.
     static void UseAttackFormula(int nId);
 
-    CSkillParam* AddSkill(int nId, const std::vector<SElementSpec>& vElements, int nDoubleHit = 1, int nNeedAnger = 0);
+    CSkillParam* AddSkill(int nId, const std::vector<SElementSpec>& vElements, int nDoubleHit = 1,
+                          int nNeedAnger = 0);
     CBufferParam* AddBuff(int nId, int nLife, int nState = 0, const std::vector<float>& vProps = {});
     void SetConfigFloat(int nId, float fValue);
     // The card record of the id, made or overwritten.
@@ -57,4 +59,4 @@ protected:
     CBattleData* LastUse();
 };
 
-}  // namespace testsupport
+} // namespace testsupport

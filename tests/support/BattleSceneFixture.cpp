@@ -7,11 +7,12 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-#include "game/GameLogicMgr.h"
 #include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
 engine::Scene* StartDirector()
 {
@@ -26,12 +27,15 @@ engine::Scene* StartDirector()
 
 void TickManagersEachFrame(void* pTarget)
 {
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate(pTarget, 0, false, [](float dt) {
-        if (CGameLogicMgr::m_pInstance != nullptr)
-            CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-        if (CUIManager::m_pInstance != nullptr)
-            CUIManager::m_pInstance->FrameOnMove(dt);
-    });
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        pTarget, 0, false,
+        [](float dt)
+        {
+            if (CGameLogicMgr::m_pInstance != nullptr)
+                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+            if (CUIManager::m_pInstance != nullptr)
+                CUIManager::m_pInstance->FrameOnMove(dt);
+        });
 }
 
 engine::Layout* BuildBattleSceneRoot(float fBarPercent, bool bPlacePanels)
@@ -52,7 +56,8 @@ engine::Layout* BuildBattleSceneRoot(float fBarPercent, bool bPlacePanels)
         pPanel->setTag(nPos <= 6 ? nPos : nPos - 6);
         pPanel->setContentSize(engine::Size(100, 140));
         if (bPlacePanels)
-            pPanel->setPosition(engine::Vec2(100.0f * static_cast<float>((nPos - 1) % 6), nPos <= 6 ? 100.0f : 600.0f));
+            pPanel->setPosition(
+                engine::Vec2(100.0f * static_cast<float>((nPos - 1) % 6), nPos <= 6 ? 100.0f : 600.0f));
         engine::LoadingBar* pBar = engine::LoadingBar::create();
         pBar->setTag(CStandUI::TAG_PANEL_BLOOD);
         pBar->setPercent(fBarPercent);
@@ -62,4 +67,4 @@ engine::Layout* BuildBattleSceneRoot(float fBarPercent, bool bPlacePanels)
     return pRoot;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -1,11 +1,13 @@
 #pragma once
 
-namespace engine {
+namespace engine
+{
 class Layout;
 class Scene;
-}  // namespace engine
+} // namespace engine
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A fresh director on a 640x960 view of fixed width, running a new empty scene; the scene.
 engine::Scene* StartDirector();
@@ -20,4 +22,4 @@ void TickManagersEachFrame(void* pTarget);
 // With bPlacePanels the heroes stand in a row at y 100 and the monsters at y 600.
 engine::Layout* BuildBattleSceneRoot(float fBarPercent, bool bPlacePanels);
 
-}  // namespace testsupport
+} // namespace testsupport

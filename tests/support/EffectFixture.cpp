@@ -12,22 +12,24 @@
 #include "UI/framework/AniEffArmatureLoadMgr.h"
 #include "UI/framework/EffectBaseEvent.h"
 #include "UI/framework/EffectMgr.h"
-#include "tables/ETable.h"
 #include "UI/framework/EventMgr.h"
 #include "game/GameLogicMgr.h"
+#include "tables/ETable.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TableEffectCombin.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
-namespace {
+namespace
+{
 void ResetEngineCaches()
 {
     engine::ArmatureDataManager::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
 }
-}  // namespace
+} // namespace
 
 void EffectFixture::SetUp()
 {
@@ -39,7 +41,8 @@ void EffectFixture::SetUp()
     pFiles->setDataRoot(m_data.path());
     pFiles->setSearchPaths({m_res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
     engine::UserDefault::destroyInstance();
-    m_previousSink = engine::setEngineLogSink([this](const std::string& strLine) { m_vecEngineLog.push_back(strLine); });
+    m_previousSink =
+        engine::setEngineLogSink([this](const std::string& strLine) { m_vecEngineLog.push_back(strLine); });
 
     CTableDataMgr::DestroyInstance();
     CTableDataMgr::m_pInstance = new CTableDataMgr();
@@ -50,10 +53,13 @@ void EffectFixture::SetUp()
     m_pParent->retain();
     m_pScene->addChild(m_pParent);
     // The game's tick runs after the actions in each frame.
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-        if (CGameLogicMgr::m_pInstance != nullptr)
-            CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-    });
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        this, 0, false,
+        [](float dt)
+        {
+            if (CGameLogicMgr::m_pInstance != nullptr)
+                CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+        });
 }
 
 void EffectFixture::TearDown()
@@ -86,7 +92,8 @@ void EffectFixture::WriteResource(const std::string& strPath, const std::string&
 void EffectFixture::LoadCombinTable(const TabRows& vRows)
 {
     WriteData("EffectCombin", vRows);
-    CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(), "Data/EffectCombin.tab");
+    CTableDataMgr::m_pInstance->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(),
+                                          "Data/EffectCombin.tab");
 }
 
 void EffectFixture::Frame(float dt)
@@ -148,4 +155,4 @@ CAniEffArmatureLoadMgr* EffectFixture::ArmatureLoadMgr() const
     return CGameLogicMgr::m_pInstance->GetAniEffArmatureLoadMgr();
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -18,13 +18,17 @@ class CEffectMgr;
 class CEventMgr;
 class CAniEffArmatureLoadMgr;
 
-namespace testsupport {
+namespace testsupport
+{
 
 // Records start and end callbacks with the time they ran at.
 class CEffectWatcher : public engine::Ref
 {
 public:
-    explicit CEffectWatcher(const double& dNow) : m_dNow(dNow) {}
+    explicit CEffectWatcher(const double& dNow)
+        : m_dNow(dNow)
+    {
+    }
     void OnStart(int nId)
     {
         m_vecStarts.push_back(nId);
@@ -86,4 +90,4 @@ protected:
     std::vector<std::string> m_vecEngineLog;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

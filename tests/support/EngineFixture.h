@@ -8,9 +8,11 @@
 
 // A fresh director with a 640 x 960 view and a running scene; torn down after each
 // test so no engine state leaks between tests.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::Director::destroyInstance();
         engine::Director* pDirector = engine::Director::getInstance();
         pDirector->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 960), 1.0f));
@@ -20,8 +22,10 @@ protected:
     }
     void TearDown() override { engine::Director::destroyInstance(); }
 
-    static void frames(int nCount, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < nCount; ++i) {
+    static void frames(int nCount, float dt = 1.0f / 60.0f)
+    {
+        for (int i = 0; i < nCount; ++i)
+        {
             engine::Director::getInstance()->step(dt);
         }
     }

@@ -13,31 +13,33 @@
 #include "engine/Scheduler.h"
 #include "engine/TextBMFont.h"
 
-#include "tables/ActionData.h"
+#include "Net/NetLogic.h"
+#include "UI/battle/StandUI.h"
+#include "UI/cards/CardUI.h"
+#include "UI/framework/UIManager.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleCardMgr.h"
+#include "battle/ConAnswerBuffMgr.h"
+#include "battle/PerAnswerCardEffectMgr.h"
+#include "battle/SceneMgr.h"
+#include "core/MsgParam.h"
+#include "core/TimeLog.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameNetMgr.h"
+#include "tables/ActionData.h"
 #include "tables/BindPos.h"
 #include "tables/CardStanInfoData.h"
-#include "UI/cards/CardUI.h"
-#include "game/ClientStateMgr.h"
-#include "battle/ConAnswerBuffMgr.h"
 #include "tables/ConfigInfo.h"
 #include "tables/FlyWord.h"
 #include "tables/FubenBase.h"
-#include "game/GameNetMgr.h"
-#include "core/MsgParam.h"
-#include "Net/NetLogic.h"
-#include "battle/PerAnswerCardEffectMgr.h"
-#include "battle/SceneMgr.h"
 #include "tables/SkillEffect.h"
-#include "UI/battle/StandUI.h"
-#include "core/TimeLog.h"
 #include "tables/UIConfig.h"
-#include "UI/framework/UIManager.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
-namespace {
+namespace
+{
 
 using Bytes = CLoopbackGameServer::Bytes;
 
@@ -85,7 +87,7 @@ std::string StandLayout()
            strAnger + R"(]}]}})";
 }
 
-}  // namespace
+} // namespace
 
 void FightRoundTest::SetUp()
 {
@@ -120,18 +122,21 @@ void FightRoundTest::SetUp()
     for (const char* szKey : {"Msg_CallBack", "Exe_LuaFunction"})
     {
         m_mapPosts[szKey] = new CKeyRecorder();
-        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg(szKey, m_mapPosts[szKey], &CKeyRecorder::OnPost);
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg(szKey, m_mapPosts[szKey],
+                                                                   &CKeyRecorder::OnPost);
     }
 
     // The boot scene's frame order: game logic (with its sub-managers), network, screens.
-    pDirector->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-        if (CGameLogicMgr::m_pInstance != nullptr)
-            CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-        if (CGameNetMgr::m_pInstance != nullptr)
-            CGameNetMgr::m_pInstance->FrameOnMove(dt);
-        if (CUIManager::m_pInstance != nullptr)
-            CUIManager::m_pInstance->FrameOnMove(dt);
-    });
+    pDirector->getScheduler()->scheduleUpdate(this, 0, false,
+                                              [](float dt)
+                                              {
+                                                  if (CGameLogicMgr::m_pInstance != nullptr)
+                                                      CGameLogicMgr::m_pInstance->FrameOnMove(dt);
+                                                  if (CGameNetMgr::m_pInstance != nullptr)
+                                                      CGameNetMgr::m_pInstance->FrameOnMove(dt);
+                                                  if (CUIManager::m_pInstance != nullptr)
+                                                      CUIManager::m_pInstance->FrameOnMove(dt);
+                                              });
 }
 
 void FightRoundTest::TearDown()
@@ -207,7 +212,8 @@ void FightRoundTest::FillTables()
     pCards->AddCard(FIRE_HERO, 1, 1, true, EAddCardSource_Default);
 
     // Two heroes stand by layout 81.
-    CCardStanInfoData* pStand = AddRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, CStandUI::GetHeroStandLayout(2));
+    CCardStanInfoData* pStand =
+        AddRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, CStandUI::GetHeroStandLayout(2));
     for (int nPos = 1; nPos <= 6; ++nPos)
     {
         CStandCard place;
@@ -234,8 +240,8 @@ void FightRoundTest::FillTables()
     pCentre->SetType(CBindPos::BIND_TYPE_CARD);
     pCentre->SetUpToDown(engine::Vec2(0.5f, 0.5f));
     pCentre->SetDownToUp(engine::Vec2(0.5f, 0.5f));
-    SetConfigFloat(23, 0.4f);    // the heroes' way back
-    SetConfigFloat(139, 0.1f);   // the health bars' easing
+    SetConfigFloat(23, 0.4f);  // the heroes' way back
+    SetConfigFloat(139, 0.1f); // the health bars' easing
 }
 
 Bytes FightRoundTest::BattleParamBody(int nStage, int nRoundCount,
@@ -269,7 +275,8 @@ Bytes FightRoundTest::BattleParamBody(int nStage, int nRoundCount,
 
 void FightRoundTest::DeliverBattleParam()
 {
-    Deliver(30022, BattleParamBody(STAGE, 1, {{{THUNDER_MOB, 1}, {FIRE_MOB, 2}}}, {{WATER_HERO, 1}, {FIRE_HERO, 2}}));
+    Deliver(30022, BattleParamBody(STAGE, 1, {{{THUNDER_MOB, 1}, {FIRE_MOB, 2}}},
+                                   {{WATER_HERO, 1}, {FIRE_HERO, 2}}));
 }
 
 void FightRoundTest::Deliver(unsigned short uId, const Bytes& body)
@@ -395,7 +402,8 @@ int FightRoundTest::Hp(int nSlot)
 
 CStandUI* FightRoundTest::Stand()
 {
-    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CStandUI>(EUIType_StandUI)
+                                              : nullptr;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -18,7 +18,8 @@ class TextBMFont;
 class CSkillEffect;
 class CStandUI;
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A fight entered for real: a running director, the game's roots with their managers
 // ticking each frame as the boot scene does, a screen manager that builds the battle scene,
@@ -53,21 +54,21 @@ protected:
     // Card ids and skills of the default fight.
     static constexpr int STAGE = 101;
     static constexpr int STAGE_MAP = 3;
-    static constexpr int WATER_HERO = 1;   // 800 health, attack 200, skill 102 hits two enemies
-    static constexpr int FIRE_HERO = 2;    // 1000 health, attack 300, skill 101 hits one enemy
-    static constexpr int THUNDER_MOB = 900;  // 500 health, attack 100, skill 201 hits every hero
-    static constexpr int FIRE_MOB = 901;     // 250 health, attack 150, skill 201
-    static constexpr int HERO_STAGING = 1;   // next hit 0.5 s, hit at 0.2 s, back wait 1.0 s
-    static constexpr int MOB_STAGING = 2;    // next hit 0.3 s, hit at 0.1 s, back wait 0.6 s
+    static constexpr int WATER_HERO = 1;    // 800 health, attack 200, skill 102 hits two enemies
+    static constexpr int FIRE_HERO = 2;     // 1000 health, attack 300, skill 101 hits one enemy
+    static constexpr int THUNDER_MOB = 900; // 500 health, attack 100, skill 201 hits every hero
+    static constexpr int FIRE_MOB = 901;    // 250 health, attack 150, skill 201
+    static constexpr int HERO_STAGING = 1;  // next hit 0.5 s, hit at 0.2 s, back wait 1.0 s
+    static constexpr int MOB_STAGING = 2;   // next hit 0.3 s, hit at 0.1 s, back wait 0.6 s
 
     void SetUp() override;
     void TearDown() override;
 
     // The body of a 30022 reply: stage, round count, the rounds' monsters (card id, place,
     // no drops) and the line-up's (card id, position) pairs.
-    static CLoopbackGameServer::Bytes BattleParamBody(int nStage, int nRoundCount,
-                                                      const std::vector<std::vector<std::pair<int, int>>>& vRounds,
-                                                      const std::vector<std::pair<int, int>>& vCards);
+    static CLoopbackGameServer::Bytes
+    BattleParamBody(int nStage, int nRoundCount, const std::vector<std::vector<std::pair<int, int>>>& vRounds,
+                    const std::vector<std::pair<int, int>>& vCards);
     // The default fight: the two heroes at positions 1 and 2, one round of the two monsters
     // at places 1 and 2.
     void DeliverBattleParam();
@@ -119,4 +120,4 @@ private:
     std::map<int, int> m_mapLastBar;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -7,55 +7,59 @@
 #include "engine/LuaEngine.h"
 #include "engine/UserDefault.h"
 
-#include "login/Account.h"
+#include "Support/SynchronizateLogic.h"
+#include "UI/framework/UIManager.h"
+#include "battle/SceneMgr.h"
 #include "core/DialogLogicDataMgr.h"
+#include "core/ObjectPoolMgr.h"
+#include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "login/GameSdk.h"
-#include "core/ObjectPoolMgr.h"
 #include "game/Player.h"
-#include "battle/SceneMgr.h"
-#include "Support/SynchronizateLogic.h"
-#include "tables/TableDataMgr.h"
-#include "core/TimeLog.h"
-#include "UI/framework/UIManager.h"
 #include "game/UpdateResources.h"
+#include "login/Account.h"
+#include "login/GameSdk.h"
+#include "tables/TableDataMgr.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
-GameRootsEnvironment::GameRootsEnvironment() {
-  engine::FileUtils* pFiles = engine::FileUtils::getInstance();
-  pFiles->setResourceRoot(m_resources.path());
-  pFiles->setDataRoot(m_data.path());
-  engine::UserDefault::destroyInstance();
-  CSynchronizateLogic::GetInstance()->Clear();
+GameRootsEnvironment::GameRootsEnvironment()
+{
+    engine::FileUtils* pFiles = engine::FileUtils::getInstance();
+    pFiles->setResourceRoot(m_resources.path());
+    pFiles->setDataRoot(m_data.path());
+    engine::UserDefault::destroyInstance();
+    CSynchronizateLogic::GetInstance()->Clear();
 }
 
-GameRootsEnvironment::~GameRootsEnvironment() {
-  // The scene goes first: its exit reaches the network root.
-  engine::Director::destroyInstance();
-  DestroyRoots();
-  CSynchronizateLogic::GetInstance()->Clear();
-  GameSdk::SetInstance(nullptr);
-  CUpdateResources::DestroyInstance();
-  engine::HttpClient::destroyInstance();
-  engine::LuaEngine::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
-  engine::FileUtils::destroyInstance();
+GameRootsEnvironment::~GameRootsEnvironment()
+{
+    // The scene goes first: its exit reaches the network root.
+    engine::Director::destroyInstance();
+    DestroyRoots();
+    CSynchronizateLogic::GetInstance()->Clear();
+    GameSdk::SetInstance(nullptr);
+    CUpdateResources::DestroyInstance();
+    engine::HttpClient::destroyInstance();
+    engine::LuaEngine::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
 }
 
-void GameRootsEnvironment::DestroyRoots() {
-  CDialogLogicDataMgr::DestroyInstance();
-  CTimeLog::DestroyInstance();
-  CObjectPoolMgr::DestroyInstance();
-  CSceneMgr::DestroyInstance();
-  CUIManager::DestroyInstance();
-  CPlayer::DestroyInstance();
-  CGameNetMgr::DestroyInstance();
-  CTableDataMgr::DestroyInstance();
-  CGameLogicMgr::DestroyInstance();
-  CAccount::DestroyInstance();
+void GameRootsEnvironment::DestroyRoots()
+{
+    CDialogLogicDataMgr::DestroyInstance();
+    CTimeLog::DestroyInstance();
+    CObjectPoolMgr::DestroyInstance();
+    CSceneMgr::DestroyInstance();
+    CUIManager::DestroyInstance();
+    CPlayer::DestroyInstance();
+    CGameNetMgr::DestroyInstance();
+    CTableDataMgr::DestroyInstance();
+    CGameLogicMgr::DestroyInstance();
+    CAccount::DestroyInstance();
 }
 
-}  // namespace testsupport
+} // namespace testsupport

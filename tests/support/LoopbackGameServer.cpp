@@ -49,8 +49,13 @@ sockaddr_in Loopback(int nPort)
 } // namespace
 
 CLoopbackGameServer::CLoopbackGameServer()
-    : m_eMode(MODE_NORMAL), m_nListenFd(-1), m_nPort(0), m_wakePipe{-1, -1}, m_bStop(false), m_nAccepts(0),
-      m_nPeerCloses(0)
+    : m_eMode(MODE_NORMAL)
+    , m_nListenFd(-1)
+    , m_nPort(0)
+    , m_wakePipe{-1, -1}
+    , m_bStop(false)
+    , m_nAccepts(0)
+    , m_nPeerCloses(0)
 {
 }
 
@@ -80,7 +85,8 @@ bool CLoopbackGameServer::Start(EMode eMode)
     socklen_t nLen = sizeof(addr);
     if (bind(m_nListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
         listen(m_nListenFd, eMode == MODE_NEVER_ACCEPT ? 0 : 16) != 0 ||
-        getsockname(m_nListenFd, reinterpret_cast<sockaddr*>(&addr), &nLen) != 0 || pipe2(m_wakePipe, O_CLOEXEC) != 0)
+        getsockname(m_nListenFd, reinterpret_cast<sockaddr*>(&addr), &nLen) != 0 ||
+        pipe2(m_wakePipe, O_CLOEXEC) != 0)
     {
         Stop();
         return false;
@@ -227,7 +233,8 @@ bool CLoopbackGameServer::WaitForFrames(size_t nCount, int nTimeoutMs) const
 bool CLoopbackGameServer::WaitForAccepts(int nCount, int nTimeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [&] { return m_nAccepts >= nCount; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                              [&] { return m_nAccepts >= nCount; });
 }
 
 bool CLoopbackGameServer::WaitForPeerCloses(int nCount, int nTimeoutMs) const
@@ -375,18 +382,18 @@ bool CLoopbackGameServer::RunScript(SConnection& conn, const Script& script)
             return false;
         switch (step.eKind)
         {
-        case SStep::WRITE:
-        {
-            std::lock_guard<std::mutex> lock(m_connMutex);
-            if (!WriteAll(conn.nFd, step.bytes))
+            case SStep::WRITE:
+            {
+                std::lock_guard<std::mutex> lock(m_connMutex);
+                if (!WriteAll(conn.nFd, step.bytes))
+                    return false;
+                break;
+            }
+            case SStep::PAUSE:
+                std::this_thread::sleep_for(std::chrono::milliseconds(step.nMs));
+                break;
+            case SStep::CLOSE:
                 return false;
-            break;
-        }
-        case SStep::PAUSE:
-            std::this_thread::sleep_for(std::chrono::milliseconds(step.nMs));
-            break;
-        case SStep::CLOSE:
-            return false;
         }
     }
     return true;

@@ -30,14 +30,14 @@ public:
     // One frame as received, header words in frame order.
     struct SFrame
     {
-        int nConnection;      // 1 for the first accepted connection, and so on
-        unsigned nLength;     // the length field
+        int nConnection;  // 1 for the first accepted connection, and so on
+        unsigned nLength; // the length field
         unsigned nMsgId;
         unsigned nWord0;
         unsigned nWordB;
         unsigned nWordA;
         Bytes body;
-        bool bTailOk;         // the four trailer bytes were 0xFF
+        bool bTailOk; // the four trailer bytes were 0xFF
     };
 
     // One step of a scripted answer.

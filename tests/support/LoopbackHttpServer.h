@@ -9,54 +9,58 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A minimal HTTP/1.1 server on 127.0.0.1 for tests, on a port the system picks. It serves
 // one connection at a time, reads a request with an optional Content-Length body, answers
 // through the handler and closes the connection.
-class LoopbackHttpServer {
- public:
-  struct Request {
-    std::string strMethod;
-    std::string strTarget;
-    std::map<std::string, std::string> mapHeaders;  // names in lower case
-    std::string strBody;
-  };
-  struct Reply {
-    int nStatus = 200;
-    std::vector<std::pair<std::string, std::string>> vecHeaders;
-    std::string strBody;
-    bool bSendLength = true;  // false: no Content-Length, the body ends when the connection closes
-    int nDelayMs = 0;         // wait before answering (cut short when the server stops)
-  };
-  using Handler = std::function<Reply(const Request&)>;
+class LoopbackHttpServer
+{
+public:
+    struct Request
+    {
+        std::string strMethod;
+        std::string strTarget;
+        std::map<std::string, std::string> mapHeaders; // names in lower case
+        std::string strBody;
+    };
+    struct Reply
+    {
+        int nStatus = 200;
+        std::vector<std::pair<std::string, std::string>> vecHeaders;
+        std::string strBody;
+        bool bSendLength = true; // false: no Content-Length, the body ends when the connection closes
+        int nDelayMs = 0;        // wait before answering (cut short when the server stops)
+    };
+    using Handler = std::function<Reply(const Request&)>;
 
-  explicit LoopbackHttpServer(Handler handler);
-  ~LoopbackHttpServer();
-  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
-  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+    explicit LoopbackHttpServer(Handler handler);
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-  int port() const { return m_nPort; }
-  // "http://127.0.0.1:<port>" + path
-  std::string url(const std::string& path) const;
-  std::vector<Request> requests() const;
-  // Connections accepted, whether or not they carried a readable request.
-  int connectionCount() const;
+    int port() const { return m_nPort; }
+    // "http://127.0.0.1:<port>" + path
+    std::string url(const std::string& path) const;
+    std::vector<Request> requests() const;
+    // Connections accepted, whether or not they carried a readable request.
+    int connectionCount() const;
 
- private:
-  void run();
-  void serve(int fd);
+private:
+    void run();
+    void serve(int fd);
 
-  Handler m_handler;
-  int m_nListenFd = -1;
-  int m_nWakePipe[2] = {-1, -1};
-  int m_nPort = 0;
-  bool m_bStop = false;
-  mutable std::mutex m_mutex;
-  std::condition_variable m_stopCv;
-  std::vector<Request> m_vecRequests;
-  int m_nConnections = 0;
-  std::thread m_thread;
+    Handler m_handler;
+    int m_nListenFd = -1;
+    int m_nWakePipe[2] = {-1, -1};
+    int m_nPort = 0;
+    bool m_bStop = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_stopCv;
+    std::vector<Request> m_vecRequests;
+    int m_nConnections = 0;
+    std::thread m_thread;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -5,15 +5,17 @@
 
 #include "support/TempDir.h"
 
-#include "tables/CardParam.h"
-#include "tables/FubenBase.h"
-#include "game/GameLogicMgr.h"
 #include "Support/Log.h"
 #include "core/MsgParam.h"
+#include "game/GameLogicMgr.h"
+#include "tables/CardParam.h"
+#include "tables/FubenBase.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
-PlayerTest::PlayerTest() : m_clock(START_TIME)
+PlayerTest::PlayerTest()
+    : m_clock(START_TIME)
 {
 }
 
@@ -97,4 +99,4 @@ std::vector<std::string> PlayerTest::LogLines()
     return vLines;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

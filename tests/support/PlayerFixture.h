@@ -11,24 +11,29 @@
 #include "support/GameRoots.h"
 #include "support/TableRecords.h"
 
-#include "tables/ETable.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/TimeMgr.h"
 #include "game/Player.h"
+#include "tables/ETable.h"
 #include "tables/TableBase.h"
 #include "tables/TableDataMgr.h"
-#include "core/TimeMgr.h"
 
 class CCardParam;
 class CFubenBase;
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A game clock whose device time the test sets, in whole seconds.
 class CFixedClock : public CTimeMgr
 {
 public:
-    explicit CFixedClock(long long nSeconds) : m_nSeconds(nSeconds) { Restart(); }
+    explicit CFixedClock(long long nSeconds)
+        : m_nSeconds(nSeconds)
+    {
+        Restart();
+    }
 
     // Sets the device time and breaks it down, as the frame's clock tick does.
     void SetDeviceTime(long long nSeconds)
@@ -50,7 +55,11 @@ private:
 class CClockedPlayer : public CPlayer
 {
 public:
-    explicit CClockedPlayer(CTimeMgr* pClock) : m_pClock(pClock) { StoreClockDate(); }
+    explicit CClockedPlayer(CTimeMgr* pClock)
+        : m_pClock(pClock)
+    {
+        StoreClockDate();
+    }
 
 protected:
     CTimeMgr* GetGameClock() const override { return m_pClock; }
@@ -111,4 +120,4 @@ private:
     CFixedClock m_clock;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -12,12 +12,12 @@
 #include "engine/Scheduler.h"
 
 #include "UI/framework/EventMgr.h"
+#include "UI/framework/UIManager.h"
 #include "game/GameLogicMgr.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TableNotice.h"
 #include "tables/TablePrompt.h"
 #include "tables/TableServerErrorConfig.h"
-#include "UI/framework/UIManager.h"
 
 // Roots for the message box, the tips and the wait panels on the repository's own layouts
 // (res/UI): game logic, tables, the screen manager with its layers in the running scene,
@@ -63,8 +63,8 @@ protected:
                                                         {"900", "Download failed, retry?"},
                                                         {"901", "Bad row %s"}}));
         m_res.writeFile("Data/Prompt.tab",
-                        TabText({{"Id", "Info", "PromptTime", "FadeTime", "MoveTime", "MoveOffset", "ChannelID",
-                                  "StillTime"},
+                        TabText({{"Id", "Info", "PromptTime", "FadeTime", "MoveTime", "MoveOffset",
+                                  "ChannelID", "StillTime"},
                                  {"7", "Spent %d rune", "2", "0.5", "0.2", "60", "1", "1"},
                                  {"8", "%s", "2", "0.5", "0.2", "60", "2", "1"},
                                  {"12", "Stamina full", "2", "0.5", "0.2", "60", "1", "1"},
@@ -93,10 +93,13 @@ protected:
         m_pScene->addChild(m_pMain);
         m_pUI->SetMainLayer(m_pMain);
         m_pUI->Init();
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-            CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false,
+            [](float dt)
+            {
+                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
+                CUIManager::m_pInstance->FrameOnMove(dt);
+            });
     }
 
     void TearDown() override

@@ -14,11 +14,11 @@
 #include "engine/Scheduler.h"
 
 #include "UI/framework/EventMgr.h"
+#include "UI/framework/UIManager.h"
 #include "game/GameLogicMgr.h"
 #include "tables/TableConfig.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TableSoundData.h"
-#include "UI/framework/UIManager.h"
 
 // The widget fixture plus the roots that screens need (game logic, tables, screen manager
 // with its layers under a main layout in the running scene), a small resource folder of
@@ -62,10 +62,13 @@ protected:
             "function Show_Panel(t) hooks = hooks .. 'show ' .. t .. ';' end\n"
             "function Show_Panel_Direct(t) hooks = hooks .. 'direct ' .. t .. ';' end\n"
             "function Hide_Panel_Direct(t) hooks = hooks .. 'hide ' .. t .. ';' end\n");
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [](float dt) {
-            CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-            CUIManager::m_pInstance->FrameOnMove(dt);
-        });
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false,
+            [](float dt)
+            {
+                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
+                CUIManager::m_pInstance->FrameOnMove(dt);
+            });
     }
 
     void TearDown() override
@@ -82,45 +85,46 @@ protected:
     void WriteResources()
     {
         using testsupport::TabText;
-        m_res.writeFile("Data/UIConfig.tab",
-                        TabText({{"Id", "Name", "Order", "Inside_plist"},
-                                 {"0", "CardIcon", "1", ""},
-                                 {"4", "Panel", "3", "0"},
-                                 {"8", "Panel", "9", ""},
-                                 {"9", "Panel", "2", "1"},
-                                 {"10", "Panel", "2", "1"},
-                                 {"11", "Panel", "4", ""},
-                                 {"13", "Panel", "2", ""},
-                                 {"17", "Panel", "2", ""},
-                                 {"21", "Panel", "2", ""},
-                                 {"25", "Panel", "6", ""},
-                                 {"26", "Panel", "12", ""},
-                                 {"27", "Panel", "8", ""},
-                                 {"44", "Missing", "2", "2"},
-                                 {"54", "Panel", "2", ""},
-                                 {"59", "Panel", "10", ""},
-                                 {"61", "Panel", "3", ""},
-                                 {"63", "Panel", "8", ""},
-                                 {"71", "BootBack", "1", ""},
-                                 {"83", "Panel", "10", ""},
-                                 {"91", "Panel", "5", ""},
-                                 {"132", "Panel", "11", ""}}));
+        m_res.writeFile("Data/UIConfig.tab", TabText({{"Id", "Name", "Order", "Inside_plist"},
+                                                      {"0", "CardIcon", "1", ""},
+                                                      {"4", "Panel", "3", "0"},
+                                                      {"8", "Panel", "9", ""},
+                                                      {"9", "Panel", "2", "1"},
+                                                      {"10", "Panel", "2", "1"},
+                                                      {"11", "Panel", "4", ""},
+                                                      {"13", "Panel", "2", ""},
+                                                      {"17", "Panel", "2", ""},
+                                                      {"21", "Panel", "2", ""},
+                                                      {"25", "Panel", "6", ""},
+                                                      {"26", "Panel", "12", ""},
+                                                      {"27", "Panel", "8", ""},
+                                                      {"44", "Missing", "2", "2"},
+                                                      {"54", "Panel", "2", ""},
+                                                      {"59", "Panel", "10", ""},
+                                                      {"61", "Panel", "3", ""},
+                                                      {"63", "Panel", "8", ""},
+                                                      {"71", "BootBack", "1", ""},
+                                                      {"83", "Panel", "10", ""},
+                                                      {"91", "Panel", "5", ""},
+                                                      {"132", "Panel", "11", ""}}));
         m_res.writeFile("Data/UIImage.tab", TabText({{"Id", "Info", "Path", "DefaultLoad"},
                                                      {"0", "default", "common.plist", "1"},
                                                      {"1", "shared", "shared.plist", "0"},
                                                      {"2", "other", "other.plist", "0"}}));
-        m_res.writeFile("Data/textcolour.tab",
-                        TabText({{"ID", "Rcolour", "Gcolour", "Bcolour", "textRcolour", "textGcolour", "textBcolour",
-                                  "shadeRcolour", "shadeGcolour", "shadeBcolour", "size", "shadesize"},
-                                 {"1", "40", "20", "0", "255", "230", "120", "0", "0", "0", "2", "2"},
-                                 {"2", "0", "30", "60", "120", "200", "255", "10", "10", "10", "3", "4"}}));
+        m_res.writeFile(
+            "Data/textcolour.tab",
+            TabText({{"ID", "Rcolour", "Gcolour", "Bcolour", "textRcolour", "textGcolour", "textBcolour",
+                      "shadeRcolour", "shadeGcolour", "shadeBcolour", "size", "shadesize"},
+                     {"1", "40", "20", "0", "255", "230", "120", "0", "0", "0", "2", "2"},
+                     {"2", "0", "30", "60", "120", "200", "255", "10", "10", "10", "3", "4"}}));
         m_res.writeFile("Data/Config.tab", TabText({{"ID", "Text"}, {"52", "0.2"}}));
         m_res.writeFile("Data/sounddata.tab",
                         TabText({{"sound_id", "sound_type", "sound_name"}, {"0", "2", "Sound/click.wav"}}));
         m_res.writeFile("UI/Panel.ExportJson", PANEL_LAYOUT);
         m_res.writeFile("UI/CardIcon.ExportJson", R"({"root": {"class": "Layout", "name": "card", "tag": 1,
             "width": 100, "height": 100}})");
-        m_res.writeFile("UI/BootBack.ExportJson", R"({"root": {"class": "Layout", "name": "back", "width": 640,
+        m_res.writeFile("UI/BootBack.ExportJson",
+                        R"({"root": {"class": "Layout", "name": "back", "width": 640,
             "height": 960, "children": [{"class": "Layout", "name": "Panel_765", "width": 640, "height": 960}]}})");
         WriteSheet("common", {"common_bg.png"});
         WriteSheet("shared", {"shared_icon.png", "shared_frame.png"});
@@ -131,7 +135,8 @@ protected:
     {
         std::string strText = "<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
         for (const std::string& strFrame : vecFrames)
-            strText += "<key>" + strFrame + "</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>\n";
+            strText +=
+                "<key>" + strFrame + "</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>\n";
         strText += "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>" + strName +
                    ".png</string></dict>\n</dict>\n</plist>\n";
         m_res.writeFile("UI/ui_image_kv/" + strName + ".plist", strText);

@@ -1,6 +1,7 @@
 #include "support/TabFixture.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
 std::string TabText(const TabRows& vRows)
 {
@@ -22,4 +23,4 @@ std::string TabText(const TabRows& vRows)
     return strText;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace testsupport
+{
 
 typedef std::vector<std::vector<std::string>> TabRows;
 
@@ -22,4 +23,4 @@ std::unique_ptr<T> ReadTabRows(const TabRows& vRows)
     return pTable;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

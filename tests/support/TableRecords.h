@@ -4,7 +4,8 @@
 #include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A record of class T with the id, added to the table of that number in the table
 // manager (a serial table, made when missing); the table owns it.
@@ -20,4 +21,4 @@ T* AddTableRecord(ETable eTable, int nId)
     return pRecord;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -1,9 +1,10 @@
 #include "support/TableRegistryTest.h"
 
-#include "tables/TableDataMgr.h"
 #include "engine/FileUtils.h"
+#include "tables/TableDataMgr.h"
 
-namespace testsupport {
+namespace testsupport
+{
 
 void TableRegistryTest::SetUp()
 {
@@ -42,4 +43,4 @@ void TableRegistryTest::UseResourceRoot(const std::string& strRoot)
     engine::FileUtils::getInstance()->setSearchPaths({strRoot});
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -9,7 +9,8 @@
 
 class CTableDataMgr;
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A fresh table registry as the root instance, over a resource folder of its own (empty
 // until files are written) and a data folder of its own. Both go at the end of the test.
@@ -29,4 +30,4 @@ protected:
     TempDir m_dir;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

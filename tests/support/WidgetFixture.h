@@ -22,9 +22,11 @@
 // pictures they name, generated as PNG files in a temporary folder (search paths: the
 // temporary folder, then tests/data). Every cache is fresh in each test, and engine log
 // lines are collected in m_vecLog.
-class WidgetFixture : public EngineFixture {
+class WidgetFixture : public EngineFixture
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         resetCaches();
         EngineFixture::SetUp();
         engine::FileUtils* pFiles = engine::FileUtils::getInstance();
@@ -37,16 +39,19 @@ protected:
         writePng("UI/ui_image_kv/bar.png", 100, 10);
         writePng("Effect/spark.png", 8, 8);
         writePng("Font/digits.png", 128, 64);
-        m_previousSink = engine::setEngineLogSink([this](const std::string& strLine) { m_vecLog.push_back(strLine); });
+        m_previousSink =
+            engine::setEngineLogSink([this](const std::string& strLine) { m_vecLog.push_back(strLine); });
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         engine::setEngineLogSink(m_previousSink);
         EngineFixture::TearDown();
         resetCaches();
     }
 
-    static void resetCaches() {
+    static void resetCaches()
+    {
         engine::TextureCache::destroyInstance();
         engine::SpriteFrameCache::destroyInstance();
         engine::ArmatureDataManager::destroyInstance();
@@ -59,9 +64,11 @@ protected:
 
     // An RGBA picture under the resource folder, every pixel (r, g, b, a).
     void writePng(const std::string& strRelative, int nWidth, int nHeight, unsigned char r = 200,
-                  unsigned char g = 100, unsigned char b = 50, unsigned char a = 255) {
+                  unsigned char g = 100, unsigned char b = 50, unsigned char a = 255)
+    {
         std::vector<unsigned char> vecPixels;
-        for (int i = 0; i < nWidth * nHeight; ++i) {
+        for (int i = 0; i < nWidth * nHeight; ++i)
+        {
             vecPixels.insert(vecPixels.end(), {r, g, b, a});
         }
         std::vector<unsigned char> vecPng = engine::Image::encodePng(vecPixels.data(), nWidth, nHeight);

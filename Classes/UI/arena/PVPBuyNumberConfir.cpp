@@ -1,7 +1,7 @@
 #include "UI/arena/PVPBuyNumberConfir.h"
 
-#include "game/GameNetMgr.h"
 #include "arena/PvpSend.h"
+#include "game/GameNetMgr.h"
 
 void CPVPBuyNumberConfir::OnClickConfirBtn()
 {

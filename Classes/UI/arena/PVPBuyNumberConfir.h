@@ -8,7 +8,10 @@
 class CPVPBuyNumberConfir : public CConfirCanclePrompt
 {
 public:
-    static CPVPBuyNumberConfir* Create(const std::string& strTitle) { return MakePrompt(new CPVPBuyNumberConfir(strTitle)); }
+    static CPVPBuyNumberConfir* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CPVPBuyNumberConfir(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

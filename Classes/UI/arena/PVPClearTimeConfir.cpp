@@ -1,7 +1,7 @@
 #include "UI/arena/PVPClearTimeConfir.h"
 
-#include "game/GameNetMgr.h"
 #include "arena/PvpSend.h"
+#include "game/GameNetMgr.h"
 
 void CPVPClearTimeConfir::OnClickConfirBtn()
 {

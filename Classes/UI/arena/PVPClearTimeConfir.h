@@ -8,7 +8,10 @@
 class CPVPClearTimeConfir : public CConfirCanclePrompt
 {
 public:
-    static CPVPClearTimeConfir* Create(const std::string& strTitle) { return MakePrompt(new CPVPClearTimeConfir(strTitle)); }
+    static CPVPClearTimeConfir* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CPVPClearTimeConfir(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

@@ -9,7 +9,10 @@
 class CExitFightPrompt : public CConfirCanclePrompt
 {
 public:
-    static CExitFightPrompt* Create(const std::string& strTitle) { return MakePrompt(new CExitFightPrompt(strTitle)); }
+    static CExitFightPrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CExitFightPrompt(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

@@ -1,10 +1,10 @@
 #include "UI/battle/RelivePropmpt.h"
 
+#include "Support/FormatArg.h"
+#include "UI/framework/MsgYesNoHelper.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleSend.h"
-#include "Support/FormatArg.h"
 #include "game/GameLogicMgr.h"
-#include "UI/framework/MsgYesNoHelper.h"
 
 void CRelivePropmpt::Show(int nCost, int nRune)
 {

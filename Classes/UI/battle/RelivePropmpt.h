@@ -12,7 +12,10 @@ public:
     static constexpr int TEXT_RELIVE = 149;
     static constexpr int TEXT_RELIVE_SHORT = 150;
 
-    static CRelivePropmpt* Create(const std::string& strTitle) { return MakePrompt(new CRelivePropmpt(strTitle)); }
+    static CRelivePropmpt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CRelivePropmpt(strTitle));
+    }
     // Text 149 with the cost and the rune held, or 150 with the same values when the rune is
     // short; then shown, its confirm disabled when short.
     static void Show(int nCost, int nRune);

@@ -12,30 +12,30 @@
 #include "engine/TextBMFont.h"
 #include "engine/Widget.h"
 
+#include "Support/TextFormat.h"
+#include "Support/Utility.h"
+#include "UI/cards/CardUI.h"
+#include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/MoveEffect.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
-#include "battle/BattleMgr.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
+#include "battle/PosMgr.h"
+#include "core/MsgCenterMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
-#include "UI/cards/CardUI.h"
-#include "tables/CardParam.h"
+#include "player/DynamicData.h"
 #include "tables/BufferParam.h"
+#include "tables/CardParam.h"
 #include "tables/CardStanInfoData.h"
 #include "tables/ConfigMgr.h"
-#include "player/DynamicData.h"
-#include "UI/framework/EffectCombinEvent.h"
 #include "tables/ETable.h"
-#include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
-#include "UI/framework/MoveEffect.h"
-#include "core/MsgCenterMgr.h"
-#include "game/Player.h"
-#include "battle/PosMgr.h"
 #include "tables/TableDataMgr.h"
-#include "Support/TextFormat.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -74,7 +74,7 @@ void SetShown(engine::Widget* pWidget, bool bShow)
     if (pWidget != nullptr)
         pWidget->setVisible(bShow);
 }
-}  // namespace
+} // namespace
 
 CStandUI::~CStandUI()
 {
@@ -284,7 +284,8 @@ void CStandUI::ShowMobActiveSkillRound()
     {
         engine::Widget* pPanel = GetCardPanel(nPos);
         engine::Text* pText =
-            pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT)) : nullptr;
+            pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT))
+                              : nullptr;
         engine::Widget* pBg = pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG) : nullptr;
         if (pText == nullptr || pBg == nullptr)
             continue;
@@ -407,7 +408,8 @@ float CStandUI::GetInitCardScale(int nPos) const
 engine::LoadingBar* CStandUI::GetBloodLoading(int nPos) const
 {
     const engine::Widget* pPanel = GetCardPanel(nPos);
-    return pPanel != nullptr ? dynamic_cast<engine::LoadingBar*>(pPanel->getWidgetChildByTag(TAG_PANEL_BLOOD)) : nullptr;
+    return pPanel != nullptr ? dynamic_cast<engine::LoadingBar*>(pPanel->getWidgetChildByTag(TAG_PANEL_BLOOD))
+                             : nullptr;
 }
 
 int CStandUI::GetBloodPercent(int nPos) const
@@ -496,8 +498,8 @@ CEffectCombinEvent* CStandUI::PlayDieEffect(int nPos, int nCombinId, float fDela
 {
     if (m_pSpecialEffects == nullptr || GetCardPanel(nPos) == nullptr || nCombinId <= 0)
         return nullptr;
-    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, GetCardBindPos(nPos, 2),
-                                                         nPos < 7 ? 180.0f : 0.0f, fDelay, false);
+    CEffectCombinEvent* pEffect = new CEffectCombinEvent(
+        nCombinId, m_pSpecialEffects, GetCardBindPos(nPos, 2), nPos < 7 ? 180.0f : 0.0f, fDelay, false);
     pEffect->retain();
     const bool bPlayed = PlayEffectEvent(pEffect) != 0;
     pEffect->release();
@@ -641,7 +643,8 @@ int CStandUI::PlayConAnswerEffect(int nEffect)
         if (vParts.size() == 2)
             ptOffset = engine::Vec2(xStrToFloat(vParts[0].c_str()), xStrToFloat(vParts[1].c_str()));
     }
-    m_nConAnswerEffectId = PlayEffectEvent(new CEffectCombinEvent(nEffect, pAnchor, ptOffset, 0.0f, 0.0f, false));
+    m_nConAnswerEffectId =
+        PlayEffectEvent(new CEffectCombinEvent(nEffect, pAnchor, ptOffset, 0.0f, 0.0f, false));
     return m_nConAnswerEffectId;
 }
 
@@ -664,7 +667,8 @@ void CStandUI::ShowCRBufAttr(int nBuffId)
     if (pPicture == nullptr || pValue == nullptr)
         return;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CBufferParam* pBuff = pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
+    const CBufferParam* pBuff =
+        pTables != nullptr ? pTables->GetData<CBufferParam>(TABLE_BUFF, nBuffId) : nullptr;
     std::vector<float> vProps;
     if (pBuff != nullptr)
         pBuff->GetExtraPropVector(vProps);
@@ -684,7 +688,7 @@ namespace
 {
 const int VICTORY_COMBIN_ID = 121;
 const int BIND_RESULT_EFFECT = 16;
-}  // namespace
+} // namespace
 
 CEffectCombinEvent* CStandUI::PlayBattleVictoryEffect()
 {
@@ -696,9 +700,10 @@ CEffectCombinEvent* CStandUI::PlayBattleFailEffect(int nCombinId)
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (m_pSpecialEffects == nullptr || nCombinId <= 0 || pLogic == nullptr || pLogic->GetPosMgr() == nullptr)
         return nullptr;
-    const engine::Vec2 ptPos = pLogic->GetPosMgr()->FindEffectPos(BIND_RESULT_EFFECT, engine::Vec2(0.0f, 0.0f),
-                                                                   engine::Size(0.0f, 0.0f), true, 1.0f);
-    CEffectCombinEvent* pEffect = new CEffectCombinEvent(nCombinId, m_pSpecialEffects, ptPos, 0.0f, 0.0f, false);
+    const engine::Vec2 ptPos = pLogic->GetPosMgr()->FindEffectPos(
+        BIND_RESULT_EFFECT, engine::Vec2(0.0f, 0.0f), engine::Size(0.0f, 0.0f), true, 1.0f);
+    CEffectCombinEvent* pEffect =
+        new CEffectCombinEvent(nCombinId, m_pSpecialEffects, ptPos, 0.0f, 0.0f, false);
     pEffect->retain();
     const bool bPlayed = PlayEffectEvent(pEffect) != 0;
     pEffect->release();

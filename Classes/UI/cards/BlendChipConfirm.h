@@ -8,7 +8,10 @@
 class CBlendChipConfirm : public CCardCostConfirm
 {
 public:
-    static CBlendChipConfirm* Create(const std::string& strTitle) { return MakePrompt(new CBlendChipConfirm(strTitle)); }
+    static CBlendChipConfirm* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CBlendChipConfirm(strTitle));
+    }
     bool IsOKClosePanel() override { return false; }
 
 protected:

@@ -8,7 +8,10 @@
 class CCardAdvance : public CCardCostConfirm
 {
 public:
-    static CCardAdvance* Create(const std::string& strTitle) { return MakePrompt(new CCardAdvance(strTitle)); }
+    static CCardAdvance* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CCardAdvance(strTitle));
+    }
 
 protected:
     using CCardCostConfirm::CCardCostConfirm;

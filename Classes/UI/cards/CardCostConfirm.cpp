@@ -1,7 +1,7 @@
 #include "UI/cards/CardCostConfirm.h"
 
-#include "game/GameLogicMgr.h"
 #include "UI/framework/PromptHelper.h"
+#include "game/GameLogicMgr.h"
 
 void CCardCostConfirm::OnClickConfirBtn()
 {

@@ -8,7 +8,10 @@
 class CCardStarAddConfirm : public CCardCostConfirm
 {
 public:
-    static CCardStarAddConfirm* Create(const std::string& strTitle) { return MakePrompt(new CCardStarAddConfirm(strTitle)); }
+    static CCardStarAddConfirm* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CCardStarAddConfirm(strTitle));
+    }
 
 protected:
     using CCardCostConfirm::CCardCostConfirm;

@@ -5,13 +5,13 @@
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
-#include "tables/ConfigMgr.h"
-#include "game/GameLogicMgr.h"
-#include "tables/PropertyPicture.h"
-#include "tables/TableDataMgr.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/UIToolHelper.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ConfigMgr.h"
+#include "tables/PropertyPicture.h"
+#include "tables/TableDataMgr.h"
 
 engine::Layout* CCardUI::m_pPanelTemplate = nullptr;
 
@@ -37,7 +37,7 @@ void Show(engine::Widget* pWidget, bool bVisible)
     if (pWidget != nullptr)
         pWidget->setVisible(bVisible);
 }
-}  // namespace
+} // namespace
 
 bool CCardUI::InitUI(ECardUIType eType)
 {
@@ -104,39 +104,39 @@ void CCardUI::ShowUIType(ECardUIType eType)
     Show(m_pBack, true);
     switch (eType)
     {
-    case ECardUIType_CardHead:
-        Show(m_pHead, true);
-        Show(m_pHeadFrame, true);
-        Show(m_pColour, true);
-        Show(m_pBack, false);
-        break;
-    case ECardUIType_ItemMaterial:
-        Show(m_pCount, true);
-        Show(m_pHead, true);
-        Show(m_pItemBox, true);
-        break;
-    case ECardUIType_Image:
-        Show(m_pHead, true);
-        Show(m_pHeadFrame, true);
-        break;
-    case ECardUIType_ItemPiece:
-        Show(m_pCount, true);
-        Show(m_pHead, true);
-        Show(m_pItemBox, true);
-        Show(m_pColour, true);
-        if (m_pClip != nullptr)
-            m_pClip->setClippingEnabled(true);
-        break;
-    case ECardUIType_Mail:
-        Show(m_pHead, true);
-        Show(m_pRim, false);
-        break;
-    case ECardUIType_Equip:
-        Show(m_pItemBox, true);
-        Show(m_pHead, true);
-        break;
-    default:
-        break;
+        case ECardUIType_CardHead:
+            Show(m_pHead, true);
+            Show(m_pHeadFrame, true);
+            Show(m_pColour, true);
+            Show(m_pBack, false);
+            break;
+        case ECardUIType_ItemMaterial:
+            Show(m_pCount, true);
+            Show(m_pHead, true);
+            Show(m_pItemBox, true);
+            break;
+        case ECardUIType_Image:
+            Show(m_pHead, true);
+            Show(m_pHeadFrame, true);
+            break;
+        case ECardUIType_ItemPiece:
+            Show(m_pCount, true);
+            Show(m_pHead, true);
+            Show(m_pItemBox, true);
+            Show(m_pColour, true);
+            if (m_pClip != nullptr)
+                m_pClip->setClippingEnabled(true);
+            break;
+        case ECardUIType_Mail:
+            Show(m_pHead, true);
+            Show(m_pRim, false);
+            break;
+        case ECardUIType_Equip:
+            Show(m_pItemBox, true);
+            Show(m_pHead, true);
+            break;
+        default:
+            break;
     }
 }
 

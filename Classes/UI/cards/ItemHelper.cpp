@@ -17,7 +17,7 @@ const T* Find(ETable eTable, unsigned int uId)
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     return pTables != nullptr ? pTables->GetData<T>(eTable, static_cast<int>(uId)) : nullptr;
 }
-}  // namespace
+} // namespace
 
 void CItemHelper::RecordShowType(CCardUI* pCard, unsigned int uId, EUIType eType)
 {
@@ -71,7 +71,8 @@ void CItemHelper::ShowEquip(CCardUI* pCard, unsigned int uId, EUIType eType, int
     pCard->SetItemCountVisible(nCount > 0);
     pCard->SetCardRim(eType, 0);
     pCard->SetCardColorVisible(false);
-    const CPropertyPicture* pRow = Find<CPropertyPicture>(TABLE_PROPERTY, static_cast<unsigned int>(pEquip->GetQuality()));
+    const CPropertyPicture* pRow =
+        Find<CPropertyPicture>(TABLE_PROPERTY, static_cast<unsigned int>(pEquip->GetQuality()));
     if (pRow != nullptr)
         pCard->SetPictureCircle(eType, pRow->GetEquipSide(), true);
 }

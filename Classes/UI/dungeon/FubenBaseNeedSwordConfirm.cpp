@@ -1,7 +1,7 @@
 #include "UI/dungeon/FubenBaseNeedSwordConfirm.h"
 
-#include "social/FriendSend.h"
 #include "game/GameNetMgr.h"
+#include "social/FriendSend.h"
 
 void CFubenBaseNeedSwordConfirm::OnClickConfirBtn()
 {

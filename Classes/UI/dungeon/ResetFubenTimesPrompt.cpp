@@ -1,11 +1,11 @@
 #include "UI/dungeon/ResetFubenTimesPrompt.h"
 
-#include "social/CommondSend.h"
-#include "game/GameLogicMgr.h"
-#include "tables/GoldConsumeParam.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "game/Player.h"
 #include "UI/shop/RechargePrompt.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "social/CommondSend.h"
+#include "tables/GoldConsumeParam.h"
 #include "tables/TableDataMgr.h"
 
 void CResetFubenTimesPrompt::OnClickConfirBtn()
@@ -15,8 +15,8 @@ void CResetFubenTimesPrompt::OnClickConfirBtn()
     if (pPlayer == nullptr || pTables == nullptr)
         return;
     const CDynamicData* pData = pPlayer->GetDynamicData();
-    const CGoldConsumeParam* pPrice =
-        pTables->GetData<CGoldConsumeParam>(TABLE_GOLD_CONSUME, pData->GetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY) + 1);
+    const CGoldConsumeParam* pPrice = pTables->GetData<CGoldConsumeParam>(
+        TABLE_GOLD_CONSUME, pData->GetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY) + 1);
     if (pPrice == nullptr)
         return;
     if (pData->GetRune() < pPrice->GetResetPrice())

@@ -1,7 +1,7 @@
 #include "UI/dungeon/SignInPatchConfirm.h"
 
-#include "game/Player.h"
 #include "dungeon/SignInSend.h"
+#include "game/Player.h"
 
 void CSignInPatchConfirm::OnClickConfirBtn()
 {

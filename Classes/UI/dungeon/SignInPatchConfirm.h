@@ -9,7 +9,10 @@
 class CSignInPatchConfirm : public CConfirCanclePrompt
 {
 public:
-    static CSignInPatchConfirm* Create(const std::string& strTitle) { return MakePrompt(new CSignInPatchConfirm(strTitle)); }
+    static CSignInPatchConfirm* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CSignInPatchConfirm(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

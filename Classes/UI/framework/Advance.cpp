@@ -20,14 +20,16 @@ int ClampToInt(double dValue)
         return std::numeric_limits<int>::min();
     return static_cast<int>(dValue);
 }
-}  // namespace
+} // namespace
 
-CAdvance::CAdvance(engine::Node* pNode, float fDelay, bool bFlag) : CAdvance(EEventType_Wait, pNode, fDelay)
+CAdvance::CAdvance(engine::Node* pNode, float fDelay, bool bFlag)
+    : CAdvance(EEventType_Wait, pNode, fDelay)
 {
     (void)bFlag;
 }
 
-CAdvance::CAdvance(EEventType eType, engine::Node* pNode, float fDelay) : CWaitEffect(eType, pNode, fDelay, false)
+CAdvance::CAdvance(EEventType eType, engine::Node* pNode, float fDelay)
+    : CWaitEffect(eType, pNode, fDelay, false)
 {
 }
 
@@ -122,7 +124,8 @@ void CAdvance::EveryTimeShowCallBack(int nId)
 void CAdvance::CalValue()
 {
     long long nNext = static_cast<long long>(m_nCurValue) + m_nStep;
-    if (static_cast<double>(nNext) >= static_cast<double>(m_fEndValue) || nNext >= std::numeric_limits<int>::max())
+    if (static_cast<double>(nNext) >= static_cast<double>(m_fEndValue) ||
+        nNext >= std::numeric_limits<int>::max())
     {
         m_nCurValue = GetShownEndValue();
         m_bAtEnd = true;

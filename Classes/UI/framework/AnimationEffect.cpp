@@ -14,15 +14,16 @@ CAniEffArmatureLoadMgr* ArmatureLoadMgr()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     return pLogic != nullptr ? pLogic->GetAniEffArmatureLoadMgr() : nullptr;
 }
-}  // namespace
+} // namespace
 
-CAnimationEffect::CAnimationEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strFile,
-                                   int nMovement, float fRotation, float fDelay, bool bFlag)
-    : CWaitEffect(EEventType_Animation, pParent, fDelay, bFlag),
-      m_ptPos(ptPos),
-      m_strFile(strFile),
-      m_nMovement(nMovement),
-      m_fRotation(fRotation)
+CAnimationEffect::CAnimationEffect(engine::Node* pParent, const engine::Vec2& ptPos,
+                                   const std::string& strFile, int nMovement, float fRotation, float fDelay,
+                                   bool bFlag)
+    : CWaitEffect(EEventType_Animation, pParent, fDelay, bFlag)
+    , m_ptPos(ptPos)
+    , m_strFile(strFile)
+    , m_nMovement(nMovement)
+    , m_fRotation(fRotation)
 {
 }
 
@@ -101,7 +102,8 @@ void CAnimationEffect::StartPlay()
     int nMovements = pArmature->getAnimation()->getMovementCount();
     if (m_nMovement < 0 || m_nMovement >= nMovements)
     {
-        LogCannotStart("armature %s has no movement %d (it has %d)", strName.c_str(), m_nMovement, nMovements);
+        LogCannotStart("armature %s has no movement %d (it has %d)", strName.c_str(), m_nMovement,
+                       nMovements);
         OnEffectDone();
         return;
     }
@@ -114,9 +116,8 @@ void CAnimationEffect::StartPlay()
     m_pArmature->setScale(m_fScale);
     m_pNode->addChild(m_pArmature, m_nZOrder);
     m_pArmature->getAnimation()->setMovementEventCallFunc(
-        [this](engine::Armature* pDone, engine::MovementEventType eType, const std::string& strMovement) {
-            EndPlay(pDone, eType, strMovement);
-        });
+        [this](engine::Armature* pDone, engine::MovementEventType eType, const std::string& strMovement)
+        { EndPlay(pDone, eType, strMovement); });
 }
 
 void CAnimationEffect::EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,

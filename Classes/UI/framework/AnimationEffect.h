@@ -20,15 +20,16 @@ class Armature;
 class CAnimationEffect : public CWaitEffect
 {
 public:
-    CAnimationEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strFile, int nMovement,
-                     float fRotation, float fDelay, bool bFlag);
+    CAnimationEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strFile,
+                     int nMovement, float fRotation, float fDelay, bool bFlag);
     ~CAnimationEffect() override;
 
     void StartPlay() override;
     void StopPlay() override;
     // The armature's movement events: a completed movement ends the effect unless frames
     // are paused.
-    virtual void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType, const std::string& strMovement);
+    virtual void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
+                         const std::string& strMovement);
 
     void SetZOrder(int nZOrder) { m_nZOrder = nZOrder; }
     // 0 counts as 1.

@@ -5,18 +5,19 @@
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/FadeEffect.h"
 #include "UI/framework/MoveEffect.h"
-#include "UI/shop/TouchGoldUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/UIType.h"
+#include "UI/shop/TouchGoldUI.h"
 
 namespace
 {
 const float WORD_SIZE = 20.0f;
 const float LARGE_WORD_SIZE = 30.0f;
-}  // namespace
+} // namespace
 
 CAttributeFlyWord::CAttributeFlyWord(engine::Node* pParent, float fDelay)
-    : CWaitEffect(EEventType_AttributeFlyWord, pParent, fDelay, false), m_color(255, 255, 255)
+    : CWaitEffect(EEventType_AttributeFlyWord, pParent, fDelay, false)
+    , m_color(255, 255, 255)
 {
 }
 
@@ -39,7 +40,8 @@ CAttributeFlyWord* CAttributeFlyWord::Create(engine::Node* pParent, float fDelay
     return pWord;
 }
 
-void CAttributeFlyWord::SetMove(const engine::Vec2& ptStart, const engine::Vec2& ptEnd, float fDuration, float fDelay)
+void CAttributeFlyWord::SetMove(const engine::Vec2& ptStart, const engine::Vec2& ptEnd, float fDuration,
+                                float fDelay)
 {
     m_ptStart = ptStart;
     m_ptEnd = ptEnd;
@@ -83,7 +85,8 @@ void CAttributeFlyWord::StartPlay()
     if (m_pText != nullptr)
     {
         PlayEffect(new CMoveEffect(m_pText, m_ptStart, m_ptEnd, m_fMoveDuration, m_fMoveDelay, false));
-        PlayEffect(new CFadeEffect(m_pText, m_cStartOpacity, m_cEndOpacity, m_fFadeDuration, m_fFadeDelay, false));
+        PlayEffect(
+            new CFadeEffect(m_pText, m_cStartOpacity, m_cEndOpacity, m_fFadeDuration, m_fFadeDelay, false));
     }
     CheckEnd();
 }

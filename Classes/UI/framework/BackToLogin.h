@@ -8,7 +8,10 @@
 class CBackToLogin : public CConfirPrompt
 {
 public:
-    static CBackToLogin* Create(const std::string& strTitle) { return MakePrompt(new CBackToLogin(strTitle)); }
+    static CBackToLogin* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CBackToLogin(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-CBaseEvent::CBaseEvent(EEventType eType) : m_eEventType(eType)
+CBaseEvent::CBaseEvent(EEventType eType)
+    : m_eEventType(eType)
 {
 }
 

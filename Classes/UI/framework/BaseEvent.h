@@ -67,7 +67,8 @@ public:
         static_assert(std::is_base_of<engine::Ref, T>::value, "receivers are reference-counted objects");
         if (pReceiver == nullptr || pCallBack == nullptr)
             return;
-        AddCallBack(static_cast<engine::Ref*>(pReceiver), [pReceiver, pCallBack](int nId) { (pReceiver->*pCallBack)(nId); });
+        AddCallBack(static_cast<engine::Ref*>(pReceiver),
+                    [pReceiver, pCallBack](int nId) { (pReceiver->*pCallBack)(nId); });
     }
     // Removes every entry of the receiver; null is ignored.
     void UnRegisterCallBack(engine::Ref* pReceiver);

@@ -5,11 +5,11 @@
 #include "engine/BezierConfig.h"
 #include "engine/Node.h"
 
+#include "Support/Utility.h"
 #include "UI/framework/AccBezier.h"
 #include "tables/BezierData.h"
 #include "tables/ETable.h"
 #include "tables/TableDataMgr.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -34,26 +34,27 @@ float RandomBetween(float fA, float fB)
 {
     return Random(std::min(fA, fB), std::max(fA, fB));
 }
-}  // namespace
+} // namespace
 
-CBezierMoveEffect::CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd,
-                                     float fDuration, int nBezierId, float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag),
-      m_ptStart(ptStart),
-      m_ptEnd(ptEnd),
-      m_fDuration(fDuration),
-      m_nBezierId(nBezierId),
-      m_bHasStart(true)
+CBezierMoveEffect::CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart,
+                                     const engine::Vec2& ptEnd, float fDuration, int nBezierId, float fDelay,
+                                     bool bFlag)
+    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag)
+    , m_ptStart(ptStart)
+    , m_ptEnd(ptEnd)
+    , m_fDuration(fDuration)
+    , m_nBezierId(nBezierId)
+    , m_bHasStart(true)
 {
 }
 
-CBezierMoveEffect::CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, int nBezierId,
-                                     float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag),
-      m_ptEnd(ptEnd),
-      m_fDuration(fDuration),
-      m_nBezierId(nBezierId),
-      m_bHasStart(false)
+CBezierMoveEffect::CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration,
+                                     int nBezierId, float fDelay, bool bFlag)
+    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag)
+    , m_ptEnd(ptEnd)
+    , m_fDuration(fDuration)
+    , m_nBezierId(nBezierId)
+    , m_bHasStart(false)
 {
 }
 
@@ -76,7 +77,8 @@ engine::FiniteTimeAction* CBezierMoveEffect::CreateAction()
 
     // A quarter turn counter-clockwise of the path's direction; straight up for no path.
     float fLength = ptDelta.length();
-    engine::Vec2 ptSide = fLength > 0.0f ? engine::Vec2(-ptDelta.y, ptDelta.x) / fLength : engine::Vec2(0.0f, 1.0f);
+    engine::Vec2 ptSide =
+        fLength > 0.0f ? engine::Vec2(-ptDelta.y, ptDelta.x) / fLength : engine::Vec2(0.0f, 1.0f);
 
     float fOffset1 = 0.0f;
     float fOffset2 = 0.0f;

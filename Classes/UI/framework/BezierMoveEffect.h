@@ -14,24 +14,25 @@ class CBezierMoveEffect : public CActionBaseEffect
 {
 public:
     template <class T>
-    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd, float fDuration,
-                      int nBezierId, T* pReceiver, void (T::*pCallBack)(int), float fDelay, bool bFlag)
+    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd,
+                      float fDuration, int nBezierId, T* pReceiver, void (T::*pCallBack)(int), float fDelay,
+                      bool bFlag)
         : CBezierMoveEffect(pNode, ptStart, ptEnd, fDuration, nBezierId, fDelay, bFlag)
     {
         RegisterCallBack(pReceiver, pCallBack);
     }
     template <class T>
-    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, int nBezierId, T* pReceiver,
-                      void (T::*pCallBack)(int), float fDelay, bool bFlag)
+    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, int nBezierId,
+                      T* pReceiver, void (T::*pCallBack)(int), float fDelay, bool bFlag)
         : CBezierMoveEffect(pNode, ptEnd, fDuration, nBezierId, fDelay, bFlag)
     {
         RegisterCallBack(pReceiver, pCallBack);
     }
     // The same without an end receiver.
-    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd, float fDuration,
-                      int nBezierId, float fDelay, bool bFlag);
-    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, int nBezierId, float fDelay,
-                      bool bFlag);
+    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd,
+                      float fDuration, int nBezierId, float fDelay, bool bFlag);
+    CBezierMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, int nBezierId,
+                      float fDelay, bool bFlag);
 
     engine::FiniteTimeAction* CreateAction() override;
     void StartAction() override;

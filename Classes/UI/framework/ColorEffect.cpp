@@ -3,22 +3,22 @@
 #include "engine/Node.h"
 #include "engine/TintTo.h"
 
-CColorEffect::CColorEffect(engine::Node* pNode, const engine::Color3B& startColor, const engine::Color3B& endColor,
-                           float fDuration, float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_Color, pNode, fDelay, bFlag),
-      m_startColor(startColor),
-      m_endColor(endColor),
-      m_fDuration(fDuration),
-      m_bHasStart(true)
+CColorEffect::CColorEffect(engine::Node* pNode, const engine::Color3B& startColor,
+                           const engine::Color3B& endColor, float fDuration, float fDelay, bool bFlag)
+    : CActionBaseEffect(EEventType_Color, pNode, fDelay, bFlag)
+    , m_startColor(startColor)
+    , m_endColor(endColor)
+    , m_fDuration(fDuration)
+    , m_bHasStart(true)
 {
 }
 
-CColorEffect::CColorEffect(engine::Node* pNode, const engine::Color3B& endColor, float fDuration, float fDelay,
-                           bool bFlag)
-    : CActionBaseEffect(EEventType_Color, pNode, fDelay, bFlag),
-      m_endColor(endColor),
-      m_fDuration(fDuration),
-      m_bHasStart(false)
+CColorEffect::CColorEffect(engine::Node* pNode, const engine::Color3B& endColor, float fDuration,
+                           float fDelay, bool bFlag)
+    : CActionBaseEffect(EEventType_Color, pNode, fDelay, bFlag)
+    , m_endColor(endColor)
+    , m_fDuration(fDuration)
+    , m_bHasStart(false)
 {
 }
 

@@ -10,7 +10,8 @@ class CColorEffect : public CActionBaseEffect
 public:
     CColorEffect(engine::Node* pNode, const engine::Color3B& startColor, const engine::Color3B& endColor,
                  float fDuration, float fDelay, bool bFlag);
-    CColorEffect(engine::Node* pNode, const engine::Color3B& endColor, float fDuration, float fDelay, bool bFlag);
+    CColorEffect(engine::Node* pNode, const engine::Color3B& endColor, float fDuration, float fDelay,
+                 bool bFlag);
 
     engine::FiniteTimeAction* CreateAction() override;
     void StartAction() override;

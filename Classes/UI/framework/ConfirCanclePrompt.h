@@ -8,7 +8,10 @@
 class CConfirCanclePrompt : public CYesNoPrompt
 {
 public:
-    static CConfirCanclePrompt* Create(const std::string& strTitle) { return MakePrompt(new CConfirCanclePrompt(strTitle)); }
+    static CConfirCanclePrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CConfirCanclePrompt(strTitle));
+    }
     bool IsLeftConfirVisible() override { return true; }
     bool IsRightCancleVisible() override { return true; }
 

@@ -10,13 +10,15 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 
+#include "Support/Log.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
 #include "game/GameLogicMgr.h"
-#include "Support/Log.h"
 
 CEffectBaseEvent::CEffectBaseEvent(EEventType eType, engine::Node* pNode, bool bFlag)
-    : CBaseEvent(eType), m_bFlag(bFlag), m_pNode(pNode)
+    : CBaseEvent(eType)
+    , m_bFlag(bFlag)
+    , m_pNode(pNode)
 {
     if (m_pNode != nullptr)
         m_pNode->retain();

@@ -52,8 +52,8 @@ public:
         engine::Ref* pKey = static_cast<engine::Ref*>(pReceiver);
         if (m_mapStartCallBack.count(pKey) != 0)
             return;
-        m_mapStartCallBack.emplace(
-            pKey, SCallBackEntry{m_nNextSerial++, [pReceiver, pCallBack](int nId) { (pReceiver->*pCallBack)(nId); }});
+        m_mapStartCallBack.emplace(pKey, SCallBackEntry{m_nNextSerial++, [pReceiver, pCallBack](int nId)
+                                                        { (pReceiver->*pCallBack)(nId); }});
     }
     // The same for a ready function (a combination hands its trigger receivers on to its
     // parts this way).

@@ -1,15 +1,16 @@
 #include "UI/framework/EffectCombinEvent.h"
 
-
 #include "UI/framework/AnimationEffect.h"
-#include "tables/ETable.h"
 #include "UI/framework/ParticleEffect.h"
+#include "tables/ETable.h"
 #include "tables/TableDataMgr.h"
 
 CEffectCombinEvent::CEffectCombinEvent(int nCombinId, engine::Node* pParent, const engine::Vec2& ptPos,
                                        float fRotation, float fDelay, bool bFlag)
-    : CWaitEffect(EEventType_Combin, pParent, fDelay, bFlag), m_nCombinId(nCombinId), m_ptPos(ptPos),
-      m_fRotation(fRotation)
+    : CWaitEffect(EEventType_Combin, pParent, fDelay, bFlag)
+    , m_nCombinId(nCombinId)
+    , m_ptPos(ptPos)
+    , m_fRotation(fRotation)
 {
 }
 
@@ -78,7 +79,8 @@ void CEffectCombinEvent::PlaySingle(const CEffectCombin::SEffect& part, float fD
     }
     else
     {
-        CParticleEffect* pParticle = new CParticleEffect(m_pNode, m_ptPos, part.strFile, 0.0f, m_fRotation, fDelay, true);
+        CParticleEffect* pParticle =
+            new CParticleEffect(m_pNode, m_ptPos, part.strFile, 0.0f, m_fRotation, fDelay, true);
         pParticle->SetZOrder(part.nOrder);
         pParticle->SetScale(part.fScale);
         pEffect = pParticle;

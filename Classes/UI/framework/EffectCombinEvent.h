@@ -16,8 +16,8 @@
 class CEffectCombinEvent : public CWaitEffect
 {
 public:
-    CEffectCombinEvent(int nCombinId, engine::Node* pParent, const engine::Vec2& ptPos, float fRotation, float fDelay,
-                       bool bFlag);
+    CEffectCombinEvent(int nCombinId, engine::Node* pParent, const engine::Vec2& ptPos, float fRotation,
+                       float fDelay, bool bFlag);
     ~CEffectCombinEvent() override;
 
     void StartPlay() override;

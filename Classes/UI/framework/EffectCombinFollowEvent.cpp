@@ -3,12 +3,13 @@
 #include "engine/Node.h"
 
 #include "UI/framework/AnimationEffect.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/ParticleEffect.h"
 #include "battle/PosMgr.h"
+#include "game/GameLogicMgr.h"
 
-CEffectCombinFollowEvent::CEffectCombinFollowEvent(int nCombinId, engine::Node* pParent, const engine::Vec2& ptPos,
-                                                   float fRotation, float fDelay, bool bFlag)
+CEffectCombinFollowEvent::CEffectCombinFollowEvent(int nCombinId, engine::Node* pParent,
+                                                   const engine::Vec2& ptPos, float fRotation, float fDelay,
+                                                   bool bFlag)
     : CEffectCombinEvent(nCombinId, pParent, ptPos, fRotation, fDelay, bFlag)
 {
 }
@@ -161,6 +162,6 @@ engine::Vec2 CEffectCombinFollowEvent::FindCardBindPos() const
     CPosMgr* pPosMgr = pLogic != nullptr ? pLogic->GetPosMgr() : nullptr;
     if (pPosMgr == nullptr || m_pFollow == nullptr)
         return engine::Vec2(0.0f, 0.0f);
-    return pPosMgr->FindEffectPos(m_nTypeId, m_pFollow->getPosition(), m_pFollow->getContentSize(), m_bUpToDown,
-                                  m_pFollow->getScale());
+    return pPosMgr->FindEffectPos(m_nTypeId, m_pFollow->getPosition(), m_pFollow->getContentSize(),
+                                  m_bUpToDown, m_pFollow->getScale());
 }

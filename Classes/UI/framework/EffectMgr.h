@@ -14,7 +14,10 @@ class CEffectMgr : public CBaseMgr
 public:
     // The event manager the effects are registered with; null means the root logic
     // manager's.
-    explicit CEffectMgr(CEventMgr* pEventMgr = nullptr) : m_pEventMgr(pEventMgr) {}
+    explicit CEffectMgr(CEventMgr* pEventMgr = nullptr)
+        : m_pEventMgr(pEventMgr)
+    {
+    }
     ~CEffectMgr() override = default;
     CEffectMgr(const CEffectMgr&) = delete;
     CEffectMgr& operator=(const CEffectMgr&) = delete;

@@ -9,9 +9,9 @@
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ParticleEffect.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {
@@ -20,7 +20,7 @@ CEventMgr* EventMgr()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     return pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
 }
-}  // namespace
+} // namespace
 
 CEffectMoveHelper::~CEffectMoveHelper()
 {
@@ -29,8 +29,8 @@ CEffectMoveHelper::~CEffectMoveHelper()
     m_pNode = nullptr;
 }
 
-CEffectCombinEvent* CEffectMoveHelper::PlayMoveEffect(int nCombinId, engine::Node* pNode, const engine::Vec2& ptTarget,
-                                                      float fDuration)
+CEffectCombinEvent* CEffectMoveHelper::PlayMoveEffect(int nCombinId, engine::Node* pNode,
+                                                      const engine::Vec2& ptTarget, float fDuration)
 {
     m_ptTarget = ptTarget;
     m_fDuration = fDuration;
@@ -47,7 +47,8 @@ CEffectCombinEvent* CEffectMoveHelper::PlayMoveEffect(int nCombinId, engine::Nod
     CEffectMgr* pEffectMgr = pLogic != nullptr ? pLogic->GetEffectMgr() : nullptr;
     if (pEffectMgr == nullptr)
         return nullptr;
-    CEffectCombinEvent* pCombin = new CEffectCombinEvent(nCombinId, pNode, engine::Vec2(0.0f, 0.0f), 0.0f, 0.0f, false);
+    CEffectCombinEvent* pCombin =
+        new CEffectCombinEvent(nCombinId, pNode, engine::Vec2(0.0f, 0.0f), 0.0f, 0.0f, false);
     pCombin->RegisterTriggerCallBack(this, &CEffectMoveHelper::OnEffectStartPlay);
     return pEffectMgr->PlayEffect(pCombin) != 0 ? pCombin : nullptr;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "UI/framework/BaseEvent.h"
 #include "Support/Log.h"
+#include "UI/framework/BaseEvent.h"
 
 CEventMgr::~CEventMgr()
 {

@@ -5,19 +5,19 @@
 
 CFadeEffect::CFadeEffect(engine::Node* pNode, uint8_t cStartOpacity, uint8_t cEndOpacity, float fDuration,
                          float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_FadeShake, pNode, fDelay, bFlag),
-      m_cStartOpacity(cStartOpacity),
-      m_cEndOpacity(cEndOpacity),
-      m_fDuration(fDuration),
-      m_bHasStart(true)
+    : CActionBaseEffect(EEventType_FadeShake, pNode, fDelay, bFlag)
+    , m_cStartOpacity(cStartOpacity)
+    , m_cEndOpacity(cEndOpacity)
+    , m_fDuration(fDuration)
+    , m_bHasStart(true)
 {
 }
 
 CFadeEffect::CFadeEffect(engine::Node* pNode, uint8_t cEndOpacity, float fDuration, float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_FadeShake, pNode, fDelay, bFlag),
-      m_cEndOpacity(cEndOpacity),
-      m_fDuration(fDuration),
-      m_bHasStart(false)
+    : CActionBaseEffect(EEventType_FadeShake, pNode, fDelay, bFlag)
+    , m_cEndOpacity(cEndOpacity)
+    , m_fDuration(fDuration)
+    , m_bHasStart(false)
 {
 }
 

@@ -9,8 +9,8 @@
 class CFadeEffect : public CActionBaseEffect
 {
 public:
-    CFadeEffect(engine::Node* pNode, uint8_t cStartOpacity, uint8_t cEndOpacity, float fDuration, float fDelay,
-                bool bFlag);
+    CFadeEffect(engine::Node* pNode, uint8_t cStartOpacity, uint8_t cEndOpacity, float fDuration,
+                float fDelay, bool bFlag);
     CFadeEffect(engine::Node* pNode, uint8_t cEndOpacity, float fDuration, float fDelay, bool bFlag);
 
     engine::FiniteTimeAction* CreateAction() override;

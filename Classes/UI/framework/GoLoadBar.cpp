@@ -3,7 +3,8 @@
 #include "engine/LoadingBar.h"
 
 CGoLoadBar::CGoLoadBar(engine::Node* pBar, float fDelay, bool bFlag)
-    : CAdvance(EEventType_LoadBar, pBar, fDelay), m_pBar(dynamic_cast<engine::LoadingBar*>(pBar))
+    : CAdvance(EEventType_LoadBar, pBar, fDelay)
+    , m_pBar(dynamic_cast<engine::LoadingBar*>(pBar))
 {
     (void)bFlag;
 }

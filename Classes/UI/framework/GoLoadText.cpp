@@ -5,7 +5,8 @@
 #include "engine/Text.h"
 
 CGoLoadText::CGoLoadText(engine::Node* pText, float fDelay, bool bFlag)
-    : CAdvance(EEventType_LoadText, pText, fDelay), m_pText(dynamic_cast<engine::Text*>(pText))
+    : CAdvance(EEventType_LoadText, pText, fDelay)
+    , m_pText(dynamic_cast<engine::Text*>(pText))
 {
     (void)bFlag;
 }

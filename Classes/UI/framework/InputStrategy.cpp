@@ -55,13 +55,11 @@ void CInputStrategy::AddTouchEvent()
     m_pTouchListener = engine::EventListenerTouchOneByOne::create();
     m_pTouchListener->retain();
     m_pTouchListener->setSwallowTouches(true);
-    m_pTouchListener->onTouchBegan = [this](engine::Touch* pTouch, engine::Event* pEvent) {
-        return OnTouchBegan(pTouch, pEvent);
-    };
+    m_pTouchListener->onTouchBegan = [this](engine::Touch* pTouch, engine::Event* pEvent)
+    { return OnTouchBegan(pTouch, pEvent); };
     m_pTouchListener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-    m_pTouchListener->onTouchEnded = [this](engine::Touch* pTouch, engine::Event* pEvent) {
-        OnTouchEnded(pTouch, pEvent);
-    };
+    m_pTouchListener->onTouchEnded = [this](engine::Touch* pTouch, engine::Event* pEvent)
+    { OnTouchEnded(pTouch, pEvent); };
     m_pTouchListener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_pTouchListener, this);
 }

@@ -24,8 +24,8 @@ void CListViewEx::PushListView(engine::ListView* pListView, float fQuickDistance
     pListView->setDirectionLockEnabled(bDirectionLock);
     pListView->setDirection(eDirection);
     pListView->setEventInterval(fEventTime);
-    pListView->addEventListener(
-        [this](engine::Ref* pSender, engine::ScrollviewEventType eType) { OnEvent(pSender, eType); });
+    pListView->addEventListener([this](engine::Ref* pSender, engine::ScrollviewEventType eType)
+                                { OnEvent(pSender, eType); });
 }
 
 void CListViewEx::PushSlider(engine::Slider* pSlider)
@@ -62,48 +62,48 @@ void CListViewEx::OnEvent(engine::Ref* pSender, engine::ScrollviewEventType eTyp
         return;
     switch (eType)
     {
-    case engine::SCROLLVIEW_EVENT_TOUCH_BEGAN:
-        m_bSliderFollows = true;
-        m_bEdgeArmed = true;
-        break;
-    case engine::SCROLLVIEW_EVENT_SCROLLING:
-    {
-        const float fY = m_pListView->getInnerContainerPosition().y;
-        const float fInner = m_pListView->getInnerContainerSize().height;
-        const float fView = m_pListView->getContentSize().height;
-        // One report per touch: both ends may be passed in one step, the top first.
-        if (m_bEdgeArmed)
+        case engine::SCROLLVIEW_EVENT_TOUCH_BEGAN:
+            m_bSliderFollows = true;
+            m_bEdgeArmed = true;
+            break;
+        case engine::SCROLLVIEW_EVENT_SCROLLING:
         {
-            if (fY - EDGE_PULL > 0.0f)
+            const float fY = m_pListView->getInnerContainerPosition().y;
+            const float fInner = m_pListView->getInnerContainerSize().height;
+            const float fView = m_pListView->getContentSize().height;
+            // One report per touch: both ends may be passed in one step, the top first.
+            if (m_bEdgeArmed)
             {
-                DoCallBack(TurnPage_PastTop);
-                m_bEdgeArmed = false;
+                if (fY - EDGE_PULL > 0.0f)
+                {
+                    DoCallBack(TurnPage_PastTop);
+                    m_bEdgeArmed = false;
+                }
+                if (fY + fInner + EDGE_PULL - fView < 0.0f)
+                {
+                    DoCallBack(TurnPage_PastBottom);
+                    m_bEdgeArmed = false;
+                }
             }
-            if (fY + fInner + EDGE_PULL - fView < 0.0f)
+            if (m_bSliderFollows)
             {
-                DoCallBack(TurnPage_PastBottom);
-                m_bEdgeArmed = false;
+                const float fRange = fInner - fView;
+                SetSliderProgress(fRange == 0.0f ? 0 : static_cast<int>((fRange + fY) * 100.0f / fRange));
             }
+            else
+            {
+                SetSliderProgress(0);
+            }
+            break;
         }
-        if (m_bSliderFollows)
-        {
-            const float fRange = fInner - fView;
-            SetSliderProgress(fRange == 0.0f ? 0 : static_cast<int>((fRange + fY) * 100.0f / fRange));
-        }
-        else
-        {
-            SetSliderProgress(0);
-        }
-        break;
-    }
-    case engine::SCROLLVIEW_EVENT_QUICK_RELEASE:
-        OnRelease(true);
-        break;
-    case engine::SCROLLVIEW_EVENT_SLOW_RELEASE:
-        OnRelease(false);
-        break;
-    default:
-        break;
+        case engine::SCROLLVIEW_EVENT_QUICK_RELEASE:
+            OnRelease(true);
+            break;
+        case engine::SCROLLVIEW_EVENT_SLOW_RELEASE:
+            OnRelease(false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -25,8 +25,9 @@ class CListViewEx : public engine::Ref
 public:
     CListViewEx() = default;
 
-    void PushListView(engine::ListView* pListView, float fQuickDistance, float fSlowDistance, float fEventTime,
-                      bool bBounce, bool bDirectionLock, engine::ScrollView::Direction eDirection);
+    void PushListView(engine::ListView* pListView, float fQuickDistance, float fSlowDistance,
+                      float fEventTime, bool bBounce, bool bDirectionLock,
+                      engine::ScrollView::Direction eDirection);
     template <class T>
     void AddListenerEvent(T* pOwner, void (T::*pFunc)(enumTurnPage))
     {

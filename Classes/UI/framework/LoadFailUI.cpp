@@ -1,8 +1,8 @@
 #include "UI/framework/LoadFailUI.h"
 
-#include "game/GameLogicMgr.h"
 #include "Net/NetMessageCache.h"
 #include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {
@@ -86,8 +86,9 @@ void CLoadingUI::ShowLoadingUI()
     {
         const engine::Size& size = m_pEffectAnchor->getContentSize();
         // A missing row ends the combination at once; the panel then shows without it.
-        m_nEffectId = pEffects->PlayEffect(new CEffectCombinEvent(
-            WAIT_EFFECT_ID, m_pEffectAnchor, engine::Vec2(size.width / 2.0f, size.height / 2.0f), 0.0f, 0.0f, false));
+        m_nEffectId = pEffects->PlayEffect(
+            new CEffectCombinEvent(WAIT_EFFECT_ID, m_pEffectAnchor,
+                                   engine::Vec2(size.width / 2.0f, size.height / 2.0f), 0.0f, 0.0f, false));
     }
     StartTime();
 }

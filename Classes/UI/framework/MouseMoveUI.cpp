@@ -8,11 +8,11 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Touch.h"
 
+#include "Support/Log.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
-#include "Support/Log.h"
 #include "UI/framework/ParticleEffect.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {
@@ -80,12 +80,14 @@ void CMouseMoveUI::AddTouchEvent()
     // The manager hides the overlay when another screen becomes current; a touch shows it
     // again, so the listener must hear touches while it is hidden.
     m_pTouchListener->setHearsWhenHidden(true);
-    m_pTouchListener->onTouchBegan = [this](engine::Touch* pTouch, engine::Event*) { return OnTouchBegan(pTouch); };
+    m_pTouchListener->onTouchBegan = [this](engine::Touch* pTouch, engine::Event*)
+    { return OnTouchBegan(pTouch); };
     m_pTouchListener->onTouchMoved = [this](engine::Touch* pTouch, engine::Event*) { OnTouchMoved(pTouch); };
     m_pTouchListener->onTouchEnded = [this](engine::Touch* pTouch, engine::Event*) { OnTouchEnded(pTouch); };
-    m_pTouchListener->onTouchCancelled = [this](engine::Touch* pTouch, engine::Event*) { OnTouchCancelled(pTouch); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_pTouchListener,
-                                                                                                  m_pTouchNode);
+    m_pTouchListener->onTouchCancelled = [this](engine::Touch* pTouch, engine::Event*)
+    { OnTouchCancelled(pTouch); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        m_pTouchListener, m_pTouchNode);
 }
 
 void CMouseMoveUI::RemoveListener()
@@ -109,7 +111,8 @@ void CMouseMoveUI::CreateEffect()
 {
     if (m_nTrailId != 0 || m_pRoot == nullptr)
         return;
-    CEffectCombinEvent* pTrail = new CEffectCombinEvent(COMBIN_TRAIL, m_pRoot, engine::Vec2(0.0f, 0.0f), 0.0f, 0.0f, true);
+    CEffectCombinEvent* pTrail =
+        new CEffectCombinEvent(COMBIN_TRAIL, m_pRoot, engine::Vec2(0.0f, 0.0f), 0.0f, 0.0f, true);
     pTrail->RegisterTriggerCallBack(this, &CMouseMoveUI::OnCreateEffectStart);
     pTrail->RegisterCallBack(this, &CMouseMoveUI::OnParticleEnd);
     m_nTrailId = PlayEffectEvent(pTrail);

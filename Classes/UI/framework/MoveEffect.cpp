@@ -3,18 +3,22 @@
 #include "engine/MoveTo.h"
 #include "engine/Node.h"
 
-CMoveEffect::CMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd, float fDuration,
-                         float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag),
-      m_ptStart(ptStart),
-      m_ptEnd(ptEnd),
-      m_fDuration(fDuration),
-      m_bHasStart(true)
+CMoveEffect::CMoveEffect(engine::Node* pNode, const engine::Vec2& ptStart, const engine::Vec2& ptEnd,
+                         float fDuration, float fDelay, bool bFlag)
+    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag)
+    , m_ptStart(ptStart)
+    , m_ptEnd(ptEnd)
+    , m_fDuration(fDuration)
+    , m_bHasStart(true)
 {
 }
 
-CMoveEffect::CMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag), m_ptEnd(ptEnd), m_fDuration(fDuration), m_bHasStart(false)
+CMoveEffect::CMoveEffect(engine::Node* pNode, const engine::Vec2& ptEnd, float fDuration, float fDelay,
+                         bool bFlag)
+    : CActionBaseEffect(EEventType_Move, pNode, fDelay, bFlag)
+    , m_ptEnd(ptEnd)
+    , m_fDuration(fDuration)
+    , m_bHasStart(false)
 {
 }
 

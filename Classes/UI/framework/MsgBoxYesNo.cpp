@@ -5,10 +5,10 @@
 #include "engine/RichText.h"
 #include "engine/Text.h"
 
-#include "game/GameLogicMgr.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/UIToolHelper.h"
 #include "UI/framework/YesNoPrompt.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {

@@ -7,11 +7,11 @@
 
 CParticleEffect::CParticleEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strFile,
                                  float fUnused, float fRotation, float fDelay, bool bFlag)
-    : CWaitEffect(EEventType_Particle, pParent, fDelay, bFlag),
-      m_ptPos(ptPos),
-      m_strFile(strFile),
-      m_fUnused(fUnused),
-      m_fRotation(fRotation)
+    : CWaitEffect(EEventType_Particle, pParent, fDelay, bFlag)
+    , m_ptPos(ptPos)
+    , m_strFile(strFile)
+    , m_fUnused(fUnused)
+    , m_fRotation(fRotation)
 {
     (void)m_fUnused;
 }
@@ -36,7 +36,8 @@ void CParticleEffect::StartPlay()
         OnEffectDone();
         return;
     }
-    engine::ParticleSystem* pParticle = m_strFile.empty() ? nullptr : engine::ParticleSystem::create(m_strFile);
+    engine::ParticleSystem* pParticle =
+        m_strFile.empty() ? nullptr : engine::ParticleSystem::create(m_strFile);
     if (pParticle == nullptr)
     {
         LogCannotStart("particle file %s cannot be read", m_strFile.c_str());

@@ -22,8 +22,8 @@ public:
     static constexpr float FADE_OUT_TIME = 5.0f;
 
     // fUnused is kept for the callers' sake; nothing reads it.
-    CParticleEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strFile, float fUnused,
-                    float fRotation, float fDelay, bool bFlag);
+    CParticleEffect(engine::Node* pParent, const engine::Vec2& ptPos, const std::string& strFile,
+                    float fUnused, float fRotation, float fDelay, bool bFlag);
     ~CParticleEffect() override;
 
     void StartPlay() override;

@@ -2,9 +2,9 @@
 
 #include <tinyxml2.h>
 
+#include "engine/FileUtils.h"
 #include "tables/TableDataMgr.h"
 #include "tables/UIData.h"
-#include "engine/FileUtils.h"
 
 namespace
 {
@@ -17,7 +17,8 @@ bool CPlistPngMgr::ParsePlist(CUIData* pData)
 {
     if (pData == nullptr)
         return false;
-    std::string strText = engine::FileUtils::getInstance()->getStringFromFile(UI_IMAGE_FOLDER + pData->GetPath());
+    std::string strText =
+        engine::FileUtils::getInstance()->getStringFromFile(UI_IMAGE_FOLDER + pData->GetPath());
     tinyxml2::XMLDocument doc;
     if (strText.empty() || doc.Parse(strText.data(), strText.size()) != tinyxml2::XML_SUCCESS)
         return false;

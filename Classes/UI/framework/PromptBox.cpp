@@ -7,10 +7,10 @@
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
-#include "game/GameLogicMgr.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIToolHelper.h"
+#include "game/GameLogicMgr.h"
 
 CPromptBox::~CPromptBox()
 {

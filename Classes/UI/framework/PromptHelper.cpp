@@ -2,17 +2,17 @@
 
 #include "engine/Layout.h"
 
+#include "Support/TextFormat.h"
+#include "Support/Utility.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/FadeEffect.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/NoticeHelper.h"
-#include "tables/Prompt.h"
 #include "UI/framework/PromptBox.h"
-#include "tables/TableDataMgr.h"
-#include "Support/TextFormat.h"
 #include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
+#include "game/GameLogicMgr.h"
+#include "tables/Prompt.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -55,14 +55,14 @@ void CPromptHelper::PromptInfo(CPrompt* pPrompt, const std::string& strText)
         return;
     switch (pPrompt->GetType())
     {
-    case PROMPT_TYPE_TIP:
-        PromptTipsInfo(pPrompt, strText);
-        break;
-    case PROMPT_TYPE_NOTICE:
-        PromptNoticeInfo(pPrompt, strText);
-        break;
-    default:
-        break;
+        case PROMPT_TYPE_TIP:
+            PromptTipsInfo(pPrompt, strText);
+            break;
+        case PROMPT_TYPE_NOTICE:
+            PromptNoticeInfo(pPrompt, strText);
+            break;
+        default:
+            break;
     }
 }
 
@@ -189,14 +189,15 @@ void CPromptHelper::MoveTip(int nId)
     const unsigned uId = static_cast<unsigned>(nId);
     CEventMgr* pEvents = EventMgr();
     CPromptBox* pBox = GetTipBox(uId);
-    if (pEvents == nullptr || pBox == nullptr || m_mapMovedTips.count(uId) != 0 || pEvents->FindEvent(nId) == nullptr)
+    if (pEvents == nullptr || pBox == nullptr || m_mapMovedTips.count(uId) != 0 ||
+        pEvents->FindEvent(nId) == nullptr)
         return;
     engine::Widget* pRoot = pBox->GetRoot();
     CPrompt* pPrompt = static_cast<CPrompt*>(pRoot->getUserData());
     const float fOffset = pPrompt != nullptr ? static_cast<float>(pPrompt->GetMoveOffset()) : 0.0f;
     const float fTime = pPrompt != nullptr ? pPrompt->GetMoveTime() : 0.0f;
-    CMoveEffect* pMove =
-        new CMoveEffect(pRoot, engine::Vec2(pRoot->getPositionX(), pRoot->getPositionY() + fOffset), fTime, 0.0f, false);
+    CMoveEffect* pMove = new CMoveEffect(
+        pRoot, engine::Vec2(pRoot->getPositionX(), pRoot->getPositionY() + fOffset), fTime, 0.0f, false);
     const int nMoveId = pEvents->RegisterEvent(pMove);
     if (nMoveId > 0)
         m_mapMovedTips[uId] = nMoveId;
@@ -227,8 +228,9 @@ void CPromptHelper::PromptEnd(int nId)
 void CPromptHelper::RemoveTip(unsigned uId)
 {
     CEventMgr* pEvents = EventMgr();
-    CEffectBaseEvent* pFade =
-        pEvents != nullptr ? dynamic_cast<CEffectBaseEvent*>(pEvents->FindEvent(static_cast<int>(uId))) : nullptr;
+    CEffectBaseEvent* pFade = pEvents != nullptr
+                                  ? dynamic_cast<CEffectBaseEvent*>(pEvents->FindEvent(static_cast<int>(uId)))
+                                  : nullptr;
     if (pFade != nullptr)
         pFade->StopPlay();
     // A fade that is already gone cannot end the tip: it goes here.

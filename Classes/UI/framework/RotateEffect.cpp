@@ -4,10 +4,10 @@
 
 CRotateEffect::CRotateEffect(engine::Node* pNode, float fAngleX, float fAngleY, float fDuration, float fDelay,
                              bool bFlag)
-    : CActionBaseEffect(EEventType_Rotate, pNode, fDelay, bFlag),
-      m_fAngleX(fAngleX),
-      m_fAngleY(fAngleY),
-      m_fDuration(fDuration)
+    : CActionBaseEffect(EEventType_Rotate, pNode, fDelay, bFlag)
+    , m_fAngleX(fAngleX)
+    , m_fAngleY(fAngleY)
+    , m_fDuration(fDuration)
 {
 }
 

@@ -7,7 +7,8 @@
 class CRotateEffect : public CActionBaseEffect
 {
 public:
-    CRotateEffect(engine::Node* pNode, float fAngleX, float fAngleY, float fDuration, float fDelay, bool bFlag);
+    CRotateEffect(engine::Node* pNode, float fAngleX, float fAngleY, float fDuration, float fDelay,
+                  bool bFlag);
 
     engine::FiniteTimeAction* CreateAction() override;
 

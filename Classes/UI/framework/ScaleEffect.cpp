@@ -4,10 +4,10 @@
 
 CScaleEffect::CScaleEffect(engine::Node* pNode, float fScaleX, float fScaleY, float fDuration, float fDelay,
                            bool bFlag)
-    : CActionBaseEffect(EEventType_Scale, pNode, fDelay, bFlag),
-      m_fScaleX(fScaleX),
-      m_fScaleY(fScaleY),
-      m_fDuration(fDuration)
+    : CActionBaseEffect(EEventType_Scale, pNode, fDelay, bFlag)
+    , m_fScaleX(fScaleX)
+    , m_fScaleY(fScaleY)
+    , m_fDuration(fDuration)
 {
 }
 

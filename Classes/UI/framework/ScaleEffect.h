@@ -6,7 +6,8 @@
 class CScaleEffect : public CActionBaseEffect
 {
 public:
-    CScaleEffect(engine::Node* pNode, float fScaleX, float fScaleY, float fDuration, float fDelay, bool bFlag);
+    CScaleEffect(engine::Node* pNode, float fScaleX, float fScaleY, float fDuration, float fDelay,
+                 bool bFlag);
 
     engine::FiniteTimeAction* CreateAction() override;
 

@@ -5,9 +5,9 @@
 #include "engine/Layout.h"
 #include "engine/Sequence.h"
 
-#include "tables/ConfigMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -48,7 +48,8 @@ bool CSceneShade::PlayShade()
     pLayer->addChild(pShade);
     const float fTime = FadeTime();
     // The action runs on the shade, which StopShade stops before this object can go.
-    pShade->runAction(engine::Sequence::create(engine::FadeTo::create(fTime, 255), engine::FadeTo::create(fTime, 0),
+    pShade->runAction(engine::Sequence::create(engine::FadeTo::create(fTime, 255),
+                                               engine::FadeTo::create(fTime, 0),
                                                engine::CallFunc::create([this]() { StopShade(); }), nullptr));
     return true;
 }

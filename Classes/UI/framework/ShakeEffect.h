@@ -6,8 +6,8 @@
 class CShakeEffect : public CActionBaseEffect
 {
 public:
-    CShakeEffect(engine::Node* pNode, float fStrengthX, float fStrengthY, float fDuration, int nFrequency, float fDelay,
-                 bool bFlag);
+    CShakeEffect(engine::Node* pNode, float fStrengthX, float fStrengthY, float fDuration, int nFrequency,
+                 float fDelay, bool bFlag);
 
     engine::FiniteTimeAction* CreateAction() override;
 

@@ -2,8 +2,12 @@
 
 #include "engine/SkewTo.h"
 
-CSkewEffect::CSkewEffect(engine::Node* pNode, float fSkewX, float fSkewY, float fDuration, float fDelay, bool bFlag)
-    : CActionBaseEffect(EEventType_Skew, pNode, fDelay, bFlag), m_fSkewX(fSkewX), m_fSkewY(fSkewY), m_fDuration(fDuration)
+CSkewEffect::CSkewEffect(engine::Node* pNode, float fSkewX, float fSkewY, float fDuration, float fDelay,
+                         bool bFlag)
+    : CActionBaseEffect(EEventType_Skew, pNode, fDelay, bFlag)
+    , m_fSkewX(fSkewX)
+    , m_fSkewY(fSkewY)
+    , m_fDuration(fDuration)
 {
 }
 

@@ -14,8 +14,8 @@ void CTableBtn::PushButton(engine::Button* pButton)
     }
     pButton->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(m_vecButtons.size())));
     m_vecButtons.push_back(pButton);
-    pButton->addTouchEventListener(
-        [this](engine::Ref* pSender, engine::TouchEventType eType) { OnTouch(pSender, eType); });
+    pButton->addTouchEventListener([this](engine::Ref* pSender, engine::TouchEventType eType)
+                                   { OnTouch(pSender, eType); });
 }
 
 void CTableBtn::SelectButton(unsigned nIndex)
@@ -24,7 +24,8 @@ void CTableBtn::SelectButton(unsigned nIndex)
     {
         const bool bSelected = i == nIndex;
         m_vecButtons[i]->setTouchEnabled(!bSelected);
-        m_vecButtons[i]->setBrightStyle(bSelected ? engine::BrightStyle::HIGHLIGHT : engine::BrightStyle::NORMAL);
+        m_vecButtons[i]->setBrightStyle(bSelected ? engine::BrightStyle::HIGHLIGHT
+                                                  : engine::BrightStyle::NORMAL);
     }
     m_nSelected = nIndex;
     DoCallBack(nIndex);

@@ -8,14 +8,14 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 
-#include "tables/ConfigMgr.h"
 #include "UI/framework/EffectBaseEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
-#include "game/GameLogicMgr.h"
+#include "UI/framework/UIToolHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/SoundHelper.h"
-#include "UI/framework/UIToolHelper.h"
+#include "game/GameLogicMgr.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -162,9 +162,9 @@ void CUIBase::PlayActionBlink(engine::Node* pChild, int nTimes)
     float fFade = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
                       ? pLogic->GetConfigMgr()->GetFloat(CONFIG_BLINK_SECONDS)
                       : 0.0f;
-    engine::Sequence* pBlink = engine::Sequence::create(engine::FadeIn::create(BLINK_FIRST_FADE_IN),
-                                                        engine::FadeOut::create(fFade), engine::FadeIn::create(fFade),
-                                                        nullptr);
+    engine::Sequence* pBlink =
+        engine::Sequence::create(engine::FadeIn::create(BLINK_FIRST_FADE_IN), engine::FadeOut::create(fFade),
+                                 engine::FadeIn::create(fFade), nullptr);
     if (nTimes > 0)
         pChild->runAction(engine::Repeat::create(pBlink, static_cast<unsigned>(nTimes)));
     else

@@ -72,7 +72,10 @@ public:
     const std::set<int>& GetBlinkTags() const { return m_setBlinkTag; }
 
     // The line written for a control that is not in the layout.
-    static void ReportMissingCtrl(int nTag) { std::printf("Error: ID:(%d) relating dialog control invalid.\n", nTag); }
+    static void ReportMissingCtrl(int nTag)
+    {
+        std::printf("Error: ID:(%d) relating dialog control invalid.\n", nTag);
+    }
 
     static bool IsTouchEnded(engine::TouchEventType eType) { return eType == engine::TOUCH_EVENT_ENDED; }
 
@@ -110,15 +113,16 @@ protected:
         if (pCtrl == nullptr)
             return false;
         T* pSelf = static_cast<T*>(this);
-        pCtrl->addTouchEventListener(
-            [pSelf, pHandler](engine::Ref* pSender, engine::TouchEventType eType) { (pSelf->*pHandler)(pSender, eType); });
+        pCtrl->addTouchEventListener([pSelf, pHandler](engine::Ref* pSender, engine::TouchEventType eType)
+                                     { (pSelf->*pHandler)(pSender, eType); });
         return true;
     }
     // Adds the handlers in order and stops at the first missing control, so the controls
     // after it get none; false then.
     template <class T>
     bool AddTouchEvents(
-        std::initializer_list<std::pair<engine::Widget*, void (T::*)(engine::Ref*, engine::TouchEventType)>> listCtrls)
+        std::initializer_list<std::pair<engine::Widget*, void (T::*)(engine::Ref*, engine::TouchEventType)>>
+            listCtrls)
     {
         for (const auto& entry : listCtrls)
         {

@@ -13,24 +13,7 @@
 #include "engine/LoadingBar.h"
 #include "engine/TextureCache.h"
 
-#include "cards/CardArmatureMgr.h"
-#include "game/ClientStateMgr.h"
-#include "game/GameLogicMgr.h"
 #include "Support/Log.h"
-#include "core/LuaLogic.h"
-#include "tutorial/NewbieLogic.h"
-#include "core/Platform.h"
-#include "UI/framework/PlistPngMgr.h"
-#include "game/Player.h"
-#include "tables/TableDataMgr.h"
-#include "tables/UIConfig.h"
-#include "UI/framework/UIImageMgr.h"
-#include "UI/dungeon/ActivityFubenListUI.h"
-#include "UI/dungeon/ActivityRankUI.h"
-#include "UI/dungeon/ActivityUI.h"
-#include "UI/cards/AdvanceSucUI.h"
-#include "UI/quiz/AnswerActivityUI.h"
-#include "UI/quiz/AnswerUI.h"
 #include "UI/arena/ArenaBattleCardUI.h"
 #include "UI/arena/ArenaConfirmUI.h"
 #include "UI/arena/ArenaLeaguePromoteUI.h"
@@ -40,61 +23,11 @@
 #include "UI/arena/ArenaParticipantAnswerUI.h"
 #include "UI/arena/ArenaParticipantUI.h"
 #include "UI/arena/ArenaRoundRankUI.h"
-#include "UI/cards/CardAddExpUI.h"
-#include "UI/cards/CardInfoUI.h"
-#include "UI/cards/CardOriginSourceUI.h"
-#include "UI/cards/CardPackageUI.h"
-#include "UI/cards/CardShowUI.h"
-#include "UI/login/ChoosePlayerUI.h"
-#include "UI/login/CreatePlayerUI.h"
 #include "UI/arena/CrusadeRuleUI.h"
 #include "UI/arena/CrusadeUI.h"
-#include "UI/battle/DialogueUI.h"
-#include "UI/cards/EquipAdvanceUI.h"
-#include "UI/cards/EquipStrength.h"
-#include "UI/main/ExitGameUI.h"
-#include "UI/battle/FightOverUI.h"
 #include "UI/arena/FinalConfirmUI.h"
 #include "UI/arena/FinalContinueUI.h"
 #include "UI/arena/FinalUI.h"
-#include "UI/social/FriendFightAffirmUI.h"
-#include "UI/social/FriendHelpFightUI.h"
-#include "UI/social/FriendInfoUI.h"
-#include "UI/social/FriendListUI.h"
-#include "UI/dungeon/FubenBaseListUI.h"
-#include "UI/dungeon/FubenStarRankUI.h"
-#include "UI/dungeon/FubenSwordUI.h"
-#include "UI/dungeon/FubenUI.h"
-#include "UI/shop/GiftExchangeUI.h"
-#include "game/GmCommandSend.h"
-#include "UI/game/GmUI.h"
-#include "UI/cards/HeroAbstractUI.h"
-#include "UI/social/HintAddFriendUI.h"
-#include "UI/quiz/InputQuestionUI.h"
-#include "UI/cards/ItemDetailUI.h"
-#include "UI/cards/ItemPackageUI.h"
-#include "UI/framework/LoadFailUI.h"
-#include "UI/framework/LoadingUI.h"
-#include "UI/login/LoginAccountUI.h"
-#include "UI/login/LoginGameUI.h"
-#include "UI/login/LoginLogoUI.h"
-#include "UI/login/LoginModifyPasswordUI.h"
-#include "UI/login/LoginNoticeUI.h"
-#include "UI/login/LoginRegisterUI.h"
-#include "UI/login/LoginSelectServerUI.h"
-#include "UI/social/MailListUI.h"
-#include "UI/social/MailSendUI.h"
-#include "UI/main/MainSecondaryUI.h"
-#include "UI/main/MainUI.h"
-#include "UI/dungeon/MopUpSucceedUI.h"
-#include "UI/dungeon/MopUpUI.h"
-#include "UI/framework/MouseMoveUI.h"
-#include "UI/framework/MsgBoxYesNo.h"
-#include "UI/main/MsgLevelUpUI.h"
-#include "UI/tutorial/NewbieUI.h"
-#include "UI/social/NoticeUI.h"
-#include "UI/quiz/OrdealShareUI.h"
-#include "UI/quiz/OtherAnswerUI.h"
 #include "UI/arena/PVPDefendUI.h"
 #include "UI/arena/PVPEnterUI.h"
 #include "UI/arena/PVPFightConfirUI.h"
@@ -105,50 +38,118 @@
 #include "UI/arena/PVPRuleUI.h"
 #include "UI/arena/PVPTrialReadyFightUI.h"
 #include "UI/arena/PVPUI.h"
-#include "UI/main/PlayerInfoUI.h"
-#include "UI/tutorial/PlotUI.h"
-#include "UI/framework/PromptUI.h"
-#include "UI/quiz/QuestionplazaShareUI.h"
-#include "UI/quiz/QuestionplazaUI.h"
-#include "UI/social/ReceiveAllMailUI.h"
-#include "UI/shop/RechargeUI.h"
-#include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/battle/DialogueUI.h"
+#include "UI/battle/FightOverUI.h"
+#include "UI/battle/StandUI.h"
+#include "UI/cards/AdvanceSucUI.h"
+#include "UI/cards/CardAddExpUI.h"
+#include "UI/cards/CardInfoUI.h"
+#include "UI/cards/CardOriginSourceUI.h"
+#include "UI/cards/CardPackageUI.h"
+#include "UI/cards/CardShowUI.h"
+#include "UI/cards/EquipAdvanceUI.h"
+#include "UI/cards/EquipStrength.h"
+#include "UI/cards/HeroAbstractUI.h"
+#include "UI/cards/ItemDetailUI.h"
+#include "UI/cards/ItemPackageUI.h"
 #include "UI/cards/SetBattleLeaderUI.h"
 #include "UI/cards/SetBattleMemberUI.h"
+#include "UI/cards/StrengthSucUI.h"
+#include "UI/cards/TreasureBoxShowUI.h"
+#include "UI/cards/TreasureBoxUI.h"
+#include "UI/dungeon/ActivityFubenListUI.h"
+#include "UI/dungeon/ActivityRankUI.h"
+#include "UI/dungeon/ActivityUI.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/FubenStarRankUI.h"
+#include "UI/dungeon/FubenSwordUI.h"
+#include "UI/dungeon/FubenUI.h"
+#include "UI/dungeon/MopUpSucceedUI.h"
+#include "UI/dungeon/MopUpUI.h"
+#include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/dungeon/SignInUI.h"
+#include "UI/dungeon/TaskUI.h"
+#include "UI/framework/LoadFailUI.h"
+#include "UI/framework/LoadingUI.h"
+#include "UI/framework/MouseMoveUI.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "UI/framework/PlistPngMgr.h"
+#include "UI/framework/PromptUI.h"
+#include "UI/framework/UIImageMgr.h"
+#include "UI/game/GmUI.h"
+#include "UI/game/UpdateResourcesUI.h"
+#include "UI/login/ChoosePlayerUI.h"
+#include "UI/login/CreatePlayerUI.h"
+#include "UI/login/LoginAccountUI.h"
+#include "UI/login/LoginGameUI.h"
+#include "UI/login/LoginLogoUI.h"
+#include "UI/login/LoginModifyPasswordUI.h"
+#include "UI/login/LoginNoticeUI.h"
+#include "UI/login/LoginRegisterUI.h"
+#include "UI/login/LoginSelectServerUI.h"
+#include "UI/main/ExitGameUI.h"
+#include "UI/main/MainSecondaryUI.h"
+#include "UI/main/MainUI.h"
+#include "UI/main/MsgLevelUpUI.h"
+#include "UI/main/PlayerInfoUI.h"
+#include "UI/main/SystemNoticeUI.h"
+#include "UI/main/SystemSetUI.h"
+#include "UI/main/SystemUI.h"
+#include "UI/quiz/AnswerActivityUI.h"
+#include "UI/quiz/AnswerUI.h"
+#include "UI/quiz/InputQuestionUI.h"
+#include "UI/quiz/OrdealShareUI.h"
+#include "UI/quiz/OtherAnswerUI.h"
+#include "UI/quiz/QuestionplazaShareUI.h"
+#include "UI/quiz/QuestionplazaUI.h"
+#include "UI/shop/GiftExchangeUI.h"
+#include "UI/shop/RechargeUI.h"
 #include "UI/shop/ShopBuyConfir.h"
 #include "UI/shop/ShopBuyUI.h"
 #include "UI/shop/ShopSellUI.h"
 #include "UI/shop/ShopUI.h"
-#include "UI/dungeon/SignInUI.h"
-#include "UI/battle/StandUI.h"
-#include "UI/cards/StrengthSucUI.h"
-#include "UI/main/SystemNoticeUI.h"
-#include "UI/main/SystemSetUI.h"
-#include "UI/main/SystemUI.h"
+#include "UI/shop/ThewNoEnoughUI.h"
+#include "UI/shop/TouchGoldItemInfoUI.h"
+#include "UI/shop/TouchGoldUI.h"
+#include "UI/shop/VipUI.h"
+#include "UI/social/FriendFightAffirmUI.h"
+#include "UI/social/FriendHelpFightUI.h"
+#include "UI/social/FriendInfoUI.h"
+#include "UI/social/FriendListUI.h"
+#include "UI/social/HintAddFriendUI.h"
+#include "UI/social/MailListUI.h"
+#include "UI/social/MailSendUI.h"
+#include "UI/social/NoticeUI.h"
+#include "UI/social/ReceiveAllMailUI.h"
 #include "UI/social/TalkPlayerChatUI.h"
 #include "UI/social/TalkPrivateUI.h"
 #include "UI/social/TalkSpeakUI.h"
 #include "UI/social/TalkUI.h"
-#include "UI/dungeon/TaskUI.h"
-#include "UI/shop/ThewNoEnoughUI.h"
-#include "UI/shop/TouchGoldItemInfoUI.h"
-#include "UI/shop/TouchGoldUI.h"
-#include "UI/cards/TreasureBoxShowUI.h"
-#include "UI/cards/TreasureBoxUI.h"
-#include "UI/game/UpdateResourcesUI.h"
-#include "UI/shop/VipUI.h"
+#include "UI/tutorial/NewbieUI.h"
+#include "UI/tutorial/PlotUI.h"
+#include "cards/CardArmatureMgr.h"
+#include "core/LuaLogic.h"
+#include "core/Platform.h"
+#include "game/ClientStateMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/GmCommandSend.h"
+#include "game/Player.h"
+#include "tables/TableDataMgr.h"
+#include "tables/UIConfig.h"
+#include "tutorial/NewbieLogic.h"
 
 const int CUIManager::LAYER_DEPTHS[CUIManager::LAYER_COUNT] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
 
 namespace
 {
-const EUIType KEPT_UI_TYPES[] = {EUIType_LoadingUI,     EUIType_LoadFailUI,  EUIType_SystemNoticeUI,
-                                 EUIType_NoticeUI,      EUIType_ArenaBattleCardUI, EUIType_MsgBoxYesNo,
-                                 EUIType_MouseMoveUI,   EUIType_GmUI};
+const EUIType KEPT_UI_TYPES[] = {
+    EUIType_LoadingUI,         EUIType_LoadFailUI,  EUIType_SystemNoticeUI, EUIType_NoticeUI,
+    EUIType_ArenaBattleCardUI, EUIType_MsgBoxYesNo, EUIType_MouseMoveUI,    EUIType_GmUI};
 const float FADE_IN_SECONDS = 0.05f;
 // "Not enough hidden screens to release" in the GBK code page of the debug log.
-const char* const LIMIT_NOT_REACHED = "\xc9\xbe\xb3\xfd\xb6\xe0\xd3\xe0\xb5\xc4\xbd\xe7\xc3\xe6\xce\xb4\xb4\xef"
-                                      "\xb5\xbd\xb1\xea\xd7\xbc\xa3\xa1";
+const char* const LIMIT_NOT_REACHED =
+    "\xc9\xbe\xb3\xfd\xb6\xe0\xd3\xe0\xb5\xc4\xbd\xe7\xc3\xe6\xce\xb4\xb4\xef"
+    "\xb5\xbd\xb1\xea\xd7\xbc\xa3\xa1";
 
 Log* DebugLog()
 {
@@ -198,30 +199,33 @@ EPictureKind PictureKind(engine::Widget* pWidget)
 
 // Sets a picture by kind; buttons only when bButtons (the synchronous and empty loads
 // leave them alone).
-void SetPicture(engine::Widget* pWidget, const std::string& strFile, engine::TextureResType eType, bool bButtons)
+void SetPicture(engine::Widget* pWidget, const std::string& strFile, engine::TextureResType eType,
+                bool bButtons)
 {
     switch (PictureKind(pWidget))
     {
-    case EPictureKind::ImageView:
-        static_cast<engine::ImageView*>(pWidget)->loadTexture(strFile, eType);
-        break;
-    case EPictureKind::LoadingBar:
-        static_cast<engine::LoadingBar*>(pWidget)->loadTexture(strFile, eType);
-        break;
-    case EPictureKind::Layout:
-        static_cast<engine::Layout*>(pWidget)->setBackGroundImage(strFile, eType);
-        break;
-    case EPictureKind::Button:
-        if (bButtons)
-            static_cast<engine::Button*>(pWidget)->loadTextureNormal(strFile, eType);
-        break;
-    case EPictureKind::None:
-        break;
+        case EPictureKind::ImageView:
+            static_cast<engine::ImageView*>(pWidget)->loadTexture(strFile, eType);
+            break;
+        case EPictureKind::LoadingBar:
+            static_cast<engine::LoadingBar*>(pWidget)->loadTexture(strFile, eType);
+            break;
+        case EPictureKind::Layout:
+            static_cast<engine::Layout*>(pWidget)->setBackGroundImage(strFile, eType);
+            break;
+        case EPictureKind::Button:
+            if (bButtons)
+                static_cast<engine::Button*>(pWidget)->loadTextureNormal(strFile, eType);
+            break;
+        case EPictureKind::None:
+            break;
     }
 }
 } // namespace
 
-CUIManager::CUIManager() : m_pImageMgr(new CUIImageMgr()), m_pLifeToken(std::make_shared<int>(0))
+CUIManager::CUIManager()
+    : m_pImageMgr(new CUIImageMgr())
+    , m_pLifeToken(std::make_shared<int>(0))
 {
     std::fill(std::begin(m_pUI), std::end(m_pUI), nullptr);
     RegisterMgr(m_pImageMgr);
@@ -594,216 +598,216 @@ CUIBase* CUIManager::NewUIObject(EUIType eType)
 {
     switch (static_cast<int>(eType))
     {
-    case 2:
-        return new CDialogueUI();
-    case 3:
-        return new CFightOverUI();
-    case 4:
-        return new CMainUI();
-    case 5:
-        return new CStandUI();
-    case 6:
-        return new CAnswerUI();
-    case 9:
-        return new CActivityUI();
-    case 10:
-        return new CActivityFubenListUI();
-    case 11:
-        return new CThewNoEnoughUI();
-    case 12:
-        return new CMsgLevelUpUI();
-    case 13:
-        return new CMailListUI();
-    case 15:
-        return new CReceiveAllMailUI();
-    case 17:
-        return new CCardInfoUI();
-    case 21:
-        return new CCardPackageUI();
-    case 25:
-        return new CItemPackageUI();
-    case 26:
-        return new CItemDetailUI();
-    case 27:
-        return new CNoticeUI();
-    case 29:
-        return new CSetBattleLeaderUI();
-    case 30:
-        return new CTreasureBoxUI();
-    case 31:
-        return new CShopUI();
-    case 32:
-        return new CShopBuyConfir();
-    case 33:
-        return new CSignInUI();
-    case 36:
-        return new CFriendListUI();
-    case 37:
-        return new CTreasureBoxShowUI();
-    case 38:
-        return new CFriendHelpFightUI();
-    case 39:
-        return new CFriendFightAffirmUI();
-    case 40:
-        return new CFriendInfoUI();
-    case 42:
-        return new CMailSendUI();
-    case 44:
-        return new CFubenUI();
-    case 45:
-        return new CFubenBaseListUI();
-    case 47:
-        return new CLoginLogoUI();
-    case 49:
-        return new CLoginGameUI();
-    case 50:
-        return new CLoginSelectServerUI();
-    case 51:
-        return new CLoginAccountUI();
-    case 52:
-        return new CCreatePlayerUI();
-    case 53:
-        return new CSetBattleMemberUI();
-    case 54:
-        return new CMainSecondaryUI();
-    case 56:
-        return new CCardOriginSourceUI();
-    case 59:
-        return new CLoadingUI();
-    case 60:
-        return new CGmUI();
-    case 61:
-        return new CSystemUI();
-    case 63:
-        return new CSystemNoticeUI();
-    case 65:
-        return new CSystemSetUI();
-    case 66:
-        return new CChoosePlayerUI();
-    case 67:
-        return new CHintAddFriendUI();
-    case 69:
-        return new CRechargeUI();
-    case 70:
-        return new CVipUI();
-    case 74:
-        return new CPlotUI();
-    case 77:
-        return new CFubenSwordUI();
-    case 78:
-        return new CCardShowUI();
-    case 79:
-        return new CTaskUI();
-    case 81:
-        return new CLoginRegisterUI();
-    case 82:
-        return new CLoginModifyPasswordUI();
-    case 83:
-        return new CLoadFailUI();
-    case 87:
-        return new CArenaParticipantUI();
-    case 90:
-        return new CArenaRoundRankUI();
-    case 91:
-        return new CArenaBattleCardUI();
-    case 94:
-        return new CCardAddExpUI();
-    case 95:
-        return new CArenaConfirmUI();
-    case 98:
-        return new CEquipStrength();
-    case 99:
-        return new CEquipAdvanceUI();
-    case 101:
-        return new CFinalConfirmUI();
-    case 102:
-        return new CFinalUI();
-    case 103:
-        return new CAdvanceSucUI();
-    case 104:
-        return new CStrengthSucUI();
-    case 107:
-        return new CActivityRankUI();
-    case 109:
-        return new CHeroAbstractUI();
-    case 110:
-        return new CArenaParticipantAnswerUI();
-    case 114:
-        return new CMopUpUI();
-    case 115:
-        return new CMopUpSucceedUI();
-    case 118:
-        return new CArenaLeaguePromoteUI();
-    case 119:
-        return new CArenaLeagueUI();
-    case 120:
-        return new CArenaLeagueRankUI();
-    case 122:
-        return new CAnswerActivityUI();
-    case 123:
-        return new CShopBuyUI();
-    case 124:
-        return new CRewardConfirmUI();
-    case 125:
-        return new CArenaLeagueRankBattleQueueUI();
-    case 129:
-        return new CQuestionplazaShareUI();
-    case 133:
-        return new CPlayerInfoUI();
-    case 134:
-        return new CLoginNoticeUI();
-    case 135:
-        return new CExitGameUI();
-    case 136:
-        return new CFubenStarRankUI();
-    case 138:
-        return new CPVPUI();
-    case 139:
-        return new CPVPEnterUI();
-    case 141:
-        return new CPVPRankUI();
-    case 142:
-        return new CPVPDefendUI();
-    case 143:
-        return new CPVPFightConfirUI();
-    case 144:
-        return new CTalkSpeakUI();
-    case 145:
-        return new CTalkUI();
-    case 146:
-        return new CTalkPlayerChatUI();
-    case 147:
-        return new CTalkPrivateUI();
-    case 148:
-        return new CPVPRoleBattleQueueInfoUI();
-    case 149:
-        return new CPVPRuleUI();
-    case 150:
-        return new CPVPRewardListUI();
-    case 151:
-        return new CCrusadeUI();
-    case 152:
-        return new COtherAnswerUI();
-    case 154:
-        return new CPromptUI();
-    case 155:
-        return new CPVPTrialReadyFightUI();
-    case 156:
-        return new CTouchGoldUI();
-    case 157:
-        return new CTouchGoldItemInfoUI();
-    case 158:
-        return new CCrusadeRuleUI();
-    case 159:
-        return new CPVPOverUI();
-    case 160:
-        return new CShopSellUI();
-    case 161:
-        return new CGiftExchangeUI();
-    case 163:
-        return new COrdealShareUI();
-    default:
-        return nullptr;
+        case 2:
+            return new CDialogueUI();
+        case 3:
+            return new CFightOverUI();
+        case 4:
+            return new CMainUI();
+        case 5:
+            return new CStandUI();
+        case 6:
+            return new CAnswerUI();
+        case 9:
+            return new CActivityUI();
+        case 10:
+            return new CActivityFubenListUI();
+        case 11:
+            return new CThewNoEnoughUI();
+        case 12:
+            return new CMsgLevelUpUI();
+        case 13:
+            return new CMailListUI();
+        case 15:
+            return new CReceiveAllMailUI();
+        case 17:
+            return new CCardInfoUI();
+        case 21:
+            return new CCardPackageUI();
+        case 25:
+            return new CItemPackageUI();
+        case 26:
+            return new CItemDetailUI();
+        case 27:
+            return new CNoticeUI();
+        case 29:
+            return new CSetBattleLeaderUI();
+        case 30:
+            return new CTreasureBoxUI();
+        case 31:
+            return new CShopUI();
+        case 32:
+            return new CShopBuyConfir();
+        case 33:
+            return new CSignInUI();
+        case 36:
+            return new CFriendListUI();
+        case 37:
+            return new CTreasureBoxShowUI();
+        case 38:
+            return new CFriendHelpFightUI();
+        case 39:
+            return new CFriendFightAffirmUI();
+        case 40:
+            return new CFriendInfoUI();
+        case 42:
+            return new CMailSendUI();
+        case 44:
+            return new CFubenUI();
+        case 45:
+            return new CFubenBaseListUI();
+        case 47:
+            return new CLoginLogoUI();
+        case 49:
+            return new CLoginGameUI();
+        case 50:
+            return new CLoginSelectServerUI();
+        case 51:
+            return new CLoginAccountUI();
+        case 52:
+            return new CCreatePlayerUI();
+        case 53:
+            return new CSetBattleMemberUI();
+        case 54:
+            return new CMainSecondaryUI();
+        case 56:
+            return new CCardOriginSourceUI();
+        case 59:
+            return new CLoadingUI();
+        case 60:
+            return new CGmUI();
+        case 61:
+            return new CSystemUI();
+        case 63:
+            return new CSystemNoticeUI();
+        case 65:
+            return new CSystemSetUI();
+        case 66:
+            return new CChoosePlayerUI();
+        case 67:
+            return new CHintAddFriendUI();
+        case 69:
+            return new CRechargeUI();
+        case 70:
+            return new CVipUI();
+        case 74:
+            return new CPlotUI();
+        case 77:
+            return new CFubenSwordUI();
+        case 78:
+            return new CCardShowUI();
+        case 79:
+            return new CTaskUI();
+        case 81:
+            return new CLoginRegisterUI();
+        case 82:
+            return new CLoginModifyPasswordUI();
+        case 83:
+            return new CLoadFailUI();
+        case 87:
+            return new CArenaParticipantUI();
+        case 90:
+            return new CArenaRoundRankUI();
+        case 91:
+            return new CArenaBattleCardUI();
+        case 94:
+            return new CCardAddExpUI();
+        case 95:
+            return new CArenaConfirmUI();
+        case 98:
+            return new CEquipStrength();
+        case 99:
+            return new CEquipAdvanceUI();
+        case 101:
+            return new CFinalConfirmUI();
+        case 102:
+            return new CFinalUI();
+        case 103:
+            return new CAdvanceSucUI();
+        case 104:
+            return new CStrengthSucUI();
+        case 107:
+            return new CActivityRankUI();
+        case 109:
+            return new CHeroAbstractUI();
+        case 110:
+            return new CArenaParticipantAnswerUI();
+        case 114:
+            return new CMopUpUI();
+        case 115:
+            return new CMopUpSucceedUI();
+        case 118:
+            return new CArenaLeaguePromoteUI();
+        case 119:
+            return new CArenaLeagueUI();
+        case 120:
+            return new CArenaLeagueRankUI();
+        case 122:
+            return new CAnswerActivityUI();
+        case 123:
+            return new CShopBuyUI();
+        case 124:
+            return new CRewardConfirmUI();
+        case 125:
+            return new CArenaLeagueRankBattleQueueUI();
+        case 129:
+            return new CQuestionplazaShareUI();
+        case 133:
+            return new CPlayerInfoUI();
+        case 134:
+            return new CLoginNoticeUI();
+        case 135:
+            return new CExitGameUI();
+        case 136:
+            return new CFubenStarRankUI();
+        case 138:
+            return new CPVPUI();
+        case 139:
+            return new CPVPEnterUI();
+        case 141:
+            return new CPVPRankUI();
+        case 142:
+            return new CPVPDefendUI();
+        case 143:
+            return new CPVPFightConfirUI();
+        case 144:
+            return new CTalkSpeakUI();
+        case 145:
+            return new CTalkUI();
+        case 146:
+            return new CTalkPlayerChatUI();
+        case 147:
+            return new CTalkPrivateUI();
+        case 148:
+            return new CPVPRoleBattleQueueInfoUI();
+        case 149:
+            return new CPVPRuleUI();
+        case 150:
+            return new CPVPRewardListUI();
+        case 151:
+            return new CCrusadeUI();
+        case 152:
+            return new COtherAnswerUI();
+        case 154:
+            return new CPromptUI();
+        case 155:
+            return new CPVPTrialReadyFightUI();
+        case 156:
+            return new CTouchGoldUI();
+        case 157:
+            return new CTouchGoldItemInfoUI();
+        case 158:
+            return new CCrusadeRuleUI();
+        case 159:
+            return new CPVPOverUI();
+        case 160:
+            return new CShopSellUI();
+        case 161:
+            return new CGiftExchangeUI();
+        case 163:
+            return new COrdealShareUI();
+        default:
+            return nullptr;
     }
 }
 
@@ -818,16 +822,16 @@ CUIBase* CUIManager::CreateUI(EUIType eType)
     }
     switch (static_cast<int>(eType))
     {
-    case EUIType_NewbieUI:
-        return CreateNewbieUI();
-    case EUIType_QuestionplazaUI:
-        return CreateQuestionplazaUI();
-    case EUIType_InputQuestionUI:
-        return CreateInputQuestionUI();
-    case EUIType_MouseMoveUI:
-        return CreateMouseMoveUI();
-    default:
-        break;
+        case EUIType_NewbieUI:
+            return CreateNewbieUI();
+        case EUIType_QuestionplazaUI:
+            return CreateQuestionplazaUI();
+        case EUIType_InputQuestionUI:
+            return CreateInputQuestionUI();
+        case EUIType_MouseMoveUI:
+            return CreateMouseMoveUI();
+        default:
+            break;
     }
     CUIBase* pNew = NewUIObject(eType);
     if (pNew == nullptr)
@@ -855,7 +859,8 @@ CUIBase* CUIManager::CreateUI(EUIType eType, CUIBase* pUI)
     if (CUIBase* pExisting = GetUI(eType))
         return pExisting;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    std::string strFile = pTables != nullptr && IsValidUIType(eType) ? pTables->GetUIFileName(eType) : std::string();
+    std::string strFile =
+        pTables != nullptr && IsValidUIType(eType) ? pTables->GetUIFileName(eType) : std::string();
     if (strFile.empty())
         return nullptr;
     return CreateUIOnPrivate(eType, pUI, strFile);
@@ -1441,15 +1446,19 @@ void CUIManager::LoadCtrlTexture(engine::Widget* pWidget, const std::string& str
     if (pLogic != nullptr && pLogic->GetCardArmatureMgr() != nullptr)
         pLogic->GetCardArmatureMgr()->OnWidgetDel(pWidget);
     std::weak_ptr<int> token = m_pLifeToken;
-    pWidget->setDestructCallback([this, token](engine::Widget* pGone) {
-        if (!token.expired())
-            OnWidgetDesCallBack(pGone);
-    });
+    pWidget->setDestructCallback(
+        [this, token](engine::Widget* pGone)
+        {
+            if (!token.expired())
+                OnWidgetDesCallBack(pGone);
+        });
     m_listLoadTex.push_back(SThreadLoadTexInfo{pWidget, strFile});
-    engine::TextureCache::getInstance()->addImageAsync(GetIconFullFile(strFile), [this, token](engine::Texture2D* pTexture) {
-        if (!token.expired())
-            OnLoadTextureFinished(pTexture);
-    });
+    engine::TextureCache::getInstance()->addImageAsync(GetIconFullFile(strFile),
+                                                       [this, token](engine::Texture2D* pTexture)
+                                                       {
+                                                           if (!token.expired())
+                                                               OnLoadTextureFinished(pTexture);
+                                                       });
 }
 
 void CUIManager::OnLoadTextureFinished(engine::Texture2D* pTexture)

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "UI/framework/UIType.h"
 #include "core/BaseSingleTon.h"
 #include "core/SingleMgr.h"
-#include "UI/framework/UIType.h"
 
 namespace engine
 {
@@ -270,73 +270,73 @@ public:
 
     // Each makes sure the screen of its type exists and returns it hidden (null when it
     // cannot be created).
-    virtual CStandUI* CreateStandUI(); // 5
-    virtual CMainUI* CreateMainUI(); // 4
-    virtual CAnswerUI* CreateAnswerUI(); // 6
-    CFightOverUI* CreateFightOverUI(); // 3
-    CFubenUI* CreateFubenUI(); // 44
-    CFubenBaseListUI* CreateFubenBaseListUI(); // 45
-    CSetBattleLeaderUI* CreateSetLeaderUI(); // 29
-    CCardPackageUI* CreateCardPackageUI(); // 21
-    CCardInfoUI* CreateCardInfoUI(); // 17
-    CSetBattleMemberUI* CreateSetMemberUI(); // 53
-    CItemPackageUI* CreateItemPackageUI(); // 25
-    CItemDetailUI* CreateItemDetailUI(); // 26
-    CMainSecondaryUI* CreateMainSecondaryUI(); // 54
-    CFriendListUI* CreateFriendUI(); // 36
-    CShopUI* CreateShopUI(); // 31
-    CCardOriginSourceUI* CreateCardOriginSourceUI(); // 56
-    CFriendInfoUI* CreateFriendInfoUI(); // 40
-    CFriendHelpFightUI* CreateFriendHelperUI(); // 38
-    CShopBuyConfir* CreateShopBuyConfir(); // 32
-    CActivityUI* CreateActivityUI(); // 9
-    CTreasureBoxUI* CreateTreasureBoxUI(); // 30
-    CActivityFubenListUI* CreateActivityFubenListUI(); // 10
-    CLoadingUI* CreateLoadingUI(); // 59
-    CLoadFailUI* CreateLoadFailUI(); // 83
-    CThewNoEnoughUI* CreateThewNoEnoughUI(); // 11
-    CTreasureBoxShowUI* CreateTreasureBoxShowUI(); // 37
-    CNoticeUI* CreateNoticeUI(); // 27
-    CGmUI* CreateGmUI(); // 60
-    CHintAddFriendUI* CreateHintAddFriendUI(); // 67
-    CSignInUI* CreateSignInUI(); // 33
-    CSystemUI* CreateSystemUI(); // 61
-    CSystemSetUI* CreateSystemSetUI(); // 65
-    CSystemNoticeUI* CreateSystemNoticeUI(); // 63
-    CPlotUI* CreatePlotUI(); // 74
-    CChoosePlayerUI* CreateChoosePlayerUI(); // 66
-    CCardShowUI* CreateCardShowUI(); // 78
-    CTaskUI* CreateTaskUI(); // 79
-    CFubenSwordUI* CreateFubenSwordUI(); // 77
-    CMailListUI* CreateMailListUI(); // 13
-    virtual CLoginAccountUI* CreateLoginAccountUI(); // 51
-    virtual CLoginRegisterUI* CreateLoginRegisterUI(); // 81
-    CMailSendUI* CreateMailSendUI(); // 42
-    virtual CLoginModifyPasswordUI* CreateModeifyPasswordUI(); // 82
-    CRechargeUI* CreateRechargeUI(); // 69
-    CVipUI* CreateVipUI(); // 70
-    CArenaParticipantUI* CreateArenaParticipantUI(); // 87
-    virtual CArenaBattleCardUI* CreateArenaBattleCardUI(); // 91
-    virtual CArenaRoundRankUI* CreateArenaRoundRankUI(); // 90
-    CCardAddExpUI* CreateCardAddExpUI(); // 94
-    CFinalUI* CreateFinalUI(); // 102
-    CFinalConfirmUI* CreateFinalConfirmUI(); // 101
-    CEquipStrength* CreateEquipStrengthUI(); // 98
-    CActivityRankUI* CreateActivityRankUI(); // 107
-    virtual CFinalContinueUI* CreateFinalContinueUI(); // 105
-    CQuestionplazaUI* CreateQuestionplazaUI(); // 96
-    CArenaConfirmUI* CreateArenaConfirmUI(); // 95
+    virtual CStandUI* CreateStandUI();                           // 5
+    virtual CMainUI* CreateMainUI();                             // 4
+    virtual CAnswerUI* CreateAnswerUI();                         // 6
+    CFightOverUI* CreateFightOverUI();                           // 3
+    CFubenUI* CreateFubenUI();                                   // 44
+    CFubenBaseListUI* CreateFubenBaseListUI();                   // 45
+    CSetBattleLeaderUI* CreateSetLeaderUI();                     // 29
+    CCardPackageUI* CreateCardPackageUI();                       // 21
+    CCardInfoUI* CreateCardInfoUI();                             // 17
+    CSetBattleMemberUI* CreateSetMemberUI();                     // 53
+    CItemPackageUI* CreateItemPackageUI();                       // 25
+    CItemDetailUI* CreateItemDetailUI();                         // 26
+    CMainSecondaryUI* CreateMainSecondaryUI();                   // 54
+    CFriendListUI* CreateFriendUI();                             // 36
+    CShopUI* CreateShopUI();                                     // 31
+    CCardOriginSourceUI* CreateCardOriginSourceUI();             // 56
+    CFriendInfoUI* CreateFriendInfoUI();                         // 40
+    CFriendHelpFightUI* CreateFriendHelperUI();                  // 38
+    CShopBuyConfir* CreateShopBuyConfir();                       // 32
+    CActivityUI* CreateActivityUI();                             // 9
+    CTreasureBoxUI* CreateTreasureBoxUI();                       // 30
+    CActivityFubenListUI* CreateActivityFubenListUI();           // 10
+    CLoadingUI* CreateLoadingUI();                               // 59
+    CLoadFailUI* CreateLoadFailUI();                             // 83
+    CThewNoEnoughUI* CreateThewNoEnoughUI();                     // 11
+    CTreasureBoxShowUI* CreateTreasureBoxShowUI();               // 37
+    CNoticeUI* CreateNoticeUI();                                 // 27
+    CGmUI* CreateGmUI();                                         // 60
+    CHintAddFriendUI* CreateHintAddFriendUI();                   // 67
+    CSignInUI* CreateSignInUI();                                 // 33
+    CSystemUI* CreateSystemUI();                                 // 61
+    CSystemSetUI* CreateSystemSetUI();                           // 65
+    CSystemNoticeUI* CreateSystemNoticeUI();                     // 63
+    CPlotUI* CreatePlotUI();                                     // 74
+    CChoosePlayerUI* CreateChoosePlayerUI();                     // 66
+    CCardShowUI* CreateCardShowUI();                             // 78
+    CTaskUI* CreateTaskUI();                                     // 79
+    CFubenSwordUI* CreateFubenSwordUI();                         // 77
+    CMailListUI* CreateMailListUI();                             // 13
+    virtual CLoginAccountUI* CreateLoginAccountUI();             // 51
+    virtual CLoginRegisterUI* CreateLoginRegisterUI();           // 81
+    CMailSendUI* CreateMailSendUI();                             // 42
+    virtual CLoginModifyPasswordUI* CreateModeifyPasswordUI();   // 82
+    CRechargeUI* CreateRechargeUI();                             // 69
+    CVipUI* CreateVipUI();                                       // 70
+    CArenaParticipantUI* CreateArenaParticipantUI();             // 87
+    virtual CArenaBattleCardUI* CreateArenaBattleCardUI();       // 91
+    virtual CArenaRoundRankUI* CreateArenaRoundRankUI();         // 90
+    CCardAddExpUI* CreateCardAddExpUI();                         // 94
+    CFinalUI* CreateFinalUI();                                   // 102
+    CFinalConfirmUI* CreateFinalConfirmUI();                     // 101
+    CEquipStrength* CreateEquipStrengthUI();                     // 98
+    CActivityRankUI* CreateActivityRankUI();                     // 107
+    virtual CFinalContinueUI* CreateFinalContinueUI();           // 105
+    CQuestionplazaUI* CreateQuestionplazaUI();                   // 96
+    CArenaConfirmUI* CreateArenaConfirmUI();                     // 95
     CArenaParticipantAnswerUI* CreateArenaParticipantAnswerUI(); // 110
-    virtual CMsgBoxYesNo* CreateYesNoMsgBox(); // 8
-    CAnswerActivityUI* CreateAnswerActivityUI(); // 122
-    CTalkSpeakUI* CreateTalkSpeakUI(); // 144
-    CTalkUI* CreateTalkUI(); // 145
-    CTalkPlayerChatUI* CreateTalkPlayerChatUI(); // 146
-    CTalkPrivateUI* CreateTalkPrivateUI(); // 147
-    CPVPTrialReadyFightUI* CreatePVPTrialReadyFightUI(); // 155
-    CShopSellUI* CreateShopSellUI(); // 160
-    CLoginSelectServerUI* CreateSelectServerUI(); // 113
-    CReceiveAllMailUI* CreateReceiveAllMailUI(); // 15
+    virtual CMsgBoxYesNo* CreateYesNoMsgBox();                   // 8
+    CAnswerActivityUI* CreateAnswerActivityUI();                 // 122
+    CTalkSpeakUI* CreateTalkSpeakUI();                           // 144
+    CTalkUI* CreateTalkUI();                                     // 145
+    CTalkPlayerChatUI* CreateTalkPlayerChatUI();                 // 146
+    CTalkPrivateUI* CreateTalkPrivateUI();                       // 147
+    CPVPTrialReadyFightUI* CreatePVPTrialReadyFightUI();         // 155
+    CShopSellUI* CreateShopSellUI();                             // 160
+    CLoginSelectServerUI* CreateSelectServerUI();                // 113
+    CReceiveAllMailUI* CreateReceiveAllMailUI();                 // 15
 
     // Created or reused without hiding.
     CDialogueUI* CreateFubenDialogueUI();                     // 2
@@ -346,12 +346,12 @@ public:
     CLoginNoticeUI* CreateLoginNoticeUI();                    // 134
     CCreatePlayerUI* CreateCreatePlayerUI(EPlayerType eType); // 52, then ShowPlayerType
     // The login screen is hidden or shown directly, without its hooks.
-    virtual CLoginGameUI* CreateLoginGameUI();                // 49
-    CLoginGameUI* CreateShowLoginGameUI();                    // 49
-    CFriendFightAffirmUI* CreateFriendFightAffirmUI();        // 39
+    virtual CLoginGameUI* CreateLoginGameUI();         // 49
+    CLoginGameUI* CreateShowLoginGameUI();             // 49
+    CFriendFightAffirmUI* CreateFriendFightAffirmUI(); // 39
     // Screens that build their own root instead of reading a layout.
-    CNewbieUI* CreateNewbieUI();                              // 76, hidden
-    CMouseMoveUI* CreateMouseMoveUI();                        // 132, reused when it exists
+    CNewbieUI* CreateNewbieUI();       // 76, hidden
+    CMouseMoveUI* CreateMouseMoveUI(); // 132, reused when it exists
     // The plot screen when missing, then the tutorial overlay.
     CNewbieUI* CreateNoviceUI();
 

@@ -12,10 +12,10 @@
 #include "engine/Text.h"
 #include "engine/TextField.h"
 
+#include "Support/Utility.h"
+#include "UI/framework/UIManager.h"
 #include "tables/FontEffectInfo.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 const char* const CUIToolHelper::RICH_FONT = "Microsoft YaHei";
 
@@ -40,24 +40,24 @@ engine::Color3B CUIToolHelper::GetColorByIndex(int nIndex)
 {
     switch (nIndex)
     {
-    case 2:
-        return engine::Color3B(255, 255, 0);
-    case 3:
-        return engine::Color3B(0, 255, 0);
-    case 4:
-        return engine::Color3B(0, 0, 255);
-    case 5:
-        return engine::Color3B(255, 0, 0);
-    case 6:
-        return engine::Color3B(0, 0, 0);
-    case 7:
-        return engine::Color3B(255, 127, 0);
-    case 8:
-        return engine::Color3B(166, 166, 166);
-    case 9:
-        return engine::Color3B(255, 0, 255);
-    default:
-        return engine::Color3B(255, 255, 255);
+        case 2:
+            return engine::Color3B(255, 255, 0);
+        case 3:
+            return engine::Color3B(0, 255, 0);
+        case 4:
+            return engine::Color3B(0, 0, 255);
+        case 5:
+            return engine::Color3B(255, 0, 0);
+        case 6:
+            return engine::Color3B(0, 0, 0);
+        case 7:
+            return engine::Color3B(255, 127, 0);
+        case 8:
+            return engine::Color3B(166, 166, 166);
+        case 9:
+            return engine::Color3B(255, 0, 255);
+        default:
+            return engine::Color3B(255, 255, 255);
     }
 }
 
@@ -151,7 +151,8 @@ void CUIToolHelper::SetRichText(engine::RichText* pRichText, const std::string& 
     pRichText->formatText();
 }
 
-void CUIToolHelper::SetRichText(engine::RichText* pRichText, const std::vector<engine::RichElement*>& vecElements)
+void CUIToolHelper::SetRichText(engine::RichText* pRichText,
+                                const std::vector<engine::RichElement*>& vecElements)
 {
     if (pRichText == nullptr)
         return;
@@ -189,7 +190,8 @@ bool CUIToolHelper::GetFinalText(const std::string& strText, std::vector<engine:
     return true;
 }
 
-bool CUIToolHelper::GetFinalTextByEnter(const std::string& strText, std::vector<engine::RichElement*>& vecElements)
+bool CUIToolHelper::GetFinalTextByEnter(const std::string& strText,
+                                        std::vector<engine::RichElement*>& vecElements)
 {
     if (strText.empty())
         return false;
@@ -227,7 +229,8 @@ int CUIToolHelper::NextElementTag()
     return nTag;
 }
 
-engine::RichElement* CUIToolHelper::MakeElement(const engine::Color3B& color, const std::string& strText, float fSize)
+engine::RichElement* CUIToolHelper::MakeElement(const engine::Color3B& color, const std::string& strText,
+                                                float fSize)
 {
     return engine::RichElementText::create(NextElementTag(), color, FULL_OPACITY, strText, RICH_FONT, fSize);
 }

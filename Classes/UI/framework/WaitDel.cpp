@@ -2,7 +2,8 @@
 
 #include "engine/Node.h"
 
-CWaitDel::CWaitDel(engine::Node* pNode, float fDelay, bool bFlag) : CWaitEffect(EEventType_WaitDel, pNode, fDelay, bFlag)
+CWaitDel::CWaitDel(engine::Node* pNode, float fDelay, bool bFlag)
+    : CWaitEffect(EEventType_WaitDel, pNode, fDelay, bFlag)
 {
 }
 

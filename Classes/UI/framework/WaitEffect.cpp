@@ -20,7 +20,8 @@ CWaitEffect::CWaitEffect(engine::Node* pNode, float fDelay, bool bFlag)
 }
 
 CWaitEffect::CWaitEffect(EEventType eType, engine::Node* pNode, float fDelay, bool bFlag)
-    : CEffectBaseEvent(eType, pNode, bFlag), m_fDelay(fDelay > 0.0f ? fDelay : 0.0f)
+    : CEffectBaseEvent(eType, pNode, bFlag)
+    , m_fDelay(fDelay > 0.0f ? fDelay : 0.0f)
 {
 }
 
@@ -61,12 +62,14 @@ void CWaitEffect::PlayEffect()
     if (pDirector == nullptr)
         return;
     if (Log* pLog = Log::Current())
-        pLog->WriteDebugLog("CWaitEffect: event %d of type %d has no node; it ends when its delay of %.3f s is over",
-                            m_nEventID, static_cast<int>(m_eEventType), static_cast<double>(m_fDelay));
+        pLog->WriteDebugLog(
+            "CWaitEffect: event %d of type %d has no node; it ends when its delay of %.3f s is over",
+            m_nEventID, static_cast<int>(m_eEventType), static_cast<double>(m_fDelay));
     m_bWaitScheduled = true;
     // Fires once: after the delay, or on the next frame for no delay.
     pDirector->getScheduler()->schedule(
-        [this](float) {
+        [this](float)
+        {
             m_bWaitScheduled = false;
             engine::Director* pOwner = engine::Director::peekInstance();
             if (pOwner != nullptr)
@@ -81,10 +84,12 @@ engine::Action* CWaitEffect::CreateWaitAction()
     // The finished wait stays held until the effect is destroyed; stopping it then does
     // nothing.
     engine::Sequence* pSequence = engine::Sequence::create(engine::DelayTime::create(m_fDelay),
-                                                           engine::CallFunc::create([this]() {
-                                                               m_pWaitAction = nullptr;
-                                                               WaitEnd();
-                                                           }),
+                                                           engine::CallFunc::create(
+                                                               [this]()
+                                                               {
+                                                                   m_pWaitAction = nullptr;
+                                                                   WaitEnd();
+                                                               }),
                                                            nullptr);
     return engine::Speed::create(pSequence, m_fSpeed);
 }

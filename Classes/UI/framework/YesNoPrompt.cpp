@@ -1,8 +1,8 @@
 #include "UI/framework/YesNoPrompt.h"
 
+#include "Support/TextFormat.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TextConfig.h"
-#include "Support/TextFormat.h"
 
 std::string CYesNoPrompt::s_strInfoBuff;
 
@@ -10,7 +10,8 @@ void CYesNoPrompt::PromptParam(int nTextId, const CFormatArgs& vecArgs)
 {
     m_nType = nTextId;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    CTextConfig* pText = pTables != nullptr ? pTables->GetData<CTextConfig>(TABLE_TEXT_CONFIG, nTextId) : nullptr;
+    CTextConfig* pText =
+        pTables != nullptr ? pTables->GetData<CTextConfig>(TABLE_TEXT_CONFIG, nTextId) : nullptr;
     if (pText == nullptr)
         return;
     FormatContent(pText->GetText(), vecArgs);

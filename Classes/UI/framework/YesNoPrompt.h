@@ -45,7 +45,10 @@ public:
     static std::string GetContent() { return s_strInfoBuff; }
 
 protected:
-    explicit CYesNoPrompt(const std::string& strTitle = std::string()) : m_strTitle(strTitle) {}
+    explicit CYesNoPrompt(const std::string& strTitle = std::string())
+        : m_strTitle(strTitle)
+    {
+    }
 
     // Formats a data row into the shared content.
     static void FormatContent(const std::string& strFormat, const CFormatArgs& vecArgs);

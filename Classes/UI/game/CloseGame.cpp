@@ -2,12 +2,12 @@
 
 #include "engine/Director.h"
 
+#include "UI/framework/UIManager.h"
+#include "battle/SceneMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/HelloWorld.h"
 #include "game/Player.h"
-#include "battle/SceneMgr.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 void CCloseGame::OnClickConfirBtn()
 {

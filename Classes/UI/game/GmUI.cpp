@@ -4,18 +4,18 @@
 #include "engine/TextField.h"
 #include "engine/TextureCache.h"
 
-#include "social/BaseMail.h"
+#include "Support/Log.h"
+#include "Support/Utility.h"
+#include "UI/framework/UIManager.h"
 #include "battle/BattleMgr.h"
+#include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/GmCommandSend.h"
-#include "Support/Log.h"
-#include "social/MailSend.h"
-#include "core/MsgCenterMgr.h"
-#include "tutorial/NewbieInterface.h"
 #include "game/Player.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
+#include "social/BaseMail.h"
+#include "social/MailSend.h"
+#include "tutorial/NewbieInterface.h"
 
 namespace
 {
@@ -100,8 +100,8 @@ void CGmUI::DoCommand(const std::string& strCommand)
 
 void CGmUI::SendSystemMail()
 {
-    if (m_pKindField == nullptr || m_pCountField == nullptr || m_pIdField == nullptr || m_pContentField == nullptr ||
-        m_pTargetField == nullptr)
+    if (m_pKindField == nullptr || m_pCountField == nullptr || m_pIdField == nullptr ||
+        m_pContentField == nullptr || m_pTargetField == nullptr)
         return;
     ArticleStruct article;
     article.nKind = StringToInt(m_pKindField->getStringValue());

@@ -8,7 +8,10 @@
 class CUpdateGameSdk : public CConfirPrompt
 {
 public:
-    static CUpdateGameSdk* Create(const std::string& strTitle) { return MakePrompt(new CUpdateGameSdk(strTitle)); }
+    static CUpdateGameSdk* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CUpdateGameSdk(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

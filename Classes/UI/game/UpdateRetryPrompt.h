@@ -8,7 +8,10 @@
 class CUpdateRetryPrompt : public CConfirCanclePrompt
 {
 public:
-    static CUpdateRetryPrompt* Create(const std::string& strTitle) { return MakePrompt(new CUpdateRetryPrompt(strTitle)); }
+    static CUpdateRetryPrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CUpdateRetryPrompt(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

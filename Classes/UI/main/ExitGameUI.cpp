@@ -2,9 +2,9 @@
 
 #include "engine/Button.h"
 
+#include "UI/framework/UIManager.h"
 #include "core/Platform.h"
 #include "game/Player.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {

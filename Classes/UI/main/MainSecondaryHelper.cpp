@@ -3,27 +3,27 @@
 #include "engine/Vec2.h"
 
 #include "UI/arena/ArenaConfirmUI.h"
+#include "UI/arena/FinalConfirmUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainSecondaryUI.h"
+#include "UI/main/MainUI.h"
+#include "UI/social/FriendFightAffirmUI.h"
+#include "core/TimeMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
+#include "shop/ShopHelper.h"
+#include "social/FriendHelper.h"
+#include "social/MailHelper.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
-#include "UI/arena/FinalConfirmUI.h"
-#include "UI/social/FriendFightAffirmUI.h"
-#include "social/FriendHelper.h"
 #include "tables/FuncOpenParam.h"
-#include "game/GameLogicMgr.h"
-#include "social/MailHelper.h"
-#include "UI/main/MainSecondaryUI.h"
-#include "UI/main/MainUI.h"
-#include "game/Player.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/PropertyPicture.h"
-#include "shop/ShopHelper.h"
 #include "tables/TableDataMgr.h"
-#include "core/TimeMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -70,23 +70,23 @@ void CMainSecondaryHelper::ChangeBattleQueue(EUIType eScreen, bool bNext)
         return;
     switch (static_cast<int>(eScreen))
     {
-    case EUIType_MainSecondaryUI:
-        RefreshBattleMemberLevel();
-        break;
-    case EUIType_FriendFightAffirmUI:
-        if (CFriendFightAffirmUI* pUI = Screen<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI))
-            pUI->ChangeBattleQueue(nIndex);
-        break;
-    case EUIType_ArenaConfirmUI:
-        if (CArenaConfirmUI* pUI = Screen<CArenaConfirmUI>(EUIType_ArenaConfirmUI))
-            pUI->RefreshBattleQueue();
-        break;
-    case EUIType_FinalConfirmUI:
-        if (CFinalConfirmUI* pUI = Screen<CFinalConfirmUI>(EUIType_FinalConfirmUI))
-            pUI->RefreshBattleQueue();
-        break;
-    default:
-        break;
+        case EUIType_MainSecondaryUI:
+            RefreshBattleMemberLevel();
+            break;
+        case EUIType_FriendFightAffirmUI:
+            if (CFriendFightAffirmUI* pUI = Screen<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI))
+                pUI->ChangeBattleQueue(nIndex);
+            break;
+        case EUIType_ArenaConfirmUI:
+            if (CArenaConfirmUI* pUI = Screen<CArenaConfirmUI>(EUIType_ArenaConfirmUI))
+                pUI->RefreshBattleQueue();
+            break;
+        case EUIType_FinalConfirmUI:
+            if (CFinalConfirmUI* pUI = Screen<CFinalConfirmUI>(EUIType_FinalConfirmUI))
+                pUI->RefreshBattleQueue();
+            break;
+        default:
+            break;
     }
 }
 
@@ -114,7 +114,8 @@ void CMainSecondaryHelper::RefreshBattleMemberLevel()
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     if (pHome == nullptr || pPlayer == nullptr || pTables == nullptr ||
-        pTables->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, pPlayer->GetDynamicData()->GetCurLevel()) == nullptr)
+        pTables->GetData<PlayerLevelParam>(TABLE_PLAYER_LEVEL, pPlayer->GetDynamicData()->GetCurLevel()) ==
+            nullptr)
         return;
     CBattleQueue* pInUse = pPlayer->GetBattleQueue();
     pHome->SetTeamCombatValue(pInUse->GetQueueCombatValue());
@@ -181,8 +182,10 @@ void CMainSecondaryHelper::UpdataMainPageRedPoint()
     if (pBars == nullptr || pPlayer == nullptr || Logic() == nullptr)
         return;
     bool bShow = pPlayer->GetTaskMgr()->IsHaveCompleteTask() || pPlayer->GetTaskMgr()->IsHaveCompleteReward();
-    bShow = bShow || (Logic()->GetMailHelper() != nullptr && Logic()->GetMailHelper()->GetNoReadMailNum() > 0);
-    bShow = bShow || (Logic()->GetFriendHelper() != nullptr && Logic()->GetFriendHelper()->GetFriendApplyNum() > 0);
+    bShow =
+        bShow || (Logic()->GetMailHelper() != nullptr && Logic()->GetMailHelper()->GetNoReadMailNum() > 0);
+    bShow = bShow ||
+            (Logic()->GetFriendHelper() != nullptr && Logic()->GetFriendHelper()->GetFriendApplyNum() > 0);
     bShow = bShow || pPlayer->GetSignInMgr()->GetCanSignIn();
     if (!bShow)
     {

@@ -6,35 +6,35 @@
 #include "engine/ImageView.h"
 #include "engine/Text.h"
 
-#include "arena/ArenaSend.h"
-#include "player/BattleQueueHelper.h"
-#include "UI/cards/CardAddExpUI.h"
-#include "cards/CardArmatureMgr.h"
-#include "cards/CardUIHelper.h"
-#include "social/CommondSend.h"
-#include "tables/ConfigMgr.h"
-#include "tables/ETable.h"
 #include "Support/FormatArg.h"
-#include "social/FriendHelper.h"
-#include "social/FriendSend.h"
-#include "tables/FuncOpenParam.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "Support/Log.h"
-#include "social/MailHelper.h"
-#include "social/MailSend.h"
+#include "Support/Utility.h"
+#include "UI/cards/CardAddExpUI.h"
+#include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MainUI.h"
+#include "arena/ArenaSend.h"
+#include "cards/CardArmatureMgr.h"
+#include "cards/CardUIHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "dungeon/SignInSend.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
 #include "game/Player.h"
-#include "UI/framework/PromptHelper.h"
+#include "player/BattleQueueHelper.h"
 #include "shop/ShopHelper.h"
 #include "shop/ShopSend.h"
-#include "dungeon/SignInSend.h"
+#include "social/CommondSend.h"
+#include "social/FriendHelper.h"
+#include "social/FriendSend.h"
+#include "social/MailHelper.h"
+#include "social/MailSend.h"
+#include "tables/ConfigMgr.h"
+#include "tables/ETable.h"
+#include "tables/FuncOpenParam.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -266,14 +266,14 @@ bool CMainSecondaryUI::DoEventAdd()
     if (m_pQueueView != nullptr)
     {
         SetUpScrollView(m_pQueueView);
-        m_pQueueView->addEventListener(
-            [this](engine::Ref* pSender, engine::ScrollviewEventType eType) { OnQueueSwipe(pSender, eType); });
+        m_pQueueView->addEventListener([this](engine::Ref* pSender, engine::ScrollviewEventType eType)
+                                       { OnQueueSwipe(pSender, eType); });
     }
     if (m_pPageView != nullptr)
     {
         SetUpScrollView(m_pPageView);
-        m_pPageView->addEventListener(
-            [this](engine::Ref* pSender, engine::ScrollviewEventType eType) { OnPageSwipe(pSender, eType); });
+        m_pPageView->addEventListener([this](engine::Ref* pSender, engine::ScrollviewEventType eType)
+                                      { OnPageSwipe(pSender, eType); });
     }
     return AddTouchEvents<CMainSecondaryUI>({
         {m_arrSlot[0].pPanel, &CMainSecondaryUI::OnLeader},
@@ -383,11 +383,12 @@ void CMainSecondaryUI::SetBattleMemberPic(int nSlot, const std::string& strFile)
         Screens()->LoadCtrlTexture(pSlot->pCardPic, strFile);
 }
 
-void CMainSecondaryUI::setBattleMemberArmature(int nSlot, const std::string& strFile, const std::string& strAction,
-                                               float fScale, int nOffset)
+void CMainSecondaryUI::setBattleMemberArmature(int nSlot, const std::string& strFile,
+                                               const std::string& strAction, float fScale, int nOffset)
 {
     SMemberSlot* pSlot = Slot(nSlot);
-    if (pSlot == nullptr || pSlot->pCardPic == nullptr || Logic() == nullptr || Logic()->GetCardArmatureMgr() == nullptr)
+    if (pSlot == nullptr || pSlot->pCardPic == nullptr || Logic() == nullptr ||
+        Logic()->GetCardArmatureMgr() == nullptr)
         return;
     Logic()->GetCardArmatureMgr()->AddArmature(pSlot->pCardPic, strFile, strAction, fScale, nOffset);
 }
@@ -506,7 +507,8 @@ void CMainSecondaryUI::CountIconOpen(engine::ImageView* pIcon, int nFuncRow)
     pIcon->setGray(true);
     pIcon->setUserData(nullptr);
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CFuncOpenParam* pRow = pTables != nullptr ? pTables->GetData<CFuncOpenParam>(TABLE_FUNC_OPEN, nFuncRow) : nullptr;
+    const CFuncOpenParam* pRow =
+        pTables != nullptr ? pTables->GetData<CFuncOpenParam>(TABLE_FUNC_OPEN, nFuncRow) : nullptr;
     if (pRow != nullptr && CPlayer::m_pInstance != nullptr && PlayerLevel() >= pRow->GetOpenLevel())
     {
         pIcon->setGray(false);
@@ -541,7 +543,8 @@ void CMainSecondaryUI::UpdateOpenState(CMsgParam& param)
 void CMainSecondaryUI::PromptLocked(int nFuncRow)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CFuncOpenParam* pRow = pTables != nullptr ? pTables->GetData<CFuncOpenParam>(TABLE_FUNC_OPEN, nFuncRow) : nullptr;
+    const CFuncOpenParam* pRow =
+        pTables != nullptr ? pTables->GetData<CFuncOpenParam>(TABLE_FUNC_OPEN, nFuncRow) : nullptr;
     Prompt(PROMPT_LOCKED, {pRow != nullptr ? pRow->GetOpenLevel() : 0});
 }
 
@@ -549,7 +552,8 @@ void CMainSecondaryUI::OnQueueSwipe(engine::Ref* pSender, engine::ScrollviewEven
 {
     (void)pSender;
     if (eType != engine::SCROLLVIEW_EVENT_QUICK_RELEASE || m_pQueueView == nullptr || Helper() == nullptr ||
-        m_pQueueView->getDirection() != engine::ScrollView::Direction::HORIZONTAL || Logic()->GetConfigMgr() == nullptr)
+        m_pQueueView->getDirection() != engine::ScrollView::Direction::HORIZONTAL ||
+        Logic()->GetConfigMgr() == nullptr)
         return;
     const float fDistance = static_cast<float>(Logic()->GetConfigMgr()->GetInt(CONFIG_SWIPE_DISTANCE));
     const float fStart = m_pQueueView->getTouchStartLocation().x;

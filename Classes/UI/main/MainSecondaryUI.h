@@ -43,8 +43,8 @@ public:
     void SetBattleMemberLevel(int nSlot, int nLevel);
     // The card picture from a file of the UI picture folder, loaded asynchronously.
     void SetBattleMemberPic(int nSlot, const std::string& strFile);
-    void setBattleMemberArmature(int nSlot, const std::string& strFile, const std::string& strAction, float fScale,
-                                 int nOffset);
+    void setBattleMemberArmature(int nSlot, const std::string& strFile, const std::string& strAction,
+                                 float fScale, int nOffset);
     void SetBattleMemberPicPos(int nSlot, const engine::Vec2& pos);
     // Sprite-sheet pictures: the slot panel's bottom, the picture box, the element and the
     // stars.

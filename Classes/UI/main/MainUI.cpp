@@ -7,26 +7,26 @@
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 
-#include "dungeon/ActivitySend.h"
+#include "Support/Log.h"
+#include "Support/Utility.h"
+#include "UI/cards/ItemDetailUI.h"
+#include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
 #include "cards/CardUIHelper.h"
-#include "social/CommondSend.h"
-#include "tables/ETable.h"
-#include "tables/FuncOpenParam.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "core/SoundHelper.h"
+#include "dungeon/ActivitySend.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
-#include "UI/cards/ItemDetailUI.h"
-#include "Support/Log.h"
-#include "core/MsgCenterMgr.h"
-#include "core/MsgParam.h"
 #include "game/Player.h"
-#include "tables/PlayerLevelParam.h"
-#include "UI/framework/PromptHelper.h"
-#include "core/SoundHelper.h"
+#include "social/CommondSend.h"
 #include "social/TalkHelper.h"
+#include "tables/ETable.h"
+#include "tables/FuncOpenParam.h"
+#include "tables/PlayerLevelParam.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -244,7 +244,8 @@ void CMainUI::SetExpBar()
     const PlayerLevelParam* pRow = LevelRow();
     // Wide, so that a large exp cannot overflow the product; a need of 0 or a missing row
     // leaves the bar empty.
-    m_pExpBar->setPercent(static_cast<float>(Percent(Numbers()->GetExp(), pRow != nullptr ? pRow->GetExp() : 0)));
+    m_pExpBar->setPercent(
+        static_cast<float>(Percent(Numbers()->GetExp(), pRow != nullptr ? pRow->GetExp() : 0)));
 }
 
 void CMainUI::SetThewBar()

@@ -3,17 +3,17 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 
-#include "tables/ConfigMgr.h"
-#include "tables/ETable.h"
+#include "Support/TextFormat.h"
+#include "Support/Utility.h"
 #include "UI/framework/EffectCombinEvent.h"
-#include "tables/FuncOpenParam.h"
+#include "UI/framework/UIManager.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "tables/ConfigMgr.h"
+#include "tables/ETable.h"
+#include "tables/FuncOpenParam.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/TableDataMgr.h"
-#include "Support/TextFormat.h"
-#include "UI/framework/UIManager.h"
-#include "Support/Utility.h"
 
 namespace
 {

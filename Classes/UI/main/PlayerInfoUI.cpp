@@ -5,14 +5,14 @@
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 
-#include "tables/ETable.h"
+#include "Support/Utility.h"
+#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "tables/ETable.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/TableDataMgr.h"
 #include "tables/ThewBuyParam.h"
-#include "core/TimeMgr.h"
-#include "Support/Utility.h"
 
 namespace
 {
@@ -68,9 +68,8 @@ void CPlayerInfoUI::OnShowPanel()
     RefreshClock();
     m_bClockRunning = true;
     m_fClock = 0.0f;
-    const CThewBuyParam* pBuy = pTables != nullptr
-                                    ? pTables->GetData<CThewBuyParam>(TABLE_BUY_THEW, pData->GetVipLevel())
-                                    : nullptr;
+    const CThewBuyParam* pBuy =
+        pTables != nullptr ? pTables->GetData<CThewBuyParam>(TABLE_BUY_THEW, pData->GetVipLevel()) : nullptr;
     if (m_pThewBuyText != nullptr && pBuy != nullptr)
         m_pThewBuyText->setString(IntToString(pData->GetSlot(CDynamicData::SLOT_THEW_BUY)) + "/" +
                                   IntToString(pBuy->GetBuyCount()));

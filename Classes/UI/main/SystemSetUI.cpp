@@ -2,9 +2,9 @@
 
 #include "engine/Button.h"
 
-#include "game/GameLogicMgr.h"
-#include "core/SoundHelper.h"
 #include "UI/framework/UIManager.h"
+#include "core/SoundHelper.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {

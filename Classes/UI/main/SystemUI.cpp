@@ -3,11 +3,11 @@
 #include "engine/Button.h"
 
 #include "UI/framework/BackLogin.h"
-#include "tables/GameConfigMgr.h"
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
-#include "core/Platform.h"
 #include "UI/framework/UIManager.h"
+#include "core/Platform.h"
+#include "game/GameLogicMgr.h"
+#include "tables/GameConfigMgr.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "UI/framework/UIBase.h"
 #include "UI/quiz/AnswerTalentItemUI.h"
 #include "player/PropsContainer.h"
-#include "UI/framework/UIBase.h"
 
 // The answer screen of a fight (screen type 6).
 class CAnswerUI : public CUIBase

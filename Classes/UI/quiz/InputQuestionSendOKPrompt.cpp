@@ -1,12 +1,13 @@
 #include "UI/quiz/InputQuestionSendOKPrompt.h"
 
-#include "UI/quiz/InputQuestionUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/InputQuestionUI.h"
 
 void CInputQuestionSendOKPrompt::OnClickConfirBtn()
 {
     CUIManager* pUI = CUIManager::m_pInstance;
-    CInputQuestionUI* pInput = pUI != nullptr ? pUI->FindUI<CInputQuestionUI>(EUIType_InputQuestionUI) : nullptr;
+    CInputQuestionUI* pInput =
+        pUI != nullptr ? pUI->FindUI<CInputQuestionUI>(EUIType_InputQuestionUI) : nullptr;
     if (pInput == nullptr)
         return;
     pInput->ClearInputData();

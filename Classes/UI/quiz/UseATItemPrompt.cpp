@@ -1,10 +1,10 @@
 #include "UI/quiz/UseATItemPrompt.h"
 
-#include "tables/AnswerTalent.h"
+#include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
 #include "game/Player.h"
+#include "tables/AnswerTalent.h"
 #include "tables/TableDataMgr.h"
-#include "UI/framework/UIManager.h"
 
 namespace
 {
@@ -31,16 +31,16 @@ void CUseATItemPrompt::OnClickConfirBtn()
     int nCost = 0;
     switch (pAnswer->GetATItemType())
     {
-    case EATConsItemType_ShowRight:
-        pAnswer->ShowRightResultEffect(TalentEffect(TALENT_SHOW_RIGHT));
-        nCost = SHOW_RIGHT_COST;
-        break;
-    case EATConsItemType_RemoveTwoWrong:
-        pAnswer->RemoveTwoWrongResult(TalentEffect(TALENT_REMOVE_TWO_WRONG));
-        nCost = REMOVE_TWO_WRONG_COST;
-        break;
-    default:
-        break;
+        case EATConsItemType_ShowRight:
+            pAnswer->ShowRightResultEffect(TalentEffect(TALENT_SHOW_RIGHT));
+            nCost = SHOW_RIGHT_COST;
+            break;
+        case EATConsItemType_RemoveTwoWrong:
+            pAnswer->RemoveTwoWrongResult(TalentEffect(TALENT_REMOVE_TWO_WRONG));
+            nCost = REMOVE_TWO_WRONG_COST;
+            break;
+        default:
+            break;
     }
     if (CPlayer::m_pInstance == nullptr)
         return;

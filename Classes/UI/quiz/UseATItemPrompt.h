@@ -14,7 +14,10 @@ public:
     static const int REMOVE_TWO_WRONG_COST = 5;
     static const int SHOW_RIGHT_COST = 10;
 
-    static CUseATItemPrompt* Create(const std::string& strTitle) { return MakePrompt(new CUseATItemPrompt(strTitle)); }
+    static CUseATItemPrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CUseATItemPrompt(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

@@ -1,8 +1,8 @@
 #include "UI/shop/RechargePrompt.h"
 
-#include "game/GameLogicMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
 
 namespace
 {

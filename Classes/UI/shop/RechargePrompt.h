@@ -8,7 +8,10 @@
 class CRechargePrompt : public CYesNoPrompt
 {
 public:
-    static CRechargePrompt* Create(const std::string& strTitle) { return MakePrompt(new CRechargePrompt(strTitle)); }
+    static CRechargePrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CRechargePrompt(strTitle));
+    }
     bool IsRightCancleVisible() override { return true; }
     bool IsRechargeVisible() override { return true; }
     // Hides the screens that lead to a purchase and shows the recharge screen.

@@ -1,10 +1,10 @@
 #include "UI/shop/ReflushShopPrompt.h"
 
-#include "game/GameLogicMgr.h"
-#include "core/MsgCenterMgr.h"
-#include "core/MsgParam.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/shop/RechargePrompt.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "game/GameLogicMgr.h"
 #include "shop/ShopHelper.h"
 #include "shop/ShopSend.h"
 

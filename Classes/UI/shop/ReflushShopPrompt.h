@@ -3,8 +3,8 @@
 #include <string>
 
 #include "UI/framework/ConfirCanclePrompt.h"
-#include "tables/ECurrencyType.h"
 #include "shop/EShopType.h"
+#include "tables/ECurrencyType.h"
 
 // A paid refresh of a shop's goods. Enough money: the shop stops its own refresh check and
 // the paid refresh is asked for; the goods reply closes the box. Short of rune: the
@@ -13,7 +13,10 @@
 class CReflushShopPrompt : public CConfirCanclePrompt
 {
 public:
-    static CReflushShopPrompt* Create(const std::string& strTitle) { return MakePrompt(new CReflushShopPrompt(strTitle)); }
+    static CReflushShopPrompt* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CReflushShopPrompt(strTitle));
+    }
     void SetShopType(EShopType eShop) { m_eShopType = eShop; }
     EShopType GetShopType() const { return m_eShopType; }
     void SetCost(int nCost) { m_nCost = nCost; }

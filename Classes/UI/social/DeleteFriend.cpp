@@ -1,9 +1,9 @@
 #include "UI/social/DeleteFriend.h"
 
-#include "social/FriendHelper.h"
-#include "social/FriendSend.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
+#include "social/FriendHelper.h"
+#include "social/FriendSend.h"
 
 void CDeleteFriend::OnClickConfirBtn()
 {

@@ -8,7 +8,10 @@
 class CDeleteFriend : public CConfirCanclePrompt
 {
 public:
-    static CDeleteFriend* Create(const std::string& strTitle) { return MakePrompt(new CDeleteFriend(strTitle)); }
+    static CDeleteFriend* Create(const std::string& strTitle)
+    {
+        return MakePrompt(new CDeleteFriend(strTitle));
+    }
     void OnClickConfirBtn() override;
 
 protected:

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "Net/TCPSocket.h"
 #include "Support/AES.h"
 #include "Support/DataPacket.h"
 #include "Support/DynamicNetPackage.h"
-#include "Net/TCPSocket.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/UserDefault.h"
@@ -51,18 +51,20 @@ void TcpFrames()
 {
     const Bytes a = Server::MakeFrame(30001, {1, 2, 3}, 9, 8, 7);
     const Bytes b = Server::MakeFrameOfLength(30002, 300);
-    auto add = [](unsigned nStart, unsigned nCapacity, const Bytes& held) {
-        Add("tcp_frames", Cat({{static_cast<unsigned char>(nStart >> 8), static_cast<unsigned char>(nStart),
-                                static_cast<unsigned char>(nCapacity >> 8), static_cast<unsigned char>(nCapacity)},
-                               held}));
+    auto add = [](unsigned nStart, unsigned nCapacity, const Bytes& held)
+    {
+        Add("tcp_frames",
+            Cat({{static_cast<unsigned char>(nStart >> 8), static_cast<unsigned char>(nStart),
+                  static_cast<unsigned char>(nCapacity >> 8), static_cast<unsigned char>(nCapacity)},
+                 held}));
     };
     add(0, 0, Cat({a, b}));
-    add(0x8000 | 10, 0, Cat({b, a}));      // the body straddles the ring's end
-    add(0x8000 | 1, 0, Cat({a, a}));       // the length field straddles it
+    add(0x8000 | 10, 0, Cat({b, a})); // the body straddles the ring's end
+    add(0x8000 | 1, 0, Cat({a, a}));  // the length field straddles it
     add(0, 0, Cat({a, Server::MakeRawFrame(24, 30001, {}, {0xFF, 0xFF, 0xFF, 0xFE})}));
     add(0, 0, Cat({a, Server::MakeRawFrame(0x00010018, 30001, {})}));
     add(0, 0, Bytes(b.begin(), b.begin() + 100)); // not yet whole
-    add(0, 100, b);                                // larger than the caller's buffer
+    add(0, 100, b);                               // larger than the caller's buffer
     add(1234, 0, Server::MakeFrameOfLength(30003, TCPSocket::MAX_FRAME));
 }
 
@@ -142,9 +144,11 @@ void TabFiles()
 void TableRows()
 {
     auto add = [](const std::string& strTable, const std::vector<std::string>& vNames,
-                  const std::vector<std::vector<std::string>>& vRows) {
+                  const std::vector<std::vector<std::string>>& vRows)
+    {
         std::string strText = strTable + "\n";
-        auto line = [&strText](const std::vector<std::string>& vCells) {
+        auto line = [&strText](const std::vector<std::string>& vCells)
+        {
             for (size_t i = 0; i < vCells.size(); ++i)
                 strText += (i ? "\t" : "") + vCells[i];
             strText += "\r\n";
@@ -162,19 +166,21 @@ void TableRows()
          "prop_value1", "prop_value2", "passive_attributes"},
         {{"7", "1", "2", "3", "tip", "talent", "1|2", "1", "1&2&3", "4&5", "10|20&3"}});
     add("PerAnswerEffect",
-        {"ID", "EffectPrepare", "PreparePoint", "effect", "effectpoint", "effect1", "camp1", "target1", "num1",
-         "date1"},
+        {"ID", "EffectPrepare", "PreparePoint", "effect", "effectpoint", "effect1", "camp1", "target1",
+         "num1", "date1"},
         {{"3", "1", "2", "3", "4", "5", "1", "1|2|3", "2", "100|200"}});
     add("FubenBase",
         {"sceneid", "name", "scenetype", "boss", "boss2", "boss3", "tili", "num", "map", "lv", "monster",
          "carddrop", "drop", "odds", "answertype", "sweepdrop", "initialodds"},
-        {{"101", "stage", "1", "5", "6", "7", "6", "3", "2", "10", "1|2|3&4|5|6", "1|2&3|4", "7|8", "10|20|30",
-          "1|2", "1|2&3|4", "50|50"}});
+        {{"101", "stage", "1", "5", "6", "7", "6", "3", "2", "10", "1|2|3&4|5|6", "1|2&3|4", "7|8",
+          "10|20|30", "1|2", "1|2&3|4", "50|50"}});
     add("UIConfig", {"Id", "Name", "Order", "Inside_plist"}, {{"1", "Main", "2", "a.plist|b.plist"}});
-    add("SkillEffect", {"Id", "Name", "EffectType1", "EffectSpaceNum1", "EffectSpaceTime1", "EffectType2",
-                        "EffectSpaceNum2", "EffectSpaceTime2"},
+    add("SkillEffect",
+        {"Id", "Name", "EffectType1", "EffectSpaceNum1", "EffectSpaceTime1", "EffectType2", "EffectSpaceNum2",
+         "EffectSpaceTime2"},
         {{"11", "slash", "1", "3", "0.1|0.2", "2", "5", "0.1"}});
-    add("SoundData", {"sound_id", "sound_type", "sound_name"}, {{"1", "1", "a.mp3"}, {"5000000", "2", "b.mp3"}});
+    add("SoundData", {"sound_id", "sound_type", "sound_name"},
+        {{"1", "1", "a.mp3"}, {"5000000", "2", "b.mp3"}});
 }
 
 // The marked-file decoder: mode byte, then a file, a payload, ciphertext or content.
@@ -189,8 +195,8 @@ void MarkedFiles()
         std::exit(1);
     }
     long nCipher = 0;
-    char* pCipher = aes.Encrypt(reinterpret_cast<const char*>(content.data()), static_cast<long>(content.size()),
-                                nCipher);
+    char* pCipher = aes.Encrypt(reinterpret_cast<const char*>(content.data()),
+                                static_cast<long>(content.size()), nCipher);
     const Bytes cipher(pCipher, pCipher + nCipher);
     delete[] pCipher;
 
@@ -218,7 +224,8 @@ void FastLZBlocks()
         const int n = fastlz_compress_level(nLevel, raw.data(), static_cast<int>(raw.size()), packed.data());
         packed.resize(static_cast<size_t>(n));
         const unsigned nExact = static_cast<unsigned>(raw.size());
-        Add("fastlz", Cat({{static_cast<unsigned char>(nExact >> 8), static_cast<unsigned char>(nExact)}, packed}));
+        Add("fastlz",
+            Cat({{static_cast<unsigned char>(nExact >> 8), static_cast<unsigned char>(nExact)}, packed}));
         Add("fastlz", Cat({{0, static_cast<unsigned char>(nExact / 2)}, packed}));
     }
     Add("fastlz", Cat({{0x10, 0}, Text("abc")}));
@@ -228,8 +235,10 @@ void FastLZBlocks()
 void UserDefaultFiles(const std::string& strScratch)
 {
     engine::FileUtils::getInstance()->setDataRoot(strScratch);
-    const std::string strFile = engine::FileUtils::getInstance()->getWritablePath() + engine::UserDefault::kFileName;
-    auto read = [&strFile]() {
+    const std::string strFile =
+        engine::FileUtils::getInstance()->getWritablePath() + engine::UserDefault::kFileName;
+    auto read = [&strFile]()
+    {
         std::ifstream in(strFile, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
@@ -257,23 +266,30 @@ void FormatRows()
         unsigned char byKind;
         Bytes value;
     };
-    auto le = [](unsigned long long n, int nBytes) {
+    auto le = [](unsigned long long n, int nBytes)
+    {
         Bytes out;
         for (int i = 0; i < nBytes; ++i)
             out.push_back(static_cast<unsigned char>(n >> (8 * i)));
         return out;
     };
-    auto text = [](const std::string& str) { return Cat({{static_cast<unsigned char>(str.size())}, Text(str)}); };
-    auto dbl = [](double d) {
+    auto text = [](const std::string& str) {
+        return Cat({{static_cast<unsigned char>(str.size())}, Text(str)});
+    };
+    auto dbl = [](double d)
+    {
         unsigned char bytes[8];
         std::memcpy(bytes, &d, 8);
         return Bytes(bytes, bytes + 8);
     };
-    auto add = [](const std::vector<SArg>& args, unsigned nLimit, const std::string& strRow) {
+    auto add = [](const std::vector<SArg>& args, unsigned nLimit, const std::string& strRow)
+    {
         Bytes seed{static_cast<unsigned char>(args.size())};
         for (const SArg& arg : args)
             seed = Cat({seed, {arg.byKind}, arg.value});
-        seed = Cat({seed, {static_cast<unsigned char>(nLimit), static_cast<unsigned char>(nLimit >> 8)}, Text(strRow)});
+        seed = Cat({seed,
+                    {static_cast<unsigned char>(nLimit), static_cast<unsigned char>(nLimit >> 8)},
+                    Text(strRow)});
         Add("text_format", seed);
     };
     add({{0, le(12, 4)}, {8, text("gold")}}, 0xFFFF, "You gained %d %s.");
@@ -296,7 +312,8 @@ void SepCells()
     // Update packages: a good one, one that climbs out, one with a link, a cut one.
     using testsupport::MakeZip;
     using testsupport::ZipEntry;
-    const std::string good = MakeZip({{"Data/a.tab", "1\t2\r\n"}, {"Script/", "", ZipEntry::FOLDER}, {"Script/b.lua", "x = 1"}});
+    const std::string good =
+        MakeZip({{"Data/a.tab", "1\t2\r\n"}, {"Script/", "", ZipEntry::FOLDER}, {"Script/b.lua", "x = 1"}});
     Add("archive", Text(good));
     Add("archive", Text(MakeZip({{"../x", "out"}})));
     Add("archive", Text(MakeZip({{"ok.txt", "in"}, {"l", "/etc", ZipEntry::LINK}})));
@@ -308,18 +325,19 @@ void SepCells()
 }
 
 // The engine's readers of resource files, each in the form the engine's formats take.
-const char kSheet[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                      "  <key>frames</key>\n  <dict>\n"
-                      "    <key>icon_ok.png</key>\n    <dict>\n"
-                      "      <key>frame</key><string>{{0,0},{32,24}}</string>\n"
-                      "      <key>offset</key><string>{1,-1}</string>\n"
-                      "      <key>rotated</key><false/>\n"
-                      "      <key>sourceSize</key><string>{34,26}</string>\n    </dict>\n"
-                      "    <key>icon_no.png</key>\n    <dict>\n"
-                      "      <key>frame</key><string>{{32,0},{24,32}}</string>\n"
-                      "      <key>rotated</key><true/>\n    </dict>\n  </dict>\n"
-                      "  <key>metadata</key>\n  <dict>\n"
-                      "    <key>textureFileName</key><string>sheet.png</string>\n  </dict>\n</dict>\n</plist>\n";
+const char kSheet[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+    "  <key>frames</key>\n  <dict>\n"
+    "    <key>icon_ok.png</key>\n    <dict>\n"
+    "      <key>frame</key><string>{{0,0},{32,24}}</string>\n"
+    "      <key>offset</key><string>{1,-1}</string>\n"
+    "      <key>rotated</key><false/>\n"
+    "      <key>sourceSize</key><string>{34,26}</string>\n    </dict>\n"
+    "    <key>icon_no.png</key>\n    <dict>\n"
+    "      <key>frame</key><string>{{32,0},{24,32}}</string>\n"
+    "      <key>rotated</key><true/>\n    </dict>\n  </dict>\n"
+    "  <key>metadata</key>\n  <dict>\n"
+    "    <key>textureFileName</key><string>sheet.png</string>\n  </dict>\n</dict>\n</plist>\n";
 const char kParticle[] = "<plist version=\"1.0\"><dict>"
                          "<key>maxParticles</key><integer>40</integer>"
                          "<key>duration</key><real>-1</real>"
@@ -340,26 +358,29 @@ void EngineFiles()
     Add("particle", Text("<plist version=\"1.0\"><dict><key>maxParticles</key><integer>100000</integer>"
                          "<key>duration</key><real>0.5</real><key>particleLifespan</key><real>0</real>"
                          "</dict></plist>"));
-    Add("bmfont", Text("info face=\"Arial\" size=32\ncommon lineHeight=36 base=29 scaleW=256 scaleH=256 pages=1\n"
-                       "page id=0 file=\"digits.png\"\nchars count=2\n"
-                       "char id=48 x=0 y=0 width=20 height=30 xoffset=1 yoffset=2 xadvance=22\n"
-                       "char id=19968 x=20 y=0 width=30 height=30 xoffset=0 yoffset=2 xadvance=32\n"
-                       "kernings count=1\nkerning first=48 second=19968 amount=-2\n"));
-    Add("layout", Text("{\"spriteSheets\": [\"UI/common.plist\"], \"root\": {\"class\": \"Layout\", \"name\": "
-                       "\"Panel_1\", \"tag\": 1, \"width\": 640, \"height\": 960, \"children\": ["
-                       "{\"class\": \"Button\", \"tag\": 2, \"x\": 10, \"normal\": \"b.png\", \"title\": \"OK\"},"
-                       "{\"class\": \"Text\", \"text\": \"hi\", \"fontSize\": 20, \"color\": [255, 0, 0]},"
-                       "{\"class\": \"ListView\", \"direction\": 1, \"gravity\": 5, \"children\": ["
-                       "{\"class\": \"ImageView\", \"image\": \"i.png\", \"resourceType\": 1}]},"
-                       "{\"class\": \"TextBMFont\", \"fntFile\": \"Font/digits.fnt\", \"text\": \"0\"},"
-                       "{\"class\": \"Slider\", \"percent\": 40}, {\"class\": \"LoadingBar\", \"percent\": 120}]}}"));
-    Add("armature", Text("{\"frameRate\": 60, \"spriteSheets\": [\"hero0.plist\"], \"armatures\": [{\"name\": \"hero\", "
-                         "\"bones\": [{\"name\": \"body\", \"parent\": \"\", \"display\": \"hero_body.png\"},"
-                         "{\"name\": \"arm\", \"parent\": \"body\", \"x\": 5, \"width\": 10, \"height\": 30}],"
-                         "\"movements\": [{\"name\": \"Attack\", \"frames\": 30, \"speed\": 1.0, \"loop\": false,"
-                         "\"durationTo\": 2, \"bones\": [{\"name\": \"body\", \"frames\": [{\"frame\": 0, \"x\": 0},"
-                         "{\"frame\": 30, \"x\": 40, \"visible\": false}]}],"
-                         "\"events\": [{\"frame\": 15, \"name\": \"hit\"}]}]}]}"));
+    Add("bmfont",
+        Text("info face=\"Arial\" size=32\ncommon lineHeight=36 base=29 scaleW=256 scaleH=256 pages=1\n"
+             "page id=0 file=\"digits.png\"\nchars count=2\n"
+             "char id=48 x=0 y=0 width=20 height=30 xoffset=1 yoffset=2 xadvance=22\n"
+             "char id=19968 x=20 y=0 width=30 height=30 xoffset=0 yoffset=2 xadvance=32\n"
+             "kernings count=1\nkerning first=48 second=19968 amount=-2\n"));
+    Add("layout",
+        Text("{\"spriteSheets\": [\"UI/common.plist\"], \"root\": {\"class\": \"Layout\", \"name\": "
+             "\"Panel_1\", \"tag\": 1, \"width\": 640, \"height\": 960, \"children\": ["
+             "{\"class\": \"Button\", \"tag\": 2, \"x\": 10, \"normal\": \"b.png\", \"title\": \"OK\"},"
+             "{\"class\": \"Text\", \"text\": \"hi\", \"fontSize\": 20, \"color\": [255, 0, 0]},"
+             "{\"class\": \"ListView\", \"direction\": 1, \"gravity\": 5, \"children\": ["
+             "{\"class\": \"ImageView\", \"image\": \"i.png\", \"resourceType\": 1}]},"
+             "{\"class\": \"TextBMFont\", \"fntFile\": \"Font/digits.fnt\", \"text\": \"0\"},"
+             "{\"class\": \"Slider\", \"percent\": 40}, {\"class\": \"LoadingBar\", \"percent\": 120}]}}"));
+    Add("armature",
+        Text("{\"frameRate\": 60, \"spriteSheets\": [\"hero0.plist\"], \"armatures\": [{\"name\": \"hero\", "
+             "\"bones\": [{\"name\": \"body\", \"parent\": \"\", \"display\": \"hero_body.png\"},"
+             "{\"name\": \"arm\", \"parent\": \"body\", \"x\": 5, \"width\": 10, \"height\": 30}],"
+             "\"movements\": [{\"name\": \"Attack\", \"frames\": 30, \"speed\": 1.0, \"loop\": false,"
+             "\"durationTo\": 2, \"bones\": [{\"name\": \"body\", \"frames\": [{\"frame\": 0, \"x\": 0},"
+             "{\"frame\": 30, \"x\": 40, \"visible\": false}]}],"
+             "\"events\": [{\"frame\": 15, \"name\": \"hit\"}]}]}]}"));
     for (int nSide : {1, 5})
     {
         std::vector<unsigned char> pixels(static_cast<size_t>(nSide * 3 * 4));
@@ -394,9 +415,9 @@ Bytes Ints(std::initializer_list<int> values)
 void BattleReplies()
 {
     // Fight parameters of stage 101: two rounds of monsters with drops, three heroes.
-    Add("battle_replies", Cat({Bytes{0}, Ints({3, 101, 2, 1, 0, 2, 0, 2}),
-                               Ints({0, 2, 5001, 1, 2, 1, 1002, 2, 77, 5002, 3, 0}),
-                               Ints({1, 1, 5001, 2, 1, 2, 88}), Ints({6, 1001, 1, 1002, 2, 1003, 3})}));
+    Add("battle_replies",
+        Cat({Bytes{0}, Ints({3, 101, 2, 1, 0, 2, 0, 2}), Ints({0, 2, 5001, 1, 2, 1, 1002, 2, 77, 5002, 3, 0}),
+             Ints({1, 1, 5001, 2, 1, 2, 88}), Ints({6, 1001, 1, 1002, 2, 1003, 3})}));
     // A victory: level, exp, stamina, gold (8 bytes), drops, card results.
     Add("battle_replies", Cat({Bytes{1}, Ints({5, 6, 120, 40, 5000, 0, 200, 101, 2, 3}),
                                Ints({2, 1, 1004, 2, 61, 63, 0, 70, 15, 1, 1001, 500, 8, 0})}));
@@ -414,8 +435,8 @@ void BattleReplies()
 void GmReplies()
 {
     const std::initializer_list<int> values[] = {
-        {11, 4}, {7, 0}, {2, 90}, {60}, {5000, 0}, {80}, {}, {}, {101, 3}, {61, 2}, {15}, {11}, {2},
-        {}, {1}, {3}, {}, {10, 2, 30, 4}, {4}, {1, 3}, {}, {12}, {9}};
+        {11, 4}, {7, 0}, {2, 90}, {60}, {5000, 0}, {80},           {},  {},     {101, 3}, {61, 2}, {15}, {11},
+        {2},     {},     {1},     {3},  {},        {10, 2, 30, 4}, {4}, {1, 3}, {},       {12},    {9}};
     for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
         Add("gm_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0})}));
 }
@@ -431,9 +452,9 @@ void HandlerRegistry()
 {
     Add("handler_registry", Cat({Le16(30001), Le16(35000), Le16(30050), Bytes{1}, Le16(30050), Bytes{4},
                                  Le16(30050), Bytes{3}, Le16(35001), Bytes{1}, Le16(35001), Bytes{3}}));
-    Add("handler_registry", Cat({Le16(30001), Le16(35000), Bytes{0}, Ints({30022}), Bytes{2, 1, 2},
-                                 Ints({95537}), Bytes{1, 7}, Ints({35000}), Bytes{0}, Ints({30536}),
-                                 Bytes{3, 1, 2, 3}, Ints({34000}), Bytes{0}}));
+    Add("handler_registry",
+        Cat({Le16(30001), Le16(35000), Bytes{0}, Ints({30022}), Bytes{2, 1, 2}, Ints({95537}), Bytes{1, 7},
+             Ints({35000}), Bytes{0}, Ints({30536}), Bytes{3, 1, 2, 3}, Ints({34000}), Bytes{0}}));
 }
 
 // The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
