@@ -1,5 +1,7 @@
 #include "game/HelloWorld.h"
 
+#include "game/ScreenRegistry.h"
+
 #include <vector>
 
 #include "engine/Application.h"
@@ -188,6 +190,7 @@ void HelloWorld::CreateRootObjects()
     CreateRootIfMissing<CTableDataMgr>();
     CreateRootIfMissing<CGameNetMgr>();
     CreateRootIfMissing<CPlayer>();
+    RegisterAllScreens();
     CreateRootIfMissing<CUIManager>();
     CreateRootIfMissing<CSceneMgr>();
     CreateRootIfMissing<CObjectPoolMgr>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <list>
@@ -170,6 +171,16 @@ public:
     ~CUIManager() override;
     CUIManager(const CUIManager&) = delete;
     CUIManager& operator=(const CUIManager&) = delete;
+
+    // --- screen factories: each subsystem registers its screen classes by type before
+    // the first screen is made, so the framework names none of them.
+    using ScreenFactory = CUIBase* (*)();
+    static void RegisterScreen(EUIType eType, ScreenFactory pCreate);
+    template <class T>
+    static void RegisterScreen(EUIType eType)
+    {
+        RegisterScreen(eType, []() -> CUIBase* { return new T(); });
+    }
 
     // --- registry and layers
 
@@ -385,6 +396,7 @@ private:
     // A new object of the type's screen class; null for types without one and for those
     // that only their dedicated operation creates.
     static CUIBase* NewUIObject(EUIType eType);
+    static std::array<ScreenFactory, EUIType_Count>& ScreenFactories();
     // CreateUI(type, object), then the root into its layer; the object is released when
     // it is not the one registered.
     CUIBase* BuildUI(EUIType eType, CUIBase* pNew);
