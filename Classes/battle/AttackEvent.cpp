@@ -1,4 +1,5 @@
 #include "battle/AttackEvent.h"
+#include "game/Roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,11 +71,6 @@ const int CONFIG_ENEMY_WORD_SCALE = 122;
 const int BIND_CARD_CENTRE = 2;
 // Casts and skill names stand on the screen manager's node layer at this depth.
 const int NODE_LAYER_DEPTH = 6;
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
 
 CBattleMgr* BattleMgr()
 {

@@ -1,4 +1,5 @@
 #include "battle/BattleHandle.h"
+#include "game/Roots.h"
 
 #include <cstdint>
 #include <limits>
@@ -70,35 +71,11 @@ enum EStarRewardKind
 
 const char* const SOURCE_FILE = "jni/../../Classes/BattleHandle";
 
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
-
-template <class T>
-const T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
-}
-
 template <class T>
 T* FindScreen(EUIType eType)
 {
     CUIManager* pUI = CUIManager::m_pInstance;
     return pUI != nullptr ? pUI->FindUI<T>(eType) : nullptr;
-}
-
-void ShowPanelDirect(EUIType eType)
-{
-    if (CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->ShowPanelDirect(eType);
-}
-
-void HidePanelDirect(EUIType eType)
-{
-    if (CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->HidePanelDirect(eType);
 }
 
 void Post(const std::string& strKey, CMsgParam& param)

@@ -1,4 +1,5 @@
 #include "battle/BattleHelper.h"
+#include "game/Roots.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,13 +60,6 @@ enum ECamp
     CAMP_SELF = 4,
 };
 
-template <class T>
-T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
-}
-
 const CSkillParam* FindSkill(int nSkill)
 {
     return FindRecord<CSkillParam>(TABLE_SKILL, nSkill);
@@ -74,11 +68,6 @@ const CSkillParam* FindSkill(int nSkill)
 const CCardParam* FindCardRecord(const CCardData* pCard)
 {
     return pCard != nullptr ? FindRecord<CCardParam>(TABLE_CARD, pCard->GetCardItemID()) : nullptr;
-}
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
 }
 
 CBattleMgr* Flow()

@@ -1,4 +1,5 @@
 #include "battle/BattleMgr.h"
+#include "game/Roots.h"
 
 #include <algorithm>
 
@@ -62,11 +63,6 @@ namespace
 const int FAILED_COMBIN_ID = 122;
 const int FAILED_COMBIN_LIMIT_ID = 152;
 const int FAILED_COMBIN_ACTIVITY_ID = 137;
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
 
 CStandUI* FindStandUI()
 {

@@ -1,4 +1,5 @@
 #include "battle/DropEffMgr.h"
+#include "game/Roots.h"
 
 #include <algorithm>
 
@@ -66,11 +67,6 @@ const char* const UI_IMAGE_FOLDER = "UI/ui_image_kv/";
 const char* const MONEY_PICTURE = "UI/ui_image_kv/item/huobi_jinbi.png";
 const char* const MISSING_PICTURE = "/cc_2x2_white_image";
 
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
-
 float ConfigFloat(int nId)
 {
     CGameLogicMgr* pLogic = Logic();
@@ -90,13 +86,6 @@ void DebugLog(const char* szFormat, int nId)
     CGameLogicMgr* pLogic = Logic();
     if (pLogic != nullptr && pLogic->GetLog() != nullptr)
         pLogic->GetLog()->WriteDebugLog(szFormat, nId);
-}
-
-template <class T>
-const T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
 }
 
 int PlayThroughEffectMgr(CEffectBaseEvent* pEffect)

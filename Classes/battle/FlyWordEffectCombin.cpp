@@ -1,4 +1,5 @@
 #include "battle/FlyWordEffectCombin.h"
+#include "game/Roots.h"
 
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
@@ -7,10 +8,6 @@
 
 namespace
 {
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
 } // namespace
 
 CFlyWordEffectCombin::~CFlyWordEffectCombin()

@@ -1,4 +1,5 @@
 #include "battle/PerfectAnwserAttackEvent.h"
+#include "game/Roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +32,6 @@ const int CONFIG_HERO_WORD_SCALE = 122;
 const int BIND_CARD_CENTRE = 2;
 const int FUNC_ADD_BUFF = 3;
 const int FUNC_DEL_BUFF = 5;
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
 
 float ConfigFloat(int nId)
 {

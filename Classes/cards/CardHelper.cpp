@@ -1,4 +1,5 @@
 #include "cards/CardHelper.h"
+#include "game/Roots.h"
 
 #include "game/Player.h"
 #include "player/CardContainer.h"
@@ -12,13 +13,6 @@
 
 namespace
 {
-
-template <class T>
-T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
-}
 
 int BagCount(int nItemId)
 {

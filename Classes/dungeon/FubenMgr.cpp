@@ -1,4 +1,5 @@
 #include "dungeon/FubenMgr.h"
+#include "game/Roots.h"
 
 #include "game/Player.h"
 #include "tables/ETable.h"
@@ -8,12 +9,6 @@
 
 namespace
 {
-template <class T>
-const T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
-}
 } // namespace
 
 void CFubenMgr::Reset()

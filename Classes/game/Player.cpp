@@ -1,4 +1,5 @@
 #include "game/Player.h"
+#include "game/Roots.h"
 
 #include <cstdio>
 
@@ -42,30 +43,6 @@ const EUIType UI_ARENA_ANSWERS = static_cast<EUIType>(110);
 const EUIType UI_LOGIN_NOTICE = static_cast<EUIType>(134);
 
 const int TASK_COUNT_HOUR = 1; // the task count type that counts the hours played into
-
-template <class T>
-T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
-}
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
-
-void ShowPanelDirect(EUIType eType)
-{
-    if (CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->ShowPanelDirect(eType);
-}
-
-void HidePanelDirect(EUIType eType)
-{
-    if (CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->HidePanelDirect(eType);
-}
 
 void EnterClientState(EClientState eState)
 {

@@ -1,4 +1,5 @@
 #include "player/CardData.h"
+#include "game/Roots.h"
 
 #include "Support/Utility.h"
 #include "cards/EquipData.h"
@@ -17,13 +18,6 @@ namespace
 
 const int BUFF_STATE_IMMUNE_CONTROL = 2;
 const int PASSIVE_OPE_VALUE = 1; // the ratio is the value itself, else a share of the property
-
-template <class T>
-T* FindRecord(ETable eTable, int nId)
-{
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "UI/main/MainSecondaryHelper.h"
+#include "game/Roots.h"
 
 #include "engine/Vec2.h"
 
@@ -33,11 +34,6 @@ const int MAX_STARS = 6;
 const int FUNC_OPEN_SHOP = 4;
 // Shop 1, the common shop of the home panel.
 const EShopType SHOP_COMMON = EShopType_First;
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
-}
 
 CBattleQueueHelper* Queues()
 {

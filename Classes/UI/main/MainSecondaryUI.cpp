@@ -1,4 +1,5 @@
 #include "UI/main/MainSecondaryUI.h"
+#include "game/Roots.h"
 
 #include <cstdint>
 
@@ -124,16 +125,6 @@ void SetShown(engine::Widget* pWidget, bool bShow)
 int PlayerLevel()
 {
     return CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetDynamicData()->GetCurLevel() : 0;
-}
-
-CUIManager* Screens()
-{
-    return CUIManager::m_pInstance;
-}
-
-CGameLogicMgr* Logic()
-{
-    return CGameLogicMgr::m_pInstance;
 }
 
 CMsgCenterMgr* MsgCenter()

@@ -1,0 +1,43 @@
+#include "game/Roots.h"
+
+#include "UI/framework/UIManager.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+
+CGameLogicMgr* Logic()
+{
+    return CGameLogicMgr::m_pInstance;
+}
+
+CUIManager* Screens()
+{
+    return CUIManager::m_pInstance;
+}
+
+CTableDataMgr* Tables()
+{
+    return CTableDataMgr::m_pInstance;
+}
+
+CPlayer* ThePlayer()
+{
+    return CPlayer::m_pInstance;
+}
+
+CGameNetMgr* GameNet()
+{
+    return CGameNetMgr::m_pInstance;
+}
+
+void ShowPanelDirect(EUIType eType)
+{
+    if (CUIManager* pUI = Screens())
+        pUI->ShowPanelDirect(eType);
+}
+
+void HidePanelDirect(EUIType eType)
+{
+    if (CUIManager* pUI = Screens())
+        pUI->HidePanelDirect(eType);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The one way game code reaches the root singletons. Each accessor reads null while its
+// root does not exist (tests build only some of them), and callers that get null do nothing.
+
+#include "UI/framework/UIType.h"
+#include "tables/ETable.h"
+#include "tables/TableDataMgr.h"
+
+class CGameLogicMgr;
+class CGameNetMgr;
+class CPlayer;
+class CUIManager;
+
+CGameLogicMgr* Logic();
+CUIManager* Screens();
+CTableDataMgr* Tables();
+CPlayer* ThePlayer();
+CGameNetMgr* GameNet();
+
+// A record of a table by id; null when the table or the record is missing.
+template <class T>
+T* FindRecord(ETable eTable, int nId)
+{
+    CTableDataMgr* pTables = Tables();
+    return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
+}
+
+void ShowPanelDirect(EUIType eType);
+void HidePanelDirect(EUIType eType);
