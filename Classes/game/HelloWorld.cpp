@@ -196,6 +196,11 @@ void HelloWorld::CreateRootObjects()
     CreateRootIfMissing<CObjectPoolMgr>();
     CreateRootIfMissing<CTimeLog>();
     CreateRootIfMissing<CDialogLogicDataMgr>();
+
+    m_vecRoots = {CGameLogicMgr::m_pInstance,      CTableDataMgr::m_pInstance,
+                  CGameNetMgr::m_pInstance,        CPlayer::m_pInstance,
+                  CUIManager::m_pInstance,         CSceneMgr::m_pInstance,
+                  CDialogLogicDataMgr::m_pInstance};
 }
 
 void HelloWorld::SetBeginVersion()
@@ -339,13 +344,8 @@ void HelloWorld::DelayInit(float dt)
 {
     (void)dt;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    pLogic->Init();
-    CTableDataMgr::m_pInstance->Init();
-    CGameNetMgr::m_pInstance->Init();
-    CPlayer::m_pInstance->Init();
-    CUIManager::m_pInstance->Init();
-    CSceneMgr::m_pInstance->Init();
-    CDialogLogicDataMgr::m_pInstance->Init();
+    for (CBaseMgr* pRoot : m_vecRoots)
+        pRoot->Init();
 
     pLogic->GetClientStateMgr()->EnterState(EClientState_Login);
     CUIManager::m_pInstance->CreateInitAllUI();
@@ -380,13 +380,8 @@ void HelloWorld::DelayInit(float dt)
 
 void HelloWorld::FrameOnMove(float dt)
 {
-    CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-    CTableDataMgr::m_pInstance->FrameOnMove(dt);
-    CGameNetMgr::m_pInstance->FrameOnMove(dt);
-    CPlayer::m_pInstance->FrameOnMove(dt);
-    CUIManager::m_pInstance->FrameOnMove(dt);
-    CSceneMgr::m_pInstance->FrameOnMove(dt);
-    CDialogLogicDataMgr::m_pInstance->FrameOnMove(dt);
+    for (CBaseMgr* pRoot : m_vecRoots)
+        pRoot->FrameOnMove(dt);
     CSynchronizateLogic::GetInstance()->MainThread();
 }
 
