@@ -43,6 +43,7 @@
 #include "dungeon/ActivityHelperEx.h"
 #include "dungeon/MopUpUIHelper.h"
 #include "game/ClientStateMgr.h"
+#include "game/Roots.h"
 #include "login/LoginLogic.h"
 #include "player/BattleQueueHelper.h"
 #include "quiz/ATSkillUseHelper.h"
@@ -57,6 +58,8 @@
 #include "social/TalkHelper.h"
 #include "tables/ConfigMgr.h"
 #include "tables/GameConfigMgr.h"
+#include "tables/TableQuestion.h"
+#include "tables/TableUIImage.h"
 #include "tutorial/NewbieData.h"
 #include "tutorial/NewbieLogic.h"
 
@@ -132,6 +135,22 @@ CGameLogicMgr::CGameLogicMgr()
     CreateMember(m_pTouchGoldHelper);
     CreateMember(m_pNoticeHelper);
     CreateMember(m_pEquipHelper);
+
+    // The tables know no feature: their rows reach the quiz's question index and the
+    // sprite-sheet index through these hooks, which find the logic root at each row.
+    CTableQuestion::SetRowHook(
+        [](CQuestion* pQuestion)
+        {
+            if (Logic() != nullptr && Logic()->GetAnswerRandMgr() != nullptr)
+                Logic()->GetAnswerRandMgr()->QuestionClassify(pQuestion);
+        });
+    // A sheet that cannot be indexed (a missing property list) still keeps its row.
+    CTableUIImage::SetRowHook(
+        [](CUIData* pData)
+        {
+            if (Logic() != nullptr && Logic()->GetPlistPngMgr() != nullptr)
+                Logic()->GetPlistPngMgr()->ParsePlist(pData);
+        });
 
     RegisterMgr(m_pEventMgr.get());
     RegisterMgr(m_pEffectMgr.get());
