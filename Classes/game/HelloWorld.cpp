@@ -53,7 +53,6 @@ const char* const HelloWorld::SECOND_KEY = "HelloWorld::FrameOnMovePerSecond";
 
 namespace
 {
-const int UI_TYPE_TOUCH_TRAIL = 132;
 const int MUSIC_START = 100;
 const float DELAY_INIT_SECONDS = 0.01f;
 const float WIDGET_CLICK_GUARD = 0.5f;
@@ -64,9 +63,6 @@ const int GAME_CONFIG_UPDATE_FOLDER = 32;
 const int GAME_CONFIG_BUILT_IN_VERSION = 33;
 const int GAME_CONFIG_NOTICE_URL = 34;
 const int CHANNEL_CONFIG_CHANNEL = 1;
-// Configuration rows.
-const int CONFIG_RECHARGE_TOTAL_TIME = 159;
-const int CONFIG_TIME_LOG = 71;
 
 CGameConfigMgr* GameConfig()
 {
@@ -336,8 +332,8 @@ void HelloWorld::InitIosGame()
     pTables->ReadAllTable();
     CRechargeLogic* pRecharge = CGameLogicMgr::m_pInstance->GetRechargeLogic();
     pRecharge->SetIntervalTime();
-    pRecharge->SetTotleTime(StringToFloat(Config()->GetString(CONFIG_RECHARGE_TOTAL_TIME)));
-    CUIManager::m_pInstance->ShowPanel(static_cast<EUIType>(UI_TYPE_TOUCH_TRAIL));
+    pRecharge->SetTotleTime(StringToFloat(Config()->GetString(EConfig_RechargeTotalTime)));
+    CUIManager::m_pInstance->ShowPanel(EUIType_MouseMoveUI);
 }
 
 void HelloWorld::DelayInit(float dt)
@@ -373,7 +369,7 @@ void HelloWorld::DelayInit(float dt)
     pSound->SetPlayEffectState(xStrToInt(pDefaults->getStringForKey("EffectState").c_str()) != 0);
     pSound->PlayBackGroundSound(MUSIC_START);
 
-    CTimeLog::m_pInstance->SetLogSwitch(Config()->GetInt(CONFIG_TIME_LOG) != 0);
+    CTimeLog::m_pInstance->SetLogSwitch(Config()->GetInt(EConfig_TimeLog) != 0);
 
     pLogic->GetMemShow()->CreateText();
 }
