@@ -6,6 +6,33 @@
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
 
+namespace
+{
+
+// The record of the round; null when none.
+template <class T>
+const T* FindRoundRecord(const std::vector<T>& vRecords, int nRound)
+{
+    for (const T& record : vRecords)
+        if (record.m_nRound == nRound)
+            return &record;
+    return nullptr;
+}
+
+// The record of the round, made at the end when missing.
+template <class T>
+T& RoundRecord(std::vector<T>& vRecords, int nRound)
+{
+    for (T& record : vRecords)
+        if (record.m_nRound == nRound)
+            return record;
+    vRecords.emplace_back();
+    vRecords.back().m_nRound = nRound;
+    return vRecords.back();
+}
+
+} // namespace
+
 void CNewbieData::Clear()
 {
     m_nExchangeCount = 0;
@@ -26,42 +53,17 @@ void CNewbieData::PushQuestion(int nClass, int nRound, int nQuestionId, int nRig
     option.m_nQuestionId = nQuestionId;
     option.m_nRightIndex = nRightIndex;
     option.m_nClass = nClass;
-    for (SNewbieQuestion& round : m_vQuestions)
-    {
-        if (round.m_nRound == nRound)
-        {
-            round.m_vOptions.push_back(option);
-            return;
-        }
-    }
-    SNewbieQuestion round;
-    round.m_nRound = nRound;
-    round.m_vOptions.push_back(option);
-    m_vQuestions.push_back(round);
+    RoundRecord(m_vQuestions, nRound).m_vOptions.push_back(option);
 }
 
 void CNewbieData::PushBeadColor(int nRound, int nColor)
 {
-    for (SRoundBeadColor& round : m_vBeadColors)
-    {
-        if (round.m_nRound == nRound)
-        {
-            round.m_vColors.push_back(nColor);
-            return;
-        }
-    }
-    SRoundBeadColor round;
-    round.m_nRound = nRound;
-    round.m_vColors.push_back(nColor);
-    m_vBeadColors.push_back(round);
+    RoundRecord(m_vBeadColors, nRound).m_vColors.push_back(nColor);
 }
 
 const SNewbieQuestion* CNewbieData::FindRound(int nRound) const
 {
-    for (const SNewbieQuestion& round : m_vQuestions)
-        if (round.m_nRound == nRound)
-            return &round;
-    return nullptr;
+    return FindRoundRecord(m_vQuestions, nRound);
 }
 
 const SNewbieQuesOption* CNewbieData::FindOption(int nRound, int nIndex) const
@@ -118,10 +120,7 @@ int CNewbieData::GetRightIndex(int /*nClass*/, int nQuestionId) const
 
 const SRoundBeadColor* CNewbieData::GetBeadColor(int nRound) const
 {
-    for (const SRoundBeadColor& round : m_vBeadColors)
-        if (round.m_nRound == nRound)
-            return &round;
-    return nullptr;
+    return FindRoundRecord(m_vBeadColors, nRound);
 }
 
 int CNewbieData::GetRandomQuestion(int /*nClass*/, int nRound) const
