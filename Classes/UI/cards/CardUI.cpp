@@ -32,12 +32,6 @@ void Show(engine::Widget* pWidget, bool bVisible)
     if (pWidget != nullptr)
         pWidget->setVisible(bVisible);
 }
-
-// The screens whose item and equipment icons tell whether some owned card can wear them.
-bool ShowsWearMark(int nUIType)
-{
-    return nUIType == EUIType_FightOverUI || nUIType == EUIType_ShopUI || nUIType == EUIType_MopUpDropListUI;
-}
 } // namespace
 
 bool CCardUI::InitUI(ECardUIType eType)
@@ -144,6 +138,11 @@ void CCardUI::ShowUIType(ECardUIType eType)
         default:
             break;
     }
+}
+
+bool CCardUI::ShowsWearMark(int nUIType)
+{
+    return nUIType == EUIType_FightOverUI || nUIType == EUIType_ShopUI || nUIType == EUIType_MopUpDropListUI;
 }
 
 void CCardUI::ShowWearMark()

@@ -114,6 +114,10 @@ public:
     // count.
     static std::string GetStarPicture(int nStars);
 
+    // The screens (3, 31, 117) whose item and equipment icons tell whether some owned card
+    // can wear them.
+    static bool ShowsWearMark(int nUIType);
+
     // Tests drop the shared template between runs; the game keeps it.
     static void ReleaseTemplate();
 
