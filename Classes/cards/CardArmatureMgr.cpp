@@ -72,9 +72,15 @@ engine::Armature* CCardArmatureMgr::CreateArmature(const std::string& strFile)
     return pArmature;
 }
 
-void CCardArmatureMgr::Attach(engine::Widget* pWidget, engine::Armature* pArmature,
-                              const std::string& strFile, const std::string& strAction)
+engine::Armature* CCardArmatureMgr::Attach(engine::Widget* pWidget, const std::string& strFile,
+                                           const std::string& strAction)
 {
+    if (pWidget == nullptr)
+        return nullptr;
+    DelArmature(pWidget);
+    engine::Armature* pArmature = CreateArmature(strFile);
+    if (pArmature == nullptr)
+        return nullptr;
     if (Screens() != nullptr)
         Screens()->LoadCtrlEmptyTexture(pWidget);
     pArmature->retain();
@@ -93,18 +99,15 @@ void CCardArmatureMgr::Attach(engine::Widget* pWidget, engine::Armature* pArmatu
             else if (Logic() != nullptr && Logic()->GetCardArmatureMgr() != nullptr)
                 Logic()->GetCardArmatureMgr()->OnWidgetDel(pGone);
         });
+    return pArmature;
 }
 
 bool CCardArmatureMgr::AddArmature(engine::Widget* pWidget, const std::string& strFile,
                                    const std::string& strAction, float fScale, int nOffset)
 {
-    if (pWidget == nullptr)
-        return false;
-    DelArmature(pWidget);
-    engine::Armature* pArmature = CreateArmature(strFile);
+    engine::Armature* pArmature = Attach(pWidget, strFile, strAction);
     if (pArmature == nullptr)
         return false;
-    Attach(pWidget, pArmature, strFile, strAction);
     pArmature->setScale(fScale);
     const engine::Size size = pWidget->getContentSize();
     pArmature->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f + static_cast<float>(nOffset)));
@@ -114,13 +117,9 @@ bool CCardArmatureMgr::AddArmature(engine::Widget* pWidget, const std::string& s
 bool CCardArmatureMgr::AddHeroCardArmature(engine::Widget* pWidget, const std::string& strFile,
                                            const std::string& strAction)
 {
-    if (pWidget == nullptr)
-        return false;
-    DelArmature(pWidget);
-    engine::Armature* pArmature = CreateArmature(strFile);
+    engine::Armature* pArmature = Attach(pWidget, strFile, strAction);
     if (pArmature == nullptr)
         return false;
-    Attach(pWidget, pArmature, strFile, strAction);
     const engine::Size size = pWidget->getContentSize();
     const engine::Size own = pArmature->getContentSize();
     // An armature without extent on an axis keeps its own scale there.

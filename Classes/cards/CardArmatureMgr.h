@@ -66,8 +66,10 @@ private:
     // Creates the armature with one file reference; null (the reference given back) when
     // it cannot be made.
     static engine::Armature* CreateArmature(const std::string& strFile);
-    void Attach(engine::Widget* pWidget, engine::Armature* pArmature, const std::string& strFile,
-                const std::string& strAction);
+    // Drops the widget's armature and attaches a new one in place of its picture, playing
+    // its default action; null when it cannot be made.
+    engine::Armature* Attach(engine::Widget* pWidget, const std::string& strFile,
+                             const std::string& strAction);
     void OnActionEnd(engine::Armature* pArmature, engine::MovementEventType eType,
                      const std::string& strMovement);
 

@@ -9,7 +9,6 @@
 
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
-#include "UI/framework/UIToolHelper.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "cards/CardHelper.h"
@@ -19,9 +18,7 @@
 #include "player/CardContainer.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
-#include "tables/ConfigMgr.h"
 #include "tables/PropertyPicture.h"
-#include "tables/TableDataMgr.h"
 
 engine::Layout* CCardUI::m_pPanelTemplate = nullptr;
 
@@ -34,23 +31,28 @@ void Show(engine::Widget* pWidget, bool bVisible)
 }
 } // namespace
 
+engine::Layout* CCardUI::CloneTemplate(engine::Layout*& pTemplate, EUIType eType)
+{
+    if (pTemplate == nullptr && Screens() != nullptr)
+    {
+        pTemplate = Screens()->CreateWidget(eType);
+        if (pTemplate != nullptr)
+            pTemplate->retain();
+    }
+    engine::Layout* pClone =
+        pTemplate != nullptr ? dynamic_cast<engine::Layout*>(pTemplate->clone()) : nullptr;
+    if (pClone != nullptr)
+        pClone->retain();
+    return pClone;
+}
+
 bool CCardUI::InitUI(ECardUIType eType)
 {
     if (m_pRoot == nullptr)
     {
-        CUIManager* pUI = CUIManager::m_pInstance;
-        if (m_pPanelTemplate == nullptr && pUI != nullptr)
-        {
-            m_pPanelTemplate = pUI->CreateWidget(EUIType_CardUI);
-            if (m_pPanelTemplate != nullptr)
-                m_pPanelTemplate->retain();
-        }
-        if (m_pPanelTemplate == nullptr)
-            return false;
-        m_pRoot = dynamic_cast<engine::Layout*>(m_pPanelTemplate->clone());
+        m_pRoot = CloneTemplate(m_pPanelTemplate, EUIType_CardUI);
         if (m_pRoot == nullptr)
             return false;
-        m_pRoot->retain();
         BindControls();
         ShowUIType(eType);
     }
@@ -155,14 +157,14 @@ void CCardUI::ShowWearMark()
 void CCardUI::SetHeadPicture(EUIType eType, const std::string& strFile)
 {
     (void)eType;
-    CUIManager* pUI = CUIManager::m_pInstance;
+    CUIManager* pUI = Screens();
     if (m_pHead != nullptr && pUI != nullptr)
         pUI->LoadCtrlTexture(m_pHead, strFile);
 }
 
 void CCardUI::SetPictureCircle(EUIType eType, const std::string& strFrame, bool bIntoItemBox)
 {
-    CUIManager* pUI = CUIManager::m_pInstance;
+    CUIManager* pUI = Screens();
     if (m_pHeadFrame == nullptr || m_pItemBox == nullptr || pUI == nullptr)
         return;
     pUI->LoadPlistTexture(eType, bIntoItemBox ? m_pItemBox : m_pHeadFrame, strFrame);
@@ -170,24 +172,26 @@ void CCardUI::SetPictureCircle(EUIType eType, const std::string& strFrame, bool 
 
 void CCardUI::SetCardRim(EUIType eType, int nRow)
 {
-    if (m_pRim == nullptr)
+    DrawRim(eType, m_pRim, nRow);
+}
+
+void CCardUI::DrawRim(EUIType eType, engine::ImageView* pRim, int nRow)
+{
+    if (pRim == nullptr)
         return;
-    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-    const CPropertyPicture* pRow =
-        nRow > 0 && pTables != nullptr ? pTables->GetData<CPropertyPicture>(TABLE_PROPERTY, nRow) : nullptr;
-    CUIManager* pUI = CUIManager::m_pInstance;
-    if (pRow == nullptr || pUI == nullptr)
+    const CPropertyPicture* pRow = nRow > 0 ? FindRecord<CPropertyPicture>(TABLE_PROPERTY, nRow) : nullptr;
+    if (pRow == nullptr || Screens() == nullptr)
     {
-        m_pRim->setVisible(false);
+        pRim->setVisible(false);
         return;
     }
-    pUI->LoadPlistTexture(eType, m_pRim, pRow->GetCardRim());
-    m_pRim->setVisible(true);
+    Screens()->LoadPlistTexture(eType, pRim, pRow->GetCardRim());
+    pRim->setVisible(true);
 }
 
 void CCardUI::SetCardColour(EUIType eType, const std::string& strFrame)
 {
-    CUIManager* pUI = CUIManager::m_pInstance;
+    CUIManager* pUI = Screens();
     if (m_pColour != nullptr && pUI != nullptr)
         pUI->LoadPlistTexture(eType, m_pColour, strFrame);
 }

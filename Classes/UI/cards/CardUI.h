@@ -114,6 +114,13 @@ public:
     // count.
     static std::string GetStarPicture(int nStars);
 
+    // A retained clone of a shared layout template, which is made (and kept) on first use;
+    // null without it. The whole-card widget shares this.
+    static engine::Layout* CloneTemplate(engine::Layout*& pTemplate, EUIType eType);
+    // The rim picture of an element-picture row above 0 into the image, shown; hidden for
+    // any other row.
+    static void DrawRim(EUIType eType, engine::ImageView* pRim, int nRow);
+
     // The screens (3, 31, 117) whose item and equipment icons tell whether some owned card
     // can wear them.
     static bool ShowsWearMark(int nUIType);

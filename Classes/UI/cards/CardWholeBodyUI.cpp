@@ -47,18 +47,9 @@ bool CCardWholeBodyUI::InitUI()
 {
     if (m_pRoot == nullptr)
     {
-        if (m_pPanelTemplate == nullptr && Screens() != nullptr)
-        {
-            m_pPanelTemplate = Screens()->CreateWidget(EUIType_CardWholeBodyUI);
-            if (m_pPanelTemplate != nullptr)
-                m_pPanelTemplate->retain();
-        }
-        if (m_pPanelTemplate == nullptr)
-            return false;
-        m_pRoot = dynamic_cast<engine::Layout*>(m_pPanelTemplate->clone());
+        m_pRoot = CCardUI::CloneTemplate(m_pPanelTemplate, EUIType_CardWholeBodyUI);
         if (m_pRoot == nullptr)
             return false;
-        m_pRoot->retain();
         BindControls();
     }
     Show(m_pStars, false);
@@ -174,16 +165,7 @@ void CCardWholeBodyUI::ShowCardGem(bool bVisible)
 
 void CCardWholeBodyUI::SetCardRim(EUIType eType, int nRow)
 {
-    if (m_pRim == nullptr)
-        return;
-    const CPropertyPicture* pRow = nRow > 0 ? FindRecord<CPropertyPicture>(TABLE_PROPERTY, nRow) : nullptr;
-    if (pRow == nullptr || Screens() == nullptr)
-    {
-        m_pRim->setVisible(false);
-        return;
-    }
-    Screens()->LoadPlistTexture(eType, m_pRim, pRow->GetCardRim());
-    m_pRim->setVisible(true);
+    CCardUI::DrawRim(eType, m_pRim, nRow);
 }
 
 void CCardWholeBodyUI::SetCardGem(EUIType eType, int nRow)
