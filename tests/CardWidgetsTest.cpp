@@ -10,17 +10,17 @@
 #include "support/TempDir.h"
 
 #include "engine/Armature.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/ImageView.h"
 #include "engine/Layout.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Text.h"
 #include "engine/TextureCache.h"
 
 #include "UI/cards/CardUI.h"
@@ -667,6 +667,69 @@ TEST_F(CardWidgetsTest, ACloneOfAMonsterPositionGetsItsCardsArmature)
     pPosition->removeFromParent();
     frames(1);
     EXPECT_EQ(0, UseCount(ARMATURE));
+}
+
+// The sample resources: every table read from res/, as the game reads them.
+class SampleCardWidgetsTest : public testsupport::PlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::StartDirector();
+        PlayerTest::SetUp();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
+        CUIManager::m_pInstance = new CUIManager();
+        CTableDataMgr::m_pInstance->ReadAhead();
+        CTableDataMgr::m_pInstance->ReadAllTable();
+        testsupport::TickManagersEachFrame(this);
+    }
+
+    void TearDown() override
+    {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        CCardUI::ReleaseTemplate();
+        CCardWholeBodyUI::ReleaseTemplate();
+        CGameLogicMgr::DestroyInstance();
+        PlayerTest::TearDown();
+        engine::Director::destroyInstance();
+        engine::ArmatureDataManager::destroyInstance();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        engine::FileUtils::destroyInstance();
+    }
+};
+
+TEST_F(SampleCardWidgetsTest, TheSampleHeroDrawsWithItsArmatureAndSheetFrames)
+{
+    CCardWholeBodyUI* pBody = new CCardWholeBodyUI();
+    ASSERT_TRUE(pBody->InitUI());
+    engine::Director::getInstance()->getRunningScene()->addChild(pBody->GetRoot());
+    pBody->SetCardAllShowByCardID(EUIType_TreasureBoxUI, 1001);
+    engine::Armature* pArmature = pBody->GetArmuture();
+    ASSERT_NE(nullptr, pArmature);
+    EXPECT_EQ("hero_1001", pArmature->getName());
+    EXPECT_EQ("stand", pArmature->getAnimation()->getCurrentMovementID());
+    EXPECT_EQ("Attr/thunder_image7.png", pBody->GetFrame()->getTextureFile());
+    EXPECT_EQ("Attr/fire_image2.png", pBody->GetBead()->getTextureFile());
+    EXPECT_EQ("Attr/thunder_cardside.png", pBody->GetRim()->getTextureFile());
+    EXPECT_EQ("Attr/thunder_cardgem2.png", pBody->GetGem(2)->getTextureFile());
+    EXPECT_EQ("star_3.png", pBody->GetStars()->getTextureFile());
+    // Its one-off movement ends in the standing loop again.
+    CGameLogicMgr::m_pInstance->GetCardArmatureMgr()->PlayArmatureAction(pBody->GetPicture(), "attack");
+    for (int i = 0; i < 40; ++i)
+        engine::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_EQ("stand", pArmature->getAnimation()->getCurrentMovementID());
+
+    CCardUI* pIcon = new CCardUI();
+    ASSERT_TRUE(pIcon->InitUI(ECardUIType_CardHead));
+    pIcon->SetCardHeadByCardId(EUIType_TreasureBoxUI, 1001);
+    EXPECT_EQ("Attr/thunder_image3.png", pIcon->GetHeadFrame()->getTextureFile());
+    EXPECT_EQ("Attr/fire_image2.png", pIcon->GetColorBead()->getTextureFile());
+    pIcon->ReleaseUI();
+    pIcon->release();
+    pBody->GetRoot()->removeFromParent();
+    pBody->ReleaseUI();
+    pBody->release();
 }
 
 } // namespace
