@@ -43,6 +43,8 @@ CCardArmatureMgr::~CCardArmatureMgr()
 {
     for (auto& entry : m_mapArmature)
     {
+        // The armature may stay on its widget; its one-off action must not call back here.
+        entry.second.pArmature->getAnimation()->setMovementEventCallFunc(nullptr);
         UnLoadArmatureInfo(entry.second.strFile);
         entry.second.pArmature->release();
     }
