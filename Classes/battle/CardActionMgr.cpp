@@ -84,5 +84,11 @@ void CCardActionMgr::OnActionStart(int nId)
 
 void CCardActionMgr::OnActionEnd(int nId)
 {
-    (void)nId;
+    // The idle motion paused by the action's start goes on.
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    CBaseEvent* pAction = pLogic != nullptr && pLogic->GetEventMgr() != nullptr
+                              ? pLogic->GetEventMgr()->FindEvent(nId)
+                              : nullptr;
+    if (pAction != nullptr && pLogic->GetLeisureActionMgr() != nullptr)
+        pLogic->GetLeisureActionMgr()->PlayMobLeisure(static_cast<int>(pAction->GetUserTag1().GetInt()));
 }
