@@ -12,8 +12,8 @@ class CLeisureActionSimu;
 class CLeisureActionMgr : public CBaseMgr
 {
 public:
-    static const int FIRST_MOB_SLOT = 7;
-    static const int LAST_MOB_SLOT = 11;
+    static constexpr int FIRST_MOB_SLOT = 7;
+    static constexpr int LAST_MOB_SLOT = 11;
     // Between the first rises of neighbouring slots when all start together.
     static constexpr float START_STEP = 0.1f;
 

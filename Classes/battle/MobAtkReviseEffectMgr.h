@@ -6,9 +6,9 @@
 class CMobAtkReviseEffectMgr
 {
 public:
-    static const int STRONG_COMBIN = 146;
-    static const int VERY_STRONG_COMBIN = 147;
-    static const int MARK_BIND = 21;
+    static constexpr int STRONG_COMBIN = 146;
+    static constexpr int VERY_STRONG_COMBIN = 147;
+    static constexpr int MARK_BIND = 21;
 
     CMobAtkReviseEffectMgr() = default;
     // The markers are left running.

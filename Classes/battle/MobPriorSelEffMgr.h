@@ -4,8 +4,8 @@
 class CMobPriorSelEffMgr
 {
 public:
-    static const int MARK_COMBIN = 145;
-    static const int MARK_BIND = 2;
+    static constexpr int MARK_COMBIN = 145;
+    static constexpr int MARK_BIND = 2;
 
     CMobPriorSelEffMgr() = default;
     // A running marker is left to the event manager.

@@ -12,9 +12,9 @@ class Widget;
 class CTotalHurtShow
 {
 public:
-    static const int TAG_PANEL = 1426;
-    static const int TAG_HEAD = 1430;
-    static const int TAG_VALUE_ANCHOR = 1427;
+    static constexpr int TAG_PANEL = 1426;
+    static constexpr int TAG_HEAD = 1430;
+    static constexpr int TAG_VALUE_ANCHOR = 1427;
 
     CTotalHurtShow() = default;
     ~CTotalHurtShow();
