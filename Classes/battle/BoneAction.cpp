@@ -3,6 +3,9 @@
 #include "engine/Armature.h"
 #include "engine/Widget.h"
 
+#include "cards/CardArmatureMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Roots.h"
 #include "tables/ActionData.h"
 
 namespace
@@ -52,6 +55,9 @@ bool CBoneAction::CreateAction()
     pCopy->retain();
     pCopy->setVisible(false);
     m_pCopy = pCopy;
+    // Clones leave armatures out: an enemy panel's copy gets its card's armature again.
+    if (Logic() != nullptr && Logic()->GetCardArmatureMgr() != nullptr)
+        Logic()->GetCardArmatureMgr()->AddCloneArmature(m_nCardPos, pCopy);
     pBone->addDisplay(pCopy, 0);
     pBone->changeDisplayWithIndex(0, true);
     BindArmature(pArmature);
