@@ -55,12 +55,10 @@ bool CBattleSend::SendEnterFuBen(int nStage)
 
 bool CBattleSend::SendBattleVictory()
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    if (pPlayer == nullptr)
-        return false;
-    CNetLogic* pNet = CRequestSend::BeginRequest(false);
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
     CRequestSend::StartTime(ETimeLogType_FightVictory, SOURCE_FILE, "SendBattleVictory", __LINE__);
     const CDynamicData* pData = pPlayer->GetDynamicData();
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
@@ -81,10 +79,7 @@ bool CBattleSend::SendBattleVictory()
 
 bool CBattleSend::SendBattleFailure()
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    if (pPlayer == nullptr)
-        return false;
-    CNetLogic* pNet = CRequestSend::BeginRequest(false);
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
     CRequestSend::StartTime(ETimeLogType_FightFailure, SOURCE_FILE, "SendBattleFailure", __LINE__);
