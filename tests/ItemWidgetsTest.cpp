@@ -7,6 +7,7 @@
 #include "support/BattleSceneFixture.h"
 #include "support/TabFixture.h"
 #include "support/TempDir.h"
+#include "support/WidgetSceneFixture.h"
 
 #include "engine/ArmatureDataManager.h"
 #include "engine/Button.h"
@@ -63,44 +64,18 @@ const char* const CLOSE_KEY = "Reveal_Closed";
 // The repository's layouts, UI configuration, texts and effect combinations, under a
 // folder of the test's own that holds one sprite sheet with every frame the fixture's
 // picture rows name and the icon pictures. The game's managers tick after each frame.
-class ItemWidgetsTest : public testsupport::BattleTest
+class ItemWidgetsTest : public testsupport::WidgetSceneTest
 {
 protected:
     void SetUp() override
     {
-        m_pScene = testsupport::StartDirector();
-        BattleTest::SetUp();
         WriteResources();
-        engine::FileUtils* pFiles = engine::FileUtils::getInstance();
-        pFiles->setResourceRoot(m_res.path());
-        pFiles->setSearchPaths({m_res.path(), std::string(TEST_SOURCE_DIR) + "/res"});
-        CUIManager::m_pInstance = new CUIManager();
-        engine::Layout* pMain = engine::Layout::create();
-        pMain->setContentSize(engine::Size(640, 960));
-        m_pScene->addChild(pMain);
-        CUIManager::m_pInstance->SetMainLayer(pMain);
+        StartScene({std::string(TEST_SOURCE_DIR) + "/res"});
         CTableDataMgr::m_pInstance->ReadAhead();
         CTableDataMgr::m_pInstance->ReadTextConfig();
         AddRecord<CConfigInfo>(TABLE_CONFIG, EConfig_ItemBagGap)->SetInfo("8");
         AddPictureRows();
         AddItemRecords();
-        testsupport::TickManagersEachFrame(this);
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-        BattleTest::TearDown();
-        CCardUI::ReleaseTemplate();
-        CCardWholeBodyUI::ReleaseTemplate();
-        CEquipHeadBig::ReleaseTemplate();
-        CEquipHeadSmall::ReleaseTemplate();
-        CFightHeadUI::ReleaseTemplate();
-        engine::Director::destroyInstance();
-        engine::ArmatureDataManager::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
     }
 
     void WriteResources()
@@ -118,13 +93,6 @@ protected:
             WritePng(std::string("UI/ui_image_kv/") + szPicture);
         m_res.writeFile("Data/UIImage.tab", testsupport::TabText({{"Id", "Info", "Path", "DefaultLoad"},
                                                                   {"0", "items", "items.plist", "0"}}));
-    }
-
-    void WritePng(const std::string& strRelative)
-    {
-        std::vector<unsigned char> vPixels(40 * 40 * 4, 200);
-        std::vector<unsigned char> vPng = engine::Image::encodePng(vPixels.data(), 40, 40);
-        m_res.writeFile(strRelative, std::string(vPng.begin(), vPng.end()));
     }
 
     // Rows 1 to 3, each column's picture named after the column and the row.
@@ -176,22 +144,6 @@ protected:
         AddRecord<CNameQuality>(TABLE_NAME_QUALITY, 2)->SetColor(10, 200, 30);
     }
 
-    static void Frames(int nCount)
-    {
-        for (int i = 0; i < nCount; ++i)
-            engine::Director::getInstance()->step(1.0f / 60.0f);
-    }
-    static void LoadPictures()
-    {
-        engine::TextureCache::getInstance()->waitForLoaderIdle();
-        Frames(1);
-    }
-    static bool Shown(engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
-    // The picture shown, or "-" when the control is hidden.
-    static std::string ShownPicture(engine::ImageView* pImage)
-    {
-        return Shown(pImage) ? pImage->getTextureFile() : "-";
-    }
     static void Tap(const engine::Vec2& at)
     {
         engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -218,8 +170,6 @@ protected:
 
     static CItemHelper* Items() { return Logic()->GetItemHelper(); }
 
-    testsupport::TempDir m_res;
-    engine::Scene* m_pScene = nullptr;
     std::vector<CCardUI*> m_vIcons;
 };
 
