@@ -157,7 +157,7 @@ void LoginTest::Deliver(unsigned short uId, const CLoopbackGameServer::Bytes& bo
     if (m_server.GetAcceptCount() == 0)
     {
         ASSERT_TRUE(Net()->SendLoginLinkCheck(EConnectType_New));
-        ASSERT_TRUE(m_server.WaitForAccepts(1, 3000));
+        ASSERT_TRUE(m_server.WaitForFrames(1, 3000));
     }
     const int nHandled = PostCount("Msg_CallBack");
     ASSERT_TRUE(m_server.Send(CLoopbackGameServer::MakeFrame(uId, body, uWord0)));
