@@ -350,7 +350,7 @@ TEST_F(LoginReplyTest, AReturningPlayersSeriesEndsOnTheMainScreen)
     for (const char* szCall :
          {"show 4", "show 27", "release 49", "release 52", "hide 51", "hide 81", "hide 8"})
         EXPECT_TRUE(Has(szCall)) << szCall;
-    EXPECT_EQ(UI().GetCurPanel(), static_cast<EUIType>(54));
+    EXPECT_EQ(UI().GetCurPanel(), EUIType_MainSecondaryUI);
     ASSERT_TRUE(Server().WaitForFrames(2, 3000));
     EXPECT_EQ(RequestIds().back(), 51u);
 
@@ -410,7 +410,7 @@ TEST_F(LoginReplyTest, ANewRolesFirstReplyIsAWholeLogin)
     EXPECT_EQ(State(), EClientState_Main);
     for (const char* szCall : {"show 4", "show 27", "release 49", "release 52", "hide 51", "hide 81"})
         EXPECT_TRUE(Has(szCall)) << szCall;
-    EXPECT_EQ(UI().GetCurPanel(), static_cast<EUIType>(54));
+    EXPECT_EQ(UI().GetCurPanel(), EUIType_MainSecondaryUI);
     ASSERT_TRUE(Server().WaitForFrames(2, 3000));
     EXPECT_EQ(RequestIds().back(), 51u);
     EXPECT_EQ(Store()->getIntegerForKey("Anonymity", 1), 0);

@@ -82,12 +82,6 @@ const int SHOP_MAIN = 1;
 
 const char* const SOURCE_FILE = "jni/../../Classes/LoginHandle";
 
-const EUIType UI_LOGIN = static_cast<EUIType>(49);
-const EUIType UI_SELECT_SERVER = static_cast<EUIType>(51);
-const EUIType UI_CREATE_PLAYER = static_cast<EUIType>(52);
-const EUIType UI_LOGIN_ACCOUNT = static_cast<EUIType>(81);
-const EUIType UI_MSG_BOX = static_cast<EUIType>(8);
-
 void DebugLog(const std::string& strText)
 {
     if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
@@ -187,10 +181,10 @@ void FinishLogin()
 {
     if (CPlayer* pPlayer = ThePlayer())
         pPlayer->LoadOver();
-    ReleaseScreen(UI_LOGIN);
-    ReleaseScreen(UI_CREATE_PLAYER);
-    HidePanelDirect(UI_SELECT_SERVER);
-    HidePanelDirect(UI_LOGIN_ACCOUNT);
+    ReleaseScreen(EUIType_LoginGameUI);
+    ReleaseScreen(EUIType_CreatePlayerUI);
+    HidePanelDirect(EUIType_LoginAccountUI);
+    HidePanelDirect(EUIType_LoginRegisterUI);
 }
 
 // A counted int array into a zeroed buffer of nCapacity values: the number of values it
@@ -405,7 +399,7 @@ bool CLoginHandle::Login_ReplyOver(unsigned short uId, unsigned int, unsigned in
     if (uId != REPLY_LOGIN_OVER)
         return false;
     FinishLogin();
-    HidePanelDirect(UI_MSG_BOX);
+    HidePanelDirect(EUIType_MsgBoxYesNo);
     SendDeviceType();
     return true;
 }
@@ -429,10 +423,10 @@ bool CLoginHandle::CreateName(unsigned short uId, unsigned int uWord0, unsigned 
     pPlayer->SetPlayerId(uPlayerId);
     SetAccountId(szAccountId);
     EndGuestMode(pPlayer);
-    ReleaseScreen(UI_LOGIN);
+    ReleaseScreen(EUIType_LoginGameUI);
     CNewbieInterface::GetInstance()->StartPlot();
-    HidePanelDirect(UI_SELECT_SERVER);
-    HidePanelDirect(UI_LOGIN_ACCOUNT);
+    HidePanelDirect(EUIType_LoginAccountUI);
+    HidePanelDirect(EUIType_LoginRegisterUI);
     SendDeviceType();
     return true;
 }

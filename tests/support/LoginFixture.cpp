@@ -67,7 +67,7 @@ void LoginTest::SetUp()
     m_pUI = new CLoginRecordingUI();
     CUIManager::m_pInstance = m_pUI;
     m_pUI->m_mapScreens[EUIType_MsgBoxYesNo] = new CMsgBoxYesNo();
-    m_pUI->m_mapScreens[static_cast<EUIType>(54)] = new CBareUI();
+    m_pUI->m_mapScreens[EUIType_MainSecondaryUI] = new CBareUI();
     CGameNetMgr::m_pInstance = new CGameNetMgr();
     CSynchronizateLogic::GetInstance()->Clear();
     Listen("Msg_CallBack");
