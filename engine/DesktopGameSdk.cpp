@@ -13,12 +13,6 @@ namespace engine
 namespace
 {
 
-const char* const SIG_VOID = "()V";
-const char* const SIG_STAT = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                             "Ljava/lang/String;)V";
-const char* const SIG_PAY = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                            "Ljava/lang/String;Ljava/lang/String;)V";
-
 // 32 lowercase hexadecimal digits of fresh randomness.
 std::string freshSession()
 {
@@ -41,9 +35,9 @@ DesktopGameSdk::~DesktopGameSdk()
 bool DesktopGameSdk::hasMethod(const std::string& strName, const std::string& strSignature) const
 {
     static const std::map<std::string, std::string> s_methods = {
-        {"login", SIG_VOID},          {"logout", SIG_VOID},         {"pay", SIG_PAY},
-        {"exit", SIG_VOID},           {"openUserCenter", SIG_VOID}, {"openBBS", SIG_VOID},
-        {"createRoleStat", SIG_STAT}, {"enterGameStat", SIG_STAT},  {"killApp", SIG_VOID},
+        {"login", kSigVoid},          {"logout", kSigVoid},         {"pay", kSigPay},
+        {"exit", kSigVoid},           {"openUserCenter", kSigVoid}, {"openBBS", kSigVoid},
+        {"createRoleStat", kSigStat}, {"enterGameStat", kSigStat},  {"killApp", kSigVoid},
     };
     auto it = s_methods.find(strName);
     return it != s_methods.end() && it->second == strSignature;

@@ -14,6 +14,14 @@ std::atomic<void (*)(const char*)> s_pPayNative{nullptr};
 std::atomic<void (*)()> s_pExitNative{nullptr};
 } // namespace
 
+const char* const IGameSdk::kSigVoid = "()V";
+const char* const IGameSdk::kSigStat =
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+    "Ljava/lang/String;)V";
+const char* const IGameSdk::kSigPay =
+    "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+    "Ljava/lang/String;Ljava/lang/String;)V";
+
 IGameSdk* IGameSdk::getInstance()
 {
     return s_pSdk.load();

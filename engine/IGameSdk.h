@@ -34,6 +34,12 @@ public:
     static void registerNatives(const Natives& natives);
     static Natives getNatives();
 
+    // The signatures of the class's methods: no arguments; five texts (the two stat
+    // reports); two ints and six texts (pay).
+    static const char* const kSigVoid;
+    static const char* const kSigStat;
+    static const char* const kSigPay;
+
     virtual bool hasMethod(const std::string& strName, const std::string& strSignature) const = 0;
 
     virtual void login() = 0;

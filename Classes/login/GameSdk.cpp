@@ -11,12 +11,6 @@ namespace sdk
 namespace
 {
 
-const char* const SIG_VOID = "()V";
-const char* const SIG_STAT = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                             "Ljava/lang/String;)V";
-const char* const SIG_PAY = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                            "Ljava/lang/String;Ljava/lang/String;)V";
-
 std::atomic<GameSdk::LoginCallBack> s_pLoginCallBack{nullptr};
 std::atomic<GameSdk::LogoutCallBack> s_pLogoutCallBack{nullptr};
 std::atomic<GameSdk::PayCallBack> s_pPayCallBack{nullptr};
@@ -49,13 +43,13 @@ void GameSdk::registerNatives()
 
 void GameSdk::login()
 {
-    if (engine::IGameSdk* pSdk = Find("login", SIG_VOID))
+    if (engine::IGameSdk* pSdk = Find("login", engine::IGameSdk::kSigVoid))
         pSdk->login();
 }
 
 void GameSdk::logout()
 {
-    if (engine::IGameSdk* pSdk = Find("logout", SIG_VOID))
+    if (engine::IGameSdk* pSdk = Find("logout", engine::IGameSdk::kSigVoid))
         pSdk->logout();
 }
 
@@ -63,46 +57,46 @@ void GameSdk::pay(int nFirst, int nSecond, const char* sz1, const char* sz2, con
                   const char* sz5, const char* sz6, PayCallBack pCallBack)
 {
     s_pPayCallBack.store(pCallBack);
-    if (engine::IGameSdk* pSdk = Find("pay", SIG_PAY))
+    if (engine::IGameSdk* pSdk = Find("pay", engine::IGameSdk::kSigPay))
         pSdk->pay(nFirst, nSecond, Text(sz1), Text(sz2), Text(sz3), Text(sz4), Text(sz5), Text(sz6));
 }
 
 void GameSdk::exit(ExitCallBack pCallBack)
 {
     s_pExitCallBack.store(pCallBack);
-    if (engine::IGameSdk* pSdk = Find("exit", SIG_VOID))
+    if (engine::IGameSdk* pSdk = Find("exit", engine::IGameSdk::kSigVoid))
         pSdk->exit();
 }
 
 void GameSdk::openUserCenter()
 {
-    if (engine::IGameSdk* pSdk = Find("openUserCenter", SIG_VOID))
+    if (engine::IGameSdk* pSdk = Find("openUserCenter", engine::IGameSdk::kSigVoid))
         pSdk->openUserCenter();
 }
 
 void GameSdk::openBBS()
 {
-    if (engine::IGameSdk* pSdk = Find("openBBS", SIG_VOID))
+    if (engine::IGameSdk* pSdk = Find("openBBS", engine::IGameSdk::kSigVoid))
         pSdk->openBBS();
 }
 
 void GameSdk::createRoleStat(const char* sz1, const char* sz2, const char* sz3, const char* sz4,
                              const char* sz5)
 {
-    if (engine::IGameSdk* pSdk = Find("createRoleStat", SIG_STAT))
+    if (engine::IGameSdk* pSdk = Find("createRoleStat", engine::IGameSdk::kSigStat))
         pSdk->createRoleStat(Text(sz1), Text(sz2), Text(sz3), Text(sz4), Text(sz5));
 }
 
 void GameSdk::enterGameStat(const char* sz1, const char* sz2, const char* sz3, const char* sz4,
                             const char* sz5)
 {
-    if (engine::IGameSdk* pSdk = Find("enterGameStat", SIG_STAT))
+    if (engine::IGameSdk* pSdk = Find("enterGameStat", engine::IGameSdk::kSigStat))
         pSdk->enterGameStat(Text(sz1), Text(sz2), Text(sz3), Text(sz4), Text(sz5));
 }
 
 void GameSdk::killApp()
 {
-    if (engine::IGameSdk* pSdk = Find("killApp", SIG_VOID))
+    if (engine::IGameSdk* pSdk = Find("killApp", engine::IGameSdk::kSigVoid))
         pSdk->killApp();
 }
 

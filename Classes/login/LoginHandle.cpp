@@ -110,6 +110,20 @@ std::string CountText(const char* szWhat, long long nCount)
     return std::string(szWhat) + " " + std::to_string(nCount) + " does not fit";
 }
 
+// The one 4-byte value a short reply carries; false, after the refusal's line, when the
+// body is not its own or too short.
+bool ReadOneValue(const char* szFunction, unsigned short uId, unsigned short uOwn, void* pBody,
+                  unsigned short uLength, int& nValue)
+{
+    if (!IsOwnBody(uId, uOwn, pBody, uLength))
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    nValue = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(szFunction, ShortText(pack));
+    return true;
+}
+
 void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
 {
     if (CTimeLog::m_pInstance != nullptr)
@@ -516,12 +530,9 @@ void CLoginHandle::_BackToLogin(int nReason)
 bool CLoginHandle::S2C_BackToLogin(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_BACK_TO_LOGIN, pBody, uLength))
+    int nReason = 0;
+    if (!ReadOneValue("S2C_BackToLogin", uId, REPLY_BACK_TO_LOGIN, pBody, uLength, nReason))
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    const int nReason = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse("S2C_BackToLogin", ShortText(pack));
     _BackToLogin(nReason);
     return true;
 }
@@ -529,12 +540,9 @@ bool CLoginHandle::S2C_BackToLogin(unsigned short uId, unsigned int, unsigned in
 bool CLoginHandle::W2C_BackToLogin(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_WORLD_BACK_TO_LOGIN, pBody, uLength))
+    int nReason = 0;
+    if (!ReadOneValue("W2C_BackToLogin", uId, REPLY_WORLD_BACK_TO_LOGIN, pBody, uLength, nReason))
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    const int nReason = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse("W2C_BackToLogin", ShortText(pack));
     _BackToLogin(nReason);
     return true;
 }
@@ -557,12 +565,10 @@ bool CLoginHandle::Login_WorldLoginSync(unsigned short uId, unsigned int, unsign
                                         void* pBody, unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_WORLD_LOGIN_SYNC, pBody, uLength) || pPlayer == nullptr)
+    int nWorldId = 0;
+    if (pPlayer == nullptr ||
+        !ReadOneValue("Login_WorldLoginSync", uId, REPLY_WORLD_LOGIN_SYNC, pBody, uLength, nWorldId))
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    const int nWorldId = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse("Login_WorldLoginSync", ShortText(pack));
     pPlayer->SetWorldId(static_cast<uint32_t>(nWorldId));
     return true;
 }
@@ -570,15 +576,12 @@ bool CLoginHandle::Login_WorldLoginSync(unsigned short uId, unsigned int, unsign
 bool CLoginHandle::W2C_GiftExchangeError(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_GIFT_EXCHANGE_ERROR, pBody, uLength))
+    int nCode = 0;
+    if (!ReadOneValue("W2C_GiftExchangeError", uId, REPLY_GIFT_EXCHANGE_ERROR, pBody, uLength, nCode))
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    const unsigned int uCode = pack.Pop<unsigned int>();
-    if (!pack.IsOk())
-        return Refuse("W2C_GiftExchangeError", ShortText(pack));
-    const int nText =
-        uCode >= 2 && uCode <= 8 ? TEXT_GIFT_ERROR_BASE + static_cast<int>(uCode) : TEXT_GIFT_ERROR_OTHER;
-    ShowLoginMessage(nText);
+    // The code is unsigned on the wire: only 2 to 8 have texts of their own.
+    const unsigned int uCode = static_cast<unsigned int>(nCode);
+    ShowLoginMessage(uCode >= 2 && uCode <= 8 ? TEXT_GIFT_ERROR_BASE + nCode : TEXT_GIFT_ERROR_OTHER);
     return true;
 }
 

@@ -90,6 +90,16 @@ void StartTime(ETimeLogType eType, const char* szFunction, int nLine)
         CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
 }
 
+// The head of the session logins: UUID, user, device unique id, IP, session.
+void PushSessionHead(_SDynamicNetPackage& pack, const std::string& strUser, const std::string& strSession)
+{
+    PushText(pack, Uuid());
+    PushText(pack, strUser);
+    PushText(pack, DeviceId());
+    PushText(pack, Ip());
+    PushText(pack, strSession);
+}
+
 bool Send(unsigned short uMsgId, const _SDynamicNetPackage& pack, EConnectType eType, bool bKeep,
           bool bShowWait)
 {
@@ -214,17 +224,7 @@ bool CLoginSend::SendBindGame(const std::string& strUuid, const std::string& str
 
 bool CLoginSend::SendLoginGame_SDK(const std::string& strUser, int nChannel, const std::string& strSession)
 {
-    SendVersionCheck();
-    _SDynamicNetPackage pack;
-    PushText(pack, Uuid());
-    PushText(pack, strUser);
-    PushText(pack, DeviceId());
-    PushText(pack, Ip());
-    PushText(pack, strSession);
-    pack << nChannel;
-    PushText(pack, Ip());
-    engine::UserDefault::getInstance()->setStringForKey("UserName", strUser);
-    return Send(REQUEST_LOGIN_SDK, pack, EConnectType_Check, false, true);
+    return SendChannelLogin(REQUEST_LOGIN_SDK, strUser, strSession, nChannel);
 }
 
 bool CLoginSend::SendLoginGame_91(const std::string& strSession, const std::string& strUser)
@@ -244,11 +244,7 @@ bool CLoginSend::SendLoginGame_iTools(const std::string& strUser, int nValue, co
 {
     SendVersionCheck();
     _SDynamicNetPackage pack;
-    PushText(pack, Uuid());
-    PushText(pack, strUser);
-    PushText(pack, DeviceId());
-    PushText(pack, Ip());
-    PushText(pack, strSession);
+    PushSessionHead(pack, strUser, strSession);
     pack << nValue;
     PushText(pack, strAccountId);
     engine::UserDefault::getInstance()->setStringForKey("UserName", strUser);
@@ -256,16 +252,12 @@ bool CLoginSend::SendLoginGame_iTools(const std::string& strUser, int nValue, co
 }
 
 bool CLoginSend::SendChannelLogin(unsigned short uMsgId, const std::string& strUser,
-                                  const std::string& strSession)
+                                  const std::string& strSession, int nChannel)
 {
     SendVersionCheck();
     _SDynamicNetPackage pack;
-    PushText(pack, Uuid());
-    PushText(pack, strUser);
-    PushText(pack, DeviceId());
-    PushText(pack, Ip());
-    PushText(pack, strSession);
-    pack << ChannelNumber();
+    PushSessionHead(pack, strUser, strSession);
+    pack << nChannel;
     PushText(pack, Ip());
     engine::UserDefault::getInstance()->setStringForKey("UserName", strUser);
     return Send(uMsgId, pack, EConnectType_Check, false, true);
@@ -273,12 +265,12 @@ bool CLoginSend::SendChannelLogin(unsigned short uMsgId, const std::string& strU
 
 bool CLoginSend::SendLoginGame_XY(const std::string& strUser, const std::string& strSession)
 {
-    return SendChannelLogin(REQUEST_LOGIN_XY, strUser, strSession);
+    return SendChannelLogin(REQUEST_LOGIN_XY, strUser, strSession, ChannelNumber());
 }
 
 bool CLoginSend::SendLoginGame_Tb(const std::string& strUser, const std::string& strSession)
 {
-    return SendChannelLogin(REQUEST_LOGIN_TB, strUser, strSession);
+    return SendChannelLogin(REQUEST_LOGIN_TB, strUser, strSession, ChannelNumber());
 }
 
 bool CLoginSend::SendLoginGame_PP(const std::string& strToken)

@@ -65,6 +65,7 @@ public:
 
 private:
     static bool SendLinkMessage(unsigned short uMsgId, EConnectType eType);
-    // One of 47 and 48, which share a body.
-    bool SendChannelLogin(unsigned short uMsgId, const std::string& strUser, const std::string& strSession);
+    // One of 44, 47 and 48, which share a body.
+    bool SendChannelLogin(unsigned short uMsgId, const std::string& strUser, const std::string& strSession,
+                          int nChannel);
 };
