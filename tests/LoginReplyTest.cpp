@@ -185,6 +185,17 @@ protected:
         return body;
     }
 
+    // A returning player's series up to its last reply.
+    void DeliverSeriesBeforeTheEnd()
+    {
+        Deliver(30011, PlayerBody(), ROLE_ID);
+        Deliver(30009, CardBody());
+        Deliver(30010, ItemBody());
+        Deliver(30012, FubenBody());
+        Deliver(30013, TaskBody());
+        Deliver(30014, PayBody());
+    }
+
     // Everything the series may change, as text.
     std::string HeldState()
     {
@@ -337,12 +348,7 @@ TEST_F(LoginReplyTest, ARoleCreatedStartsThePlotAndReportsTheDevice)
 
 TEST_F(LoginReplyTest, AReturningPlayersSeriesEndsOnTheMainScreen)
 {
-    Deliver(30011, PlayerBody(), ROLE_ID);
-    Deliver(30009, CardBody());
-    Deliver(30010, ItemBody());
-    Deliver(30012, FubenBody());
-    Deliver(30013, TaskBody());
-    Deliver(30014, PayBody());
+    DeliverSeriesBeforeTheEnd();
     UI().m_vecCalls.clear();
     Deliver(30015, Body().Byte(0));
 
@@ -460,12 +466,7 @@ TEST_F(LoginReplyTest, EdgeCasesOfTheSeries)
 
 TEST_F(LoginReplyTest, RefusedBodiesLeaveTheWholeRecordAsItWas)
 {
-    Deliver(30011, PlayerBody(), ROLE_ID);
-    Deliver(30009, CardBody());
-    Deliver(30010, ItemBody());
-    Deliver(30012, FubenBody());
-    Deliver(30013, TaskBody());
-    Deliver(30014, PayBody());
+    DeliverSeriesBeforeTheEnd();
     m_sdk.clearCalls();
     const std::string strHeld = HeldState();
 

@@ -530,18 +530,20 @@ void CLoginHandle::_BackToLogin(int nReason)
 bool CLoginHandle::S2C_BackToLogin(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    int nReason = 0;
-    if (!ReadOneValue("S2C_BackToLogin", uId, REPLY_BACK_TO_LOGIN, pBody, uLength, nReason))
-        return false;
-    _BackToLogin(nReason);
-    return true;
+    return BackToLoginReply("S2C_BackToLogin", uId, REPLY_BACK_TO_LOGIN, pBody, uLength);
 }
 
 bool CLoginHandle::W2C_BackToLogin(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
+    return BackToLoginReply("W2C_BackToLogin", uId, REPLY_WORLD_BACK_TO_LOGIN, pBody, uLength);
+}
+
+bool CLoginHandle::BackToLoginReply(const char* szFunction, unsigned short uId, unsigned short uOwn,
+                                    void* pBody, unsigned short uLength)
+{
     int nReason = 0;
-    if (!ReadOneValue("W2C_BackToLogin", uId, REPLY_WORLD_BACK_TO_LOGIN, pBody, uLength, nReason))
+    if (!ReadOneValue(szFunction, uId, uOwn, pBody, uLength, nReason))
         return false;
     _BackToLogin(nReason);
     return true;

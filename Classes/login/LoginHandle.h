@@ -61,4 +61,9 @@ public:
 
     // Reasons 1 and 2 ask the player to confirm first (text 171); any other returns at once.
     static void _BackToLogin(int nReason);
+
+private:
+    // 30006 and 33003: the reason, then _BackToLogin.
+    static bool BackToLoginReply(const char* szFunction, unsigned short uId, unsigned short uOwn, void* pBody,
+                                 unsigned short uLength);
 };

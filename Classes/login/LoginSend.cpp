@@ -100,6 +100,21 @@ void PushSessionHead(_SDynamicNetPackage& pack, const std::string& strUser, cons
     PushText(pack, strSession);
 }
 
+// The account logins' common part: UUID, user, password, flag, device id, OS type, channel,
+// IP.
+void PushAccountBody(_SDynamicNetPackage& pack, const std::string& strUuid, const std::string& strUser,
+                     const std::string& strPassword, int nFlag, const std::string& strDeviceId, int nOsType,
+                     int nChannel)
+{
+    PushText(pack, strUuid);
+    PushText(pack, strUser);
+    PushText(pack, strPassword);
+    pack << nFlag;
+    PushText(pack, strDeviceId);
+    pack << nOsType << nChannel;
+    PushText(pack, Ip());
+}
+
 bool Send(unsigned short uMsgId, const _SDynamicNetPackage& pack, EConnectType eType, bool bKeep,
           bool bShowWait)
 {
@@ -175,13 +190,7 @@ bool CLoginSend::SendLoginGame_Tavrune(const std::string& strUser, const std::st
     (void)strVersion;
     SendVersionCheck();
     _SDynamicNetPackage pack;
-    PushText(pack, Uuid());
-    PushText(pack, strUser);
-    PushText(pack, strPassword);
-    pack << nFlag;
-    PushText(pack, strDeviceId);
-    pack << nOsType << ChannelNumber();
-    PushText(pack, Ip());
+    PushAccountBody(pack, Uuid(), strUser, strPassword, nFlag, strDeviceId, nOsType, ChannelNumber());
     RememberAccount("UserName", strUser, "Password", strPassword);
     return Send(REQUEST_LOGIN_TAVRUNE, pack, EConnectType_Check, false, true);
 }
@@ -193,13 +202,7 @@ bool CLoginSend::SendLoginGame_TavruneSDK(const std::string& strUser, const std:
     (void)strPlatformId;
     SendVersionCheck();
     _SDynamicNetPackage pack;
-    PushText(pack, Uuid());
-    PushText(pack, strUser);
-    PushText(pack, strPassword);
-    pack << nFlag;
-    PushText(pack, DeviceId());
-    pack << nOsType << nChannel;
-    PushText(pack, Ip());
+    PushAccountBody(pack, Uuid(), strUser, strPassword, nFlag, DeviceId(), nOsType, nChannel);
     PushText(pack, strSession);
     RememberAccount("UserName", strUser, "Password", strPassword);
     return Send(REQUEST_LOGIN_TAVRUNE_SDK, pack, EConnectType_Check, false, true);
@@ -211,13 +214,8 @@ bool CLoginSend::SendBindGame(const std::string& strUuid, const std::string& str
     (void)strFourth;
     SendVersionCheck();
     _SDynamicNetPackage pack;
-    PushText(pack, strUuid);
-    PushText(pack, strUser);
-    PushText(pack, strPassword);
-    pack << 0;
-    PushText(pack, DeviceId());
-    pack << CPlatform::GetInstance()->GetOsType() << ChannelNumber();
-    PushText(pack, Ip());
+    PushAccountBody(pack, strUuid, strUser, strPassword, 0, DeviceId(), CPlatform::GetInstance()->GetOsType(),
+                    ChannelNumber());
     RememberAccount("UserNameTemp", strUser, "PasswordTemp", strPassword);
     return Send(REQUEST_BIND, pack, EConnectType_Check, false, true);
 }
