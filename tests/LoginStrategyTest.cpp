@@ -86,8 +86,8 @@ TEST_F(LoginStrategyTest, ThePlatformNamesTheStrategyAndOnlyZeroToThreeBuildOne)
     Facade().ChangeStrategy(EStrategy_Tavrune);
     EXPECT_NE(dynamic_cast<CTavruneStrategy*>(Facade().GetStrategy()), nullptr);
     CStrategyInterface* pKept = Facade().GetStrategy();
-    Facade().ChangeStrategy(7);
-    Facade().ChangeStrategy(-1);
+    Facade().ChangeStrategy(static_cast<EStrategy>(7));
+    Facade().ChangeStrategy(static_cast<EStrategy>(-1));
     EXPECT_EQ(Facade().GetStrategy(), pKept);
 
     // Strategy 3 and no strategy at all ignore every call.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -225,8 +225,17 @@ bool ReadEntryCount(_SDynamicNetPackage& pack, int nBytes, int& nCount)
 // n, then arrays of at most nCapacity values each, every one carrying at least n values.
 struct SCountedArrays
 {
+    static const int MAX_ARRAYS = 16;
+
+    SCountedArrays(std::initializer_list<int*> arrays)
+    {
+        for (int* pValues : arrays)
+            pArrays[nArrays++] = pValues;
+    }
+
     int nCount = 0;
-    std::vector<int*> vArrays;
+    int nArrays = 0;
+    int* pArrays[MAX_ARRAYS] = {};
 };
 
 bool ReadCountedArrays(_SDynamicNetPackage& pack, int nCapacity, SCountedArrays& arrays, std::string& strWhy)
@@ -242,8 +251,9 @@ bool ReadCountedArrays(_SDynamicNetPackage& pack, int nCapacity, SCountedArrays&
         strWhy = CountText("count", arrays.nCount);
         return false;
     }
-    for (int* pValues : arrays.vArrays)
+    for (int i = 0; i < arrays.nArrays; ++i)
     {
+        int* pValues = arrays.pArrays[i];
         const int nCarried = ReadIntArray(pack, pValues, nCapacity);
         if (nCarried < 0)
         {
@@ -649,10 +659,10 @@ struct SFirstReply
     int nCardIds[MAX_VALUES];
     int nCardLevels[MAX_VALUES];
     int nCardStars[MAX_VALUES];
-    SCountedArrays cards;
+    SCountedArrays cards{nCardIds, nCardLevels, nCardStars};
     int nItemIds[MAX_VALUES];
     int nItemCounts[MAX_VALUES];
-    SCountedArrays items;
+    SCountedArrays items{nItemIds, nItemCounts};
     std::vector<SPair> vLineUp;
     STasks tasks;
     uint64_t uFreeDrawTime = 0;
@@ -663,8 +673,6 @@ bool ReadFirstReply(_SDynamicNetPackage& pack, SFirstReply& reply, std::string& 
 {
     pack >> reply.uPlayerId >> reply.uGold >> reply.uRune >> reply.nArenaEntries >> reply.nFinalEntries >>
         reply.nCoupon >> reply.nLeaguePoints >> reply.nPvpCoin >> reply.nCrusadeCoin >> reply.uServerTime;
-    reply.cards.vArrays = {reply.nCardIds, reply.nCardLevels, reply.nCardStars};
-    reply.items.vArrays = {reply.nItemIds, reply.nItemCounts};
     if (!ReadCountedArrays(pack, MAX_VALUES, reply.cards, strWhy) ||
         !ReadCountedArrays(pack, MAX_VALUES, reply.items, strWhy) ||
         !ReadLineUp(pack, reply.vLineUp, strWhy) || !ReadTasks(pack, reply.tasks, strWhy))
@@ -757,9 +765,8 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     if (pFirstLevel == nullptr || !IsOwnBody(uId, REPLY_LOGIN_FIRST, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
-    // About 6 KB of fixed arrays: on the heap rather than a deep stack.
-    std::unique_ptr<SFirstReply> pReply(new SFirstReply());
-    SFirstReply& reply = *pReply;
+    // The arrays are fixed buffers on the stack: the reply allocates nothing for them.
+    SFirstReply reply;
     std::string strWhy;
     if (!ReadFirstReply(pack, reply, strWhy))
         return Refuse("LoginFirst_Reply", strWhy);
@@ -846,23 +853,23 @@ bool CLoginHandle::Login_ReplyCard(unsigned short uId, unsigned int, unsigned in
     _SDynamicNetPackage pack(pBody, uLength);
     // Card ids, levels, stars, exps, then an id and a level array per equipment slot.
     static const int ARRAYS = 4 + 2 * CCardData::EQUIP_SLOT_COUNT;
-    std::unique_ptr<int[]> pValues(new int[ARRAYS * MAX_VALUES]);
-    SCountedArrays cards;
+    int nValues[ARRAYS][MAX_VALUES];
+    SCountedArrays cards{};
     for (int i = 0; i < ARRAYS; ++i)
-        cards.vArrays.push_back(pValues.get() + i * MAX_VALUES);
+        cards.pArrays[cards.nArrays++] = nValues[i];
     std::string strWhy;
     if (!ReadCountedArrays(pack, MAX_VALUES, cards, strWhy))
         return Refuse("Login_ReplyCard", strWhy);
     CCardContainer* pCards = pPlayer->GetCardContainer();
     for (int i = 0; i < cards.nCount; ++i)
     {
-        CCardData* pCard = pCards->AddCard(cards.vArrays[0][i], cards.vArrays[1][i], cards.vArrays[2][i],
+        CCardData* pCard = pCards->AddCard(cards.pArrays[0][i], cards.pArrays[1][i], cards.pArrays[2][i],
                                            true, EAddCardSource_Default);
         if (pCard == nullptr)
             continue;
-        pCard->SetExp(cards.vArrays[3][i]);
+        pCard->SetExp(cards.pArrays[3][i]);
         for (int nSlot = 0; nSlot < CCardData::EQUIP_SLOT_COUNT; ++nSlot)
-            pCard->LoadEquip(nSlot, cards.vArrays[4 + 2 * nSlot][i], cards.vArrays[5 + 2 * nSlot][i]);
+            pCard->LoadEquip(nSlot, cards.pArrays[4 + 2 * nSlot][i], cards.pArrays[5 + 2 * nSlot][i]);
         pCard->RefreshProperty();
     }
     return true;
@@ -877,8 +884,7 @@ bool CLoginHandle::Login_ReplyItem(unsigned short uId, unsigned int, unsigned in
     _SDynamicNetPackage pack(pBody, uLength);
     int nItemIds[MAX_VALUES];
     int nItemCounts[MAX_VALUES];
-    SCountedArrays items;
-    items.vArrays = {nItemIds, nItemCounts};
+    SCountedArrays items{nItemIds, nItemCounts};
     std::vector<SPair> vLineUp;
     std::string strWhy;
     if (!ReadCountedArrays(pack, MAX_VALUES, items, strWhy) || !ReadLineUp(pack, vLineUp, strWhy))
@@ -900,9 +906,8 @@ bool CLoginHandle::Login_ReplyFuben(unsigned short uId, unsigned int, unsigned i
     if (!IsOwnBody(uId, REPLY_FUBEN, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
-    std::unique_ptr<int[]> pValues(new int[3 * MAX_STAGES]);
-    SCountedArrays stages;
-    stages.vArrays = {pValues.get(), pValues.get() + MAX_STAGES, pValues.get() + 2 * MAX_STAGES};
+    int nValues[3][MAX_STAGES];
+    SCountedArrays stages{nValues[0], nValues[1], nValues[2]};
     std::string strWhy;
     if (!ReadCountedArrays(pack, MAX_STAGES, stages, strWhy))
         return Refuse("Login_ReplyFuben", strWhy);
@@ -942,8 +947,8 @@ bool CLoginHandle::Login_ReplyFuben(unsigned short uId, unsigned int, unsigned i
     CFubenMgr* pFuben = pPlayer->GetFubenMgr();
     for (int i = 0; i < stages.nCount; ++i)
     {
-        pFuben->SetFubenBaseStar(stages.vArrays[0][i], stages.vArrays[2][i]);
-        pFuben->SetFubenBaseEnterNum(stages.vArrays[0][i], stages.vArrays[1][i]);
+        pFuben->SetFubenBaseStar(stages.pArrays[0][i], stages.pArrays[2][i]);
+        pFuben->SetFubenBaseEnterNum(stages.pArrays[0][i], stages.pArrays[1][i]);
     }
     for (const SChapter& chapter : vChapters)
     {

@@ -13,11 +13,11 @@ CLoginLogic::~CLoginLogic()
 
 bool CLoginLogic::Init()
 {
-    ChangeStrategy(CPlatform::GetInstance()->GetLoginStrategy());
+    ChangeStrategy(static_cast<EStrategy>(CPlatform::GetInstance()->GetLoginStrategy()));
     return true;
 }
 
-void CLoginLogic::ChangeStrategy(int eStrategy)
+void CLoginLogic::ChangeStrategy(EStrategy eStrategy)
 {
     switch (eStrategy)
     {

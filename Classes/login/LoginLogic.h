@@ -17,7 +17,7 @@ public:
     // The platform's strategy (CPlatform::GetLoginStrategy); true.
     bool Init();
     // Builds the strategy of 0 to 3 and installs it; any other value keeps the current one.
-    void ChangeStrategy(int eStrategy);
+    void ChangeStrategy(EStrategy eStrategy);
     // Releases the current strategy and keeps the new one (null: none).
     void SetStrategy(CStrategyInterface* pStrategy);
     virtual CStrategyInterface* GetStrategy() { return m_pStrategy; }
