@@ -380,7 +380,7 @@ void CAttackEvent::PlayCastAction()
     CUIManager* pUI = CUIManager::m_pInstance;
     CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
     if (pAnswer != nullptr && !IsAngerSkill())
-        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), pAnswer->GetChosenBeadClass(),
+        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), pAnswer->GetChosenProp(),
                                            m_pSkillEffect->GetCardMoveTime());
 }
 

@@ -206,13 +206,13 @@ void CBattleSend::PushExamIndex(_SDynamicNetPackage& pack)
 
 void CBattleSend::PushAnswerStatistics(_SDynamicNetPackage& pack)
 {
-    std::map<int, std::pair<int, int>> mapAnswers;
+    std::map<int, AnswerStatisticalParam> mapAnswers;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
         pLogic->GetAnswerStatistical()->GetAnswerMap(mapAnswers);
     pack << static_cast<int>(mapAnswers.size());
     for (const auto& entry : mapAnswers)
-        pack << entry.first << entry.second.first << entry.second.second;
+        pack << entry.first << entry.second.m_nRight << entry.second.m_nTotal;
 }
 
 void CBattleSend::PushAnswerTools(_SDynamicNetPackage& pack)
