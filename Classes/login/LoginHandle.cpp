@@ -827,7 +827,7 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     pTasks->RefreshIsHaveCompleteTask();
 
     for (int nClass = 1; nClass <= CLASS_COUNT; ++nClass)
-        pPlayer->GetNewExamLogic()->SetExamIndexByType(nClass, 1);
+        pPlayer->GetNewExamLogic()->InitExamParam(nClass, 1);
 
     ApplyLoginTail(pPlayer, reply.tail);
     ReportEnterGame(pPlayer, reply.tail.nEnterValue);
@@ -1003,7 +1003,7 @@ bool CLoginHandle::Login_ReplyTask(unsigned short uId, unsigned int, unsigned in
     pNumbers->SetSlot(CDynamicData::SLOT_FRIEND_POINT, nFriendPoints);
     pNumbers->SetAcceptFriendApply(nAcceptFriend != 0);
     for (int nClass = 1; nClass <= CLASS_COUNT; ++nClass)
-        pPlayer->GetNewExamLogic()->SetExamIndexByType(nClass, nExam[nClass - 1]);
+        pPlayer->GetNewExamLogic()->InitExamParam(nClass, nExam[nClass - 1]);
     for (int nSection = 0; nSection < SECTION_COUNT; ++nSection)
         pPlayer->GetSignInMgr()->SetAddUpRewardStatus(nSection, bySections[nSection] != 0);
     if (CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr)
