@@ -407,6 +407,16 @@ TEST_F(LoginReplyTest, AReturningPlayersSeriesEndsOnTheMainScreen)
     EXPECT_EQ(Numbers().GetSlot(CDynamicData::SLOT_FREE_DRAW_TIME), 0x1234);
 }
 
+TEST_F(LoginReplyTest, LoginDoneActsOnAnyBody)
+{
+    Deliver(30001, Bytes());
+    EXPECT_EQ(State(), EClientState_Main);
+    for (const char* szCall : {"show 4", "show 27", "release 49", "release 52", "hide 51", "hide 81"})
+        EXPECT_TRUE(Has(szCall)) << szCall;
+    EXPECT_FALSE(Has("hide 8"));
+    EXPECT_EQ(UI().GetCurPanel(), EUIType_MainSecondaryUI);
+}
+
 TEST_F(LoginReplyTest, ANewRolesFirstReplyIsAWholeLogin)
 {
     Player().SetGuest(true);
