@@ -10,6 +10,7 @@
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
+#include "game/RequestSend.h"
 #include "game/Roots.h"
 #include "tables/ConfigMgr.h"
 #include "tables/GameConfigMgr.h"
@@ -82,12 +83,6 @@ std::string ClientVersion()
 bool NameFits(const std::string& strName)
 {
     return !strName.empty() && strName.size() <= MAX_NAME_BYTES;
-}
-
-void StartTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
 }
 
 // The head of the session logins: UUID, user, device unique id, IP, session.
@@ -173,7 +168,7 @@ bool CLoginSend::SendLoginGame(const std::string& strUser, const std::string& st
     (void)strThird;
     if (!NameFits(strUser))
         return false;
-    StartTime(ETimeLogType_Login, "SendLoginGame", __LINE__);
+    CRequestSend::StartTime(ETimeLogType_Login, SOURCE_FILE, "SendLoginGame", __LINE__);
     SendVersionCheck();
     _SDynamicNetPackage pack;
     PushText(pack, Uuid());
@@ -301,16 +296,15 @@ bool CLoginSend::SendCreateName(const std::string& strName, EPlayerType eType)
 {
     if (!NameFits(strName))
         return false;
-    CNetLogic* pNet = Net();
+    CRequestSend::StartTime(ETimeLogType_CreateName, SOURCE_FILE, "SendCreateName", __LINE__);
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
-    StartTime(ETimeLogType_CreateName, "SendCreateName", __LINE__);
-    pNet->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     PushText(pack, strName);
     pack << static_cast<unsigned short>(eType);
     PushText(pack, Ip());
-    return Send(REQUEST_CREATE_NAME, pack, EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNet, REQUEST_CREATE_NAME, pack, false, true);
 }
 
 bool CLoginSend::SendLoginDeviceType()
