@@ -25,10 +25,12 @@
 #include "UI/framework/UIManager.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/CardActionMgr.h"
+#include "battle/ClientBattleCache.h"
 #include "battle/FlyWordEffectCombin.h"
 #include "battle/LeisureActionMgr.h"
 #include "battle/LeisureActionSimu.h"
 #include "battle/MobAtkReviseEffectMgr.h"
+#include "battle/MobParam.h"
 #include "battle/MobPriorSelEffMgr.h"
 #include "tables/ActionData.h"
 #include "tables/ConfigInfo.h"
@@ -211,6 +213,30 @@ TEST_F(BattleSceneMarksTest, HeroBarsShowTheirHealthAndAFullBarWithoutAMaximum)
     EXPECT_EQ(25, m_pStand->GetBloodPercent(1)); // 25.5, truncated
     EXPECT_EQ(100, m_pStand->GetBloodPercent(2));
     EXPECT_EQ(0, m_pStand->GetBloodPercent(3)) << "a slot without a card is left alone";
+}
+
+TEST_F(BattleSceneMarksTest, TheFightEntryFillsTheHeroBarsAndShowsRoundCountersOutsidePvp)
+{
+    CardRecord(1, 1, CCardParam::CARD_KIND_HERO, 1000.0f, 100.0f, 1);
+    CardRecord(900, 0, CCardParam::CARD_KIND_MONSTER, 500.0f, 50.0f, 1)->SetSkill2(40);
+    MobParam hero;
+    hero.m_nPos = 1;
+    hero.m_nCardId = 1;
+    hero.m_eType = MobParam::MOB_PLAYER;
+    hero.m_nLevel = 1;
+    Player().GetClientBattleCache()->AddAttackParam(hero);
+    Player().GetClientBattleCache()->AppendParam(0, 1, 900);
+    Fight().SetRoundCount(1);
+    for (int nKind : {1, 7, 8})
+    {
+        Numbers().SetSlot(CBattleMgr::FIGHT_KIND_SLOT, nKind);
+        m_pStand->SetBlood(0, 1, false);
+        // The monster a round before left in the fight state.
+        PutMonster(1, 900, 500.0f, 50.0f, 1);
+        Player().RealEnterFuBen();
+        EXPECT_EQ(100, m_pStand->GetBloodPercent(1)) << nKind;
+        EXPECT_EQ(nKind == 1, PanelChild(7, CStandUI::TAG_PANEL_ROUND_BG)->isVisible()) << nKind;
+    }
 }
 
 // --- anger, hurt total, round counters, streak and combo buff
