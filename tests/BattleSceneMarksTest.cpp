@@ -50,15 +50,12 @@ const int CONFIG_HURT_TIME = 222;
 
 // The battle scene built from its own layout over a running director, the player's fight
 // over tables the test fills, the managers ticking after each frame's actions.
-class BattleSceneMarksTest : public testsupport::BattleTest
+class BattleSceneMarksTest : public testsupport::BattleSceneTest
 {
 protected:
     void SetUp() override
     {
-        m_pScene = testsupport::StartDirector();
-        BattleTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
-        CGameLogicMgr::m_pInstance->GetBattleCardMgr()->Init();
+        BattleSceneTest::SetUp();
         CUIManager::m_pInstance = new CUIManager();
         m_pRoot = engine::LayoutReader::widgetFromJsonFile("UI/StandUI.ExportJson");
         ASSERT_NE(nullptr, m_pRoot);
@@ -66,16 +63,6 @@ protected:
         m_pStand = new CStandUI();
         m_pStand->InitUI(m_pRoot);
         CUIManager::m_pInstance->_RegistUI(EUIType_StandUI, m_pStand);
-        testsupport::TickManagersEachFrame(this);
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-        CGameLogicMgr::DestroyInstance();
-        BattleTest::TearDown();
-        engine::Director::destroyInstance();
-        engine::ArmatureDataManager::destroyInstance();
     }
 
     // A table keeps the first record of an id: a value set again changes that record.
@@ -117,7 +104,6 @@ protected:
         return pEffect != nullptr ? pEffect->GetCombinId() : 0;
     }
 
-    engine::Scene* m_pScene = nullptr;
     engine::Widget* m_pRoot = nullptr;
     CStandUI* m_pStand = nullptr;
 };

@@ -41,30 +41,18 @@ const char* const PTC_HEAL = "Effect/heal.plist";
 
 // The player's line-up over tables the test fills, the sample effect files of res/, and
 // the managers ticking after each frame.
-class FightResPreLoadTest : public testsupport::BattleTest
+class FightResPreLoadTest : public testsupport::BattleSceneTest
 {
 protected:
     void SetUp() override
     {
-        testsupport::StartDirector();
-        BattleTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
-        testsupport::TickManagersEachFrame(this);
+        BattleSceneTest::SetUp();
         // The answer effects: two armatures, and particles one of which two rows share.
         Combin(104, {{1, ARM_RIGHT}});
         Combin(105, {{1, ARM_WRONG}});
         Combin(103, {{0, PTC_SPARK}});
         Combin(106, {{1, ARM_RIGHT}, {0, PTC_FIRE}, {2, "Effect/other/kind.ExportJson"}});
         Combin(123, {{0, PTC_SPARK}});
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-        CGameLogicMgr::DestroyInstance();
-        BattleTest::TearDown();
-        engine::Director::destroyInstance();
-        engine::ArmatureDataManager::destroyInstance();
     }
 
     struct SPart
