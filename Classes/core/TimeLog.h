@@ -26,6 +26,7 @@ enum ETimeLogType : int
     ETimeLogType_FinalVictory = 189,
     ETimeLogType_FinalFail = 191,
     ETimeLogType_ArenaFail = 192,
+    ETimeLogType_ArenaRankData = 193,
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_PvpChallengeFail = 200,
     ETimeLogType_Max = 300,
