@@ -16,6 +16,7 @@ enum ETimeLogType : int
     ETimeLogType_FightVictory = 153,
     ETimeLogType_FightFailure = 154,
     ETimeLogType_FubenStarReward = 155,
+    ETimeLogType_AddFriendByName = 163,
     ETimeLogType_Newbie = 164,
     ETimeLogType_ShopFlushGood = 167,
     ETimeLogType_SellItem = 168,

@@ -11,10 +11,13 @@
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
+#include "player/BattleQueueHelper.h"
 #include "social/FriendHelper.h"
 
 namespace
 {
+const unsigned short REQUEST_ENTER_ACTIVITY = 228;
 const unsigned short REQUEST_FINISH_ACTIVITY = 229;
 const unsigned short REQUEST_ACTIVITY_SCORE = 231;
 } // namespace
@@ -28,6 +31,22 @@ bool CActivitySend::SendActivityScore()
     pNetLogic->SendLoginLinkCheck(EConnectType_New);
     unsigned char filler = 0;
     return pNetLogic->SendNetMessage(REQUEST_ACTIVITY_SCORE, &filler, 1, EConnectType_None, false, true);
+}
+
+bool CActivitySend::SendEnterActivity(int nStage)
+{
+    CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
+    CNetLogic* pNet = GameNet() != nullptr ? GameNet()->GetNetLogic() : nullptr;
+    if (ThePlayer() == nullptr || pQueues == nullptr || pNet == nullptr)
+        return false;
+    const int nIndex = pQueues->GetNowBattleQueueIndex();
+    if (pQueues->GetBattleQueueSize(nIndex) == 0)
+        return false;
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    _SDynamicNetPackage pack;
+    pack << nStage << nIndex;
+    return pNet->SendNetMessage(REQUEST_ENTER_ACTIVITY, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
+                                EConnectType_None, false, true);
 }
 
 bool CActivitySend::SendFinishActivity(int nWin)

@@ -6,6 +6,7 @@
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
+    EConfig_FriendPointText = 42, // helper friend points, "|": non-friend, friend
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
@@ -16,11 +17,17 @@ enum EConfigType : int
     EConfig_TimeLog = 71,
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
+    EConfig_ThewGiftAmount = 85,  // the stamina a gift carries, shown in prompts 36 and 37
+    EConfig_ThewGiftTakeMax = 86, // gifts that may be taken a day
+    EConfig_ThewGiftGiveMax = 87, // gifts that may be given a day
+    EConfig_FubenItemScale = 95,  // scale of a touched chapter item
     EConfig_BloodEaseTime = 139,
     EConfig_RechargeTotalTime = 159,
-    EConfig_PvpHurtRatio = 306, // damage factor of PvP and crusade fights
-    EConfig_PvpCureRatio = 307, // heal factor of PvP and crusade fights
-    EConfig_PvpStunRatio = 308, // stun chance factor of PvP and crusade fights
+    EConfig_ThewCeiling = 163,   // stamina at which gifts, purchases and server updates count as full
+    EConfig_PvpHurtRatio = 306,  // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307,  // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308,  // stun chance factor of PvP and crusade fights
+    EConfig_SwipeDistance = 420, // points a line-up strip or league page must be dragged
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.
