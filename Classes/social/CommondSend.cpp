@@ -13,6 +13,8 @@
 namespace
 {
 
+const unsigned short REQUEST_BUY_THEW = 158;
+const unsigned short REQUEST_FUBEN_STAR_RANK = 165;
 const unsigned short REQUEST_CPA_LOG = 164;
 const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
 const unsigned short REQUEST_GET_TASK_DATA = 160;
@@ -64,6 +66,30 @@ bool CCommondSend::ResetFubenTimes()
     pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
     return pNet->SendNetMessage(REQUEST_RESET_FUBEN_TIMES, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
                                 EConnectType_None, false, true);
+}
+
+namespace
+{
+bool SendFiller(unsigned short uMsgId)
+{
+    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
+    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+        return false;
+    CNetLogic* pNet = pNetMgr->GetNetLogic();
+    pNet->SendLoginLinkCheck(EConnectType_New);
+    unsigned char filler = 0;
+    return pNet->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
+}
+} // namespace
+
+bool CCommondSend::BuyThew()
+{
+    return SendFiller(REQUEST_BUY_THEW);
+}
+
+bool CCommondSend::SendGetFubenStarRank()
+{
+    return SendFiller(REQUEST_FUBEN_STAR_RANK);
 }
 
 bool CCommondSend::SendGetTaskData()

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/ScreenFixture.h"
+#include "support/TableRecords.h"
+#include "support/TempDir.h"
+
+#include "engine/EventDispatcher.h"
+#include "engine/Text.h"
+
+#include "Net/NetLogic.h"
+#include "UI/shop/ThewNoEnoughUI.h"
+#include "UI/social/FriendFightAffirmUI.h"
+#include "UI/social/FriendHelpFightUI.h"
+#include "UI/social/FriendListItemUI.h"
+#include "UI/social/HintAddFriendUI.h"
+#include "dungeon/FubenMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "social/FriendHelper.h"
+#include "tables/CardParam.h"
+#include "tables/FubenBase.h"
+#include "tables/GoldConsumeParam.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/TextConfig.h"
+#include "tables/ThewBuyParam.h"
+#include "tables/UIConfig.h"
+
+// The shortage dialog and the helper screens on the shipped layouts, for a level-5 player
+// with VIP rows 0 and 1.
+
+namespace
+{
+using testsupport::AddTableRecord;
+
+class DungeonRoadScreensTest : public ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        CGameNetMgr::m_pInstance = new CGameNetMgr();
+        for (const auto& screen : {std::make_pair(EUIType_ThewNoEnoughUI, "ThewNoEnoughUI"),
+                                   std::make_pair(EUIType_FriendHelpFightUI, "FriendHelpFightUI"),
+                                   std::make_pair(EUIType_FriendFightAffirmUI, "FriendFightAffirmUI"),
+                                   std::make_pair(EUIType_FriendListItemUI, "FriendListItemUI"),
+                                   std::make_pair(EUIType_HintAddFriendUI, "HintAddFriendUI"),
+                                   std::make_pair(EUIType_FubenBaseListUI, "Panel")})
+            UseLayout(screen.first, screen.second);
+        CPlayer::m_pInstance = new CPlayer();
+        Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 5);
+        Numbers().SetSlot(CDynamicData::SLOT_THEW, 20);
+        AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 5)->SetMaxThew(100);
+        CThewBuyParam* pVip0 = AddTableRecord<CThewBuyParam>(TABLE_BUY_THEW, 0);
+        pVip0->SetBuyCount(5);
+        pVip0->SetThewPerBuy(60);
+        for (int nPrice : {10, 20, 30, 40, 50})
+            pVip0->AddCostRune(nPrice);
+        pVip0->SetSceneReset(2);
+        pVip0->SetBuyMoneyNum(3);
+        CThewBuyParam* pVip1 = AddTableRecord<CThewBuyParam>(TABLE_BUY_THEW, 1);
+        pVip1->SetBuyCount(8);
+        pVip1->SetSceneReset(6);
+        pVip1->SetBuyMoneyNum(9);
+        AddTableRecord<CGoldConsumeParam>(TABLE_GOLD_CONSUME, 1)->SetResetPrice(20);
+        AddTableRecord<CGoldConsumeParam>(TABLE_GOLD_CONSUME, 2)->SetResetPrice(50);
+        for (const auto& text : {std::make_pair(27, "buy for %d: %d"), std::make_pair(28, "left %d"),
+                                 std::make_pair(49, "vip buys %d"), std::make_pair(94, "rune short"),
+                                 std::make_pair(247, "reset for %d"), std::make_pair(249, "resets used up"),
+                                 std::make_pair(252, "vip %d buys %d"), std::make_pair(253, "gold left %d"),
+                                 std::make_pair(254, "gold used up"), std::make_pair(261, "vip resets %d")})
+            AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, text.first)->SetText(text.second);
+    }
+    void TearDown() override
+    {
+        CFriendListItemUI::ReleaseTemplate();
+        CPlayer::DestroyInstance();
+        CGameNetMgr::DestroyInstance();
+        ScreenFixture::TearDown();
+    }
+
+    void UseLayout(EUIType eType, const char* szName)
+    {
+        const std::string strFile = std::string("UI/") + szName + ".ExportJson";
+        if (std::string(szName) != "Panel")
+            m_res.writeFile(strFile,
+                            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
+        CUIConfig* pRow = CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, eType);
+        if (pRow == nullptr)
+            pRow = AddTableRecord<CUIConfig>(TABLE_UI_CONFIG, eType);
+        pRow->SetName(szName);
+        pRow->SetOrder(2);
+    }
+
+    CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
+    static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }
+    static CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
+
+    // Shows the dialog in the mode; the binding log goes to strLog.
+    CThewNoEnoughUI* ShowDialog(EDialogPromptType eMode, std::string* pLog = nullptr)
+    {
+        testing::internal::CaptureStdout();
+        m_pUI->SetDialogPromptType(eMode);
+        m_pUI->ShowPanelDirect(EUIType_ThewNoEnoughUI);
+        const std::string strLog = testing::internal::GetCapturedStdout();
+        if (pLog != nullptr)
+            *pLog = strLog;
+        return m_pUI->FindUI<CThewNoEnoughUI>(EUIType_ThewNoEnoughUI);
+    }
+    static engine::Widget* Ctrl(CUIBase* pScreen, int nTag)
+    {
+        return pScreen->GetRootWidget()->getWidgetChildByTag(nTag);
+    }
+    static bool Shown(CUIBase* pScreen, int nTag) { return Ctrl(pScreen, nTag)->isVisible(); }
+    static std::string TextOf(engine::Widget* pWidget)
+    {
+        auto* pText = dynamic_cast<engine::Text*>(pWidget);
+        return pText != nullptr ? pText->getString() : "<none>";
+    }
+    // Visible confirm, cancel, recharge and VIP buttons as "1010".
+    static std::string Buttons(CUIBase* pScreen)
+    {
+        std::string strShown;
+        for (int nTag : {30, 31, 55, 93})
+            strShown += Shown(pScreen, nTag) ? "1" : "0";
+        return strShown;
+    }
+    static void Tap(engine::Widget* pCtrl)
+    {
+        ASSERT_NE(pCtrl, nullptr);
+        const engine::Vec2 at = pCtrl->getWorldPosition();
+        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
+        pDispatcher->injectTouchBegan(1, at);
+        pDispatcher->injectTouchEnded(1, at);
+    }
+};
+} // namespace
+
+TEST_F(DungeonRoadScreensTest, StaminaPurchaseModes)
+{
+    std::string strLog;
+    Numbers().SetSlot(CDynamicData::SLOT_THEW_BUY, 2);
+    CThewNoEnoughUI* pDialog = ShowDialog(EDialogPromptType_BuyThew, &strLog);
+    ASSERT_NE(nullptr, pDialog);
+    EXPECT_EQ(strLog.find("relating dialog control invalid"), std::string::npos) << strLog;
+    EXPECT_EQ("buy for 30: 60", pDialog->GetTopRichText());
+    EXPECT_EQ("left 3", TextOf(Ctrl(pDialog, 32)));
+    EXPECT_EQ("110", Buttons(pDialog).substr(0, 3));
+    // The confirm button stands where the recharge button is.
+    EXPECT_EQ(Ctrl(pDialog, 55)->getPosition().x, Ctrl(pDialog, 30)->getPosition().x);
+
+    // Rune short: the dialog turns to mode 5 and sends nothing.
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 29);
+    Tap(Ctrl(pDialog, 30));
+    EXPECT_EQ(EDialogPromptType_ThewNoRune, pDialog->GetDialogPromptType());
+    EXPECT_EQ("rune short", pDialog->GetTopRichText());
+    EXPECT_EQ("011", Buttons(pDialog).substr(0, 3));
+    EXPECT_EQ(0u, Queued());
+
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 30);
+    pDialog = ShowDialog(EDialogPromptType_BuyThew);
+    Tap(Ctrl(pDialog, 30));
+    EXPECT_EQ(2u, Queued()); // the link message and 158
+    EXPECT_TRUE(pDialog->GetVisible());
+
+    // The sixth purchase of five: the limit text with the next VIP level's count.
+    Numbers().SetSlot(CDynamicData::SLOT_THEW_BUY, 5);
+    pDialog = ShowDialog(EDialogPromptType_BuyThew);
+    EXPECT_EQ("vip buys 8", pDialog->GetTopRichText());
+    EXPECT_EQ("left 0", TextOf(Ctrl(pDialog, 32)));
+    EXPECT_EQ("011", Buttons(pDialog).substr(0, 3));
+    EXPECT_EQ(2u, Queued());
+}
+
+TEST_F(DungeonRoadScreensTest, ResetAndGoldModes)
+{
+    Numbers().SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, 1);
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 49);
+    CThewNoEnoughUI* pDialog = ShowDialog(EDialogPromptType_BuyReset);
+    EXPECT_EQ("reset for 50", TextOf(Ctrl(pDialog, 29)));
+    EXPECT_EQ("left 1", TextOf(Ctrl(pDialog, 32)));
+    EXPECT_EQ("1100", Buttons(pDialog));
+    Tap(Ctrl(pDialog, 30));
+    EXPECT_EQ(EDialogPromptType_ResetNoRune, pDialog->GetDialogPromptType());
+    EXPECT_EQ("0110", Buttons(pDialog));
+    EXPECT_EQ(0u, Queued());
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 50);
+    pDialog = ShowDialog(EDialogPromptType_BuyReset);
+    Tap(Ctrl(pDialog, 30));
+    EXPECT_FALSE(pDialog->GetVisible());
+    EXPECT_EQ(2u, Queued()); // the link message and 166
+
+    pDialog = ShowDialog(EDialogPromptType_ResetUsedUpVip);
+    EXPECT_EQ("vip resets 5", pDialog->GetTopRichText());
+    EXPECT_FALSE(Shown(pDialog, 30));
+    EXPECT_TRUE(Shown(pDialog, 93));
+    pDialog = ShowDialog(EDialogPromptType_ResetUsedUpTop);
+    EXPECT_EQ("resets used up", TextOf(Ctrl(pDialog, 29)));
+    EXPECT_EQ("1000", Buttons(pDialog));
+    EXPECT_FLOAT_EQ((Ctrl(pDialog, 55)->getPositionX() + Ctrl(pDialog, 31)->getPositionX()) / 2,
+                    Ctrl(pDialog, 30)->getPositionX());
+
+    // Gold purchases beyond the day's count leave the bottom count as it was.
+    Numbers().SetSlot(CDynamicData::SLOT_GOLD_BUY, 1);
+    pDialog = ShowDialog(EDialogPromptType_GoldUsedUpVip);
+    EXPECT_EQ("vip 1 buys 9", TextOf(Ctrl(pDialog, 29)));
+    EXPECT_EQ("gold left 2", TextOf(Ctrl(pDialog, 32)));
+    Numbers().SetSlot(CDynamicData::SLOT_GOLD_BUY, 4);
+    pDialog = ShowDialog(EDialogPromptType_GoldUsedUpTop);
+    EXPECT_EQ("gold used up", TextOf(Ctrl(pDialog, 29)));
+    EXPECT_EQ("gold left 2", TextOf(Ctrl(pDialog, 32)));
+}
