@@ -211,3 +211,123 @@ TEST_F(DungeonRoadScreensTest, ResetAndGoldModes)
     EXPECT_EQ("gold used up", TextOf(Ctrl(pDialog, 29)));
     EXPECT_EQ("gold left 2", TextOf(Ctrl(pDialog, 32)));
 }
+
+TEST_F(DungeonRoadScreensTest, HelpersCounteringTheBossAreMarkedOncePerKind)
+{
+    CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 101);
+    pStage->AddBoss(900);
+    AddTableRecord<CCardParam>(TABLE_CARD, 900)->SetAttr(2);
+    AddTableRecord<CCardParam>(TABLE_CARD, 501)->SetAttr(1);
+    AddTableRecord<CCardParam>(TABLE_CARD, 503)->SetAttr(3);
+    Friends().SetFuBenId(101);
+    // Ids 1 to 16: friends 1 and 2 and non-friends 3 and 16 carry the counter element 1.
+    for (int i = 0; i < 16; ++i)
+    {
+        CFriendInfo* pInfo = Friends().GetFriendHelpFight(i);
+        const uint64_t uId = static_cast<uint64_t>(i + 1);
+        pInfo->SetPlayerInfo(uId, false, 0, 0, "p", "", 10, 0, 0, uId <= 2, 0, 0, 0);
+        pInfo->SetCard(0, uId <= 3 || uId == 16 ? 501 : 503, 5, 2);
+    }
+    Friends().SetHelpFightNum(16);
+    m_pUI->ShowPanel(EUIType_FriendHelpFightUI);
+    auto* pList = m_pUI->FindUI<CFriendHelpFightUI>(EUIType_FriendHelpFightUI);
+    ASSERT_NE(nullptr, pList);
+    EXPECT_EQ(2, Friends().GetBossProperty());
+    auto marked = [this]()
+    {
+        std::string strIds;
+        for (int i = 0; i < CFriendHelper::PAGE_ROWS; ++i)
+        {
+            const CFriendListItemUI* pRow = Friends().GetListItem(i);
+            if (pRow->GetRoot() != nullptr && pRow->GetRoot()->getParent() != nullptr &&
+                pRow->IsRecommended())
+                strIds += std::to_string(pRow->GetPlayerId()) + ";";
+        }
+        return strIds;
+    };
+    EXPECT_EQ("1;3;", marked());
+    EXPECT_EQ("1/2", TextOf(Ctrl(pList, 4111)));
+    Friends().RefreshFriendHelpFightData(2, 16, Friend_List_Type_HelpFight);
+    EXPECT_EQ("", marked()); // 16 is a non-friend, and that slot holds 3
+    Friends().RefreshFriendHelpFightData(0, 16, Friend_List_Type_HelpFight); // wraps to page 2
+    EXPECT_EQ("2/2", TextOf(Ctrl(pList, 4111)));
+    Friends().RefreshFriendHelpFightData(1, 16, Friend_List_Type_HelpFight);
+    EXPECT_EQ("1;3;", marked());
+
+    // Touching a row goes on to the confirmation with that helper.
+    pList->ChooseHelper(2);
+    EXPECT_EQ(EUIType_FriendFightAffirmUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(2u, Friends().GetHelpedFightFriend());
+    ASSERT_NE(nullptr, Friends().GetFriendCard());
+    EXPECT_EQ(501, Friends().GetFriendCard()->GetCardItemID());
+}
+
+TEST_F(DungeonRoadScreensTest, ConfirmationPlacesTheBossPanelAfterTheMonsters)
+{
+    AddTableRecord<CCardParam>(TABLE_CARD, 5);
+    AddTableRecord<CCardParam>(TABLE_CARD, 7);
+    CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 102);
+    pStage->AddBoss(7);
+    Friends().SetFuBenId(102);
+    m_pUI->ShowPanel(EUIType_FriendFightAffirmUI);
+    auto* pAffirm = m_pUI->FindUI<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI);
+    ASSERT_NE(nullptr, pAffirm);
+    engine::Widget* pArea = Ctrl(pAffirm, 6031);
+    const struct
+    {
+        int nMonsters[4];
+        const char* szShown;
+    } cases[] = {{{5, 7, 0, 0}, "1100"}, {{5, 0, 7, 0}, "1010"}};
+    for (const auto& c : cases)
+    {
+        for (int i = 0; i < 4; ++i)
+            pStage->SetMonster(i + 1, c.nMonsters[i]);
+        pAffirm->ShowFriendInfo(nullptr);
+        std::string strShown;
+        for (int nTag : {11, 12, 13, 6504})
+            strShown += pArea->getWidgetChildByTag(nTag)->isVisible() ? "1" : "0";
+        EXPECT_EQ(c.szShown, strShown);
+        EXPECT_EQ(pArea->getWidgetChildByTag(13)->getPosition().x,
+                  pArea->getWidgetChildByTag(6594)->getPosition().x);
+        EXPECT_FALSE(Ctrl(pAffirm, 6420)->getWidgetChildByTag(4410)->isVisible());
+    }
+
+    // Beginning with an empty line-up sends nothing.
+    Tap(Ctrl(pAffirm, 4418));
+    EXPECT_EQ(0u, Queued());
+}
+
+TEST_F(DungeonRoadScreensTest, LeavingTheHintReturnsToTheStageListWithoutTheHelper)
+{
+    engine::LuaEngine::getInstance()->executeString(
+        "function Fight_Finish(n) hooks = hooks .. 'finish ' .. n .. ';' end");
+    CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 103);
+    pStage->SetSceneType(1);
+    AddTableRecord<CCardParam>(TABLE_CARD, 501)->SetName("Helper card");
+    CFriendInfo* pHelper = Friends().GetFriendHelpFight(0);
+    pHelper->SetPlayerInfo(77, false, 0, 0, "Bea", "", 10, 0, 0, false, 0, 0, 0);
+    pHelper->SetCard(0, 501, 12, 3);
+    Friends().SetHelpedFightFriend(77);
+    Friends().SetGetFriendPoint(15);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 103);
+    Numbers().SetSlot(CDynamicData::SLOT_LAST_FIGHT_WON, 1);
+
+    Friends().HintFriendProcess();
+    auto* pHint = m_pUI->FindUI<CHintAddFriendUI>(EUIType_HintAddFriendUI);
+    ASSERT_NE(nullptr, pHint);
+    EXPECT_EQ(EUIType_HintAddFriendUI, m_pUI->GetCurPanel());
+    EXPECT_EQ("15", TextOf(Ctrl(pHint, 4807)));
+    EXPECT_EQ("Bea", TextOf(Ctrl(pHint, 4801)));
+    EXPECT_EQ("LV.12", TextOf(Ctrl(pHint, 4805)));
+    EXPECT_TRUE(Shown(pHint, 4811)); // not a friend: add and cancel
+    EXPECT_FALSE(Shown(pHint, 4815));
+    EXPECT_EQ(0u, Friends().GetGetFriendPoint());
+
+    TakeHooks();
+    Tap(Ctrl(pHint, 4812));
+    EXPECT_EQ(EUIType_FubenBaseListUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(EUIType_FubenUI, CPlayer::m_pInstance->GetFubenMgr()->m_nBackUIType);
+    EXPECT_EQ(-1, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
+    EXPECT_EQ(0u, Friends().GetHelpedFightFriend());
+    EXPECT_NE(std::string::npos, TakeHooks().find("finish 103;"));
+}

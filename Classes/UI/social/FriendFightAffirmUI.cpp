@@ -176,7 +176,7 @@ void CFriendFightAffirmUI::ShowMonster()
         return;
     for (int i = 0; i < MONSTER_COUNT; ++i)
     {
-        if (pStage->GetMonster(i) == 0)
+        if (pStage->GetMonster(i + 1) == 0)
             continue;
         Show(m_pMonster[i], true);
         ++m_nMonsterShown;

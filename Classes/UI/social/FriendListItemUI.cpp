@@ -195,6 +195,7 @@ void CFriendListItemUI::AddFrindInfoToList(EUIType eOwner, const CFriendInfo& in
 void CFriendListItemUI::PlayRecommendEffect()
 {
     StopRecommendEffect();
+    m_bRecommended = true;
     engine::Widget* pAnchor = Ctrl(TAG_RECOMMEND);
     CEffectMgr* pEffects = Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr;
     if (pAnchor == nullptr || pEffects == nullptr)
@@ -205,6 +206,7 @@ void CFriendListItemUI::PlayRecommendEffect()
 
 void CFriendListItemUI::StopRecommendEffect()
 {
+    m_bRecommended = false;
     if (m_nEffectId == 0)
         return;
     if (CEffectMgr* pEffects = Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr)

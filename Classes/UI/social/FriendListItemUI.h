@@ -57,7 +57,7 @@ public:
     // Marks the row as a recommended helper (effect combination 134 at its anchor).
     void PlayRecommendEffect();
     void StopRecommendEffect();
-    bool IsRecommended() const { return m_nEffectId != 0; }
+    bool IsRecommended() const { return m_bRecommended; }
 
     engine::Layout* GetRoot() const { return m_pRoot; }
     uint64_t GetPlayerId() const { return m_uPlayerId; }
@@ -81,5 +81,6 @@ private:
     engine::Layout* m_pRoot = nullptr;
     Friend_List_Type m_eType = Friend_List_Type_Friend;
     int m_nEffectId = 0;
+    bool m_bRecommended = false;
     uint64_t m_uPlayerId = 0;
 };
