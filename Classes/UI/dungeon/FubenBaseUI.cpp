@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Button.h"
 #include "engine/Text.h"
 
 #include "Support/TextFormat.h"
@@ -55,6 +56,8 @@ void SetText(engine::Widget* pWidget, const std::string& strText)
 {
     if (auto* pText = dynamic_cast<engine::Text*>(pWidget))
         pText->setString(strText);
+    else if (auto* pButton = dynamic_cast<engine::Button*>(pWidget))
+        pButton->setTitleText(strText);
 }
 
 std::string Text(int nId, const CFormatArgs& vecArgs = CFormatArgs())
@@ -346,9 +349,14 @@ void CFubenBaseUI::OnTitle(engine::Ref* pSender, engine::TouchEventType eType)
 void CFubenBaseUI::OnFight(engine::Ref* pSender, engine::TouchEventType eType)
 {
     auto* pFight = dynamic_cast<engine::Widget*>(pSender);
+    if (IsTouchEnded(eType) && pFight != nullptr && m_pRoot != nullptr && m_pRoot->isVisible())
+        SelectFuben(pFight->getIntUserData());
+}
+
+void CFubenBaseUI::SelectFuben(int nStage)
+{
     CPlayer* pPlayer = ThePlayer();
-    if (!IsTouchEnded(eType) || pFight == nullptr || pPlayer == nullptr || m_pRoot == nullptr ||
-        !m_pRoot->isVisible())
+    if (pPlayer == nullptr)
         return;
     if (pPlayer->GetBattleQueue()->GetQueueMap().empty())
     {
@@ -357,7 +365,6 @@ void CFubenBaseUI::OnFight(engine::Ref* pSender, engine::TouchEventType eType)
     }
     if (!pPlayer->CheckLeaderShip())
         return;
-    const int nStage = pFight->getIntUserData();
     const CFubenBase* pStage = Stage(nStage);
     if (pStage == nullptr)
         return;
@@ -424,8 +431,14 @@ void CFubenBaseUI::MopUpProcess(int nCount)
 
 void CFubenBaseUI::OnReset(engine::Ref*, engine::TouchEventType eType)
 {
+    if (IsTouchEnded(eType))
+        ResetBuyTime();
+}
+
+void CFubenBaseUI::ResetBuyTime()
+{
     CPlayer* pPlayer = ThePlayer();
-    if (!IsTouchEnded(eType) || pPlayer == nullptr)
+    if (pPlayer == nullptr)
         return;
     const CDynamicData* pData = pPlayer->GetDynamicData();
     const int nStage = pData->GetCurFubenId();

@@ -46,6 +46,13 @@ public:
     void ShowThew(int nCost);
     void SetUISize(bool bOpen);
     int GetStageValue() const;
+    // The fight button's entry checks for the stage it carries; on success the helper
+    // candidates are asked for (or the weak line-up warning shown).
+    void SelectFuben(int nStage);
+    // The sweep buttons: nCount runs of the list's open stage.
+    void MopUpProcess(int nCount);
+    // The reset button: the shortage dialog in the mode the day's resets allow.
+    void ResetBuyTime();
     // The effect id of the new-stage mark, 0 for none.
     int GetNewEffectId() const { return m_nNewEffectId; }
 
@@ -55,7 +62,6 @@ private:
     void OnSweep(engine::Ref* pSender, engine::TouchEventType eType);
     void OnReset(engine::Ref* pSender, engine::TouchEventType eType);
     bool SetMopUpData(int nStage);
-    void MopUpProcess(int nCount);
     engine::Widget* Ctrl(int nTag) const;
     engine::Widget* InfoCtrl(int nTag) const;
 
