@@ -13,6 +13,7 @@
 
 namespace
 {
+
 void Post(const char* szKey)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;

@@ -5,8 +5,7 @@
 #include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
 #include "core/TimeLog.h"
-#include "game/GameNetMgr.h"
-#include "game/Roots.h"
+#include "game/RequestSend.h"
 
 namespace
 {
@@ -30,16 +29,14 @@ const char* const SOURCE_FILE = "jni/../../Classes/FriendSend";
 // request's body is built after it.
 bool Send(unsigned short uMsgId, const std::function<void(_SDynamicNetPackage&)>& fill)
 {
-    CNetLogic* pNetLogic = GameNet() != nullptr ? GameNet()->GetNetLogic() : nullptr;
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
     if (pNetLogic == nullptr)
         return false;
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     fill(pack);
     if (pack.IsOverflowed())
         return false;
-    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNetLogic, uMsgId, pack, false, true);
 }
 
 bool SendFiller(unsigned short uMsgId)
