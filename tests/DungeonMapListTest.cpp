@@ -404,3 +404,42 @@ TEST_F(DungeonMapListTest, ResetButtonPicksTheDialogMode)
     Tap(pReset);
     EXPECT_EQ(EDialogPromptType_ResetUsedUpVip, mode());
 }
+
+TEST_F(DungeonMapListTest, SweepRefusals)
+{
+    AddChapter(1, 1, {1});
+    AddChapter(1, 2, {2}, {3});
+    AddChapter(1, 3, {3});
+    CFubenBase* pStage = StageOf(1);
+    pStage->SetSweep(true);
+    pStage->SetThew(6);
+    pStage->SetNum(10);
+    Fuben().SetFubenBaseStar(1, 3);
+    Fuben().SetFubenBaseStar(2, 3);
+    CFubenBaseListUI* pList = ShowList(1);
+    CFubenBaseUI* pRow = pList->GetRow(0);
+    pList->SetActiveFubenBaseID(1, false);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 1);
+
+    pStage->SetNeedLevel(9); // above the player's level
+    pRow->MopUpProcess(1);
+    pStage->SetNeedLevel(0);
+    Numbers().SetSlot(CDynamicData::SLOT_THEW, 17); // three runs need 18
+    pRow->MopUpProcess(3);
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_ThewNoEnoughUI));
+    m_pUI->HidePanelDirect(EUIType_ThewNoEnoughUI);
+    Numbers().SetSlot(CDynamicData::SLOT_THEW, 18);
+    Fuben().GetFubenBaseDataById(1)->nEnterNum = 8; // 3 more would pass the limit
+    pRow->MopUpProcess(3);
+    pRow->MopUpProcess(0);
+    EXPECT_EQ(0u, Queued());
+    pRow->MopUpProcess(2);
+    EXPECT_EQ(2u, Queued()); // the link message and 89
+
+    // A stage of a chapter that is not open yet.
+    pList->SetActiveFubenBaseID(2, false);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 2);
+    StageOf(2)->SetSweep(true);
+    pRow->MopUpProcess(1);
+    EXPECT_EQ(2u, Queued());
+}

@@ -11,6 +11,7 @@
 #include "game/GameNetMgr.h"
 #include "tables/ActivityData.h"
 #include "tables/ArenaData.h"
+#include "tables/FinalData.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
 
@@ -200,9 +201,18 @@ TEST_F(FubenMgrTest, ForwardByKindClearsTheCurrentStageAndArena)
         pArena->m_nArenaPoint = nPoints;
         Fuben().ForwardUIByFubenBaseId(50);
     }
-    const auto requests = Requests(4);
-    ASSERT_EQ(2u, requests.size());
+    // Tournament: the state request only while a tournament fits the player's level.
+    AddStage(60)->SetSceneType(CPlayer::FUBEN_TYPE_FINAL);
+    Player().GetDynamicData()->SetCurLevel(5);
+    CFinalData* pFinal = AddRecord<CFinalData>(TABLE_FINAL, 1);
+    pFinal->SetMinLevel(10);
+    Fuben().ForwardUIByFubenBaseId(60);
+    pFinal->SetMinLevel(1);
+    Fuben().ForwardUIByFubenBaseId(60);
+    const auto requests = Requests(6);
+    ASSERT_EQ(3u, requests.size());
     EXPECT_EQ(219u, requests[0].first);
     EXPECT_EQ(Ints({1, 0}), requests[0].second);
     EXPECT_EQ(Ints({2, 0}), requests[1].second);
+    EXPECT_EQ(213u, requests[2].first);
 }
