@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/ScreenFixture.h"
+#include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
 
@@ -37,12 +37,12 @@ namespace
 {
 using testsupport::AddTableRecord;
 
-class DungeonMapListTest : public ScreenFixture
+class DungeonMapListTest : public DungeonScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenFixture::SetUp();
+        DungeonScreenFixture::SetUp();
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         for (const auto& screen : {std::make_pair(EUIType_FubenUI, "FubenUI"),
                                    std::make_pair(EUIType_FubenBaseListUI, "FubenBaseListUI"),
@@ -61,24 +61,6 @@ protected:
         AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 23)->SetText("level %d");
         AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 123)->SetText("sweep %d");
         AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 3)->SetText("left ");
-    }
-    void TearDown() override
-    {
-        CPlayer::DestroyInstance();
-        CGameNetMgr::DestroyInstance();
-        ScreenFixture::TearDown();
-    }
-
-    void UseLayout(EUIType eType, const char* szName)
-    {
-        const std::string strFile = std::string("UI/") + szName + ".ExportJson";
-        m_res.writeFile(strFile,
-                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
-        CUIConfig* pRow = CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, eType);
-        if (pRow == nullptr)
-            pRow = AddTableRecord<CUIConfig>(TABLE_UI_CONFIG, eType);
-        pRow->SetName(szName);
-        pRow->SetOrder(2);
     }
 
     // A chapter of the dungeon type with one stage per id; front chapters as given.
@@ -109,24 +91,7 @@ protected:
         return CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, nStage);
     }
 
-    CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
     CFubenMgr& Fuben() { return *CPlayer::m_pInstance->GetFubenMgr(); }
-    static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }
-    static void Tap(engine::Widget* pCtrl)
-    {
-        ASSERT_NE(pCtrl, nullptr);
-        const engine::Vec2 at = pCtrl->getWorldPosition();
-        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
-        pDispatcher->injectTouchBegan(1, at);
-        pDispatcher->injectTouchEnded(1, at);
-    }
-    static std::string TextOf(const engine::Widget* pWidget)
-    {
-        if (auto* pButton = dynamic_cast<const engine::Button*>(pWidget))
-            return pButton->getTitleText();
-        auto* pText = dynamic_cast<const engine::Text*>(pWidget);
-        return pText != nullptr ? pText->getString() : "<none>";
-    }
     CFubenUI* ShowMap(std::string* pLog = nullptr)
     {
         testing::internal::CaptureStdout();

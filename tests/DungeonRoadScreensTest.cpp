@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/ScreenFixture.h"
+#include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
 
@@ -34,12 +34,12 @@ namespace
 {
 using testsupport::AddTableRecord;
 
-class DungeonRoadScreensTest : public ScreenFixture
+class DungeonRoadScreensTest : public DungeonScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenFixture::SetUp();
+        DungeonScreenFixture::SetUp();
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         for (const auto& screen : {std::make_pair(EUIType_ThewNoEnoughUI, "ThewNoEnoughUI"),
                                    std::make_pair(EUIType_FriendHelpFightUI, "FriendHelpFightUI"),
@@ -72,30 +72,6 @@ protected:
                                  std::make_pair(254, "gold used up"), std::make_pair(261, "vip resets %d")})
             AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, text.first)->SetText(text.second);
     }
-    void TearDown() override
-    {
-        CFriendListItemUI::ReleaseTemplate();
-        CPlayer::DestroyInstance();
-        CGameNetMgr::DestroyInstance();
-        ScreenFixture::TearDown();
-    }
-
-    void UseLayout(EUIType eType, const char* szName)
-    {
-        const std::string strFile = std::string("UI/") + szName + ".ExportJson";
-        if (std::string(szName) != "Panel")
-            m_res.writeFile(strFile,
-                            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
-        CUIConfig* pRow = CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, eType);
-        if (pRow == nullptr)
-            pRow = AddTableRecord<CUIConfig>(TABLE_UI_CONFIG, eType);
-        pRow->SetName(szName);
-        pRow->SetOrder(2);
-    }
-
-    CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
-    static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }
-    static CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
 
     // Shows the dialog in the mode; the binding log goes to strLog.
     CThewNoEnoughUI* ShowDialog(EDialogPromptType eMode, std::string* pLog = nullptr)
@@ -113,11 +89,6 @@ protected:
         return pScreen->GetRootWidget()->getWidgetChildByTag(nTag);
     }
     static bool Shown(CUIBase* pScreen, int nTag) { return Ctrl(pScreen, nTag)->isVisible(); }
-    static std::string TextOf(engine::Widget* pWidget)
-    {
-        auto* pText = dynamic_cast<engine::Text*>(pWidget);
-        return pText != nullptr ? pText->getString() : "<none>";
-    }
     // Visible confirm, cancel, recharge and VIP buttons as "1010".
     static std::string Buttons(CUIBase* pScreen)
     {
@@ -125,14 +96,6 @@ protected:
         for (int nTag : {30, 31, 55, 93})
             strShown += Shown(pScreen, nTag) ? "1" : "0";
         return strShown;
-    }
-    static void Tap(engine::Widget* pCtrl)
-    {
-        ASSERT_NE(pCtrl, nullptr);
-        const engine::Vec2 at = pCtrl->getWorldPosition();
-        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
-        pDispatcher->injectTouchBegan(1, at);
-        pDispatcher->injectTouchEnded(1, at);
     }
 };
 } // namespace

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/DungeonScreenFixture.h"
 #include "support/LoopbackGameServer.h"
-#include "support/ScreenFixture.h"
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
 
@@ -67,12 +67,12 @@ void HelperRow(Bytes& body, uint64_t uId, int nCard, bool bFriend, const std::st
     body.insert(body.end(), tail.begin(), tail.end());
 }
 
-class DungeonRoadTest : public ScreenFixture
+class DungeonRoadTest : public DungeonScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenFixture::SetUp();
+        DungeonScreenFixture::SetUp();
         for (const auto& screen : {std::make_pair(EUIType_FubenUI, "FubenUI"),
                                    std::make_pair(EUIType_FubenBaseListUI, "FubenBaseListUI"),
                                    std::make_pair(EUIType_FubenBaseListItem, "FubenBaseListItem"),
@@ -105,22 +105,7 @@ protected:
     void TearDown() override
     {
         m_server.Stop();
-        CGameNetMgr::DestroyInstance();
-        CFriendListItemUI::ReleaseTemplate();
-        CPlayer::DestroyInstance();
-        ScreenFixture::TearDown();
-    }
-
-    void UseLayout(EUIType eType, const char* szName)
-    {
-        const std::string strFile = std::string("UI/") + szName + ".ExportJson";
-        m_res.writeFile(strFile,
-                        testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
-        CUIConfig* pRow = CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, eType);
-        if (pRow == nullptr)
-            pRow = AddTableRecord<CUIConfig>(TABLE_UI_CONFIG, eType);
-        pRow->SetName(szName);
-        pRow->SetOrder(2);
+        DungeonScreenFixture::TearDown();
     }
 
     // Chapter 1 of type 1 with stage 11 (boss of element 2) and activity stage 12.
@@ -182,17 +167,7 @@ protected:
                 return false;
             });
     }
-    static void Tap(engine::Widget* pCtrl)
-    {
-        ASSERT_NE(pCtrl, nullptr);
-        const engine::Vec2 at = pCtrl->getWorldPosition();
-        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
-        pDispatcher->injectTouchBegan(1, at);
-        pDispatcher->injectTouchEnded(1, at);
-    }
 
-    CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
-    CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
     CLoopbackGameServer m_server;
 };
 } // namespace

@@ -223,14 +223,20 @@ void CFriendHelper::RefreshFriendListData(int nPage, Friend_List_Type eType)
         return;
     pScreen->SetThisUIType(eType);
     pScreen->SetPage(nShown, PageCount(nCount));
-    engine::ListView* pList = pScreen->GetFriendList();
+    FillPage(pScreen->GetFriendList(), EUIType_FriendListUI, vRecords, nCount, nShown, eType);
+}
+
+void CFriendHelper::FillPage(engine::ListView* pList, EUIType eOwner,
+                             const std::vector<CFriendInfo*>& vRecords, int nCount, int nPage,
+                             Friend_List_Type eType)
+{
     if (pList == nullptr)
         return;
     pList->removeAllItems();
-    for (int j = 0; j < PAGE_ROWS && (nShown - 1) * PAGE_ROWS + j < nCount; ++j)
+    for (int j = 0; j < PAGE_ROWS && (nPage - 1) * PAGE_ROWS + j < nCount; ++j)
     {
         CFriendListItemUI* pItem = m_vListItems[j];
-        pItem->AddFrindInfoToList(EUIType_FriendListUI, *vRecords[(nShown - 1) * PAGE_ROWS + j], eType);
+        pItem->AddFrindInfoToList(eOwner, *vRecords[(nPage - 1) * PAGE_ROWS + j], eType);
         if (pItem->GetRoot() != nullptr)
             pList->pushBackCustomItem(pItem->GetRoot());
     }
@@ -245,18 +251,7 @@ void CFriendHelper::RefreshFriendHelpFightData(int nPage, int nCount, Friend_Lis
     if (pScreen == nullptr)
         return;
     pScreen->SetPage(nShown, PageCount(nCount));
-    engine::ListView* pList = pScreen->GetFriendList();
-    if (pList == nullptr)
-        return;
-    pList->removeAllItems();
-    for (int j = 0; j < PAGE_ROWS && (nShown - 1) * PAGE_ROWS + j < nCount; ++j)
-    {
-        CFriendListItemUI* pItem = m_vListItems[j];
-        pItem->AddFrindInfoToList(EUIType_FriendHelpFightUI, *m_vHelpFight[(nShown - 1) * PAGE_ROWS + j],
-                                  eType);
-        if (pItem->GetRoot() != nullptr)
-            pList->pushBackCustomItem(pItem->GetRoot());
-    }
+    FillPage(pScreen->GetFriendList(), EUIType_FriendHelpFightUI, m_vHelpFight, nCount, nShown, eType);
 }
 
 void CFriendHelper::RefreshFriendListItem(uint64_t uPlayerId)

@@ -8,6 +8,11 @@
 #include "player/CardData.h"
 #include "social/FriendInfo.h"
 
+namespace engine
+{
+class ListView;
+}
+
 // What the after-fight hint offers: the helper is a friend (1) or not (2).
 enum HintAddFriendType : int
 {
@@ -122,6 +127,9 @@ public:
     void AfterHintAddFriend();
 
 private:
+    // Draws records (page - 1) * 15 onwards, below nCount, into the rows and the list view.
+    void FillPage(engine::ListView* pList, EUIType eOwner, const std::vector<CFriendInfo*>& vRecords,
+                  int nCount, int nPage, Friend_List_Type eType);
     static CFriendInfo* Find(const std::vector<CFriendInfo*>& vRecords, uint64_t uPlayerId);
     static bool Remove(std::vector<CFriendInfo*>& vRecords, uint64_t uPlayerId);
     static void Clear(std::vector<CFriendInfo*>& vRecords);

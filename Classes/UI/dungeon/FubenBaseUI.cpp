@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 
@@ -40,24 +41,10 @@ const int TITLE_TAGS[] = {CFubenBaseUI::TAG_TITLE_1,      CFubenBaseUI::TAG_TITL
 const engine::Color3B GREEN(0, 255, 0);
 const engine::Color3B RED(255, 0, 0);
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
 void Carry(engine::Widget* pWidget, int nValue)
 {
     if (pWidget != nullptr)
         pWidget->setIntUserData(nValue);
-}
-
-void SetText(engine::Widget* pWidget, const std::string& strText)
-{
-    if (auto* pText = dynamic_cast<engine::Text*>(pWidget))
-        pText->setString(strText);
-    else if (auto* pButton = dynamic_cast<engine::Button*>(pWidget))
-        pButton->setTitleText(strText);
 }
 
 std::string Text(int nId, const CFormatArgs& vecArgs = CFormatArgs())
@@ -170,7 +157,7 @@ void CFubenBaseUI::SetUISize(bool bOpen)
     const float fHeight =
         m_fClosedHeight + (bOpen && pBlock != nullptr ? pBlock->getContentSize().height : 0.0f);
     m_pRoot->setContentSize(engine::Size(m_pRoot->getContentSize().width, fHeight));
-    Show(m_pInfo, bOpen);
+    CUIToolHelper::ShowCtrl(m_pInfo, bOpen);
 }
 
 void CFubenBaseUI::ShowThew(int nCost)
@@ -179,7 +166,7 @@ void CFubenBaseUI::ShowThew(int nCost)
     CPlayer* pPlayer = ThePlayer();
     if (nCost < 0 || pLabel == nullptr || pPlayer == nullptr)
         return;
-    SetText(pLabel, Text(TEXT_THEW_COST) + std::to_string(nCost));
+    CUIToolHelper::SetCtrlText(pLabel, Text(TEXT_THEW_COST) + std::to_string(nCost));
     pLabel->setColor(pPlayer->GetDynamicData()->GetCurThew() >= nCost ? GREEN : RED);
     pLabel->setVisible(true);
 }
@@ -195,30 +182,30 @@ void CFubenBaseUI::SetFubenData(int nStage, int nOpenStage, bool bNew, bool bFig
     for (int nTag : TITLE_TAGS)
     {
         Carry(Ctrl(nTag), -1);
-        Show(Ctrl(nTag), false);
+        CUIToolHelper::ShowCtrl(Ctrl(nTag), false);
     }
     Carry(InfoCtrl(TAG_SWEEP_SEVERAL), -1);
     Carry(InfoCtrl(TAG_SWEEP_ONCE), -1);
     for (int nTag : {3, TAG_LEVEL_LOCK, TAG_OPEN_MARK, TAG_NEW_ANCHOR})
-        Show(Ctrl(nTag), false);
+        CUIToolHelper::ShowCtrl(Ctrl(nTag), false);
     for (int nTag : {TAG_THEW, TAG_REMAIN, TAG_SWEEP_SEVERAL, TAG_SWEEP_ONCE, TAG_RESET, 6, 7, 8, 9, 115, 61,
                      62, 63, 64})
-        Show(InfoCtrl(nTag), false);
+        CUIToolHelper::ShowCtrl(InfoCtrl(nTag), false);
     if (engine::Widget* pFight = Ctrl(TAG_FIGHT))
     {
         Carry(pFight, -1);
         pFight->setEnabled(false);
     }
 
-    SetText(Ctrl(TAG_NAME), pStage->GetName());
+    CUIToolHelper::SetCtrlText(Ctrl(TAG_NAME), pStage->GetName());
     ShowThew(pStage->GetThew());
 
     const FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(nStage);
     const int nStars = IsActivity(*pStage) || pProgress == nullptr ? 0 : pProgress->nStar;
     for (int i = 0; i < 3; ++i)
-        Show(Ctrl(10 + i), nStars >= i + 1);
+        CUIToolHelper::ShowCtrl(Ctrl(10 + i), nStars >= i + 1);
     for (int nTag : {69, 70, 71})
-        Show(Ctrl(nTag), !bNew && !IsActivity(*pStage) && bFight);
+        CUIToolHelper::ShowCtrl(Ctrl(nTag), !bNew && !IsActivity(*pStage) && bFight);
 
     ShowRemainTimes(nStage);
 
@@ -227,24 +214,24 @@ void CFubenBaseUI::SetFubenData(int nStage, int nOpenStage, bool bNew, bool bFig
     {
         if (pStage->GetNeedLevel() > 0 && pPlayer->GetDynamicData()->GetCurLevel() < pStage->GetNeedLevel())
         {
-            SetText(Ctrl(TAG_LEVEL_LOCK), Text(TEXT_LEVEL_LOCK, {pStage->GetNeedLevel()}));
-            Show(Ctrl(TAG_LEVEL_LOCK), true);
+            CUIToolHelper::SetCtrlText(Ctrl(TAG_LEVEL_LOCK), Text(TEXT_LEVEL_LOCK, {pStage->GetNeedLevel()}));
+            CUIToolHelper::ShowCtrl(Ctrl(TAG_LEVEL_LOCK), true);
             nValue = -1;
         }
         else if (!IsActivity(*pStage))
         {
-            Show(Ctrl(TAG_OPEN_MARK), true);
+            CUIToolHelper::ShowCtrl(Ctrl(TAG_OPEN_MARK), true);
         }
     }
 
-    SetText(InfoCtrl(57), Text(TEXT_EXP, {pStage->GetExp()}));
-    SetText(InfoCtrl(58), Text(TEXT_GOLD, {pStage->GetMoney()}));
-    SetText(InfoCtrl(67), pStage->GetStory());
-    SetText(InfoCtrl(68), Text(TEXT_SWORD, {pStage->GetNeedSword()}));
+    CUIToolHelper::SetCtrlText(InfoCtrl(57), Text(TEXT_EXP, {pStage->GetExp()}));
+    CUIToolHelper::SetCtrlText(InfoCtrl(58), Text(TEXT_GOLD, {pStage->GetMoney()}));
+    CUIToolHelper::SetCtrlText(InfoCtrl(67), pStage->GetStory());
+    CUIToolHelper::SetCtrlText(InfoCtrl(68), Text(TEXT_SWORD, {pStage->GetNeedSword()}));
     m_nNewEffectId = 0;
     if (bNew && Ctrl(TAG_NEW_ANCHOR) != nullptr)
     {
-        Show(Ctrl(TAG_NEW_ANCHOR), true);
+        CUIToolHelper::ShowCtrl(Ctrl(TAG_NEW_ANCHOR), true);
         m_nNewEffectId = PlayEffectEvent(new CEffectCombinEvent(EFFECT_NEW_STAGE, Ctrl(TAG_NEW_ANCHOR),
                                                                 engine::Vec2(0, 0), 0.0f, 0.0f, false));
         if (CFubenBaseListUI* pList = List())
@@ -261,7 +248,7 @@ void CFubenBaseUI::SetFubenData(int nStage, int nOpenStage, bool bNew, bool bFig
         nTitle = pStage->IsBossScene() ? TAG_TITLE_BOSS_3 : TAG_TITLE_3;
     if (nTitle != 0)
     {
-        Show(Ctrl(nTitle), true);
+        CUIToolHelper::ShowCtrl(Ctrl(nTitle), true);
         Carry(Ctrl(nTitle), nValue);
     }
     if (nKind >= 1 && nKind <= 8 && bFight)
@@ -286,10 +273,10 @@ bool CFubenBaseUI::ShowRemainTimes(int nStage)
     {
         const FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(nStage);
         const int nRemain = pStage->GetNum() - (pProgress != nullptr ? pProgress->nEnterNum : 0);
-        Show(InfoCtrl(TAG_RESET), nRemain == 0);
+        CUIToolHelper::ShowCtrl(InfoCtrl(TAG_RESET), nRemain == 0);
         if (engine::Widget* pLabel = InfoCtrl(TAG_REMAIN))
         {
-            SetText(pLabel, Text(TEXT_REMAIN) + std::to_string(nRemain));
+            CUIToolHelper::SetCtrlText(pLabel, Text(TEXT_REMAIN) + std::to_string(nRemain));
             pLabel->setColor(nRemain > 0 ? GREEN : RED);
             pLabel->setVisible(true);
         }
@@ -310,8 +297,8 @@ bool CFubenBaseUI::SetMopUpData(int nStage)
                            (nNum == 0 || (nNum > 0 && nNum > pProgress->nEnterNum));
     engine::Widget* pSeveral = InfoCtrl(TAG_SWEEP_SEVERAL);
     engine::Widget* pOnce = InfoCtrl(TAG_SWEEP_ONCE);
-    Show(pSeveral, false);
-    Show(pOnce, false);
+    CUIToolHelper::ShowCtrl(pSeveral, false);
+    CUIToolHelper::ShowCtrl(pOnce, false);
     if (bPossible)
     {
         const int nRemain = nNum - pProgress->nEnterNum;
@@ -320,17 +307,17 @@ bool CFubenBaseUI::SetMopUpData(int nStage)
             nSeveral = MAX_SWEEPS;
         else if (nRemain > 1)
             nSeveral = std::min(nRemain, MAX_SWEEPS);
-        Show(pOnce, true);
+        CUIToolHelper::ShowCtrl(pOnce, true);
         Carry(pOnce, 1);
         if (nSeveral > 0)
         {
-            SetText(pSeveral, Text(TEXT_SWEEP_COUNT, {nSeveral}));
+            CUIToolHelper::SetCtrlText(pSeveral, Text(TEXT_SWEEP_COUNT, {nSeveral}));
             Carry(pSeveral, nSeveral);
-            Show(pSeveral, true);
+            CUIToolHelper::ShowCtrl(pSeveral, true);
         }
     }
     if (pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_VIP_LEVEL) == 0)
-        Show(pSeveral, false);
+        CUIToolHelper::ShowCtrl(pSeveral, false);
     return bPossible;
 }
 

@@ -1,5 +1,6 @@
 #include "UI/dungeon/FubenUI.h"
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 
@@ -25,18 +26,6 @@ const int EFFECT_NEW_CHAPTER = 136;
 const int TAB_TAGS[3] = {11, 12, 13};
 const int BACKGROUND_TAGS[3][5] = {
     {47, 355, 781, 782, 787}, {48, 498, 783, 784, 788}, {50, 640, 785, 786, 789}};
-
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
 
 std::string Text(int nId, const CFormatArgs& vecArgs = CFormatArgs())
 {
@@ -187,7 +176,7 @@ void CFubenUI::DisplayFubenByType(int nType)
              {static_cast<engine::Widget*>(item.m_pStar), static_cast<engine::Widget*>(item.m_pLevelLock),
               static_cast<engine::Widget*>(item.m_pOpen), static_cast<engine::Widget*>(item.m_pPassed),
               item.m_pStarPicture})
-            Show(pPart, false);
+            CUIToolHelper::ShowCtrl(pPart, false);
     }
     pData->SetSlot(CDynamicData::SLOT_FIGHT_KIND, nType);
     bool bReachable = true;
@@ -212,28 +201,29 @@ void CFubenUI::DisplayFubenByType(int nType)
                 nStars = pProgress != nullptr ? pProgress->nStar : 0;
                 bReachable = pFuben->GetFrontFubenIsPassed(nChapterId);
             }
-            SetText(item.m_pStar, std::to_string(nStars) + "/" + std::to_string(pChapter->GetStarTotal()));
-            SetText(item.m_pName, pChapter->GetName());
+            CUIToolHelper::SetCtrlText(item.m_pStar, std::to_string(nStars) + "/" +
+                                                         std::to_string(pChapter->GetStarTotal()));
+            CUIToolHelper::SetCtrlText(item.m_pName, pChapter->GetName());
             const bool bOpen = bWasReachable && bReachable;
             bool bLocked = false;
             if (bOpen)
             {
                 if (pFuben->GetFubenIsPassedByID(nChapterId))
                 {
-                    SetText(item.m_pPassed, Text(TEXT_PASSED));
-                    Show(item.m_pPassed, true);
+                    CUIToolHelper::SetCtrlText(item.m_pPassed, Text(TEXT_PASSED));
+                    CUIToolHelper::ShowCtrl(item.m_pPassed, true);
                 }
                 else if (pData->GetCurLevel() < pFuben->GetFubenOpenLevel(nChapterId))
                 {
-                    SetText(item.m_pLevelLock,
-                            Text(TEXT_LEVEL_LOCK, {pFuben->GetFubenOpenLevel(nChapterId)}));
-                    Show(item.m_pLevelLock, true);
+                    CUIToolHelper::SetCtrlText(
+                        item.m_pLevelLock, Text(TEXT_LEVEL_LOCK, {pFuben->GetFubenOpenLevel(nChapterId)}));
+                    CUIToolHelper::ShowCtrl(item.m_pLevelLock, true);
                     bLocked = true;
                 }
                 else
                 {
-                    SetText(item.m_pOpen, Text(TEXT_OPEN));
-                    Show(item.m_pOpen, true);
+                    CUIToolHelper::SetCtrlText(item.m_pOpen, Text(TEXT_OPEN));
+                    CUIToolHelper::ShowCtrl(item.m_pOpen, true);
                     if (item.m_pOpen != nullptr)
                         PlayNewOpenEffect(item.m_pOpen);
                 }
@@ -246,18 +236,18 @@ void CFubenUI::DisplayFubenByType(int nType)
             }
             if (!bLocked)
             {
-                Show(item.m_pStar, true);
-                Show(item.m_pStarPicture, true);
+                CUIToolHelper::ShowCtrl(item.m_pStar, true);
+                CUIToolHelper::ShowCtrl(item.m_pStarPicture, true);
                 if (bOpen)
                     nLatest = nChapterId;
             }
-            Show(item.m_pRoot, true);
+            CUIToolHelper::ShowCtrl(item.m_pRoot, true);
         }
     }
     SetFubenTypeBtn(nType);
     for (int t = 0; t < 3; ++t)
         for (engine::Widget* pBack : m_pBackground[t])
-            Show(pBack, t + 1 == nType);
+            CUIToolHelper::ShowCtrl(pBack, t + 1 == nType);
     if (pFuben->m_bJumpToLatest != 0)
         pData->SetSlot(CDynamicData::SLOT_CUR_MAP, nLatest);
     SetMapScorllPos();

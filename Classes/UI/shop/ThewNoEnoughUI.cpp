@@ -27,12 +27,6 @@ const int TEXT_GOLD_LEFT = 253;
 const int TEXT_GOLD_TOP = 254;
 const int TEXT_RESET_NEXT_VIP = 261;
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
 std::string Text(int nId, const CFormatArgs& vecArgs = CFormatArgs())
 {
     const std::string strFormat = Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
@@ -103,10 +97,10 @@ void CThewNoEnoughUI::SetBottom(const std::string& strText)
 
 void CThewNoEnoughUI::ShowButtons(bool bConfirm, bool bCancel, bool bRecharge, bool bVip)
 {
-    Show(m_pConfirm, bConfirm);
-    Show(m_pCancel, bCancel);
-    Show(m_pRecharge, bRecharge);
-    Show(m_pVip, bVip);
+    CUIToolHelper::ShowCtrl(m_pConfirm, bConfirm);
+    CUIToolHelper::ShowCtrl(m_pCancel, bCancel);
+    CUIToolHelper::ShowCtrl(m_pRecharge, bRecharge);
+    CUIToolHelper::ShowCtrl(m_pVip, bVip);
 }
 
 void CThewNoEnoughUI::CentreConfirm()
@@ -161,10 +155,10 @@ void CThewNoEnoughUI::ShowBuyThew()
     if (!pVip->GetCostRune(Slot(CDynamicData::SLOT_THEW_BUY) + 1, nPrice))
         return;
     SetRichText(Text(TEXT_BUY_THEW, {nPrice, pVip->GetThewPerBuy()}));
-    Show(m_pTop, false);
-    Show(m_pConfirm, true);
-    Show(m_pCancel, true);
-    Show(m_pRecharge, false);
+    CUIToolHelper::ShowCtrl(m_pTop, false);
+    CUIToolHelper::ShowCtrl(m_pConfirm, true);
+    CUIToolHelper::ShowCtrl(m_pCancel, true);
+    CUIToolHelper::ShowCtrl(m_pRecharge, false);
 }
 
 void CThewNoEnoughUI::ShowBuyThewLimit()
@@ -173,9 +167,9 @@ void CThewNoEnoughUI::ShowBuyThewLimit()
     if (pNext == nullptr)
         return;
     SetRichText(Text(TEXT_BUY_THEW_LIMIT, {pNext->GetBuyCount()}));
-    Show(m_pConfirm, false);
-    Show(m_pCancel, true);
-    Show(m_pRecharge, true);
+    CUIToolHelper::ShowCtrl(m_pConfirm, false);
+    CUIToolHelper::ShowCtrl(m_pCancel, true);
+    CUIToolHelper::ShowCtrl(m_pRecharge, true);
 }
 
 void CThewNoEnoughUI::ShowReset(int nMode)
@@ -196,7 +190,7 @@ void CThewNoEnoughUI::ShowReset(int nMode)
         }
         case EDialogPromptType_ResetNoRune:
             SetRichText(Text(TEXT_RUNE_SHORT));
-            Show(m_pTop, false);
+            CUIToolHelper::ShowCtrl(m_pTop, false);
             ShowButtons(false, true, true, false);
             break;
         case EDialogPromptType_ResetUsedUpVip:
@@ -204,10 +198,10 @@ void CThewNoEnoughUI::ShowReset(int nMode)
             const CThewBuyParam* pNext = VipRow(nVip + 1);
             SetRichText(
                 Text(TEXT_RESET_NEXT_VIP, {(pNext != nullptr ? pNext->GetSceneReset() : 0) - nResets}));
-            Show(m_pTop, false);
-            Show(m_pConfirm, false);
-            Show(m_pCancel, true);
-            Show(m_pVip, true);
+            CUIToolHelper::ShowCtrl(m_pTop, false);
+            CUIToolHelper::ShowCtrl(m_pConfirm, false);
+            CUIToolHelper::ShowCtrl(m_pCancel, true);
+            CUIToolHelper::ShowCtrl(m_pVip, true);
             break;
         }
         default:
@@ -221,15 +215,15 @@ void CThewNoEnoughUI::ShowReset(int nMode)
 void CThewNoEnoughUI::ShowThewNoRune()
 {
     SetRichText(Text(TEXT_RUNE_SHORT));
-    Show(m_pTop, false);
+    CUIToolHelper::ShowCtrl(m_pTop, false);
     const CThewBuyParam* pVip = VipRow(Slot(CDynamicData::SLOT_VIP_LEVEL));
     if (pVip == nullptr)
         return;
     if (Slot(CDynamicData::SLOT_THEW_BUY) < pVip->GetBuyCount())
         SetBottom(Text(TEXT_COUNT_LEFT, {pVip->GetBuyCount() - Slot(CDynamicData::SLOT_THEW_BUY)}));
-    Show(m_pConfirm, false);
-    Show(m_pCancel, true);
-    Show(m_pRecharge, true);
+    CUIToolHelper::ShowCtrl(m_pConfirm, false);
+    CUIToolHelper::ShowCtrl(m_pCancel, true);
+    CUIToolHelper::ShowCtrl(m_pRecharge, true);
 }
 
 void CThewNoEnoughUI::ShowGold(int nMode)
@@ -240,9 +234,9 @@ void CThewNoEnoughUI::ShowGold(int nMode)
     {
         if (const CThewBuyParam* pNext = VipRow(nVip + 1))
             SetTop(Text(TEXT_GOLD_NEXT_VIP, {nVip + 1, pNext->GetBuyMoneyNum()}));
-        Show(m_pConfirm, false);
-        Show(m_pRecharge, false);
-        Show(m_pVip, true);
+        CUIToolHelper::ShowCtrl(m_pConfirm, false);
+        CUIToolHelper::ShowCtrl(m_pRecharge, false);
+        CUIToolHelper::ShowCtrl(m_pVip, true);
     }
     else
     {

@@ -1,5 +1,6 @@
 #include "UI/social/FriendFightAffirmUI.h"
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 
@@ -30,18 +31,6 @@ const int TAG_MONSTER[CFriendFightAffirmUI::MONSTER_COUNT] = {11, 12, 13, 6504};
 const int TAG_BOSS_HEAD[CFriendFightAffirmUI::BOSS_COUNT] = {6505, 6506};
 const int TAG_BOSS_FRAME[CFriendFightAffirmUI::BOSS_COUNT] = {6523, 6524};
 const int TEXT_SEVERAL_TALENTS = 139;
-
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
 
 CFriendHelper* Friends()
 {
@@ -107,7 +96,7 @@ void CFriendFightAffirmUI::OnShowPanel()
     const int nIndex = pQueues->GetNowBattleQueueIndex();
     if ((nIndex < 1 || nIndex > 10) && Logic()->GetMainSecondaryHelper() != nullptr)
         Logic()->GetMainSecondaryHelper()->ChangeBattleQueue(EUIType_FriendFightAffirmUI, true);
-    SetText(m_pQueueNumber, std::to_string(pQueues->GetNowBattleQueueIndex()));
+    CUIToolHelper::SetCtrlText(m_pQueueNumber, std::to_string(pQueues->GetNowBattleQueueIndex()));
 }
 
 int CFriendFightAffirmUI::StageId() const
@@ -121,7 +110,7 @@ void CFriendFightAffirmUI::ShowLineUp()
     if (pPlayer == nullptr)
         return;
     for (int i = 0; i < SLOT_COUNT; ++i)
-        Show(m_pSlot[i], false);
+        CUIToolHelper::ShowCtrl(m_pSlot[i], false);
     for (int i = 0; i < SLOT_COUNT; ++i)
     {
         const CCardData* pCard = pPlayer->GetBattleQueue()->GetBattleCardData(i + 1);
@@ -130,12 +119,12 @@ void CFriendFightAffirmUI::ShowLineUp()
         const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, pCard->GetCardItemID());
         if (pParam == nullptr)
             break;
-        Show(m_pSlot[i], true);
-        SetText(m_pSlotLevel[i], std::to_string(pCard->GetLevel()));
+        CUIToolHelper::ShowCtrl(m_pSlot[i], true);
+        CUIToolHelper::SetCtrlText(m_pSlotLevel[i], std::to_string(pCard->GetLevel()));
         std::string strTalent;
         const bool bTalent = TalentName(*pParam, strTalent);
-        SetText(m_pSlotTalent[i], strTalent);
-        Show(m_pSlotTalent[i], bTalent);
+        CUIToolHelper::SetCtrlText(m_pSlotTalent[i], strTalent);
+        CUIToolHelper::ShowCtrl(m_pSlotTalent[i], bTalent);
     }
 }
 
@@ -145,22 +134,22 @@ void CFriendFightAffirmUI::ShowFriendInfo(const CFriendInfo* pHelper)
     CFriendHelper* pFriends = Friends();
     if (pHelper != nullptr && pFriends != nullptr)
     {
-        Show(m_pHelper, true);
+        CUIToolHelper::ShowCtrl(m_pHelper, true);
         pFriends->SetHelpedFightFriend(pHelper->GetPlayerId());
         pFriends->AddFriendCard(pHelper->GetCardId(0), pHelper->GetCardLevel(0), pHelper->GetCardStars(0));
         std::string strTalent;
         const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, pHelper->GetCardId(0));
         const bool bTalent = pParam != nullptr && TalentName(*pParam, strTalent);
-        SetText(m_pHelperTalent, strTalent);
-        Show(m_pHelperTalent, bTalent);
-        SetText(m_pHelperLevel, std::to_string(pHelper->GetCardLevel(0)));
-        Show(m_pHelperLevel, true);
+        CUIToolHelper::SetCtrlText(m_pHelperTalent, strTalent);
+        CUIToolHelper::ShowCtrl(m_pHelperTalent, bTalent);
+        CUIToolHelper::SetCtrlText(m_pHelperLevel, std::to_string(pHelper->GetCardLevel(0)));
+        CUIToolHelper::ShowCtrl(m_pHelperLevel, true);
     }
     else
     {
-        Show(m_pHelper, false);
-        Show(m_pHelperLevel, false);
-        Show(m_pHelperTalent, false);
+        CUIToolHelper::ShowCtrl(m_pHelper, false);
+        CUIToolHelper::ShowCtrl(m_pHelperLevel, false);
+        CUIToolHelper::ShowCtrl(m_pHelperTalent, false);
     }
     ShowMonster();
     ShowBoss();
@@ -170,7 +159,7 @@ void CFriendFightAffirmUI::ShowMonster()
 {
     m_nMonsterShown = 0;
     for (engine::Widget* pPanel : m_pMonster)
-        Show(pPanel, false);
+        CUIToolHelper::ShowCtrl(pPanel, false);
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, StageId());
     if (pStage == nullptr)
         return;
@@ -178,7 +167,7 @@ void CFriendFightAffirmUI::ShowMonster()
     {
         if (pStage->GetMonster(i + 1) == 0)
             continue;
-        Show(m_pMonster[i], true);
+        CUIToolHelper::ShowCtrl(m_pMonster[i], true);
         ++m_nMonsterShown;
     }
 }
@@ -187,19 +176,19 @@ void CFriendFightAffirmUI::ShowBoss()
 {
     for (int i = 0; i < BOSS_COUNT; ++i)
     {
-        Show(m_pBossHead[i], false);
-        Show(m_pBossFrame[i], false);
+        CUIToolHelper::ShowCtrl(m_pBossHead[i], false);
+        CUIToolHelper::ShowCtrl(m_pBossFrame[i], false);
     }
-    Show(m_pBossName, false);
-    Show(m_pBossTip, false);
+    CUIToolHelper::ShowCtrl(m_pBossName, false);
+    CUIToolHelper::ShowCtrl(m_pBossTip, false);
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, StageId());
     if (pStage == nullptr)
         return;
     const std::vector<int>& vBoss = pStage->GetBossList();
     for (size_t i = 0; i < vBoss.size() && i < BOSS_COUNT; ++i)
     {
-        Show(m_pBossHead[i], true);
-        Show(m_pBossFrame[i], true);
+        CUIToolHelper::ShowCtrl(m_pBossHead[i], true);
+        CUIToolHelper::ShowCtrl(m_pBossFrame[i], true);
     }
     bool bTipShown = false;
     for (size_t i = 0; i < vBoss.size(); ++i)
@@ -209,14 +198,15 @@ void CFriendFightAffirmUI::ShowBoss()
             continue;
         if (i == 0)
         {
-            SetText(m_pBossName, pBoss->GetName());
-            Show(m_pBossName, true);
+            CUIToolHelper::SetCtrlText(m_pBossName, pBoss->GetName());
+            CUIToolHelper::ShowCtrl(m_pBossName, true);
         }
         if (bTipShown || pBoss->GetAnswerTalents().empty())
             continue;
         if (pBoss->GetAnswerTalents().size() >= 2)
         {
-            SetText(m_pBossTip, Tables() != nullptr ? Tables()->GetConfigText(TEXT_SEVERAL_TALENTS) : "");
+            CUIToolHelper::SetCtrlText(
+                m_pBossTip, Tables() != nullptr ? Tables()->GetConfigText(TEXT_SEVERAL_TALENTS) : "");
             bTipShown = true;
         }
         else if (const CAnswerTalent* pTalent =
@@ -224,11 +214,11 @@ void CFriendFightAffirmUI::ShowBoss()
         {
             if (!pTalent->GetTips().empty())
             {
-                SetText(m_pBossTip, pTalent->GetTips());
+                CUIToolHelper::SetCtrlText(m_pBossTip, pTalent->GetTips());
                 bTipShown = true;
             }
         }
-        Show(m_pBossTip, bTipShown);
+        CUIToolHelper::ShowCtrl(m_pBossTip, bTipShown);
     }
     if (m_pBossPanel == nullptr)
         return;
@@ -240,7 +230,7 @@ void CFriendFightAffirmUI::ShowBoss()
 void CFriendFightAffirmUI::ChangeBattleQueue(int nIndex)
 {
     ShowLineUp();
-    SetText(m_pQueueNumber, std::to_string(nIndex));
+    CUIToolHelper::SetCtrlText(m_pQueueNumber, std::to_string(nIndex));
 }
 
 void CFriendFightAffirmUI::OnSwitch(engine::Ref*, engine::TouchEventType eType)

@@ -1,5 +1,6 @@
 #include "UI/social/FriendInfoUI.h"
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 
@@ -20,18 +21,6 @@ const int TAG_CARD_LEVEL[CFriendInfoUI::CARD_COUNT] = {4845, 4843, 4841, 4839, 4
 const int TAG_RATE_BAR[CFriendInfoUI::CLASS_COUNT] = {6965, 6967, 6979, 6973, 6970, 6976, 6982, 6985};
 const int TAG_RATE_TEXT[CFriendInfoUI::CLASS_COUNT] = {6814, 6966, 6978, 6972, 6969, 6975, 6981, 6984};
 const int TEXT_REMOVE_FRIEND = 162;
-
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
 } // namespace
 
 bool CFriendInfoUI::DoDataExchange()
@@ -68,21 +57,21 @@ void CFriendInfoUI::ShowFriendInfo(const CFriendInfo& info)
         pFriends->SetFriendInfoDBId(info.GetPlayerId());
     for (int i = 0; i < CARD_COUNT; ++i)
     {
-        Show(m_pCardLevel[i], false);
+        CUIToolHelper::ShowCtrl(m_pCardLevel[i], false);
         if (FindRecord<CCardParam>(TABLE_CARD, info.GetCardId(i)) == nullptr)
             continue;
-        SetText(m_pCardLevel[i], "Lv." + std::to_string(info.GetCardLevel(i)));
-        Show(m_pCardLevel[i], true);
+        CUIToolHelper::SetCtrlText(m_pCardLevel[i], "Lv." + std::to_string(info.GetCardLevel(i)));
+        CUIToolHelper::ShowCtrl(m_pCardLevel[i], true);
     }
-    SetText(m_pLevel, std::to_string(info.GetLevel()));
-    SetText(m_pName, info.GetName());
-    SetText(m_pSignature, info.GetSignature());
+    CUIToolHelper::SetCtrlText(m_pLevel, std::to_string(info.GetLevel()));
+    CUIToolHelper::SetCtrlText(m_pName, info.GetName());
+    CUIToolHelper::SetCtrlText(m_pSignature, info.GetSignature());
     for (int i = 0; i < CLASS_COUNT; ++i)
     {
         const int nRate = info.GetCorrectRateByType(i + 1);
         if (m_pRateBar[i] != nullptr)
             m_pRateBar[i]->setPercent(static_cast<float>(nRate));
-        SetText(m_pRateText[i], CTextFormat::Format("%d%%", {nRate}));
+        CUIToolHelper::SetCtrlText(m_pRateText[i], CTextFormat::Format("%d%%", {nRate}));
     }
 }
 

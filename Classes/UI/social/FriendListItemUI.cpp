@@ -1,5 +1,6 @@
 #include "UI/social/FriendListItemUI.h"
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/Layout.h"
 #include "engine/Text.h"
 
@@ -27,18 +28,6 @@ const int TEXT_LAST_ONLINE = 87;
 const int TEXT_DAYS = 89;
 const int TEXT_HOURS = 90;
 const int TEXT_MINUTES = 91;
-
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
-void SetText(engine::Widget* pWidget, const std::string& strText)
-{
-    if (auto* pText = dynamic_cast<engine::Text*>(pWidget))
-        pText->setString(strText);
-}
 
 std::string ConfigText(int nId)
 {
@@ -140,25 +129,25 @@ void CFriendListItemUI::AddFrindInfoToList(EUIType eOwner, const CFriendInfo& in
     m_eType = eType;
     m_uPlayerId = info.GetPlayerId();
     StopRecommendEffect();
-    Show(Ctrl(TAG_LEAGUE), false);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_LEAGUE), false);
     // The card head belongs to the card icon widget; the row shows card 1's level.
-    SetText(Ctrl(TAG_CARD_LEVEL), std::to_string(info.GetCardLevel(0)));
-    SetText(Ctrl(TAG_NAME), info.GetName());
-    SetText(Ctrl(TAG_PLAYER_LEVEL), std::to_string(info.GetLevel()));
+    CUIToolHelper::SetCtrlText(Ctrl(TAG_CARD_LEVEL), std::to_string(info.GetCardLevel(0)));
+    CUIToolHelper::SetCtrlText(Ctrl(TAG_NAME), info.GetName());
+    CUIToolHelper::SetCtrlText(Ctrl(TAG_PLAYER_LEVEL), std::to_string(info.GetLevel()));
 
     const bool bFriendRow = eType == Friend_List_Type_Friend;
     const bool bApplyRow = eType == Friend_List_Type_Apply;
-    Show(Ctrl(TAG_GIVE), bFriendRow);
-    Show(Ctrl(TAG_TAKE), bFriendRow);
-    Show(Ctrl(TAG_AGREE), bApplyRow);
-    Show(Ctrl(TAG_REFUSE), bApplyRow);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_GIVE), bFriendRow);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_TAKE), bFriendRow);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_AGREE), bApplyRow);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_REFUSE), bApplyRow);
     if (eType != Friend_List_Type_HelpFight)
     {
-        Show(Ctrl(TAG_FRIEND_MARK), false);
-        Show(Ctrl(TAG_STRANGER_MARK), false);
-        Show(Ctrl(TAG_FRIEND_POINT), false);
-        SetText(Ctrl(TAG_LAST_ONLINE), LastOnlineText(info.GetOfflineSeconds()));
-        Show(Ctrl(TAG_LAST_ONLINE), true);
+        CUIToolHelper::ShowCtrl(Ctrl(TAG_FRIEND_MARK), false);
+        CUIToolHelper::ShowCtrl(Ctrl(TAG_STRANGER_MARK), false);
+        CUIToolHelper::ShowCtrl(Ctrl(TAG_FRIEND_POINT), false);
+        CUIToolHelper::SetCtrlText(Ctrl(TAG_LAST_ONLINE), LastOnlineText(info.GetOfflineSeconds()));
+        CUIToolHelper::ShowCtrl(Ctrl(TAG_LAST_ONLINE), true);
         const CArenaData* pArena = FindRecord<CArenaData>(TABLE_ARENA, info.GetLeague());
         const CTableArenaData* pArenas =
             Tables() != nullptr ? dynamic_cast<const CTableArenaData*>(Tables()->GetTable(TABLE_ARENA))
@@ -167,7 +156,7 @@ void CFriendListItemUI::AddFrindInfoToList(EUIType eOwner, const CFriendInfo& in
         {
             Screens()->LoadCtrlTexture(Ctrl(TAG_LEAGUE),
                                        pArenas->GetArenaLeagueTypeIconByType(pArena->GetArenaLevel()));
-            Show(Ctrl(TAG_LEAGUE), true);
+            CUIToolHelper::ShowCtrl(Ctrl(TAG_LEAGUE), true);
         }
         if (bFriendRow)
         {
@@ -176,17 +165,17 @@ void CFriendListItemUI::AddFrindInfoToList(EUIType eOwner, const CFriendInfo& in
         }
         return;
     }
-    Show(Ctrl(TAG_LAST_ONLINE), false);
-    Show(Ctrl(TAG_FRIEND_POINT), true);
-    Show(Ctrl(TAG_FRIEND_MARK), info.IsFriend());
-    Show(Ctrl(TAG_STRANGER_MARK), !info.IsFriend());
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_LAST_ONLINE), false);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_FRIEND_POINT), true);
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_FRIEND_MARK), info.IsFriend());
+    CUIToolHelper::ShowCtrl(Ctrl(TAG_STRANGER_MARK), !info.IsFriend());
     CFriendHelper* pFriends = Friends();
     std::string strPoints;
     if (info.IsFriend() && info.GetHelpedToday() != 0)
         strPoints = "0";
     else if (pFriends != nullptr)
         strPoints = pFriends->GetCanGetFriendPoint(info.IsFriend());
-    SetText(Ctrl(TAG_FRIEND_POINT), strPoints);
+    CUIToolHelper::SetCtrlText(Ctrl(TAG_FRIEND_POINT), strPoints);
     if (CFriendHelpFightUI* pList =
             Screens() != nullptr ? Screens()->FindUI<CFriendHelpFightUI>(EUIType_FriendHelpFightUI) : nullptr)
         pList->OfferRecommend(*this, info);

@@ -1,5 +1,6 @@
 #include "UI/social/FriendListUI.h"
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/ListView.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -15,18 +16,6 @@
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
-
 CFriendHelper* Friends()
 {
     return Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
@@ -118,34 +107,34 @@ void CFriendListUI::OnHidePanel()
 void CFriendListUI::FriendListControl(bool bFriendMode)
 {
     m_eType = bFriendMode ? Friend_List_Type_Friend : Friend_List_Type_Apply;
-    Show(m_pSignField, bFriendMode);
-    Show(m_pChangeSign, bFriendMode);
-    Show(m_pFriendDecor, bFriendMode);
-    Show(m_pSearch, !bFriendMode);
-    Show(m_pSearchField, !bFriendMode);
+    CUIToolHelper::ShowCtrl(m_pSignField, bFriendMode);
+    CUIToolHelper::ShowCtrl(m_pChangeSign, bFriendMode);
+    CUIToolHelper::ShowCtrl(m_pFriendDecor, bFriendMode);
+    CUIToolHelper::ShowCtrl(m_pSearch, !bFriendMode);
+    CUIToolHelper::ShowCtrl(m_pSearchField, !bFriendMode);
     for (engine::Widget* pDecor : m_pApplyDecor)
-        Show(pDecor, !bFriendMode);
-    Show(m_pSpare, false);
-    Show(m_pAutoAccept, false);
+        CUIToolHelper::ShowCtrl(pDecor, !bFriendMode);
+    CUIToolHelper::ShowCtrl(m_pSpare, false);
+    CUIToolHelper::ShowCtrl(m_pAutoAccept, false);
 }
 
 void CFriendListUI::SetPage(int nPage, int nCount)
 {
     m_nPage = nPage;
     m_nPageCount = nCount;
-    SetText(m_pPageText, std::to_string(nPage) + "/" + std::to_string(nCount));
+    CUIToolHelper::SetCtrlText(m_pPageText, std::to_string(nPage) + "/" + std::to_string(nCount));
 }
 
 void CFriendListUI::RefreshApplyNum()
 {
-    Show(m_pApplyDot, Friends() != nullptr && Friends()->GetFriendApplyNum() > 0);
+    CUIToolHelper::ShowCtrl(m_pApplyDot, Friends() != nullptr && Friends()->GetFriendApplyNum() > 0);
 }
 
 void CFriendListUI::SetMaxFriendShow(int nCount, int nMax)
 {
     m_nFriendNum = nCount;
     m_nFriendMax = nMax;
-    SetText(m_pFriendNumText, std::to_string(nCount) + "/" + std::to_string(nMax));
+    CUIToolHelper::SetCtrlText(m_pFriendNumText, std::to_string(nCount) + "/" + std::to_string(nMax));
 }
 
 void CFriendListUI::RefreshFriendNum(int nDeltaCount, int nDeltaMax)
@@ -159,8 +148,9 @@ void CFriendListUI::RefreshGiveGetPowerShow()
     if (pPlayer == nullptr)
         return;
     const CDynamicData* pData = pPlayer->GetDynamicData();
-    SetText(m_pGiftText, std::to_string(pData->GetSlot(CDynamicData::SLOT_THEW_GIFT_GIVEN)) + "/" +
-                             std::to_string(pData->GetSlot(CDynamicData::SLOT_THEW_GIFT_GOT)));
+    CUIToolHelper::SetCtrlText(m_pGiftText,
+                               std::to_string(pData->GetSlot(CDynamicData::SLOT_THEW_GIFT_GIVEN)) + "/" +
+                                   std::to_string(pData->GetSlot(CDynamicData::SLOT_THEW_GIFT_GOT)));
 }
 
 void CFriendListUI::SetPersonalSign(bool bAccepted)
@@ -181,9 +171,9 @@ void CFriendListUI::SetPersonalSign(bool bAccepted)
 
 void CFriendListUI::ShowSignButtons(bool bEditing)
 {
-    Show(m_pChangeSign, !bEditing);
-    Show(m_pConfirmSign, bEditing);
-    Show(m_pCancelSign, bEditing);
+    CUIToolHelper::ShowCtrl(m_pChangeSign, !bEditing);
+    CUIToolHelper::ShowCtrl(m_pConfirmSign, bEditing);
+    CUIToolHelper::ShowCtrl(m_pCancelSign, bEditing);
 }
 
 void CFriendListUI::HighlightTab(bool bFriends)
@@ -201,7 +191,7 @@ void CFriendListUI::OnFriendTab(engine::Ref*, engine::TouchEventType eType)
     Sender()->SendBegFriendList();
     FriendListControl(true);
     HighlightTab(true);
-    Show(m_pChangeSign, true);
+    CUIToolHelper::ShowCtrl(m_pChangeSign, true);
     CPlayer* pPlayer = ThePlayer();
     if (pPlayer != nullptr && m_bAutoAccept != pPlayer->GetDynamicData()->GetAcceptFriendApply())
     {
@@ -214,9 +204,9 @@ void CFriendListUI::OnApplyTab(engine::Ref*, engine::TouchEventType eType)
 {
     if (!IsTouchEnded(eType) || Sender() == nullptr)
         return;
-    Show(m_pChangeSign, false);
-    Show(m_pConfirmSign, false);
-    Show(m_pCancelSign, false);
+    CUIToolHelper::ShowCtrl(m_pChangeSign, false);
+    CUIToolHelper::ShowCtrl(m_pConfirmSign, false);
+    CUIToolHelper::ShowCtrl(m_pCancelSign, false);
     Sender()->SendBegFriendApplyList();
     FriendListControl(false);
     HighlightTab(false);

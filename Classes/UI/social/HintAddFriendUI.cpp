@@ -1,5 +1,6 @@
 #include "UI/social/HintAddFriendUI.h"
 
+#include "UI/framework/UIToolHelper.h"
 #include "engine/Text.h"
 
 #include "UI/framework/UIManager.h"
@@ -15,18 +16,6 @@
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
-
 CFriendHelper* Friends()
 {
     return Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
@@ -68,20 +57,20 @@ void CHintAddFriendUI::HelpFightFriendInfo(const CFriendInfo& info, HintAddFrien
     const CCardParam* pCard = FindRecord<CCardParam>(TABLE_CARD, info.GetCardId(0));
     if (pCard == nullptr)
         return;
-    SetText(m_pPoints, std::to_string(uPoints));
-    SetText(m_pCardName, pCard->GetName());
-    SetText(m_pHelperName, info.GetName());
+    CUIToolHelper::SetCtrlText(m_pPoints, std::to_string(uPoints));
+    CUIToolHelper::SetCtrlText(m_pCardName, pCard->GetName());
+    CUIToolHelper::SetCtrlText(m_pHelperName, info.GetName());
     if (CPlayer* pPlayer = ThePlayer())
-        SetText(m_pOwnPoints,
-                std::to_string(pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_FRIEND_POINT)));
-    SetText(m_pCardLevel, "LV." + std::to_string(info.GetCardLevel(0)));
+        CUIToolHelper::SetCtrlText(m_pOwnPoints, std::to_string(pPlayer->GetDynamicData()->GetSlot(
+                                                     CDynamicData::SLOT_FRIEND_POINT)));
+    CUIToolHelper::SetCtrlText(m_pCardLevel, "LV." + std::to_string(info.GetCardLevel(0)));
     const bool bFriend = eType == HintAddFriendType_IsFriend;
-    Show(m_pOk, bFriend);
-    Show(m_pFriendText, bFriend);
-    Show(m_pAdd, !bFriend);
-    Show(m_pCancel, !bFriend);
-    Show(m_pStrangerText, !bFriend);
-    Show(m_pStrangerText2, !bFriend);
+    CUIToolHelper::ShowCtrl(m_pOk, bFriend);
+    CUIToolHelper::ShowCtrl(m_pFriendText, bFriend);
+    CUIToolHelper::ShowCtrl(m_pAdd, !bFriend);
+    CUIToolHelper::ShowCtrl(m_pCancel, !bFriend);
+    CUIToolHelper::ShowCtrl(m_pStrangerText, !bFriend);
+    CUIToolHelper::ShowCtrl(m_pStrangerText2, !bFriend);
 }
 
 void CHintAddFriendUI::CallFightFinish(int nStage)
