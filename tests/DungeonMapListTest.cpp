@@ -233,6 +233,13 @@ TEST_F(DungeonMapListTest, ListShowsPassedStagesAndTheFirstNotPassed)
     AddChapter(1, 1, {1, 2, 3, 4});
     Fuben().SetFubenBaseStar(1, 3);
     Fuben().SetFubenBaseStar(2, 1);
+    // Stage 3 drops card 800 and item-less id 5 (drawn as equipment), and meets monsters 800
+    // and 801, the second not a card.
+    AddTableRecord<CCardParam>(TABLE_CARD, 800);
+    StageOf(3)->SetCardDrop(800);
+    StageOf(3)->SetDrop(2, 5);
+    StageOf(3)->SetMonster(1, 800);
+    StageOf(3)->SetMonster(2, 801);
     std::string strLog;
     CFubenBaseListUI* pList = ShowList(1, &strLog);
     ASSERT_NE(nullptr, pList);
@@ -242,6 +249,11 @@ TEST_F(DungeonMapListTest, ListShowsPassedStagesAndTheFirstNotPassed)
     EXPECT_TRUE(
         pList->GetRow(2)->GetRootWidget()->getWidgetChildByTag(CFubenBaseUI::TAG_NEW_ANCHOR)->isVisible());
     EXPECT_EQ(3, pList->GetRow(2)->GetStageValue());
+    engine::Widget* pInfo = pList->GetRow(2)->GetRootWidget()->getWidgetChildByTag(CFubenBaseUI::TAG_INFO);
+    std::string strShown;
+    for (int nTag : {6, 7, 8, 64, 63})
+        strShown += pInfo->getWidgetChildByTag(nTag)->isVisible() ? "1" : "0";
+    EXPECT_EQ("11010", strShown); // two drops from the first slot on, one monster
 
     AddChapter(1, 2, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
     for (int nStage = 20; nStage <= 31; ++nStage)

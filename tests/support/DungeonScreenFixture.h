@@ -11,6 +11,8 @@
 #include "engine/Text.h"
 
 #include "Net/NetLogic.h"
+#include "UI/cards/CardUI.h"
+#include "UI/cards/CardWholeBodyUI.h"
 #include "UI/social/FriendListItemUI.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
@@ -23,10 +25,19 @@
 class DungeonScreenFixture : public ScreenFixture
 {
 protected:
+    // The card icons and whole cards the rows and hints embed.
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        UseLayout(EUIType_CardUI, "CardUI");
+        UseLayout(EUIType_CardWholeBodyUI, "CardWholeBodyUI");
+    }
     void TearDown() override
     {
         CGameNetMgr::DestroyInstance();
         CFriendListItemUI::ReleaseTemplate();
+        CCardUI::ReleaseTemplate();
+        CCardWholeBodyUI::ReleaseTemplate();
         CPlayer::DestroyInstance();
         ScreenFixture::TearDown();
     }

@@ -1,12 +1,17 @@
 #include "UI/dungeon/FubenBaseUI.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "UI/framework/UIToolHelper.h"
 #include "engine/Button.h"
+#include "engine/Layout.h"
 #include "engine/Text.h"
 
 #include "Support/TextFormat.h"
+#include "UI/cards/CardUI.h"
+#include "UI/cards/ItemHelper.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/PromptHelper.h"
@@ -21,7 +26,9 @@
 #include "player/BattleQueue.h"
 #include "social/FriendHelper.h"
 #include "social/FriendSend.h"
+#include "tables/CardParam.h"
 #include "tables/FubenBase.h"
+#include "tables/ItemParam.h"
 #include "tables/ThewBuyParam.h"
 
 namespace
@@ -38,6 +45,10 @@ const int MAX_SWEEPS = 5;
 const int TITLE_TAGS[] = {CFubenBaseUI::TAG_TITLE_1,      CFubenBaseUI::TAG_TITLE_2,
                           CFubenBaseUI::TAG_TITLE_3,      CFubenBaseUI::TAG_TITLE_BOSS_1,
                           CFubenBaseUI::TAG_TITLE_BOSS_2, CFubenBaseUI::TAG_TITLE_BOSS_3};
+const int MONSTER_TAGS[CFubenBaseUI::MONSTER_COUNT] = {64, 63, 62, 61};
+const int DROP_TAGS[CFubenBaseUI::DROP_COUNT] = {6, 7, 8, 9, 115};
+const int TAG_BOSS_HOLDER = 65;
+const int TAG_BOSS_MATE = 66;
 const engine::Color3B GREEN(0, 255, 0);
 const engine::Color3B RED(255, 0, 0);
 
@@ -90,6 +101,30 @@ void AskFriendHelpFight()
 }
 } // namespace
 
+CFubenBaseUI::~CFubenBaseUI()
+{
+    std::vector<CCardUI*> vHeads = {m_pBossHead, m_pBossHolderHead};
+    vHeads.insert(vHeads.end(), std::begin(m_pMonsterHead), std::end(m_pMonsterHead));
+    vHeads.insert(vHeads.end(), std::begin(m_pDrop), std::end(m_pDrop));
+    for (CCardUI* pHead : vHeads)
+    {
+        if (pHead == nullptr)
+            continue;
+        pHead->ReleaseUI();
+        pHead->release();
+    }
+}
+
+CCardUI* CFubenBaseUI::MakeHead(engine::Widget* pHolder)
+{
+    if (pHolder == nullptr)
+        return nullptr;
+    CCardUI* pHead = new CCardUI();
+    if (pHead->InitUI(ECardUIType_CardHead))
+        pHolder->addChild(pHead->GetRoot());
+    return pHead;
+}
+
 bool CFubenBaseUI::InitRow(engine::Widget* pTemplate)
 {
     if (m_pRoot != nullptr)
@@ -100,6 +135,12 @@ bool CFubenBaseUI::InitRow(engine::Widget* pTemplate)
     pRoot->retain();
     SetUIType(EUIType_FubenBaseListItem);
     InitUI(pRoot);
+    m_pBossHead = MakeHead(Ctrl(3));
+    for (int i = 0; i < MONSTER_COUNT; ++i)
+        m_pMonsterHead[i] = MakeHead(InfoCtrl(MONSTER_TAGS[i]));
+    m_pBossHolderHead = MakeHead(InfoCtrl(TAG_BOSS_HOLDER));
+    for (int i = 0; i < DROP_COUNT; ++i)
+        m_pDrop[i] = MakeHead(InfoCtrl(DROP_TAGS[i]));
     m_fClosedHeight = Ctrl(TAG_TITLE_1) != nullptr ? Ctrl(TAG_TITLE_1)->getContentSize().height
                                                    : pRoot->getContentSize().height;
     return true;
@@ -198,6 +239,13 @@ void CFubenBaseUI::SetFubenData(int nStage, int nOpenStage, bool bNew, bool bFig
     }
 
     CUIToolHelper::SetCtrlText(Ctrl(TAG_NAME), pStage->GetName());
+    const int nBoss = pStage->GetBossItemID(0);
+    if (m_pBossHead != nullptr && FindRecord<CCardParam>(TABLE_CARD, nBoss) != nullptr)
+    {
+        m_pBossHead->SetCardHeadByCardId(EUIType_FubenBaseListItem, nBoss);
+        CUIToolHelper::ShowCtrl(Ctrl(3), true);
+    }
+    ShowDrops(*pStage);
     ShowThew(pStage->GetThew());
 
     const FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(nStage);
@@ -228,6 +276,7 @@ void CFubenBaseUI::SetFubenData(int nStage, int nOpenStage, bool bNew, bool bFig
     CUIToolHelper::SetCtrlText(InfoCtrl(58), Text(TEXT_GOLD, {pStage->GetMoney()}));
     CUIToolHelper::SetCtrlText(InfoCtrl(67), pStage->GetStory());
     CUIToolHelper::SetCtrlText(InfoCtrl(68), Text(TEXT_SWORD, {pStage->GetNeedSword()}));
+    ShowMonsters(*pStage);
     m_nNewEffectId = 0;
     if (bNew && Ctrl(TAG_NEW_ANCHOR) != nullptr)
     {
@@ -261,6 +310,67 @@ void CFubenBaseUI::SetFubenData(int nStage, int nOpenStage, bool bNew, bool bFig
         Carry(m_pRoot, nValue);
     }
     SetUISize(nStage == nOpenStage);
+}
+
+void CFubenBaseUI::ShowDrops(const CFubenBase& stage)
+{
+    CItemHelper* pItems = Logic() != nullptr ? Logic()->GetItemHelper() : nullptr;
+    std::vector<int> vDrops = {stage.GetCardDrop()};
+    for (int i = 1; i <= 4; ++i)
+        vDrops.push_back(stage.GetDrop(i));
+    int nSlot = 0;
+    for (size_t i = 0; i < vDrops.size() && nSlot < DROP_COUNT; ++i)
+    {
+        const int nId = vDrops[i];
+        CCardUI* pSlot = m_pDrop[nSlot];
+        if (nId <= 0 || pSlot == nullptr)
+            continue;
+        if (i == 0)
+        {
+            if (FindRecord<CCardParam>(TABLE_CARD, nId) == nullptr)
+                continue;
+            pSlot->SetCardHeadByCardId(EUIType_FubenBaseListItem, nId);
+        }
+        else if (pItems != nullptr && FindRecord<CItemParam>(TABLE_ITEM, nId) != nullptr)
+        {
+            pItems->ShowItem(pSlot, static_cast<unsigned int>(nId), EUIType_FubenBaseListItem, 0);
+        }
+        else if (pItems != nullptr)
+        {
+            pItems->ShowEquip(pSlot, static_cast<unsigned int>(nId), EUIType_FubenBaseListItem, 0);
+        }
+        CUIToolHelper::ShowCtrl(InfoCtrl(DROP_TAGS[nSlot]), true);
+        ++nSlot;
+    }
+}
+
+void CFubenBaseUI::ShowMonsters(const CFubenBase& stage)
+{
+    int nShown = 0;
+    for (int i = 0; i < MONSTER_COUNT; ++i)
+    {
+        const int nMonster = stage.GetMonster(i + 1);
+        if (FindRecord<CCardParam>(TABLE_CARD, nMonster) == nullptr || m_pMonsterHead[i] == nullptr)
+            break;
+        m_pMonsterHead[i]->SetCardHeadByCardId(EUIType_FubenBaseListItem, nMonster);
+        CUIToolHelper::ShowCtrl(InfoCtrl(MONSTER_TAGS[i]), true);
+        ++nShown;
+    }
+    engine::Widget* pHolder = InfoCtrl(TAG_BOSS_HOLDER);
+    const int nBoss = stage.GetBossItemID(0);
+    if (m_pBossHolderHead != nullptr && FindRecord<CCardParam>(TABLE_CARD, nBoss) != nullptr)
+        m_pBossHolderHead->SetCardHeadByCardId(EUIType_FubenBaseListItem, nBoss);
+    engine::Widget* pMate = InfoCtrl(TAG_BOSS_MATE);
+    if (pHolder == nullptr || pMate == nullptr)
+        return;
+    engine::Vec2 ptAt;
+    if (nShown < MONSTER_COUNT && InfoCtrl(MONSTER_TAGS[nShown]) != nullptr)
+        ptAt = InfoCtrl(MONSTER_TAGS[nShown])->getPosition();
+    else if (InfoCtrl(MONSTER_TAGS[MONSTER_COUNT - 1]) != nullptr)
+        ptAt = InfoCtrl(MONSTER_TAGS[MONSTER_COUNT - 1])->getPosition() +
+               engine::Vec2(pHolder->getContentSize().width, 0.0f);
+    pHolder->setPosition(ptAt);
+    pMate->setPosition(ptAt);
 }
 
 bool CFubenBaseUI::ShowRemainTimes(int nStage)

@@ -7,6 +7,9 @@ namespace engine
 class Text;
 }
 
+class CCardUI;
+class CFubenBase;
+
 // One stage row of the stage list: a clone of the row template (layout type 73) whose root
 // carries the row's stage id, or -1. It shows the stage's name, stars, costs and remaining
 // entries, and offers the fight, the sweeps and a reset of the day's entries.
@@ -32,7 +35,11 @@ public:
     static const int TAG_SWEEP_ONCE = 171;
     static const int TAG_RESET = 183;
 
+    static const int MONSTER_COUNT = 4;
+    static const int DROP_COUNT = 5;
+
     CFubenBaseUI() = default;
+    ~CFubenBaseUI() override;
 
     // Clones the template and binds the row once; false without a template.
     bool InitRow(engine::Widget* pTemplate);
@@ -64,8 +71,16 @@ private:
     bool SetMopUpData(int nStage);
     engine::Widget* Ctrl(int nTag) const;
     engine::Widget* InfoCtrl(int nTag) const;
+    // A card head inside the holder, made once; null without the holder.
+    static CCardUI* MakeHead(engine::Widget* pHolder);
+    void ShowDrops(const CFubenBase& stage);
+    void ShowMonsters(const CFubenBase& stage);
 
     engine::Widget* m_pInfo = nullptr;
+    CCardUI* m_pBossHead = nullptr;
+    CCardUI* m_pMonsterHead[MONSTER_COUNT] = {};
+    CCardUI* m_pBossHolderHead = nullptr;
+    CCardUI* m_pDrop[DROP_COUNT] = {};
     float m_fClosedHeight = 0.0f;
     int m_nNewEffectId = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 
 #include "Support/TextFormat.h"
+#include "UI/cards/CardUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/UIBase.h"
@@ -57,6 +58,11 @@ CFriendSend* Sender()
 CFriendListItemUI::~CFriendListItemUI()
 {
     StopRecommendEffect();
+    if (m_pHead != nullptr)
+    {
+        m_pHead->ReleaseUI();
+        m_pHead->release();
+    }
     if (m_pRoot != nullptr)
         m_pRoot->release();
 }
@@ -84,6 +90,16 @@ bool CFriendListItemUI::InitUI()
     if (m_pRoot == nullptr)
         return false;
     m_pRoot->retain();
+    m_pHead = new CCardUI();
+    if (engine::Widget* pHolder = Ctrl(TAG_HEAD))
+    {
+        if (m_pHead->InitUI(ECardUIType_CardHead))
+            pHolder->addChild(m_pHead->GetRoot());
+    }
+    else
+    {
+        CUIBase::ReportMissingCtrl(TAG_HEAD);
+    }
     const std::pair<int, void (CFriendListItemUI::*)(engine::Ref*, engine::TouchEventType)> handlers[] = {
         {TAG_BUTTON, &CFriendListItemUI::OnButton}, {TAG_GIVE, &CFriendListItemUI::OnGive},
         {TAG_TAKE, &CFriendListItemUI::OnTake},     {TAG_AGREE, &CFriendListItemUI::OnAgree},
@@ -123,14 +139,14 @@ std::string CFriendListItemUI::LastOnlineText(unsigned int uSeconds)
 
 void CFriendListItemUI::AddFrindInfoToList(EUIType eOwner, const CFriendInfo& info, Friend_List_Type eType)
 {
-    (void)eOwner;
     if (!InitUI())
         return;
     m_eType = eType;
     m_uPlayerId = info.GetPlayerId();
     StopRecommendEffect();
     CUIToolHelper::ShowCtrl(Ctrl(TAG_LEAGUE), false);
-    // The card head belongs to the card icon widget; the row shows card 1's level.
+    if (info.GetCardId(0) > 0 && m_pHead != nullptr && m_pHead->GetRoot() != nullptr)
+        m_pHead->SetCardHeadByFriendInfo(eOwner, info.GetCardId(0), info.GetCardStars(0), "");
     CUIToolHelper::SetCtrlText(Ctrl(TAG_CARD_LEVEL), std::to_string(info.GetCardLevel(0)));
     CUIToolHelper::SetCtrlText(Ctrl(TAG_NAME), info.GetName());
     CUIToolHelper::SetCtrlText(Ctrl(TAG_PLAYER_LEVEL), std::to_string(info.GetLevel()));

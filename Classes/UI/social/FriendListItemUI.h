@@ -7,6 +7,7 @@
 
 #include "UI/framework/UIType.h"
 
+class CCardUI;
 class CFriendInfo;
 
 namespace engine
@@ -79,6 +80,7 @@ private:
     static engine::Layout* m_pTemplate;
 
     engine::Layout* m_pRoot = nullptr;
+    CCardUI* m_pHead = nullptr;
     Friend_List_Type m_eType = Friend_List_Type_Friend;
     int m_nEffectId = 0;
     bool m_bRecommended = false;

@@ -1,8 +1,10 @@
 #include "UI/social/HintAddFriendUI.h"
 
 #include "UI/framework/UIToolHelper.h"
+#include "engine/Layout.h"
 #include "engine/Text.h"
 
+#include "UI/cards/CardWholeBodyUI.h"
 #include "UI/framework/UIManager.h"
 #include "core/LuaLogic.h"
 #include "dungeon/FubenMgr.h"
@@ -22,6 +24,15 @@ CFriendHelper* Friends()
 }
 } // namespace
 
+CHintAddFriendUI::~CHintAddFriendUI()
+{
+    if (m_pCard != nullptr)
+    {
+        m_pCard->ReleaseUI();
+        m_pCard->release();
+    }
+}
+
 bool CHintAddFriendUI::DoDataExchange()
 {
     BindCtrl(m_pCardPanel, 4804);
@@ -36,6 +47,16 @@ bool CHintAddFriendUI::DoDataExchange()
     BindCtrl(m_pFriendText, 4802);
     BindCtrl(m_pStrangerText, 4803);
     BindCtrl(m_pStrangerText2, 4808);
+    if (m_pCardPanel != nullptr)
+    {
+        m_pCard = new CCardWholeBodyUI();
+        if (m_pCard->InitUI())
+        {
+            m_pCard->SetPictureCircleVisible(true);
+            m_pCard->SetCardColourVisible(true);
+            m_pCardPanel->addChild(m_pCard->GetRoot());
+        }
+    }
     return true;
 }
 
@@ -57,6 +78,8 @@ void CHintAddFriendUI::HelpFightFriendInfo(const CFriendInfo& info, HintAddFrien
     const CCardParam* pCard = FindRecord<CCardParam>(TABLE_CARD, info.GetCardId(0));
     if (pCard == nullptr)
         return;
+    if (m_pCard != nullptr && m_pCard->GetRoot() != nullptr)
+        m_pCard->SetCardAllShowByFriendInfo(EUIType_HintAddFriendUI, info.GetCardId(0), info.GetCardStars(0));
     CUIToolHelper::SetCtrlText(m_pPoints, std::to_string(uPoints));
     CUIToolHelper::SetCtrlText(m_pCardName, pCard->GetName());
     CUIToolHelper::SetCtrlText(m_pHelperName, info.GetName());

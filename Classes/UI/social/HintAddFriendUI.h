@@ -8,12 +8,15 @@ namespace engine
 class Text;
 }
 
+class CCardWholeBodyUI;
+
 // The hint after a helped fight (screen type 67): the helper's card and name, the friend
 // points the fight earned, and add-friend, cancel or OK to leave it.
 class CHintAddFriendUI : public CUIBase
 {
 public:
     CHintAddFriendUI() = default;
+    ~CHintAddFriendUI() override;
 
     bool DoDataExchange() override;
     bool DoEventAdd() override;
@@ -29,6 +32,7 @@ private:
     static void CallFightFinish(int nStage);
 
     engine::Widget* m_pCardPanel = nullptr;
+    CCardWholeBodyUI* m_pCard = nullptr;
     engine::Text* m_pPoints = nullptr;
     engine::Text* m_pCardName = nullptr;
     engine::Text* m_pHelperName = nullptr;
