@@ -115,16 +115,6 @@ CFubenBaseUI::~CFubenBaseUI()
     }
 }
 
-CCardUI* CFubenBaseUI::MakeHead(engine::Widget* pHolder)
-{
-    if (pHolder == nullptr)
-        return nullptr;
-    CCardUI* pHead = new CCardUI();
-    if (pHead->InitUI(ECardUIType_CardHead))
-        pHolder->addChild(pHead->GetRoot());
-    return pHead;
-}
-
 bool CFubenBaseUI::InitRow(engine::Widget* pTemplate)
 {
     if (m_pRoot != nullptr)
@@ -135,12 +125,12 @@ bool CFubenBaseUI::InitRow(engine::Widget* pTemplate)
     pRoot->retain();
     SetUIType(EUIType_FubenBaseListItem);
     InitUI(pRoot);
-    m_pBossHead = MakeHead(Ctrl(3));
+    m_pBossHead = CCardUI::CreateInHolder(Ctrl(3), ECardUIType_CardHead);
     for (int i = 0; i < MONSTER_COUNT; ++i)
-        m_pMonsterHead[i] = MakeHead(InfoCtrl(MONSTER_TAGS[i]));
-    m_pBossHolderHead = MakeHead(InfoCtrl(TAG_BOSS_HOLDER));
+        m_pMonsterHead[i] = CCardUI::CreateInHolder(InfoCtrl(MONSTER_TAGS[i]), ECardUIType_CardHead);
+    m_pBossHolderHead = CCardUI::CreateInHolder(InfoCtrl(TAG_BOSS_HOLDER), ECardUIType_CardHead);
     for (int i = 0; i < DROP_COUNT; ++i)
-        m_pDrop[i] = MakeHead(InfoCtrl(DROP_TAGS[i]));
+        m_pDrop[i] = CCardUI::CreateInHolder(InfoCtrl(DROP_TAGS[i]), ECardUIType_CardHead);
     m_fClosedHeight = Ctrl(TAG_TITLE_1) != nullptr ? Ctrl(TAG_TITLE_1)->getContentSize().height
                                                    : pRoot->getContentSize().height;
     return true;

@@ -71,8 +71,6 @@ private:
     bool SetMopUpData(int nStage);
     engine::Widget* Ctrl(int nTag) const;
     engine::Widget* InfoCtrl(int nTag) const;
-    // A card head inside the holder, made once; null without the holder.
-    static CCardUI* MakeHead(engine::Widget* pHolder);
     void ShowDrops(const CFubenBase& stage);
     void ShowMonsters(const CFubenBase& stage);
 

@@ -1,9 +1,13 @@
 #include "UI/social/FriendFightAffirmUI.h"
 
 #include "UI/framework/UIToolHelper.h"
+#include <iterator>
+#include <vector>
+
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 
+#include "UI/cards/CardUI.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -48,6 +52,21 @@ bool TalentName(const CCardParam& card, std::string& strName)
 }
 } // namespace
 
+CFriendFightAffirmUI::~CFriendFightAffirmUI()
+{
+    std::vector<CCardUI*> vHeads(std::begin(m_pSlotHead), std::end(m_pSlotHead));
+    vHeads.push_back(m_pHelperHead);
+    vHeads.insert(vHeads.end(), std::begin(m_pMonsterHead), std::end(m_pMonsterHead));
+    vHeads.insert(vHeads.end(), std::begin(m_pBossCard), std::end(m_pBossCard));
+    for (CCardUI* pHead : vHeads)
+    {
+        if (pHead == nullptr)
+            continue;
+        pHead->ReleaseUI();
+        pHead->release();
+    }
+}
+
 bool CFriendFightAffirmUI::DoDataExchange()
 {
     engine::Widget* pLineUp = nullptr;
@@ -78,6 +97,13 @@ bool CFriendFightAffirmUI::DoDataExchange()
     }
     if (m_pBossPanel != nullptr)
         m_ptBossPanel = m_pBossPanel->getPosition();
+    for (int i = 0; i < SLOT_COUNT; ++i)
+        m_pSlotHead[i] = CCardUI::CreateInHolder(m_pSlot[i], ECardUIType_CardHead);
+    m_pHelperHead = CCardUI::CreateInHolder(m_pHelper, ECardUIType_CardHead);
+    for (int i = 0; i < MONSTER_COUNT; ++i)
+        m_pMonsterHead[i] = CCardUI::CreateInHolder(m_pMonster[i], ECardUIType_CardHead);
+    for (int i = 0; i < BOSS_COUNT; ++i)
+        m_pBossCard[i] = CCardUI::CreateInHolder(m_pBossHead[i], ECardUIType_CardHead);
     return true;
 }
 
@@ -120,6 +146,8 @@ void CFriendFightAffirmUI::ShowLineUp()
         if (pParam == nullptr)
             break;
         CUIToolHelper::ShowCtrl(m_pSlot[i], true);
+        if (m_pSlotHead[i] != nullptr)
+            m_pSlotHead[i]->SetCardHeadByItemID(EUIType_FriendFightAffirmUI, pCard->GetCardItemID());
         CUIToolHelper::SetCtrlText(m_pSlotLevel[i], std::to_string(pCard->GetLevel()));
         std::string strTalent;
         const bool bTalent = TalentName(*pParam, strTalent);
@@ -142,6 +170,9 @@ void CFriendFightAffirmUI::ShowFriendInfo(const CFriendInfo* pHelper)
         const bool bTalent = pParam != nullptr && TalentName(*pParam, strTalent);
         CUIToolHelper::SetCtrlText(m_pHelperTalent, strTalent);
         CUIToolHelper::ShowCtrl(m_pHelperTalent, bTalent);
+        if (m_pHelperHead != nullptr)
+            m_pHelperHead->SetCardHeadByFriendInfo(EUIType_FriendFightAffirmUI, pHelper->GetCardId(0),
+                                                   pHelper->GetCardStars(0), "");
         CUIToolHelper::SetCtrlText(m_pHelperLevel, std::to_string(pHelper->GetCardLevel(0)));
         CUIToolHelper::ShowCtrl(m_pHelperLevel, true);
     }
@@ -167,6 +198,8 @@ void CFriendFightAffirmUI::ShowMonster()
     {
         if (pStage->GetMonster(i + 1) == 0)
             continue;
+        if (m_pMonsterHead[i] != nullptr)
+            m_pMonsterHead[i]->SetCardHeadByCardId(EUIType_FriendFightAffirmUI, pStage->GetMonster(i + 1));
         CUIToolHelper::ShowCtrl(m_pMonster[i], true);
         ++m_nMonsterShown;
     }
@@ -187,6 +220,8 @@ void CFriendFightAffirmUI::ShowBoss()
     const std::vector<int>& vBoss = pStage->GetBossList();
     for (size_t i = 0; i < vBoss.size() && i < BOSS_COUNT; ++i)
     {
+        if (m_pBossCard[i] != nullptr)
+            m_pBossCard[i]->SetCardHeadByCardId(EUIType_FriendFightAffirmUI, vBoss[i]);
         CUIToolHelper::ShowCtrl(m_pBossHead[i], true);
         CUIToolHelper::ShowCtrl(m_pBossFrame[i], true);
     }

@@ -2,6 +2,7 @@
 
 #include "UI/framework/UIBase.h"
 
+class CCardUI;
 class CFriendInfo;
 
 namespace engine
@@ -20,6 +21,7 @@ public:
     static const int BOSS_COUNT = 2;
 
     CFriendFightAffirmUI() = default;
+    ~CFriendFightAffirmUI() override;
 
     bool DoDataExchange() override;
     bool DoEventAdd() override;
@@ -58,5 +60,9 @@ private:
     engine::Widget* m_pBossHead[BOSS_COUNT] = {};
     engine::Widget* m_pBossFrame[BOSS_COUNT] = {};
     engine::Vec2 m_ptBossPanel;
+    CCardUI* m_pSlotHead[SLOT_COUNT] = {};
+    CCardUI* m_pHelperHead = nullptr;
+    CCardUI* m_pMonsterHead[MONSTER_COUNT] = {};
+    CCardUI* m_pBossCard[BOSS_COUNT] = {};
     int m_nMonsterShown = 0;
 };

@@ -90,16 +90,9 @@ bool CFriendListItemUI::InitUI()
     if (m_pRoot == nullptr)
         return false;
     m_pRoot->retain();
-    m_pHead = new CCardUI();
-    if (engine::Widget* pHolder = Ctrl(TAG_HEAD))
-    {
-        if (m_pHead->InitUI(ECardUIType_CardHead))
-            pHolder->addChild(m_pHead->GetRoot());
-    }
-    else
-    {
+    m_pHead = CCardUI::CreateInHolder(Ctrl(TAG_HEAD), ECardUIType_CardHead);
+    if (m_pHead == nullptr)
         CUIBase::ReportMissingCtrl(TAG_HEAD);
-    }
     const std::pair<int, void (CFriendListItemUI::*)(engine::Ref*, engine::TouchEventType)> handlers[] = {
         {TAG_BUTTON, &CFriendListItemUI::OnButton}, {TAG_GIVE, &CFriendListItemUI::OnGive},
         {TAG_TAKE, &CFriendListItemUI::OnTake},     {TAG_AGREE, &CFriendListItemUI::OnAgree},
