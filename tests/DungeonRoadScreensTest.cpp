@@ -255,6 +255,15 @@ TEST_F(DungeonRoadScreensTest, ConfirmationPlacesTheBossPanelAfterTheMonsters)
         EXPECT_FALSE(Ctrl(pAffirm, 6420)->getWidgetChildByTag(4410)->isVisible());
     }
 
+    // Swipes of the line-up strip against the distance d = 40.
+    const struct
+    {
+        float fEnd;
+        int nStep;
+    } swipes[] = {{161.0f, 0}, {160.0f, 0}, {159.0f, 1}, {239.0f, 0}, {241.0f, -1}};
+    for (const auto& swipe : swipes)
+        EXPECT_EQ(swipe.nStep, CFriendFightAffirmUI::SwipeStep(200.0f, swipe.fEnd, 40)) << swipe.fEnd;
+
     // Beginning with an empty line-up sends nothing.
     Tap(Ctrl(pAffirm, 4418));
     EXPECT_EQ(0u, Queued());

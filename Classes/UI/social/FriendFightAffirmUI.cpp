@@ -24,6 +24,7 @@
 #include "social/FriendInfo.h"
 #include "tables/AnswerTalent.h"
 #include "tables/CardParam.h"
+#include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 
 namespace
@@ -71,6 +72,15 @@ bool CFriendFightAffirmUI::DoDataExchange()
 {
     engine::Widget* pLineUp = nullptr;
     BindCtrl(pLineUp, 6420);
+    if (auto* pStrip = dynamic_cast<engine::ScrollView*>(pLineUp))
+    {
+        pStrip->setBounceEnabled(true);
+        pStrip->setUserBounceEnabled(true);
+        pStrip->setUserBounceDistance(engine::Vec2(25.0f, 25.0f));
+        pStrip->setEventInterval(2.0f);
+        pStrip->addEventListener([this](engine::Ref* pSender, engine::ScrollviewEventType eType)
+                                 { OnLineUpScroll(pSender, eType); });
+    }
     for (int i = 0; i < SLOT_COUNT; ++i)
     {
         BindCtrl(m_pSlot[i], pLineUp, TAG_SLOT[i]);
@@ -272,6 +282,29 @@ void CFriendFightAffirmUI::OnSwitch(engine::Ref*, engine::TouchEventType eType)
 {
     if (IsTouchEnded(eType) && Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
         Logic()->GetMainSecondaryHelper()->ChangeBattleQueue(EUIType_FriendFightAffirmUI, true);
+}
+
+int CFriendFightAffirmUI::SwipeStep(float fBeginX, float fEndX, int nDistance)
+{
+    if (fBeginX - fEndX > nDistance)
+        return 1;
+    if (fEndX - fBeginX > nDistance)
+        return -1;
+    return 0;
+}
+
+void CFriendFightAffirmUI::OnLineUpScroll(engine::Ref* pSender, engine::ScrollviewEventType eType)
+{
+    auto* pStrip = dynamic_cast<engine::Widget*>(pSender);
+    CMainSecondaryHelper* pHome = Logic() != nullptr ? Logic()->GetMainSecondaryHelper() : nullptr;
+    if (eType != engine::SCROLLVIEW_EVENT_QUICK_RELEASE || pStrip == nullptr || pHome == nullptr)
+        return;
+    const int nDistance =
+        Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance) : 0;
+    const int nStep =
+        SwipeStep(pStrip->getTouchBeganPosition().x, pStrip->getTouchEndPosition().x, nDistance);
+    if (nStep != 0)
+        pHome->ChangeBattleQueue(EUIType_FriendFightAffirmUI, nStep > 0);
 }
 
 void CFriendFightAffirmUI::OnBegin(engine::Ref*, engine::TouchEventType eType)

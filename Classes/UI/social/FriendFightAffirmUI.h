@@ -5,6 +5,8 @@
 class CCardUI;
 class CFriendInfo;
 
+#include "engine/ScrollView.h"
+
 namespace engine
 {
 class Text;
@@ -34,9 +36,13 @@ public:
     // Redraws the five line-up slots and the number after a switch to that saved line-up.
     void ChangeBattleQueue(int nIndex);
     int GetMonsterShown() const { return m_nMonsterShown; }
+    // A released drag of the line-up strip from x to x: 1 (forward) when it ended more than the
+    // swipe distance to the left, -1 (back) more than it to the right, else 0.
+    static int SwipeStep(float fBeginX, float fEndX, int nDistance);
 
 private:
     void OnSwitch(engine::Ref* pSender, engine::TouchEventType eType);
+    void OnLineUpScroll(engine::Ref* pSender, engine::ScrollviewEventType eType);
     void OnBegin(engine::Ref* pSender, engine::TouchEventType eType);
     void OnBack(engine::Ref* pSender, engine::TouchEventType eType);
     void ShowLineUp();
