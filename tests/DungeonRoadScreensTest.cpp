@@ -13,12 +13,16 @@
 #include "UI/shop/ThewNoEnoughUI.h"
 #include "UI/social/FriendFightAffirmUI.h"
 #include "UI/social/FriendHelpFightUI.h"
+#include "UI/social/FriendInfoUI.h"
 #include "UI/social/FriendListItemUI.h"
 #include "UI/social/HintAddFriendUI.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "social/FriendHandle.h"
 #include "social/FriendHelper.h"
+#include "social/FriendInfo.h"
+#include "social/MailHelper.h"
 #include "tables/CardParam.h"
 #include "tables/FubenBase.h"
 #include "tables/GoldConsumeParam.h"
@@ -302,4 +306,36 @@ TEST_F(DungeonRoadScreensTest, LeavingTheHintReturnsToTheStageListWithoutTheHelp
     EXPECT_EQ(-1, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
     EXPECT_EQ(0u, Friends().GetHelpedFightFriend());
     EXPECT_NE(std::string::npos, TakeHooks().find("finish 103;"));
+}
+
+TEST_F(DungeonRoadScreensTest, FriendDetailShowsTheRatesAndOpensTheComposer)
+{
+    UseLayout(EUIType_FriendInfoUI, "FriendInfoUI");
+    UseLayout(EUIType_MailSendUI, "Panel");
+    AddTableRecord<CCardParam>(TABLE_CARD, 501);
+    auto* pInfo = new CFriendInfo();
+    pInfo->SetPlayerInfo(41, false, 0, 0, "Cid", "hello", 22, 0, 0, true, 0, 0, 0);
+    pInfo->SetCard(1, 501, 12, 3);
+    Friends().AddFriend(pInfo);
+    std::vector<unsigned char> body;
+    for (int i = 0; i < 8; ++i)
+        body.push_back(i == 0 ? 41 : 0);
+    for (int nRate = 10; nRate <= 80; nRate += 10)
+        for (int i = 0; i < 4; ++i)
+            body.push_back(i == 0 ? static_cast<unsigned char>(nRate) : 0);
+    ASSERT_TRUE(CFriendHandle::FriendAnswerCorrectRate(30092, 0, 0, 0, body.data(),
+                                                       static_cast<unsigned short>(body.size())));
+    auto* pDetail = m_pUI->FindUI<CFriendInfoUI>(EUIType_FriendInfoUI);
+    ASSERT_NE(nullptr, pDetail);
+    EXPECT_EQ(EUIType_FriendInfoUI, m_pUI->GetCurPanel());
+    EXPECT_EQ("Cid", TextOf(Ctrl(pDetail, 4170)));
+    EXPECT_EQ("hello", TextOf(Ctrl(pDetail, 4174)));
+    EXPECT_EQ("80%", TextOf(Ctrl(pDetail, 6984)));
+    EXPECT_EQ("Lv.12", TextOf(Ctrl(pDetail, 4428)->getWidgetChildByTag(4843)));
+    EXPECT_FALSE(Ctrl(pDetail, 4169)->getWidgetChildByTag(4845)->isVisible());
+    EXPECT_EQ(41u, Friends().GetFriendInfoDBId());
+    EXPECT_EQ(41u, CGameLogicMgr::m_pInstance->GetMailHelper()->GetMailReceiverId());
+
+    Tap(Ctrl(pDetail, 4253));
+    EXPECT_EQ(EUIType_MailSendUI, m_pUI->GetCurPanel());
 }

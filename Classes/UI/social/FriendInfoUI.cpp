@@ -8,10 +8,12 @@
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/social/DeleteFriend.h"
+#include "UI/social/MailSendUI.h"
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
 #include "social/FriendHelper.h"
 #include "social/FriendInfo.h"
+#include "social/MailHelper.h"
 #include "tables/CardParam.h"
 
 namespace
@@ -55,6 +57,8 @@ void CFriendInfoUI::ShowFriendInfo(const CFriendInfo& info)
 {
     if (CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr)
         pFriends->SetFriendInfoDBId(info.GetPlayerId());
+    if (CMailHelper* pMail = Logic() != nullptr ? Logic()->GetMailHelper() : nullptr)
+        pMail->SetMailReceiverId(info.GetPlayerId());
     for (int i = 0; i < CARD_COUNT; ++i)
     {
         CUIToolHelper::ShowCtrl(m_pCardLevel[i], false);
@@ -77,8 +81,17 @@ void CFriendInfoUI::ShowFriendInfo(const CFriendInfo& info)
 
 void CFriendInfoUI::OnSendMail(engine::Ref*, engine::TouchEventType eType)
 {
-    if (IsTouchEnded(eType) && Screens() != nullptr)
-        Screens()->ShowPanel(EUIType_MailSendUI);
+    if (!IsTouchEnded(eType) || Screens() == nullptr)
+        return;
+    Screens()->ShowPanel(EUIType_MailSendUI);
+    CMailSendUI* pMail = Screens()->FindUI<CMailSendUI>(EUIType_MailSendUI);
+    if (pMail == nullptr)
+        return;
+    pMail->SetSendMailPlayerName(m_pName != nullptr ? m_pName->getString() : "");
+    pMail->SetMailContent("");
+    pMail->SetMailContentCanWrite(true);
+    pMail->ShowControlByType(0, false);
+    pMail->SetSendMailPlayerShow(false);
 }
 
 void CFriendInfoUI::OnRemove(engine::Ref*, engine::TouchEventType eType)
