@@ -19,6 +19,7 @@
 #include "dungeon/FubenMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "player/BattleQueueHelper.h"
 #include "social/FriendHandle.h"
 #include "social/FriendHelper.h"
 #include "social/FriendInfo.h"
@@ -236,7 +237,12 @@ TEST_F(DungeonRoadScreensTest, ConfirmationPlacesTheBossPanelAfterTheMonsters)
     CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 102);
     pStage->AddBoss(7);
     Friends().SetFuBenId(102);
+    // A special line-up in use gives way to the next of the player's own.
+    CBattleQueueHelper* pQueues = CGameLogicMgr::m_pInstance->GetBattleQueueHelper();
+    pQueues->SetBattleQueue(4, {5});
+    pQueues->SetNowBattleQueueIndex(13);
     m_pUI->ShowPanel(EUIType_FriendFightAffirmUI);
+    EXPECT_EQ(4, pQueues->GetNowBattleQueueIndex());
     auto* pAffirm = m_pUI->FindUI<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI);
     ASSERT_NE(nullptr, pAffirm);
     engine::Widget* pArea = Ctrl(pAffirm, 6031);
@@ -269,6 +275,7 @@ TEST_F(DungeonRoadScreensTest, ConfirmationPlacesTheBossPanelAfterTheMonsters)
         EXPECT_EQ(swipe.nStep, CFriendFightAffirmUI::SwipeStep(200.0f, swipe.fEnd, 40)) << swipe.fEnd;
 
     // Beginning with an empty line-up sends nothing.
+    pQueues->SetNowBattleQueueIndex(5);
     Tap(Ctrl(pAffirm, 4418));
     EXPECT_EQ(0u, Queued());
 }
