@@ -119,12 +119,8 @@ bool CFubenBaseUI::InitRow(engine::Widget* pTemplate)
 {
     if (m_pRoot != nullptr)
         return true;
-    engine::Widget* pRoot = pTemplate != nullptr ? pTemplate->clone() : nullptr;
-    if (pRoot == nullptr)
+    if (!InitFromTemplate(pTemplate, EUIType_FubenBaseListItem))
         return false;
-    pRoot->retain();
-    SetUIType(EUIType_FubenBaseListItem);
-    InitUI(pRoot);
     m_pBossHead = CCardUI::CreateInHolder(Ctrl(3), ECardUIType_CardHead);
     for (int i = 0; i < MONSTER_COUNT; ++i)
         m_pMonsterHead[i] = CCardUI::CreateInHolder(InfoCtrl(MONSTER_TAGS[i]), ECardUIType_CardHead);
@@ -132,7 +128,7 @@ bool CFubenBaseUI::InitRow(engine::Widget* pTemplate)
     for (int i = 0; i < DROP_COUNT; ++i)
         m_pDrop[i] = CCardUI::CreateInHolder(InfoCtrl(DROP_TAGS[i]), ECardUIType_CardHead);
     m_fClosedHeight = Ctrl(TAG_TITLE_1) != nullptr ? Ctrl(TAG_TITLE_1)->getContentSize().height
-                                                   : pRoot->getContentSize().height;
+                                                   : m_pRoot->getContentSize().height;
     return true;
 }
 
