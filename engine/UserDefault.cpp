@@ -117,7 +117,8 @@ std::size_t parseStore(const std::string& text, std::map<std::string, std::strin
         if (nLine == 1)
         {
             std::string prefix = std::string(kHeaderWord) + " 1 ";
-            std::string countText = line.compare(0, prefix.size(), prefix) == 0 ? line.substr(prefix.size()) : "";
+            std::string countText =
+                line.compare(0, prefix.size(), prefix) == 0 ? line.substr(prefix.size()) : "";
             bool bDigits = !countText.empty() && countText.size() <= 9 &&
                            countText.find_first_not_of("0123456789") == std::string::npos;
             if (bDigits)
@@ -186,7 +187,8 @@ void removeStrayTemporaries(const std::string& path)
         std::string rest = name.substr(prefix.size());
         std::size_t sep = rest.find('_');
         if (sep == std::string::npos || sep == 0 || sep + 1 == rest.size() ||
-            rest.find_first_not_of("0123456789_") != std::string::npos || rest.find('_', sep + 1) != std::string::npos)
+            rest.find_first_not_of("0123456789_") != std::string::npos ||
+            rest.find('_', sep + 1) != std::string::npos)
             continue;
         stray.push_back(folder + "/" + name);
     }
@@ -240,8 +242,8 @@ void UserDefault::load()
     // One bad byte must not cost the device identifiers, the server choice or the installed
     // update's version: the intact entries stay and the file is rewritten with them.
     std::string aside = copyAside(m_strFilePath, text);
-    engineLog("UserDefault: damaged store " + m_strFilePath + " from line " + std::to_string(nBad) + ", kept " +
-              std::to_string(m_mapValues.size()) + " intact entries; " +
+    engineLog("UserDefault: damaged store " + m_strFilePath + " from line " + std::to_string(nBad) +
+              ", kept " + std::to_string(m_mapValues.size()) + " intact entries; " +
               (aside.empty() ? std::string("no copy could be made") : "a copy is at " + aside));
     writeLocked();
 }
