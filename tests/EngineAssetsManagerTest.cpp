@@ -243,8 +243,8 @@ TEST_F(EngineAssetsManagerTest, GoodPackageIsMovedIntoTheStorageFolder)
     EXPECT_EQ(Tree(storage()), expected);
     EXPECT_FALSE(fs::exists(storage() + ".part"));
     EXPECT_FALSE(manager->isDownloading());
-    // Storing the version is the caller's step.
-    EXPECT_EQ(manager->getVersion(), "1.0.0.1");
+    // The version is stored once the package is in place.
+    EXPECT_EQ(manager->getVersion(), "1.0.0.2");
 }
 
 TEST_F(EngineAssetsManagerTest, RefusedPackagesLeaveTheStorageFolderUntouched)
@@ -371,11 +371,14 @@ TEST_F(EngineAssetsManagerTest, WithAKeyOnlyPackagesSignedWithItAreInstalled)
     };
     const Case cases[] = {
         {"no signature", "", false},
-        {"other key", other.sign(package), false},
-        {"other bytes", signer.sign(package + " "), false},
-        {"short", signer.sign(package).substr(0, 63), false},
-        {"long", signer.sign(package) + "\n", false},
-        {"good", signer.sign(package), true},
+        {"other key", other.signPackage("1.0.0.2", package), false},
+        {"other bytes", signer.signPackage("1.0.0.2", package + " "), false},
+        {"short", signer.signPackage("1.0.0.2", package).substr(0, 63), false},
+        {"long", signer.signPackage("1.0.0.2", package) + "\n", false},
+        // An older package's signature served for a newer version, and the old form.
+        {"signed as 1.0.0.1", signer.signPackage("1.0.0.1", package), false},
+        {"bytes only", signer.sign(package), false},
+        {"good", signer.signPackage("1.0.0.2", package), true},
     };
     m_server.put(kPackage, package);
     std::map<std::string, std::string> before = Tree(storage());

@@ -405,10 +405,10 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
         std::string strSignature;
     };
     const Case cases[] = {
-        {"missing package", "", true, signer.sign(good)},
-        {"truncated download", truncated, false, signer.sign(truncated)},
-        {"entry leaving the folder", leaving, true, signer.sign(leaving)},
-        {"bad signature", good, true, stranger.sign(good)},
+        {"missing package", "", true, signer.signPackage("1.0.0.8", good)},
+        {"truncated download", truncated, false, signer.signPackage("1.0.0.8", truncated)},
+        {"entry leaving the folder", leaving, true, signer.signPackage("1.0.0.8", leaving)},
+        {"bad signature", good, true, stranger.signPackage("1.0.0.8", good)},
     };
     m_server.put("/version.txt", "1.0.0.8");
     for (const Case& c : cases)
@@ -429,7 +429,7 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
 
         // Confirming the retry downloads the same version again, now intact.
         m_server.put(kPackage, good);
-        m_server.put(kPackage + ".sig", signer.sign(good));
+        m_server.put(kPackage + ".sig", signer.signPackage("1.0.0.8", good));
         Calls().clear();
         pUpdate->RetryDownload();
         ASSERT_TRUE(PumpHttpUntil([this] { return promptShown(); })) << c.szName;
@@ -457,9 +457,9 @@ TEST_F(UpdateResourcesTest, APackageCarryingItsOwnConfigurationCannotChangeTheKe
     std::string strPackage9 = MakeZip({{"Data/a.txt", "a of 9"}});
     m_server.put("/version.txt", "1.0.0.9");
     m_server.put("/packages/1.0.0.8.zip", strPackage8);
-    m_server.put("/packages/1.0.0.8.zip.sig", signer.sign(strPackage8));
+    m_server.put("/packages/1.0.0.8.zip.sig", signer.signPackage("1.0.0.8", strPackage8));
     m_server.put("/packages/1.0.0.9.zip", strPackage9);
-    m_server.put("/packages/1.0.0.9.zip.sig", stranger.sign(strPackage9));
+    m_server.put("/packages/1.0.0.9.zip.sig", stranger.signPackage("1.0.0.9", strPackage9));
 
     install("1.0.0.7");
     ASSERT_TRUE(startUp());

@@ -170,8 +170,10 @@ bool CUpdateResources::DownAndDecompression(bool bFirst)
         SetVersion(3, GetVersion(3) + 1);
     }
     std::printf("CUpdateResources::DownAndDecompression Begin4\n");
+    // The version goes with the address: the package is signed for it and installs as it.
     m_pAssetManager->setPackageUrl(GetConfigString(GAME_CONFIG_PACKAGE_URL) + GetVersionStr() +
-                                   GetConfigString(GAME_CONFIG_PACKAGE_SUFFIX));
+                                       GetConfigString(GAME_CONFIG_PACKAGE_SUFFIX),
+                                   GetVersionStr());
     // Errors found before any transfer are reported inside this call.
     m_pAssetManager->update();
     return true;

@@ -41,6 +41,12 @@ public:
     std::string publicKeyHex() const;
     // The 64-byte detached signature.
     std::string sign(const std::string& data) const;
+    // What a package's ".sig" holds: the signature of the version it installs as, one zero
+    // byte, then its bytes.
+    std::string signPackage(const std::string& version, const std::string& package) const
+    {
+        return sign(version + std::string(1, '\0') + package);
+    }
 
 private:
     unsigned char m_publicKey[32];
