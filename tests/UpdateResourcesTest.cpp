@@ -396,6 +396,9 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
     std::string good = MakeZip({{"Data/a.txt", "a of 8"}});
     std::string truncated = good.substr(0, good.size() - 30);
     std::string leaving = MakeZip({{"Data/a.txt", "a"}, {"../x", "x"}});
+    // Complete in transfer, but its directory breaks off after the first entry.
+    std::string brokenDirectory = MakeZip({{"Data/a.txt", "a of 8"}, {"Data/b.txt", "b of 8"}});
+    brokenDirectory[brokenDirectory.find("PK\x01\x02", brokenDirectory.find("PK\x01\x02") + 4) + 3] = 9;
     const std::string kPackage = "/packages/1.0.0.8.zip";
     struct Case
     {
@@ -408,6 +411,7 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
         {"missing package", "", true, signer.signPackage("1.0.0.8", good)},
         {"truncated download", truncated, false, signer.signPackage("1.0.0.8", truncated)},
         {"entry leaving the folder", leaving, true, signer.signPackage("1.0.0.8", leaving)},
+        {"broken directory", brokenDirectory, true, signer.signPackage("1.0.0.8", brokenDirectory)},
         {"bad signature", good, true, stranger.signPackage("1.0.0.8", good)},
     };
     m_server.put("/version.txt", "1.0.0.8");

@@ -64,6 +64,17 @@ public:
     ScopedUpdateKey& operator=(const ScopedUpdateKey&) = delete;
 };
 
+// Stops installations as a kill would at the nth time (from 1) they reach an install step
+// (engine::AssetsManager::InstallStep); removed when the object goes away.
+class ScopedInstallKill
+{
+public:
+    ScopedInstallKill(int nStep, int nOccurrence);
+    ~ScopedInstallKill();
+    ScopedInstallKill(const ScopedInstallKill&) = delete;
+    ScopedInstallKill& operator=(const ScopedInstallKill&) = delete;
+};
+
 // A web server on 127.0.0.1 serving the files the test puts on it; other paths are 404.
 class UpdateServer
 {
