@@ -338,7 +338,8 @@ private:
             unz_file_info64 info;
             if (unzGetCurrentFileInfo64(m_pZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
                 break;
-            if (info.uncompressed_size > limits.m_nPackageBytes - std::min(declared, limits.m_nPackageBytes))
+            const std::uint64_t nMaxBytes = limits.m_nPackageBytes.load();
+            if (info.uncompressed_size > nMaxBytes - std::min(declared, nMaxBytes))
                 return failWith(ErrorCode::CREATE_FILE, "the package unpacks to more than the limit", code,
                                 why);
             declared += info.uncompressed_size;
@@ -384,7 +385,7 @@ private:
         if (bFolder)
             return true;
 
-        const std::uint64_t nMaxBytes = Limits::get().m_nPackageBytes;
+        const std::uint64_t nMaxBytes = Limits::get().m_nPackageBytes.load();
         if (info.uncompressed_size > nMaxBytes - std::min(m_nUnpacked, nMaxBytes))
             return failWith(ErrorCode::CREATE_FILE, "the package unpacks to more than the limit", code, why);
         if (bLink && info.uncompressed_size > kMaxLinkTarget)

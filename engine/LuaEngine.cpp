@@ -216,9 +216,10 @@ void LuaEngine::openLibraries()
     lua_newtable(L);
     lua_setfield(L, -2, "preload");
     lua_settop(L, 0);
+    lua_getglobal(L, "load");
     for (const char* name : {"load", "loadstring"})
     {
-        lua_getglobal(L, "load");
+        lua_pushvalue(L, -1);
         lua_pushcclosure(L, loadTextReplacement, 1);
         lua_setglobal(L, name);
     }
@@ -240,7 +241,7 @@ void LuaEngine::budgetHook(lua_State* L, lua_Debug*)
         // Every instruction from here on stops it again, so a pcall cannot carry on.
         lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
     }
-    luaL_error(L, kBudgetMessage);
+    luaL_error(L, "%s", kBudgetMessage);
 }
 
 LuaEngine::~LuaEngine()

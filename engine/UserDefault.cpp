@@ -99,7 +99,6 @@ std::size_t parseStore(const std::string& text, std::map<std::string, std::strin
             nBad = nLine;
     };
     std::size_t nLine = 0;
-    std::size_t nEntries = 0;
     long long nAnnounced = -1;
     std::size_t pos = 0;
     while (pos < text.size() || nLine == 0)
@@ -134,14 +133,11 @@ std::size_t parseStore(const std::string& text, std::map<std::string, std::strin
             !unescape(line.substr(tab + 1), value) || !out.emplace(std::move(key), std::move(value)).second)
         {
             bad(nLine);
-            continue;
         }
-        ++nEntries;
     }
     std::size_t nLines = nLine > 0 ? nLine - 1 : 0; // entry lines seen, the torn one included
     if (nAnnounced >= 0 && static_cast<std::size_t>(nAnnounced) != nLines)
         bad(2 + std::min(static_cast<std::size_t>(nAnnounced), nLines));
-    (void)nEntries;
     return nBad;
 }
 

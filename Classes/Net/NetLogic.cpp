@@ -343,7 +343,8 @@ void CNetLogic::HandleReceive()
 {
     // A bounded number of frames per pass, so that a flood of replies cannot starve the sends.
     const engine::Limits& limits = engine::Limits::get();
-    const unsigned nMaxFrames = limits.m_nFramesPerPass > 0 ? limits.m_nFramesPerPass : 1;
+    const unsigned nFramesPerPass = limits.m_nFramesPerPass.load();
+    const unsigned nMaxFrames = nFramesPerPass > 0 ? nFramesPerPass : 1;
     bool bCut = false;
     for (unsigned n = 0; n < nMaxFrames && !m_bStop.load() && m_pSocket->IsConnected(); ++n)
     {
