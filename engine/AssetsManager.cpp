@@ -921,11 +921,14 @@ void AssetsManager::reportProgress(int percent)
 
 void AssetsManager::stopConnection()
 {
-    if (m_pTicket == nullptr)
-        return;
-    m_pTicket->pOwner = nullptr;
-    m_pTicket->bCancelled = true;
-    m_pTicket.reset();
+    if (m_pTicket != nullptr)
+    {
+        m_pTicket->pOwner = nullptr;
+        m_pTicket->bCancelled = true;
+        m_pTicket.reset();
+    }
+    // An unpack stops at its next entry; a merge under way finishes, so the set stays whole.
+    joinWorker();
 }
 
 } // namespace engine

@@ -105,7 +105,8 @@ public:
     // returns. A call while a download runs does nothing.
     void update();
     bool isDownloading() const { return m_pTicket != nullptr; }
-    // Stops the running download: its answers are dropped and nothing more is reported.
+    // Stops the running download: its answers are dropped and nothing more is reported. A
+    // running unpack stops at its next entry and its worker is waited for.
     void stopConnection();
 
     // Whether packages are checked against a public key.

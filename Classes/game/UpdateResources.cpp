@@ -54,6 +54,12 @@ void CUpdateResources::DestroyInstance()
     SetInstance(nullptr);
 }
 
+void CUpdateResources::StopDownload()
+{
+    if (s_pInstance != nullptr && s_pInstance->m_pAssetManager != nullptr)
+        s_pInstance->m_pAssetManager->stopConnection();
+}
+
 void CUpdateResources::SetInstance(CUpdateResources* pInstance)
 {
     CUpdateResources* pOld = s_pInstance;
