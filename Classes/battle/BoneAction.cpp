@@ -5,6 +5,9 @@
 #include "engine/Widget.h"
 
 #include "Support/Utility.h"
+#include "cards/CardArmatureMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Roots.h"
 #include "tables/ActionData.h"
 
 namespace
@@ -59,6 +62,9 @@ bool CBoneAction::CreateAction()
     pCopy->retain();
     pCopy->setVisible(false);
     m_pCopy = pCopy;
+    // Clones leave armatures out: an enemy panel's copy gets its card's armature again.
+    if (Logic() != nullptr && Logic()->GetCardArmatureMgr() != nullptr)
+        Logic()->GetCardArmatureMgr()->AddCloneArmature(m_nCardPos, pCopy);
     pBone->addDisplay(pCopy, 0);
     pBone->changeDisplayWithIndex(0, true);
     SetArmature(pArmature);
