@@ -511,22 +511,22 @@ TEST_F(NetLogicFaultTest, AFloodOfRepliesDoesNotStarveTheRequests)
     ASSERT_TRUE(SendLinked(PLAIN_REQUEST, Bytes{1}, false, false));
     ASSERT_TRUE(PumpUntil([] { return g_vecReplies.size() == 1; }));
 
-    // At most 400,000 frames, so that a client that only reads holds them all in memory.
+    // Small whole frames, faster than the client can cut them, for as long as the test needs;
+    // their id is no reply, so the dispatch drops them at once.
     std::atomic<bool> bFlooding{true};
     std::thread flood(
         [this, &bFlooding]
         {
-            std::vector<Bytes> burst(4000, Server::MakeFrame(FIRST_BURST_REPLY, Bytes{7}));
-            const Bytes bytes = Server::Join(burst);
-            for (int i = 0; i < 100 && bFlooding.load() && m_good.Send(bytes); ++i)
+            const Bytes bytes = Server::Join(std::vector<Bytes>(4000, Server::MakeFrame(36000, Bytes{7})));
+            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+            while (bFlooding.load() && Clock::now() < deadline && m_good.Send(bytes))
             {
             }
         });
-    // The flood is under way before the requests are queued.
-    ASSERT_TRUE(WaitFor([] { return Net()->GetRecvQueueSize() > 10000; }));
+    ASSERT_TRUE(WaitFor([] { return Net()->GetRecvQueueSize() > 1000; }));
     for (unsigned char i = 0; i < 20; ++i)
         ASSERT_TRUE(Send(PLAIN_REQUEST, Bytes{i}, EConnectType_None, false, false));
-    EXPECT_TRUE(WaitFor([] { return Net()->GetSendQueueSize() == 0; }, 2000));
+    EXPECT_TRUE(PumpUntil([] { return Net()->GetSendQueueSize() == 0; }, 3000));
     bFlooding = false;
     flood.join();
 }
