@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/HttpClient.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
+#include "engine/UserDefault.h"
 #include "engine/Widget.h"
 
 #include "support/GameRoots.h"
@@ -298,6 +300,43 @@ TEST_F(UpdateResourcesTest, StartUpResetsTheUpdateFolderOnlyUnderANewerBuiltInVe
                   c.bReset ? c.szBuiltIn : c.szStored)
             << c.szStored << " under " << c.szBuiltIn;
     }
+}
+
+// Start-up keeps the installed update when the user-default store is damaged, and finishes an
+// installation that a kill interrupted after its package was unpacked whole.
+TEST_F(UpdateResourcesTest, StartUpKeepsTheUpdateOverADamagedStoreAndFinishesAReadyFolder)
+{
+    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+    m_env.resources().writeFile("Data/GameConfig.tab",
+                                "#\t#\r\nID\tText\r\n32\t/sdcard/game/Resources\r\n33\t1.0.0.5\r\n");
+    CTableDataMgr::DestroyInstance();
+    CTableDataMgr::m_pInstance = new CRecordingTables();
+    CTableDataMgr::m_pInstance->ReadFirstGameConfig();
+    auto boot = []
+    {
+        CBootForTest* pBoot = new CBootForTest();
+        pBoot->SetBeginVersion();
+        pBoot->release();
+    };
+
+    install("1.0.0.9");
+    const std::string strStore = engine::UserDefault::getInstance()->getFilePath();
+    engine::UserDefault::destroyInstance();
+    {
+        std::ofstream torn(strStore, std::ios::app | std::ios::binary);
+        torn << "ServerIp1\t10.0."; // a write cut short
+    }
+    boot();
+    EXPECT_EQ(readStored("Data/a.txt"), "old a");
+    EXPECT_EQ(CUpdateResources::GetInstance()->GetUserDefaultVersion(), "1.0.0.9");
+
+    m_env.data().writeFile("sdcard/game/Resources.ready-1.0.1.0/files/Data/a.txt", "a of 1.0.1.0");
+    CUpdateResources::DestroyInstance();
+    CTestUpdateResources::Install(m_mapConfig);
+    boot();
+    EXPECT_EQ(readStored("Data/a.txt"), "a of 1.0.1.0");
+    EXPECT_EQ(CUpdateResources::GetInstance()->GetUserDefaultVersion(), "1.0.1.0");
+    EXPECT_FALSE(fs::exists(m_env.data().sub("sdcard/game/Resources.ready-1.0.1.0")));
 }
 
 TEST_F(UpdateResourcesTest, StartUpDownloadsEachNewerPackageThenAsksForARestart)
