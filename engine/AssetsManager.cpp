@@ -292,12 +292,15 @@ public:
     {
         std::string ready = readyFolder(storage, version);
         bool bKilled = false;
-        bool ok = moveIntoPlace(ready + "/files", storage,
-                                [&bKilled]
-                                {
-                                    bKilled = !stepHook(INSTALL_MERGED_ENTRY);
-                                    return !bKilled;
-                                });
+        struct stat st;
+        // Without its files folder the package went into place in one rename already.
+        bool ok = !lstatOf(ready + "/files", st) || moveIntoPlace(ready + "/files", storage,
+                                                                  [&bKilled]
+                                                                  {
+                                                                      bKilled =
+                                                                          !stepHook(INSTALL_MERGED_ENTRY);
+                                                                      return !bKilled;
+                                                                  });
         if (bKilled)
             return FINISH_KILLED;
         FileUtils* files = FileUtils::getInstance();

@@ -418,6 +418,25 @@ TEST_F(EngineAssetsManagerTest, AKillAtEachInstallStepLeavesOneWholeSetAfterTheR
             EXPECT_EQ(entry.path().filename(), "Resources");
     }
 
+    // Into a storage folder that does not exist yet the package moves in one rename; a kill
+    // right after it still ends with the new set and its version.
+    fs::remove_all(storage());
+    {
+        testsupport::ScopedInstallKill kill(AssetsManager::INSTALL_MERGED_ENTRY, 1);
+        m_recorder = Recorder();
+        auto manager = makeManager();
+        download(*manager);
+        EXPECT_EQ(m_recorder.vecErrors, std::vector<int>{static_cast<int>(ErrorCode::CREATE_FILE)});
+    }
+    {
+        auto manager = makeManager();
+        std::map<std::string, std::string> packageSet = newSet;
+        packageSet.erase("keep.txt");
+        EXPECT_EQ(Tree(storage()), packageSet);
+        EXPECT_EQ(manager->getVersion(), "1.0.0.2");
+        EXPECT_FALSE(fs::exists(storage() + ".ready-1.0.0.2"));
+    }
+
     // A ready folder that cannot be merged is dropped with the stored version, so that
     // start-up removes the update folder rather than run on a mix.
     m_data.writeFile("sdcard/other/Res", "a file where the storage folder should be");
