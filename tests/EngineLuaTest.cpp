@@ -223,8 +223,9 @@ TEST_F(EngineLuaTest, SandboxRefusesEscapesAndStopsRunawayCalls)
         // What the scripts need still works, in the same state.
         g_vecNotes.clear();
         EXPECT_TRUE(m_pLua->executeString("Recorder.note(type(os.time()) .. os.date('%Y', 0):sub(1, 2) .."
-                                          " dofile('Ok.lua') .. bit.band(6, 3) .. #string.rep('a', 3))"));
-        EXPECT_EQ(g_vecNotes, (std::vector<std::string>{"number19ok23"}));
+                                          " dofile('Ok.lua') .. bit.band(6, 3) .. #string.rep('a', 3) .. "
+                                          "coroutine.wrap(function() coroutine.yield('y') end)())"));
+        EXPECT_EQ(g_vecNotes, (std::vector<std::string>{"number19ok23y"}));
     }
     engine::Limits::reset();
 }
