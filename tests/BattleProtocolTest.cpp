@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <limits>
