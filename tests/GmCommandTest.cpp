@@ -475,7 +475,7 @@ TEST_F(GmCommandTest, CommandGoesOutBehindAFreshLinkAsCountedText)
 TEST_F(GmCommandTest, PvpRankReplySetsTheRankAndSendsTheWin)
 {
     StartServer();
-    Player().GetNewExamLogic()->SetExamIndexByType(3, 2);
+    Player().GetNewExamLogic()->InitExamParam(3, 2);
     for (int nSlot = CDynamicData::SLOT_SHOW_RIGHT_ITEM; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
         Numbers().SetSlot(nSlot, 0x100 + nSlot);
     ASSERT_TRUE(Reply(30050, SBody().I32(42).m_bytes));

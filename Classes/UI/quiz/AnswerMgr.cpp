@@ -1,6 +1,8 @@
 #include "UI/quiz/AnswerMgr.h"
 
 #include "game/Roots.h"
+#include "tables/AnswerTextData.h"
+#include "tables/AnswerType.h"
 #include "tables/PropertyPicture.h"
 
 const CPropertyPicture* CAnswerMgr::FindRow(int nRow)
@@ -24,4 +26,22 @@ std::string CAnswerMgr::GetCardFramePic(int nRow) const
 {
     const CPropertyPicture* pRow = FindRow(nRow);
     return pRow != nullptr ? pRow->GetCardFrame() : std::string();
+}
+
+std::string CAnswerMgr::GetAnswerTypeImage(int nClass) const
+{
+    const CAnswerType* pRow = FindRecord<CAnswerType>(TABLE_ANSWER_TYPE, nClass);
+    return pRow != nullptr ? pRow->GetAnswerImage() : std::string();
+}
+
+int CAnswerMgr::GetTextNums(int nSet) const
+{
+    const CAnswerTextData* pSet = FindRecord<CAnswerTextData>(TABLE_ANSWER_TEXT, nSet);
+    return pSet != nullptr ? pSet->GetSize() : 0;
+}
+
+int CAnswerMgr::GetImageNums(int nSet) const
+{
+    const CAnswerTextData* pSet = FindRecord<CAnswerTextData>(TABLE_ANSWER_IMAGE, nSet);
+    return pSet != nullptr ? pSet->GetSize() : 0;
 }

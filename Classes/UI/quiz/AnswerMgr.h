@@ -18,6 +18,11 @@ public:
     std::string GetPlayerHeadPicBg(int nRow) const;
     // The full-body card frame ('image7') of a grade row.
     std::string GetCardFramePic(int nRow) const;
+    // The picture of a question class (answer-type 'image'); "" when the row is missing.
+    std::string GetAnswerTypeImage(int nClass) const;
+    // The entries of a text or picture answer set; 0 when the set is missing.
+    int GetTextNums(int nSet) const;
+    int GetImageNums(int nSet) const;
 
 private:
     static const CPropertyPicture* FindRow(int nRow);
