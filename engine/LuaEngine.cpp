@@ -215,7 +215,7 @@ void LuaEngine::openLibraries()
     lua_setfield(L, -2, "cpath");
     lua_newtable(L);
     lua_setfield(L, -2, "preload");
-    lua_settop(L, 0);
+    lua_pop(L, 3);
     lua_getglobal(L, "load");
     for (const char* name : {"load", "loadstring"})
     {
