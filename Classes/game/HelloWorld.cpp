@@ -161,7 +161,7 @@ void HelloWorld::BackButtonCallBack()
             return;
         // In the login state the back key does nothing.
         if (CurrentClientState() > EClientState_Login)
-            GameSdk::exit(&HelloWorld::ExitCallBack);
+            sdk::GameSdk::exit(&HelloWorld::ExitCallBack);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(pListener, this);
 }
