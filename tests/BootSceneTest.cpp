@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Layout.h"
+#include "engine/Limits.h"
 #include "engine/Scene.h"
 #include "engine/SceneTreePrinter.h"
 #include "engine/Scheduler.h"
@@ -344,6 +345,18 @@ TEST_F(BootSceneTest, LaunchRunsTheWholeStartUpOnAnEmptyResourceFolder)
     EXPECT_EQ("1", engine::UserDefault::getInstance()->getStringForKey("MusicState"));
     EXPECT_EQ("1", engine::UserDefault::getInstance()->getStringForKey("EffectState"));
     EXPECT_TRUE(pDirector->getScheduler()->isScheduled(HelloWorld::FRAME_KEY, HelloWorld::m_pHelloWorld));
+}
+
+// A main script that never ends or eats the memory is stopped and start-up goes on, so the
+// update check still runs and can replace it.
+TEST_F(BootSceneTest, ARunawayMainScriptIsStoppedAndStartUpGoesOn)
+{
+    engine::Limits::get().m_nLuaInstructions = 1000000;
+    m_env.resources().writeFile("Script/Main.lua", "local t = {} while true do t[#t + 1] = {} end");
+    AppDelegate app;
+    ASSERT_EQ(0, app.run(30, false));
+    EXPECT_EQ(EClientState_Login, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    engine::Limits::reset();
 }
 
 TEST_F(BootSceneTest, BackgroundAndForegroundReachThePlayerAndTheHandOverQueue)

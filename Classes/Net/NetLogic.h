@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -156,6 +157,8 @@ private:
     void HandleClose();
     void HandlSendFun();
     void HandleReceive();
+    // Closes a connection whose begun frame has not completed within the stall limit.
+    void CheckStalledFrame(bool bCut);
     void Connect();
     void SleepPollInterval();
 
@@ -179,6 +182,9 @@ private:
     int m_nConnectTypeCount;
     // Network thread only.
     int m_nLastConnectTime;
+    // Since when the receive ring has held part of a frame with no frame completed.
+    bool m_bPartialFrame = false;
+    std::chrono::steady_clock::time_point m_tPartialSince;
     DataBuffer m_FrameBuffer;
     unsigned char* m_pRecvFrame;
 
