@@ -9,6 +9,7 @@ enum EConfigType : int
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
+    EConfig_LogoSeconds = 26,     // wall-clock seconds the logo stays
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
     EConfig_DropMoveTime = 50,
     EConfig_BlinkTime = 52,
