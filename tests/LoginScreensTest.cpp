@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/DesktopGameSdk.h"
+#include "engine/HttpClient.h"
+#include "engine/ImageView.h"
+#include "engine/Layout.h"
+#include "engine/Text.h"
+#include "engine/UserDefault.h"
+
+#include "support/LoginFixture.h"
+#include "support/LoopbackHttpServer.h"
+
+#include "Net/NetLogic.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "UI/login/LoginGameUI.h"
+#include "game/GameLogicMgr.h"
+#include "game/Roots.h"
+#include "login/GameSdk.h"
+#include "login/LoginLogic.h"
+#include "login/ServerList.h"
+#include "login/StrategyInterface.h"
+#include "login/TavruneSDKStrategy.h"
+#include "tables/ConfigInfo.h"
+#include "tables/SDKChannel.h"
+#include "tables/GameConfigMgr.h"
+
+// The start screen over loopback HTTP and game servers: the server list at the first
+// start, the SDK login after each show, and the open check before the login.
+
+namespace
+{
+using Reply = testsupport::LoopbackHttpServer::Reply;
+using Request = testsupport::LoopbackHttpServer::Request;
+
+std::string ListBody(int nServers, const char* szEol = "\r\n")
+{
+    std::string strBody = "num = " + std::to_string(nServers) + szEol;
+    for (int i = 1; i <= nServers; ++i)
+        strBody += std::string("ip = 10.0.0.") + std::to_string(i) + szEol + "port = " + std::to_string(7000 + i) +
+                   szEol + "version = 1.0." + std::to_string(i) + szEol + "status = " + std::to_string(i % 4) +
+                   szEol + "name = S" + std::to_string(i) + szEol;
+    return strBody;
+}
+
+// Records the facade's calls instead of sending.
+class CRecordingStrategy : public CStrategyInterface
+{
+public:
+    explicit CRecordingStrategy(std::vector<std::string>* pCalls)
+        : m_pCalls(pCalls)
+    {
+    }
+    void LoginServer(std::string& strUser, std::string& strPassword, std::string&) override
+    {
+        m_pCalls->push_back("login " + strUser + " " + strPassword);
+    }
+    void RegisterUser(std::string&, std::string&, std::string&, std::string&) override {}
+    void RegisterLoginUser(std::string&, std::string&, std::string&, std::string&) override {}
+    void ModifyPassword(std::string&, std::string&, std::string&, std::string&) override {}
+    void LoginBind(std::string&, std::string&, std::string&, std::string&) override {}
+    void AnonymityLogin(std::string&, std::string) override { m_pCalls->push_back("guest"); }
+
+private:
+    std::vector<std::string>* m_pCalls;
+};
+
+class LoginGameUITest : public testsupport::LoginTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        AddText(220, "not open");
+        AddText(257, "closed");
+        AddText(262, " (closed)");
+        AddText(114, "Guest ");
+        m_pHttp.reset(new testsupport::LoopbackHttpServer(
+            [this](const Request& request)
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return request.strTarget == "/list" ? m_listReply : m_openReply;
+            }));
+        AddRecord<CConfigInfo>(TABLE_GAME_CONFIG, EGameConfig_ServerListUrl)->SetInfo(m_pHttp->url("/list"));
+        Net()->SetOpenCheckPort(m_pHttp->port());
+        m_listReply.strBody = ListBody(2);
+        m_openReply.strBody = "success";
+    }
+
+    void TearDown() override
+    {
+        if (m_pSdk)
+            m_pSdk->joinAnswers();
+        engine::HttpClient::destroyInstance();
+        m_pHttp.reset();
+        LoginTest::TearDown();
+        engine::IGameSdk::setInstance(nullptr);
+        m_pSdk.reset();
+    }
+
+    // The layout of screen 49, built in code.
+    static engine::Layout* BuildRoot()
+    {
+        engine::Layout* pRoot = engine::Layout::create();
+        auto add = [](engine::Widget* pParent, engine::Widget* pChild, int nTag)
+        {
+            pChild->setTag(nTag);
+            pParent->addChild(pChild);
+            return pChild;
+        };
+        add(pRoot, engine::Button::create(), 19);
+        add(pRoot, engine::Button::create(), 42);
+        engine::Widget* pAccount = add(pRoot, engine::Layout::create(), 9);
+        add(pAccount, engine::Text::create(), 33);
+        engine::Widget* pServer = add(pRoot, engine::Layout::create(), 11);
+        add(pServer, engine::Button::create(), 17);
+        add(pServer, engine::Text::create(), 15);
+        add(pServer, engine::ImageView::create(), 16);
+        add(pServer, engine::ImageView::create(), 43);
+        add(pRoot, engine::Text::create(), 40);
+        return pRoot;
+    }
+
+    CLoginGameUI* MakeScreen()
+    {
+        CLoginGameUI* pScreen = new CLoginGameUI();
+        engine::Layout* pRoot = BuildRoot();
+        pScreen->addChild(pRoot);
+        UI().m_mapScreens[EUIType_LoginGameUI] = pScreen;
+        pScreen->InitUI(pRoot);
+        return pScreen;
+    }
+
+    static engine::Text* ServerName(CLoginGameUI* pScreen)
+    {
+        return static_cast<engine::Text*>(
+            pScreen->GetRootWidget()->getWidgetChildByTag(11)->getWidgetChildByTag(15));
+    }
+    static engine::Widget* ServerChild(CLoginGameUI* pScreen, int nTag)
+    {
+        return pScreen->GetRootWidget()->getWidgetChildByTag(11)->getWidgetChildByTag(nTag);
+    }
+
+    // Frames with the HTTP replies until the condition holds.
+    static bool PumpHttp(const std::function<bool()>& condition, int nTimeoutMs = 3000)
+    {
+        return PumpUntil(
+            [&condition]()
+            {
+                engine::HttpClient::getInstance()->runPendingCallbacks();
+                return condition();
+            },
+            nTimeoutMs);
+    }
+
+    void RememberServer(int nStatus, int nPort)
+    {
+        SServerInfo info;
+        info.nId = 4;
+        info.strIp = "127.0.0.1";
+        info.nPort = nPort;
+        info.nStatus = nStatus;
+        info.strName = "Home";
+        SServerList::WriteSlot(1, info);
+    }
+
+    // A fresh message box, so the next message can be told apart.
+    void ShowNothing()
+    {
+        CUIBase*& pBox = UI().m_mapScreens[EUIType_MsgBoxYesNo];
+        pBox->release();
+        pBox = new CMsgBoxYesNo();
+    }
+
+    size_t HttpRequests() const { return m_pHttp->requests().size(); }
+
+    engine::DesktopGameSdk& UseSdk()
+    {
+        engine::DesktopGameSdk::Settings settings;
+        settings.nAnswerDelayMs = 5;
+        m_pSdk.reset(new engine::DesktopGameSdk(settings));
+        engine::IGameSdk::setInstance(m_pSdk.get());
+        return *m_pSdk;
+    }
+
+    std::mutex m_mutex;
+    Reply m_listReply;
+    Reply m_openReply;
+    std::unique_ptr<testsupport::LoopbackHttpServer> m_pHttp;
+    std::unique_ptr<engine::DesktopGameSdk> m_pSdk;
+};
+
+TEST_F(LoginGameUITest, AFirstStartStoresTheLastListedServerUnderTheFirstSlot)
+{
+    CLoginGameUI* pScreen = MakeScreen();
+    ASSERT_TRUE(PumpHttp([] { return !engine::UserDefault::getInstance()->getStringForKey("ServerName1").empty(); }));
+    engine::UserDefault* pStore = engine::UserDefault::getInstance();
+    EXPECT_EQ(pStore->getStringForKey("ServerName1"), "S2");
+    EXPECT_EQ(pStore->getStringForKey("ServerIp1"), "10.0.0.2");
+    EXPECT_EQ(pStore->getIntegerForKey("ServerPort1"), 7002);
+    EXPECT_EQ(pStore->getIntegerForKey("Status1"), 2);
+    EXPECT_EQ(pStore->getIntegerForKey("ServerId1"), -1);
+    EXPECT_EQ(pScreen->GetSelectServerInfo().strVersion, "1.0.2");
+    // The network logic connects to it while the screen exists.
+    EXPECT_EQ(Net()->GetServerPort(0), 7002);
+    pScreen->OnShowPanel();
+    EXPECT_EQ(ServerName(pScreen)->getString(), "S2");
+    EXPECT_TRUE(ServerChild(pScreen, 16)->isVisible());
+    EXPECT_FALSE(ServerChild(pScreen, 43)->isVisible());
+}
+
+TEST_F(LoginGameUITest, ListRepliesThatCarryNoServerLeaveTheSelection)
+{
+    struct SCase
+    {
+        std::string strBody;
+        int nStatus;
+        bool bWritten; // the previous selection is written under the "1" keys
+    } cases[] = {{"", 200, false}, {"garbage", 200, false}, {"num = 0\r\n", 200, true}, {"", 500, false}};
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.strBody);
+        engine::UserDefault::getInstance()->setStringForKey("ServerName1", "");
+        engine::UserDefault::getInstance()->setIntegerForKey("ServerPort1", 1234);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_listReply.strBody = test.strBody;
+            m_listReply.nStatus = test.nStatus;
+        }
+        const size_t nBefore = HttpRequests();
+        CLoginGameUI* pScreen = MakeScreen();
+        ASSERT_TRUE(PumpHttp([&] { return HttpRequests() > nBefore; }));
+        PumpHttp([] { return false; }, 100);
+        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("ServerPort1"), test.bWritten ? 0 : 1234);
+        EXPECT_EQ(pScreen->GetSelectServerInfo().nId, -1);
+        EXPECT_EQ(pScreen->GetSelectServerInfo().strName, "");
+        UI().m_mapScreens.erase(EUIType_LoginGameUI);
+        pScreen->release();
+    }
+}
+
+TEST_F(LoginGameUITest, TheSdkLoginStartsOnTheTenthFrameAfterEachShow)
+{
+    RememberServer(1, Server().GetPort());
+    engine::DesktopGameSdk& sdk = UseSdk();
+    CLoginGameUI* pScreen = MakeScreen();
+    EXPECT_EQ(HttpRequests(), 0u); // a remembered server needs no list
+    auto logins = [&sdk]()
+    {
+        int n = 0;
+        for (const auto& call : sdk.getCalls())
+            n += call.strMethod == "login" ? 1 : 0;
+        return n;
+    };
+    for (int nShow = 1; nShow <= 2; ++nShow)
+    {
+        pScreen->OnShowPanel();
+        for (int nFrame = 1; nFrame <= 9; ++nFrame)
+            pScreen->FrameOnMove(0.016f);
+        EXPECT_EQ(logins(), nShow - 1);
+        pScreen->FrameOnMove(0.016f);
+        EXPECT_EQ(logins(), nShow);
+        for (int nFrame = 0; nFrame < 20; ++nFrame)
+            pScreen->FrameOnMove(0.016f);
+        EXPECT_EQ(logins(), nShow);
+    }
+    // Strategy 2: the account panel is hidden and its text does nothing.
+    EXPECT_FALSE(pScreen->GetRootWidget()->getWidgetChildByTag(9)->isVisible());
+    UI().m_vecCalls.clear();
+    pScreen->OnClickUserName(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_TRUE(UI().m_vecCalls.empty());
+}
+
+TEST_F(LoginGameUITest, AnOpenServerLogsInThroughTheSdkSessionWithRequest52)
+{
+    RememberServer(1, Server().GetPort());
+    UseSdk();
+    Logic()->GetLoginLogic()->ChangeStrategy(EStrategy_TavruneSDK);
+    CSDKChannel* pChannel = AddRecord<CSDKChannel>(TABLE_SDK_CHANNEL, 1);
+    pChannel->SetAlias("official");
+    pChannel->SetChannelId(1005);
+    CLoginGameUI* pScreen = MakeScreen();
+    pScreen->OnShowPanel();
+    auto* pStrategy = dynamic_cast<CTavruneSDKStrategy*>(Logic()->GetLoginLogic()->GetStrategy());
+    ASSERT_NE(pStrategy, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]()
+        {
+            pScreen->FrameOnMove(0.016f);
+            return !pStrategy->GetSession().empty();
+        }));
+    pScreen->ClickEnterGame(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_TRUE(PumpHttp(
+        [this]()
+        {
+            for (const CLoopbackGameServer::SFrame& frame : Server().GetFrames())
+            {
+                if (frame.nMsgId == 52)
+                    return true;
+            }
+            return false;
+        }));
+    const std::vector<Request> requests = m_pHttp->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].strMethod, "POST");
+    EXPECT_EQ(requests[0].strTarget, "/test.api");
+    EXPECT_EQ(requests[0].strBody, "test");
+    EXPECT_EQ(MessageType(), 0);
+}
+
+TEST_F(LoginGameUITest, AnyOpenCheckAnswerButSuccessShowsText220)
+{
+    RememberServer(1, Server().GetPort());
+    std::vector<std::string> calls;
+    Logic()->GetLoginLogic()->SetStrategy(new CRecordingStrategy(&calls));
+    CLoginGameUI* pScreen = MakeScreen();
+    struct SCase
+    {
+        std::string strBody;
+        int nStatus;
+        bool bRefused; // the connection is refused
+        bool bLogin;
+    } cases[] = {{"success", 200, false, true},
+                 {"success\n", 200, false, false},
+                 {"", 200, false, false},
+                 {"", 500, false, false},
+                 {"", 200, true, false}};
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.strBody + "/" + std::to_string(test.nStatus));
+        calls.clear();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_openReply.strBody = test.strBody;
+            m_openReply.nStatus = test.nStatus;
+        }
+        // Port 1 on the loopback refuses.
+        Net()->SetOpenCheckPort(test.bRefused ? 1 : m_pHttp->port());
+        ShowNothing();
+        pScreen->ClickEnterGame(nullptr, engine::TOUCH_EVENT_ENDED);
+        ASSERT_TRUE(PumpHttp([&] { return !calls.empty() || MessageType() != 0; }));
+        EXPECT_EQ(!calls.empty(), test.bLogin);
+        EXPECT_EQ(MessageText(), test.bLogin ? "" : "not open");
+    }
+}
+
+TEST_F(LoginGameUITest, AClosedServerOrNoNetworkStopsBeforeAnyRequest)
+{
+    std::vector<std::string> calls;
+    Logic()->GetLoginLogic()->SetStrategy(new CRecordingStrategy(&calls));
+    RememberServer(3, Server().GetPort());
+    CLoginGameUI* pScreen = MakeScreen();
+    pScreen->OnShowPanel();
+    EXPECT_EQ(ServerName(pScreen)->getString(), "Home (closed)");
+    pScreen->ClickEnterGame(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(MessageText(), "closed");
+
+    SServerInfo open = pScreen->GetSelectServerInfo();
+    open.nStatus = 1;
+    pScreen->SetSelectServerInfo(&open);
+    EXPECT_EQ(Logic()->GetServerName(), "Home");
+    engine::DesktopAppPlatform::Settings offline;
+    offline.bNetActive = false;
+    UsePlatform(offline);
+    // The load-fail panel instead of the check.
+    ShowNothing();
+    pScreen->ClickEnterGame(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(MessageType(), 0);
+    PumpHttp([] { return false; }, 100);
+    EXPECT_EQ(HttpRequests(), 0u);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LoginGameUITest, TheAccountServiceStrategyLogsInAsAGuestUnlessTheAccountIsValid)
+{
+    engine::DesktopAppPlatform::Settings settings;
+    settings.nLoginStrategy = 1;
+    UsePlatform(settings);
+    RememberServer(1, Server().GetPort());
+    std::vector<std::string> calls;
+    Logic()->GetLoginLogic()->SetStrategy(new CRecordingStrategy(&calls));
+    CLoginGameUI* pScreen = MakeScreen();
+    engine::UserDefault* pStore = engine::UserDefault::getInstance();
+    struct SCase
+    {
+        const char* szUser;
+        const char* szPassword;
+        int nGuest;
+        const char* szRoleId;
+        std::string strCall;
+    } cases[] = {
+        {"", "", 0, "", "guest"},
+        {"a@b.com", "secret1", 0, "", "login a@b.com secret1"},
+        {"a@b.com", "secret1", 1, "9", "guest"},      // a guest whatever the name holds
+        {"not-a-mail", "secret1", 0, "9", "guest"},   // a failing name
+        {"a@b.com", "bad", 0, "9", "guest"},          // a failing password
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.szUser + std::string("/") + test.szPassword);
+        pStore->setStringForKey("UserName", test.szUser);
+        pStore->setProtectedStringForKey("Password", test.szPassword);
+        pStore->setIntegerForKey("Anonymity", test.nGuest);
+        pStore->setStringForKey("RoleId", test.szRoleId);
+        calls.clear();
+        pScreen->ClickEnterGame(nullptr, engine::TOUCH_EVENT_ENDED);
+        ASSERT_TRUE(PumpHttp([&] { return !calls.empty(); }));
+        EXPECT_EQ(calls[0], test.strCall);
+    }
+    // With strategy 1 the account text opens the account form.
+    UI().m_vecCalls.clear();
+    pScreen->OnClickUserName(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(UI().m_vecCalls, std::vector<std::string>{"show 51"});
+}
+} // namespace
