@@ -11,18 +11,23 @@
 
 #include "engine/Button.h"
 #include "engine/DesktopGameSdk.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/ImageView.h"
 #include "engine/Layout.h"
+#include "engine/ListView.h"
 #include "engine/Text.h"
 #include "engine/UserDefault.h"
 
 #include "support/LoginFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TempDir.h"
 
 #include "Net/NetLogic.h"
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/login/LoginGameUI.h"
+#include "UI/login/LoginSelectServerUI.h"
+#include "UI/login/ServerListItemUI.h"
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
 #include "login/GameSdk.h"
@@ -31,8 +36,9 @@
 #include "login/StrategyInterface.h"
 #include "login/TavruneSDKStrategy.h"
 #include "tables/ConfigInfo.h"
-#include "tables/SDKChannel.h"
 #include "tables/GameConfigMgr.h"
+#include "tables/SDKChannel.h"
+#include "tables/UIConfig.h"
 
 // The start screen over loopback HTTP and game servers: the server list at the first
 // start, the SDK login after each show, and the open check before the login.
@@ -46,9 +52,10 @@ std::string ListBody(int nServers, const char* szEol = "\r\n")
 {
     std::string strBody = "num = " + std::to_string(nServers) + szEol;
     for (int i = 1; i <= nServers; ++i)
-        strBody += std::string("ip = 10.0.0.") + std::to_string(i) + szEol + "port = " + std::to_string(7000 + i) +
-                   szEol + "version = 1.0." + std::to_string(i) + szEol + "status = " + std::to_string(i % 4) +
-                   szEol + "name = S" + std::to_string(i) + szEol;
+        strBody += std::string("ip = 10.0.0.") + std::to_string(i) + szEol +
+                   "port = " + std::to_string(7000 + i) + szEol + "version = 1.0." + std::to_string(i) +
+                   szEol + "status = " + std::to_string(i % 4) + szEol + "name = S" + std::to_string(i) +
+                   szEol;
     return strBody;
 }
 
@@ -94,6 +101,16 @@ protected:
         Net()->SetOpenCheckPort(m_pHttp->port());
         m_listReply.strBody = ListBody(2);
         m_openReply.strBody = "success";
+        // The row layout of the server list (type 113).
+        engine::FileUtils::getInstance()->setResourceRoot(m_res.path());
+        engine::FileUtils::getInstance()->setSearchPaths({m_res.path()});
+        AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_SelectServerUI)->SetName("ServerRow");
+        m_res.writeFile("UI/ServerRow.ExportJson", R"({"root": {"class": "Layout", "name": "row", "tag": 1,
+            "width": 400, "height": 60, "children": [
+              {"class": "Button", "tag": 27, "width": 180, "height": 50},
+              {"class": "Button", "tag": 28, "x": 200, "width": 180, "height": 50},
+              {"class": "ImageView", "tag": 45}, {"class": "ImageView", "tag": 46},
+              {"class": "ImageView", "tag": 47}, {"class": "ImageView", "tag": 48}]}})");
     }
 
     void TearDown() override
@@ -102,6 +119,7 @@ protected:
             m_pSdk->joinAnswers();
         engine::HttpClient::destroyInstance();
         m_pHttp.reset();
+        CServerListItemUI::ReleaseTemplate();
         LoginTest::TearDown();
         engine::IGameSdk::setInstance(nullptr);
         m_pSdk.reset();
@@ -192,6 +210,41 @@ protected:
         return *m_pSdk;
     }
 
+    // The server list screen with a root built in code, waiting for its list.
+    CLoginSelectServerUI* MakeList()
+    {
+        engine::Layout* pRoot = engine::Layout::create();
+        engine::Layout* pBack = engine::Layout::create();
+        pBack->setTag(5);
+        pRoot->addChild(pBack);
+        for (int nPanel : {30, 33})
+        {
+            engine::Layout* pPanel = engine::Layout::create();
+            pPanel->setTag(nPanel);
+            pBack->addChild(pPanel);
+            engine::ListView* pList = engine::ListView::create();
+            pList->setTag(nPanel == 30 ? 31 : 40);
+            pPanel->addChild(pList);
+        }
+        CLoginSelectServerUI* pScreen = new CLoginSelectServerUI();
+        pScreen->addChild(pRoot);
+        UI().m_mapScreens[EUIType_LoginSelectServerUI] = pScreen;
+        pScreen->InitUI(pRoot);
+        return pScreen;
+    }
+
+    static bool Shows(CServerListItemUI* pRow, const char* szLeft, const char* szRight)
+    {
+        auto side = [](engine::Button* pButton, const char* szName)
+        {
+            return szName == nullptr ? !pButton->isVisible()
+                                     : pButton->isVisible() && pButton->getTitleText() == szName;
+        };
+        return pRow != nullptr && side(pRow->GetLeftButton(), szLeft) &&
+               side(pRow->GetRightButton(), szRight);
+    }
+
+    testsupport::TempDir m_res;
     std::mutex m_mutex;
     Reply m_listReply;
     Reply m_openReply;
@@ -202,7 +255,8 @@ protected:
 TEST_F(LoginGameUITest, AFirstStartStoresTheLastListedServerUnderTheFirstSlot)
 {
     CLoginGameUI* pScreen = MakeScreen();
-    ASSERT_TRUE(PumpHttp([] { return !engine::UserDefault::getInstance()->getStringForKey("ServerName1").empty(); }));
+    ASSERT_TRUE(
+        PumpHttp([] { return !engine::UserDefault::getInstance()->getStringForKey("ServerName1").empty(); }));
     engine::UserDefault* pStore = engine::UserDefault::getInstance();
     EXPECT_EQ(pStore->getStringForKey("ServerName1"), "S2");
     EXPECT_EQ(pStore->getStringForKey("ServerIp1"), "10.0.0.2");
@@ -240,7 +294,8 @@ TEST_F(LoginGameUITest, ListRepliesThatCarryNoServerLeaveTheSelection)
         CLoginGameUI* pScreen = MakeScreen();
         ASSERT_TRUE(PumpHttp([&] { return HttpRequests() > nBefore; }));
         PumpHttp([] { return false; }, 100);
-        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("ServerPort1"), test.bWritten ? 0 : 1234);
+        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("ServerPort1"),
+                  test.bWritten ? 0 : 1234);
         EXPECT_EQ(pScreen->GetSelectServerInfo().nId, -1);
         EXPECT_EQ(pScreen->GetSelectServerInfo().strName, "");
         UI().m_mapScreens.erase(EUIType_LoginGameUI);
@@ -400,9 +455,9 @@ TEST_F(LoginGameUITest, TheAccountServiceStrategyLogsInAsAGuestUnlessTheAccountI
     } cases[] = {
         {"", "", 0, "", "guest"},
         {"a@b.com", "secret1", 0, "", "login a@b.com secret1"},
-        {"a@b.com", "secret1", 1, "9", "guest"},      // a guest whatever the name holds
-        {"not-a-mail", "secret1", 0, "9", "guest"},   // a failing name
-        {"a@b.com", "bad", 0, "9", "guest"},          // a failing password
+        {"a@b.com", "secret1", 1, "9", "guest"},    // a guest whatever the name holds
+        {"not-a-mail", "secret1", 0, "9", "guest"}, // a failing name
+        {"a@b.com", "bad", 0, "9", "guest"},        // a failing password
     };
     for (const SCase& test : cases)
     {
@@ -420,5 +475,158 @@ TEST_F(LoginGameUITest, TheAccountServiceStrategyLogsInAsAGuestUnlessTheAccountI
     UI().m_vecCalls.clear();
     pScreen->OnClickUserName(nullptr, engine::TOUCH_EVENT_ENDED);
     EXPECT_EQ(UI().m_vecCalls, std::vector<std::string>{"show 51"});
+}
+TEST_F(LoginGameUITest, TheListShowsEveryServerInRowsOfTwoOnceItArrives)
+{
+    struct SCase
+    {
+        int nServers;
+        size_t nRows;
+        const char* szLastLeft;
+        const char* szLastRight;
+    } cases[] = {
+        {5, 3, "S5", nullptr}, {4, 2, "S3", "S4"}, {0, 0, nullptr, nullptr}, {1000, 500, "S999", nullptr}};
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.nServers);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_listReply.strBody = ListBody(test.nServers);
+        }
+        UI().m_vecCalls.clear();
+        CLoginSelectServerUI* pList = MakeList();
+        ASSERT_TRUE(PumpHttp([pList] { return pList->IsListReceived(); }));
+        EXPECT_EQ(UI().m_vecCalls, std::vector<std::string>{"show 50"});
+        ASSERT_EQ(pList->GetAllRowCount(), test.nRows);
+        if (test.nRows > 0)
+        {
+            EXPECT_TRUE(Shows(pList->GetAllRow(0), "S1", "S2"));
+            EXPECT_TRUE(Shows(pList->GetAllRow(test.nRows - 1), test.szLastLeft, test.szLastRight));
+        }
+        UI().m_mapScreens.erase(EUIType_LoginSelectServerUI);
+        pList->release();
+    }
+}
+
+TEST_F(LoginGameUITest, AFailedListReplyLeavesTheListHidden)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listReply.nStatus = 500;
+    }
+    CLoginSelectServerUI* pList = MakeList();
+    ASSERT_TRUE(PumpHttp([this] { return HttpRequests() > 0; }));
+    PumpHttp([] { return false; }, 100);
+    EXPECT_FALSE(pList->IsListReceived());
+    EXPECT_TRUE(UI().m_vecCalls.empty());
+    pList->OnShowPanel(); // before the list arrived it does nothing
+    EXPECT_EQ(pList->GetLatestRow(0)->GetRowWidget(), nullptr);
+}
+
+TEST_F(LoginGameUITest, RecentSlotsKeepTheirNumbers)
+{
+    SServerInfo third;
+    third.strName = "Third";
+    third.nStatus = 0;
+    SServerList::WriteSlot(3, third);
+    CLoginSelectServerUI* pList = MakeList();
+    ASSERT_TRUE(PumpHttp([pList] { return pList->IsListReceived(); }));
+    pList->OnShowPanel();
+    EXPECT_EQ(pList->GetServerList().nRecentCount, 1);
+    EXPECT_TRUE(Shows(pList->GetLatestRow(0), nullptr, nullptr));
+    EXPECT_TRUE(Shows(pList->GetLatestRow(1), "Third", nullptr));
+}
+
+TEST_F(LoginGameUITest, PickingAServerHandsItToTheStartScreenAndMakesItRecent)
+{
+    RememberServer(1, 9000); // recent slot 1 is "Home"
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listReply.strBody = ListBody(3); // statuses 1, 2, 3
+    }
+    CLoginGameUI* pStart = MakeScreen();
+    CLoginSelectServerUI* pList = MakeList();
+    ASSERT_TRUE(PumpHttp([pList] { return pList->IsListReceived(); }));
+    engine::UserDefault* pStore = engine::UserDefault::getInstance();
+
+    // Server 2 (status 2): the status marker, a bright name.
+    UI().m_vecCalls.clear();
+    pList->GetAllRow(0)->ButtonRightClick(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(UI().m_vecCalls, std::vector<std::string>{"hide 50"});
+    EXPECT_EQ(pStart->GetSelectServerInfo().strName, "S2");
+    EXPECT_EQ(Logic()->GetServerName(), "S2");
+    EXPECT_EQ(Net()->GetServerPort(0), 7002);
+    EXPECT_EQ(ServerName(pStart)->getString(), "S2");
+    EXPECT_TRUE(ServerChild(pStart, 16)->isVisible());
+    EXPECT_FALSE(ServerChild(pStart, 43)->isVisible());
+    EXPECT_EQ(pStore->getStringForKey("ServerName1"), "S2");
+    EXPECT_EQ(pStore->getStringForKey("ServerName2"), "Home");
+    EXPECT_EQ(pStore->getIntegerForKey("ServerPort2"), 9000);
+
+    // Server 1 (status 1): no marker on the row, a grey name with text 262 at the start.
+    CServerListItemUI* pRow = pList->GetAllRow(0);
+    EXPECT_FALSE(pRow->GetRowWidget()->getWidgetChildByTag(45)->isVisible());
+    EXPECT_FALSE(pRow->GetRowWidget()->getWidgetChildByTag(46)->isVisible());
+    EXPECT_TRUE(pRow->GetRowWidget()->getWidgetChildByTag(48)->isVisible());
+    pRow->ButtonLeftClick(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(ServerName(pStart)->getString(), "S1 (closed)");
+    EXPECT_FALSE(ServerChild(pStart, 16)->isVisible());
+    EXPECT_EQ(pStore->getStringForKey("ServerName3"), "Home");
+
+    // The server already in front writes no key.
+    pStore->setStringForKey("ServerName4", "kept");
+    pRow->ButtonLeftClick(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(pStore->getStringForKey("ServerName1"), "S1");
+    EXPECT_EQ(pStore->getStringForKey("ServerName2"), "S2");
+    EXPECT_EQ(pStore->getStringForKey("ServerName4"), "kept");
+    // A closed server's row is grey and the start screen refuses it.
+    EXPECT_EQ(pList->GetAllRow(1)->GetLeftButton()->getTitleColor(), engine::Color3B::GRAY);
+}
+
+TEST(ServerListTest, ParsingKeepsTheCompletedServersAndBoundsTheCount)
+{
+    struct SCase
+    {
+        const char* szName;
+        std::string strBody;
+        bool bParsed;
+        std::vector<std::string> vecNames;
+    } cases[] = {
+        {"crlf", ListBody(2), true, {"S1", "S2"}},
+        {"lf only", ListBody(2, "\n"), true, {"S1", "S2"}},
+        {"no count line", "ip = 1\r\n", false, {}},
+        {"count 0", "num = 0\r\n" + ListBody(1).substr(9), true, {}},
+        {"huge count", "num = 2147483647\r\n" + ListBody(3).substr(9), true, {"S1", "S2", "S3"}},
+        {"missing key",
+         "num = 2\r\nip = a\r\nport = 1\r\nversion = v\r\nstatus = 1\r\nname = A\r\n"
+         "ip = b\r\nport = 2\r\nversion = v\r\nstatus = 1\r\n",
+         true,
+         {"A"}},
+        {"no '=' and no line end", "num = 1\nip = a\nport = 1\nversion\nstatus 1\nname", true, {}},
+        {"last value without line end",
+         "num = 1\nip = a\nport = 1\nversion = v\nstatus = 2\nname = Z",
+         true,
+         {"Z"}},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.szName);
+        std::vector<SServerInfo> servers;
+        EXPECT_EQ(SServerList::Parse(test.strBody, servers), test.bParsed);
+        std::vector<std::string> names;
+        for (const SServerInfo& info : servers)
+            names.push_back(info.strName);
+        EXPECT_EQ(names, test.vecNames);
+    }
+    std::vector<SServerInfo> servers;
+    ASSERT_TRUE(SServerList::Parse(ListBody(3, "\n"), servers));
+    EXPECT_EQ(servers[2].strIp, "10.0.0.3");
+    EXPECT_EQ(servers[2].nPort, 7003);
+    EXPECT_EQ(servers[2].strVersion, "1.0.3");
+    EXPECT_EQ(servers[2].nStatus, 3);
+    EXPECT_EQ(servers[2].nId, -1);
+    servers.clear();
+    ASSERT_TRUE(SServerList::Parse(ListBody(1000), servers));
+    EXPECT_EQ(servers.size(), 999u);
 }
 } // namespace
