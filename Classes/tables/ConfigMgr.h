@@ -18,10 +18,13 @@ enum EConfigType : int
     EConfig_SignInPatchPrice = 60, // price of a late sign-in
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
+    EConfig_CreatePlayerPicture = 78, // picture of the role creation
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
-    EConfig_FlyWordStep = 93,     // rise between stacked floating words
-    EConfig_LevelUpEffectX = 118, // where the level-up effect plays
+    EConfig_CreatePlayerRise = 88,     // points the role creation rises while typing
+    EConfig_CreatePlayerMoveTime = 89, // seconds of that move
+    EConfig_FlyWordStep = 93,          // rise between stacked floating words
+    EConfig_LevelUpEffectX = 118,      // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
     EConfig_DropBoxClosed = 124, // drop animations: pictures, times, scales and offsets
