@@ -270,6 +270,10 @@ TEST_F(LoginGameUITest, AFirstStartStoresTheLastListedServerUnderTheFirstSlot)
     EXPECT_EQ(ServerName(pScreen)->getString(), "S2");
     EXPECT_TRUE(ServerChild(pScreen, 16)->isVisible());
     EXPECT_FALSE(ServerChild(pScreen, 43)->isVisible());
+    // Without the screen the network logic takes the remembered server again.
+    pStore->setIntegerForKey("ServerPort1", 7100);
+    pScreen->ReleaseUI();
+    EXPECT_EQ(Net()->GetServerPort(0), 7100);
 }
 
 TEST_F(LoginGameUITest, ListRepliesThatCarryNoServerLeaveTheSelection)

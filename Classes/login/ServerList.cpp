@@ -5,6 +5,9 @@
 #include "engine/UserDefault.h"
 
 #include "Support/Log.h"
+#include "game/GameLogicMgr.h"
+#include "game/Roots.h"
+#include "tables/GameConfigMgr.h"
 
 namespace
 {
@@ -112,4 +115,19 @@ void SServerList::WriteSlot(int nSlot, const SServerInfo& info)
     pStore->setStringForKey(IpKey(nSlot).c_str(), info.strIp);
     pStore->setIntegerForKey(PortKey(nSlot).c_str(), info.nPort);
     pStore->setIntegerForKey(StatusKey(nSlot).c_str(), info.nStatus);
+}
+
+bool SServerList::SendListRequest(engine::HttpRequest::Callback callback)
+{
+    CGameConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetGameConfigMgr() : nullptr;
+    const std::string strUrl =
+        pConfig != nullptr ? pConfig->GetString(EGameConfig_ServerListUrl) : std::string();
+    if (strUrl.empty())
+        return false;
+    engine::HttpRequest request;
+    request.setRequestType(engine::HttpRequest::Type::GET);
+    request.setUrl(strUrl);
+    request.setResponseCallback(std::move(callback));
+    engine::HttpClient::getInstance()->send(request);
+    return true;
 }

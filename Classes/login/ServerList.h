@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/HttpClient.h"
+
 #include "login/ServerInfo.h"
 
 // The listed servers and the four recent servers of the user-default store.
@@ -24,6 +26,10 @@ struct SServerList
     // feed, less a CR before it. The count is cut to MAX_SERVERS and to the servers the
     // body holds (one log line). False, with nothing added, when there is no "num = ".
     static bool Parse(const std::string& strBody, std::vector<SServerInfo>& vecOut);
+
+    // Sends the list GET to game-configuration string 37; false, with nothing sent, when
+    // the row is empty.
+    static bool SendListRequest(engine::HttpRequest::Callback callback);
 
     // The user-default keys of recent slot 1 to 4.
     static std::string NameKey(int nSlot) { return "ServerName" + std::to_string(nSlot); }

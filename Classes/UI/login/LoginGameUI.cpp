@@ -22,7 +22,6 @@
 #include "login/LoginPrompts.h"
 #include "login/ServerList.h"
 #include "tables/ConfigMgr.h"
-#include "tables/GameConfigMgr.h"
 
 namespace
 {
@@ -272,16 +271,7 @@ std::string CLoginGameUI::ConvertToUtf8(const std::wstring& strWide)
 
 void CLoginGameUI::CheckServerListFile()
 {
-    CGameConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetGameConfigMgr() : nullptr;
-    const std::string strUrl =
-        pConfig != nullptr ? pConfig->GetString(EGameConfig_ServerListUrl) : std::string();
-    if (strUrl.empty())
-        return;
-    engine::HttpRequest request;
-    request.setRequestType(engine::HttpRequest::Type::GET);
-    request.setUrl(strUrl);
-    request.setResponseCallback(Guarded(this, m_pAlive, &CLoginGameUI::GetServerListCallBack));
-    engine::HttpClient::getInstance()->send(request);
+    SServerList::SendListRequest(Guarded(this, m_pAlive, &CLoginGameUI::GetServerListCallBack));
 }
 
 void CLoginGameUI::GetServerListCallBack(engine::HttpClient* pClient, engine::HttpResponse* pResponse)

@@ -7,7 +7,6 @@
 #include "UI/login/ServerListItemUI.h"
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
-#include "tables/GameConfigMgr.h"
 
 CLoginSelectServerUI::CLoginSelectServerUI()
     : m_pAlive(std::make_shared<int>(0))
@@ -68,23 +67,13 @@ void CLoginSelectServerUI::OnShowPanel()
 void CLoginSelectServerUI::CheckServerListFile()
 {
     m_list.Clear();
-    CGameConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetGameConfigMgr() : nullptr;
-    const std::string strUrl =
-        pConfig != nullptr ? pConfig->GetString(EGameConfig_ServerListUrl) : std::string();
-    if (!strUrl.empty())
-    {
-        engine::HttpRequest request;
-        request.setRequestType(engine::HttpRequest::Type::GET);
-        request.setUrl(strUrl);
-        std::weak_ptr<int> pWeak = m_pAlive;
-        request.setResponseCallback(
-            [this, pWeak](engine::HttpClient* pClient, engine::HttpResponse* pResponse)
-            {
-                if (!pWeak.expired())
-                    GetServerListCallBack(pClient, pResponse);
-            });
-        engine::HttpClient::getInstance()->send(request);
-    }
+    std::weak_ptr<int> pWeak = m_pAlive;
+    SServerList::SendListRequest(
+        [this, pWeak](engine::HttpClient* pClient, engine::HttpResponse* pResponse)
+        {
+            if (!pWeak.expired())
+                GetServerListCallBack(pClient, pResponse);
+        });
     // A slot keeps its number: an empty slot 1 leaves recent slot 1 empty.
     for (int nSlot = 1; nSlot <= SServerList::MAX_RECENT; ++nSlot)
     {
