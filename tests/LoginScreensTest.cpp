@@ -358,12 +358,15 @@ TEST_F(LoginGameUITest, AnOpenServerLogsInThroughTheSdkSessionWithRequest52)
             return !pStrategy->GetSession().empty();
         }));
     pScreen->ClickEnterGame(nullptr, engine::TOUCH_EVENT_ENDED);
+    // The login carries the session the SDK gave, as its last text.
+    const std::string strSession = pStrategy->GetSession();
     EXPECT_TRUE(PumpHttp(
-        [this]()
+        [this, &strSession]()
         {
             for (const CLoopbackGameServer::SFrame& frame : Server().GetFrames())
             {
-                if (frame.nMsgId == 52)
+                const std::string strBody(frame.body.begin(), frame.body.end());
+                if (frame.nMsgId == 52 && strBody.find(strSession) != std::string::npos)
                     return true;
             }
             return false;
@@ -585,6 +588,12 @@ TEST_F(LoginGameUITest, PickingAServerHandsItToTheStartScreenAndMakesItRecent)
     EXPECT_EQ(pStore->getStringForKey("ServerName4"), "kept");
     // A closed server's row is grey and the start screen refuses it.
     EXPECT_EQ(pList->GetAllRow(1)->GetLeftButton()->getTitleColor(), engine::Color3B::GRAY);
+    // A reused row forgets the grey of the closed server it showed before.
+    std::vector<SServerInfo>& servers = pList->GetServerList().vecServers;
+    std::swap(servers[0], servers[2]);
+    pList->RefreshAllServerListData(0);
+    EXPECT_EQ(pList->GetAllRow(1)->GetLeftButton()->getTitleText(), "S1");
+    EXPECT_NE(pList->GetAllRow(1)->GetLeftButton()->getTitleColor(), engine::Color3B::GRAY);
 }
 
 TEST(ServerListTest, ParsingKeepsTheCompletedServersAndBoundsTheCount)

@@ -55,6 +55,10 @@ void CServerListItemUI::InitUI(SServerInfo* pLeft, SServerInfo* pRight)
         BindCtrl(m_pRightNew, m_pRow, 47);
         BindCtrl(m_pRightStatus, m_pRow, 48);
         m_pRoot = m_pRow;
+        if (m_pLeftBtn != nullptr)
+            m_leftColor = m_pLeftBtn->getTitleColor();
+        if (m_pRightBtn != nullptr)
+            m_rightColor = m_pRightBtn->getTitleColor();
         AddTouchEvent(m_pLeftBtn, &CServerListItemUI::ButtonLeftClick);
         AddTouchEvent(m_pRightBtn, &CServerListItemUI::ButtonRightClick);
     }
@@ -62,6 +66,11 @@ void CServerListItemUI::InitUI(SServerInfo* pLeft, SServerInfo* pRight)
          {static_cast<engine::Widget*>(m_pLeftBtn), static_cast<engine::Widget*>(m_pRightBtn), m_pLeftNew,
           m_pLeftStatus, m_pRightNew, m_pRightStatus})
         Show(pWidget, false);
+    // A reused row starts from the template's colours.
+    if (m_pLeftBtn != nullptr)
+        m_pLeftBtn->setTitleColor(m_leftColor);
+    if (m_pRightBtn != nullptr)
+        m_pRightBtn->setTitleColor(m_rightColor);
     FillSide(pLeft, m_left, m_pLeftBtn, m_pLeftNew, m_pLeftStatus);
     FillSide(pRight, m_right, m_pRightBtn, m_pRightNew, m_pRightStatus);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color3B.h"
 #include "engine/Layout.h"
 
 #include "UI/framework/UIBase.h"
@@ -48,6 +49,8 @@ private:
     SServerInfo m_left;
     SServerInfo m_right;
     SServerInfo m_chosen;
+    engine::Color3B m_leftColor = engine::Color3B::WHITE;
+    engine::Color3B m_rightColor = engine::Color3B::WHITE;
     engine::Button* m_pLeftBtn = nullptr;
     engine::Button* m_pRightBtn = nullptr;
     engine::Widget* m_pLeftNew = nullptr;
