@@ -433,7 +433,9 @@ TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheRes
     CUIManager* pUI = CUIManager::m_pInstance;
     ASSERT_NE(nullptr, pUI->GetMainLayer());
     EXPECT_EQ("Panel_765", pUI->GetMainLayer()->getName());
-    EXPECT_NE(nullptr, pUI->FindUI<CLoginLogoUI>(EUIType_LoginLogoUI));
+    // The sample's logo waits no time: it has given way to the start screen.
+    EXPECT_EQ(nullptr, pUI->FindUI<CLoginLogoUI>(EUIType_LoginLogoUI));
+    EXPECT_NE(nullptr, pUI->GetUI(EUIType_LoginGameUI));
     for (EUIType eType : {EUIType_LoadingUI, EUIType_NoticeUI, EUIType_SystemNoticeUI, EUIType_LoadFailUI,
                           EUIType_ArenaBattleCardUI, EUIType_MsgBoxYesNo, EUIType_MouseMoveUI})
     {
@@ -444,8 +446,8 @@ TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheRes
             << eType;
     }
     std::string strTree = engine::SceneTreePrinter::describeRunningScene();
-    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoginLogoUI\"", "\"LoadingUI\"",
-                               "\"MsgBoxYesNo\"", "\"MouseMoveUI\"", "\"LoginGameUI\""})
+    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoadingUI\"", "\"MsgBoxYesNo\"",
+                               "\"MouseMoveUI\"", "\"LoginGameUI\""})
         EXPECT_NE(std::string::npos, strTree.find(szName)) << szName;
 }
 

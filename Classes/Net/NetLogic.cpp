@@ -230,7 +230,10 @@ int CNetLogic::GetServerPort(unsigned int uIndex)
 
 std::string CNetLogic::GetCheckServerOpenUrl()
 {
-    const std::string strUrl = "http://" + GetServerIp(0) + "/test.api";
+    std::string strHost = GetServerIp(0);
+    if (m_nOpenCheckPort != 0)
+        strHost += ":" + std::to_string(m_nOpenCheckPort);
+    const std::string strUrl = "http://" + strHost + "/test.api";
     std::printf("GetCheckServerOpenUrl === %s\n", strUrl.c_str());
     if (Log* pLog = Log::Current())
         pLog->WriteDebugLog("GetCheckServerOpenUrl === %s", strUrl.c_str());
