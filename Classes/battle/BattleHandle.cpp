@@ -11,6 +11,7 @@
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "Support/Utility.h"
 #include "UI/battle/StandUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/RewardConfirmUI.h"
@@ -119,15 +120,6 @@ std::string NowDate()
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
-int ClampToInt(long long nValue)
-{
-    if (nValue > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (nValue < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(nValue);
-}
-
 // New gold minus old gold as the int a reward lists, held at the int range.
 int GoldDelta(uint64_t uNew, uint64_t uOld)
 {
@@ -200,18 +192,6 @@ CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
         return nullptr;
     return pPlayer->GetCardContainer()->AddCard(nCardId, 1, pParam->GetFirstStar(), false,
                                                 EAddCardSource_Default);
-}
-
-// After a fight result or a sweep: a stamina at the ceiling stops the countdown, any other
-// restarts it with the seconds to the next point.
-void ApplyThewTimer(CPlayer* pPlayer, int nSeconds)
-{
-    CThewHelper* pThew = pPlayer->GetThewHelper();
-    pThew->ClearThewParam();
-    if (pThew->CheckCurThew())
-        Post("Main_ThewEnough");
-    else
-        pThew->BeginThewRestore(static_cast<float>(nSeconds));
 }
 
 // An answer tool of that kind on the answer screen, with its answer talent's effect.
@@ -467,13 +447,13 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
     const int nThewBefore = pData->GetCurThew();
-    pData->SetCurThew(body.nThew);
     pData->SetGold(body.uGold);
-    ApplyThewTimer(pPlayer, body.nThewSeconds);
+    pPlayer->GetThewHelper()->ApplyServerThew(body.nThew, body.nThewSeconds);
 
     // The result screen shows the stamina before the fight.
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
-    const int nThewShown = pStage != nullptr ? nThewBefore - pStage->GetThew() : nThewBefore;
+    const int nThewShown =
+        pStage != nullptr ? ClampToInt(static_cast<long long>(nThewBefore) - pStage->GetThew()) : nThewBefore;
     pCache->SetStarWon(body.nStars);
     pPlayer->GetFubenMgr()->SetFubenBaseStar(body.nStage, body.nStars);
     pPlayer->GetFubenMgr()->SetFubenBaseEnterNum(body.nStage, body.nEnterNum);
@@ -566,8 +546,7 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
     CDynamicData* pData = pPlayer->GetDynamicData();
     CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(),
                                          pData->GetCurFubenId());
-    pData->SetCurThew(nThew);
-    ApplyThewTimer(pPlayer, nSeconds);
+    pPlayer->GetThewHelper()->ApplyServerThew(nThew, nSeconds);
     pPlayer->FubenFailure();
     if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
         Logic()->GetAnswerStatistical()->ResetParam();
@@ -734,9 +713,8 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
     }
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
-    pData->SetCurThew(body.nThew);
     pData->SetGold(body.uGold);
-    ApplyThewTimer(pPlayer, body.nThewSeconds);
+    pPlayer->GetThewHelper()->ApplyServerThew(body.nThew, body.nThewSeconds);
     pProgress->nEnterNum = body.nEnterNum;
 
     // Dropped cards are numbered over all sweeps, in drop order.

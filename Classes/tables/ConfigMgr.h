@@ -6,9 +6,11 @@
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
+    EConfig_FriendPointText = 42, // helper friend points, "|": non-friend, friend
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
+    EConfig_LogoSeconds = 26,     // wall-clock seconds the logo stays
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
     EConfig_DropMoveTime = 50,
     EConfig_BlinkTime = 52,
@@ -17,10 +19,17 @@ enum EConfigType : int
     EConfig_SignInPatchPrice = 60, // price of a late sign-in
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
+    EConfig_CreatePlayerPicture = 78, // picture of the role creation
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
-    EConfig_FlyWordStep = 93,     // rise between stacked floating words
-    EConfig_LevelUpEffectX = 118, // where the level-up effect plays
+    EConfig_ThewGiftAmount = 85,       // the stamina a gift carries, shown in prompts 36 and 37
+    EConfig_ThewGiftTakeMax = 86,      // gifts that may be taken a day
+    EConfig_ThewGiftGiveMax = 87,      // gifts that may be given a day
+    EConfig_CreatePlayerRise = 88,     // points the role creation rises while typing
+    EConfig_CreatePlayerMoveTime = 89, // seconds of that move
+    EConfig_FlyWordStep = 93,          // rise between stacked floating words
+    EConfig_FubenItemScale = 95,       // scale of a touched chapter item
+    EConfig_LevelUpEffectX = 118,      // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
     EConfig_ItemBagGap = 123,    // points between the bag's icons and rows
