@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "SamplePlayer.h"
-#include "engine/DesktopAppPlatform.h"
-#include "engine/DesktopTdLogic.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
@@ -20,6 +18,8 @@
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTreePrinter.h"
+#include "engine/desktop/DesktopAppPlatform.h"
+#include "engine/desktop/DesktopTdLogic.h"
 #include "game/AppDelegate.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <sys/time.h>
 
+#include "engine/Console.h"
 #include "engine/UserDefault.h"
 
 #include "Net/NetMessageCache.h"
@@ -243,7 +243,7 @@ int CNetLogic::GetServerPort(unsigned int uIndex)
 std::string CNetLogic::GetCheckServerOpenUrl()
 {
     const std::string strUrl = "http://" + GetServerIp(0) + "/test.api";
-    std::printf("GetCheckServerOpenUrl === %s\n", strUrl.c_str());
+    engine::consolePrintf("GetCheckServerOpenUrl === %s\n", strUrl.c_str());
     if (Log* pLog = Log::Current())
         pLog->WriteDebugLog("GetCheckServerOpenUrl === %s", strUrl.c_str());
     return strUrl;
@@ -279,9 +279,9 @@ std::string CNetLogic::DNS(const std::string& strHost)
 
 int CNetLogic::GetCurTime()
 {
-    timeval tv;
-    gettimeofday(&tv, nullptr);
-    const long long nMs = static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    const long long nMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
     return static_cast<int>(static_cast<unsigned int>(nMs));
 }
 

@@ -1,6 +1,6 @@
 #include "UI/framework/UIToolHelper.h"
 
-#include <regex.h>
+#include <regex>
 
 #include <algorithm>
 
@@ -76,17 +76,18 @@ void CUIToolHelper::SetTextField(engine::TextField* pField, const std::string& s
 
 bool CUIToolHelper::VerifyRegex(const std::string& strText, const std::string& strPattern)
 {
-    regex_t regex;
-    if (regcomp(&regex, strPattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0)
+    // POSIX extended syntax, searched over the whole text by its iterators, so a zero byte is
+    // one more character rather than the text's end. The standard library reports a bad
+    // pattern only by throwing; it is caught here so that callers just see no match.
+    try
+    {
+        const std::regex regex(strPattern, std::regex::extended | std::regex::nosubs);
+        return std::regex_search(strText.begin(), strText.end(), regex);
+    }
+    catch (const std::regex_error&)
+    {
         return false;
-    // The range is given explicitly, so the text is matched to its last byte, zero bytes
-    // included, rather than through a buffer of fixed size.
-    regmatch_t range[1];
-    range[0].rm_so = 0;
-    range[0].rm_eo = static_cast<regoff_t>(strText.size());
-    bool bMatch = regexec(&regex, strText.c_str(), 1, range, REG_STARTEND) == 0;
-    regfree(&regex);
-    return bMatch;
+    }
 }
 
 bool CUIToolHelper::VerifyPassword(const std::string& strText)
