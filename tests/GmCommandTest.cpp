@@ -83,6 +83,7 @@ protected:
         m_pUI = new CRecordingUIManager();
         CUIManager::m_pInstance = m_pUI;
         CGmCommandHandle handle;
+        handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
         handle.RegistAllSysTemHandle();
     }
 

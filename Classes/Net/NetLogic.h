@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -9,6 +11,7 @@
 #include "Support/DataBuffer.h"
 #include "Support/DataPacket.h"
 
+class CNetMessageCache;
 class TCPSocket;
 
 // How a queued request reaches the server. Any other value behaves as 0 (the type is an int
@@ -25,6 +28,23 @@ struct SSendMsg
 {
     DataPacket m_Packet;
     EConnectType m_eConnectType = EConnectType_None;
+};
+
+// What the network logic needs of the game above it; the network root sets them. An unset
+// hook does nothing: no wait panel, no link message, word0 0, nothing kept, replies dropped.
+struct SNetLogicHooks
+{
+    // Shows the wait panel.
+    std::function<void()> fnShowWait;
+    // Queue the link message of the game server and of the world server.
+    std::function<bool(EConnectType)> fnLinkCheck;
+    std::function<bool(EConnectType)> fnWorldLinkCheck;
+    // The player's role id and world id; false while there is no player.
+    std::function<bool(uint32_t& uRoleId, uint32_t& uWorldId)> fnPlayerIds;
+    // The cache that keeps the last resendable request; null while there is none.
+    std::function<CNetMessageCache*()> fnResendCache;
+    // Hands one received packet to the reply registry.
+    std::function<void(DataPacket&)> fnDispatch;
 };
 
 // Connects the game logic on the main thread with the server connection, which a thread of
@@ -93,6 +113,9 @@ public:
     // a fresh connection for the request that follows it with connect type 0.
     bool SendLoginLinkCheck(EConnectType eType);
     bool SendWorldLoginLinkCheck(EConnectType eType);
+
+    // Main thread, before Init.
+    void SetHooks(const SNetLogicHooks& hooks) { m_Hooks = hooks; }
 
     // Once per frame on the main thread: dispatches the replies queued so far.
     void MainThread();
@@ -165,4 +188,7 @@ private:
     std::atomic<int> m_nConnectWaitMs;
     std::atomic<int> m_nConnectWaitStepMs;
     std::atomic<int> m_nPollIntervalMs;
+
+    // Main thread only.
+    SNetLogicHooks m_Hooks;
 };

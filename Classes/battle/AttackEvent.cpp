@@ -66,7 +66,6 @@
 namespace
 {
 const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
-const int CONFIG_ENEMY_WORD_SCALE = 122;
 // The bind point of a card where its words, deaths and casts stand.
 const int BIND_CARD_CENTRE = 2;
 // Casts and skill names stand on the screen manager's node layer at this depth.
@@ -855,7 +854,7 @@ void CAttackEvent::PlayFlyWordEffect()
                                       CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t,
                                       d, b - static_cast<float>(k * s + l + 1) * fStep);
                     if (bEnemyOnHero && d < 7)
-                        pWord->SetScale(ConfigFloat(CONFIG_ENEMY_WORD_SCALE));
+                        pWord->SetScale(ConfigFloat(EConfig_FlyWordScale));
                     pWord->RegisterStartCallBack(this, &CAttackEvent::OnFlyWordEffectBegin);
                     PlayEvent(pWord);
                 }

@@ -26,8 +26,6 @@
 
 namespace
 {
-// Scale of a floating word over a hero.
-const int CONFIG_HERO_WORD_SCALE = 122;
 // The bind point of a card where its words stand.
 const int BIND_CARD_CENTRE = 2;
 const int FUNC_ADD_BUFF = 3;
@@ -167,7 +165,7 @@ void CPerfectAnwserAttackEvent::PlayFlyWordEffect()
                     CAttackEvent::CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t, d,
                     b - static_cast<float>(k + 1) * fStep);
                 if (d < 7)
-                    pWord->SetScale(ConfigFloat(CONFIG_HERO_WORD_SCALE));
+                    pWord->SetScale(ConfigFloat(EConfig_FlyWordScale));
                 pWord->RegisterStartCallBack(this, &CPerfectAnwserAttackEvent::OnFlyWordEffectBegin);
                 PlayEvent(pWord);
             }

@@ -15,7 +15,6 @@ namespace
 {
 // The days of a month that can be signed.
 const int SIGN_IN_DAYS = 25;
-const int CONFIG_PATCH_PRICE = 60;
 const int PROMPT_NO_PATCH_DAY = 42;
 const int TEXT_RUNE_SHORT = 94;
 
@@ -89,7 +88,7 @@ int CSignInMgr::Patch()
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     const int nPrice = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                           ? pLogic->GetConfigMgr()->GetInt(CONFIG_PATCH_PRICE)
+                           ? pLogic->GetConfigMgr()->GetInt(EConfig_SignInPatchPrice)
                            : 0;
     if (nPrice >= 1 && pPlayer->GetDynamicData()->GetRune() < nPrice)
     {

@@ -7,8 +7,6 @@
 
 namespace
 {
-// The right answers every player is credited with, against 100 extra answers.
-const int CONFIG_RATE_BASE = 309;
 } // namespace
 
 void CIndividualStatistics::ClearStatisticalData()
@@ -31,7 +29,7 @@ int CIndividualStatistics::GetStatisticalCorrectRateByType(int nClass) const
         return 0;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     const int nBase = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                          ? pLogic->GetConfigMgr()->GetInt(CONFIG_RATE_BASE)
+                          ? pLogic->GetConfigMgr()->GetInt(EConfig_AnswerRateBase)
                           : 0;
     const float fDivisor = static_cast<float>(m_arrCount[nClass].nTotal) + 100.0f;
     if (!(fDivisor > 0.0f))

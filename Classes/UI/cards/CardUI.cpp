@@ -17,8 +17,6 @@ engine::Layout* CCardUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
-// Configuration string 54 is one star, 58 five.
-const int STAR_PICTURE_BASE = 53;
 
 template <class T>
 void Bind(T*& pMember, engine::Widget* pParent, int nTag)
@@ -189,7 +187,8 @@ void CCardUI::SetCardStar(EUIType eType, int nStars)
     CUIManager* pUI = CUIManager::m_pInstance;
     if (nStars < 1 || nStars > 5 || pLogic == nullptr || pLogic->GetConfigMgr() == nullptr || pUI == nullptr)
         return;
-    pUI->LoadPlistTexture(eType, m_pStars, pLogic->GetConfigMgr()->GetString(STAR_PICTURE_BASE + nStars));
+    pUI->LoadPlistTexture(eType, m_pStars,
+                          pLogic->GetConfigMgr()->GetString(EConfig_StarPictureFirst + nStars - 1));
     m_pStars->setVisible(true);
 }
 
