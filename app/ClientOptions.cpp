@@ -1,5 +1,7 @@
 #include "ClientOptions.h"
 
+#include "OptionError.h"
+
 #include <getopt.h>
 
 #include <cerrno>
@@ -104,15 +106,6 @@ bool ParseSeconds(const char* pText, double& dOut)
     return true;
 }
 
-// The option as the user wrote it, without a value given with "=".
-std::string WrittenOption(const char* pArg)
-{
-    std::string strArg = pArg != nullptr ? pArg : "";
-    size_t nEquals = strArg.find('=');
-    return strArg.compare(0, 2, "--") == 0 && nEquals != std::string::npos ? strArg.substr(0, nEquals)
-                                                                           : strArg;
-}
-
 } // namespace
 
 EClientParse ParseClientOptions(int argc, char** argv, SClientOptions& options, FILE* pOut, FILE* pErr)
@@ -125,11 +118,9 @@ EClientParse ParseClientOptions(int argc, char** argv, SClientOptions& options, 
     int nIndex = -1;
     while ((nOption = getopt_long(argc, argv, "+:h", LONG_OPTIONS, &nIndex)) != -1)
     {
-        // A recognised option by its full name (it may have been abbreviated), an error by the
-        // argument that caused it.
-        const std::string strName = nIndex >= 0 && nOption != ':' && nOption != '?'
-                                        ? std::string("--") + LONG_OPTIONS[nIndex].name
-                                        : WrittenOption(argv[optind - 1]);
+        // The option by its full name (it may have been abbreviated).
+        const std::string strName =
+            nIndex >= 0 ? std::string("--") + LONG_OPTIONS[nIndex].name : std::string();
         nIndex = -1;
         const char* pValue = optarg;
         unsigned long nCount = 0;
@@ -193,16 +184,8 @@ EClientParse ParseClientOptions(int argc, char** argv, SClientOptions& options, 
                                                    : options.vecBackKeyAt)
                     .push_back(nCount);
                 break;
-            case ':':
-                return UsageError(pErr, "option '" + strName + "' needs a value");
             default:
-                // A known long option given a value it does not take, or an unknown option.
-                if (optopt != 0 && strName.compare(0, 2, "--") == 0)
-                    return UsageError(pErr, "option '" + strName + "' takes no value");
-                if (optopt != 0)
-                    return UsageError(pErr,
-                                      std::string("unknown option '-") + static_cast<char>(optopt) + "'");
-                return UsageError(pErr, "unknown option '" + strName + "'");
+                return UsageError(pErr, optionerror::Describe(nOption, optopt, argv[optind - 1]));
         }
     }
     if (optind < argc)

@@ -1,42 +1,30 @@
 #include "engine/Console.h"
 
 #include <cstdarg>
-#include <mutex>
+
+#include "engine/OutputSink.h"
 
 namespace engine
 {
 
 namespace
 {
-std::mutex& consoleMutex()
-{
-    static std::mutex m;
-    return m;
-}
-ConsoleSink& consoleSink()
-{
-    static ConsoleSink sink;
-    return sink;
-}
 void writeToStream(FILE* pStream, const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), pStream);
     std::fflush(pStream);
 }
+// Never destroyed, so that code running at exit can still write.
+OutputSink& consoleSink()
+{
+    static OutputSink* pSink = new OutputSink([](const std::string& text) { writeToStream(stdout, text); });
+    return *pSink;
+}
 } // namespace
 
 void consoleWrite(const std::string& text)
 {
-    ConsoleSink sink;
-    {
-        std::lock_guard<std::mutex> lock(consoleMutex());
-        sink = consoleSink();
-    }
-    // Called outside the lock, so a sink may itself write to the console.
-    if (sink)
-        sink(text);
-    else
-        writeToStream(stdout, text);
+    consoleSink().write(text);
 }
 
 void consolePrintf(const char* szFormat, ...)
@@ -63,10 +51,7 @@ void consolePrintf(const char* szFormat, ...)
 
 ConsoleSink setConsoleSink(ConsoleSink sink)
 {
-    std::lock_guard<std::mutex> lock(consoleMutex());
-    ConsoleSink previous = std::move(consoleSink());
-    consoleSink() = std::move(sink);
-    return previous;
+    return consoleSink().replace(std::move(sink));
 }
 
 ConsoleSink consoleStreamSink(FILE* pStream)

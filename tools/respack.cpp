@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "OptionError.h"
 #include "Support/AES.h"
 
 #ifndef CLIENT_PROGRAM_VERSION
@@ -258,15 +259,6 @@ const option LONG_OPTIONS[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// The option as the user wrote it, without a value given with "=".
-std::string WrittenOption(const char* pArg)
-{
-    std::string strArg = pArg != nullptr ? pArg : "";
-    size_t nEquals = strArg.find('=');
-    return strArg.compare(0, 2, "--") == 0 && nEquals != std::string::npos ? strArg.substr(0, nEquals)
-                                                                           : strArg;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -277,7 +269,6 @@ int main(int argc, char** argv)
     int nOption;
     while ((nOption = getopt_long(argc, argv, ":ho:", LONG_OPTIONS, nullptr)) != -1)
     {
-        const std::string strName = WrittenOption(argv[optind - 1]);
         switch (nOption)
         {
             case 'h':
@@ -302,14 +293,8 @@ int main(int argc, char** argv)
                 strOut = optarg;
                 bOut = true;
                 break;
-            case ':':
-                return UsageError("option '" + strName + "' needs a value");
             default:
-                if (optopt != 0 && strName.compare(0, 2, "--") == 0)
-                    return UsageError("option '" + strName + "' takes no value");
-                if (optopt != 0)
-                    return UsageError(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
-                return UsageError("unknown option '" + strName + "'");
+                return UsageError(optionerror::Describe(nOption, optopt, argv[optind - 1]));
         }
     }
     std::vector<std::string> args(argv + optind, argv + argc);
