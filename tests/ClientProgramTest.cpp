@@ -35,6 +35,7 @@ protected:
 TEST_F(ClientProgramTest, CommandLines)
 {
     m_dir.writeFile("notables/readme.txt", "no Data folder here");
+    m_dir.writeFile("data/shots/keep.txt", "");
     const std::string strData = m_dir.sub("data");
     struct SCase
     {
@@ -77,6 +78,11 @@ TEST_F(ClientProgramTest, CommandLines)
         {{"--resources=" + m_strRes, "--data=" + strData, "--frames=2", "--screenshot", "nofolder/shot.png"},
          1,
          "client: screenshot folder '" + strData + "/nofolder' does not exist\n",
+         ""},
+        // A screenshot that cannot be written (its name is a folder) fails the run.
+        {{"--resources=" + m_strRes, "--data=" + strData, "--frames=2", "--screenshot=shots"},
+         1,
+         "client: resources '...",
          ""},
         // Both forms of a value, and a run that ends by itself after its frames.
         {{"--resources=" + m_strRes, "--data", strData, "--frames", "2", "--offline"},
