@@ -1,10 +1,9 @@
 #include "UI/framework/UIToolHelper.h"
 
-#include <regex>
-
 #include <algorithm>
 
 #include "engine/Button.h"
+#include "engine/ExtendedRegex.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
 #include "engine/Layout.h"
@@ -76,18 +75,7 @@ void CUIToolHelper::SetTextField(engine::TextField* pField, const std::string& s
 
 bool CUIToolHelper::VerifyRegex(const std::string& strText, const std::string& strPattern)
 {
-    // POSIX extended syntax, searched over the whole text by its iterators, so a zero byte is
-    // one more character rather than the text's end. The standard library reports a bad
-    // pattern only by throwing; it is caught here so that callers just see no match.
-    try
-    {
-        const std::regex regex(strPattern, std::regex::extended | std::regex::nosubs);
-        return std::regex_search(strText.begin(), strText.end(), regex);
-    }
-    catch (const std::regex_error&)
-    {
-        return false;
-    }
+    return engine::searchExtendedRegex(strText, strPattern);
 }
 
 bool CUIToolHelper::VerifyPassword(const std::string& strText)
