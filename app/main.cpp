@@ -21,6 +21,7 @@
 #include "engine/Renderer.h"
 #include "engine/SceneTreePrinter.h"
 #include "engine/desktop/DesktopAppPlatform.h"
+#include "engine/desktop/DesktopGameSdk.h"
 #include "engine/desktop/DesktopTdLogic.h"
 #include "game/AppDelegate.h"
 #include "game/ClientStateMgr.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv)
     platformSettings.bNetActive = !options.bOffline;
     static engine::DesktopAppPlatform s_platform(platformSettings);
     engine::IAppPlatform::setInstance(&s_platform);
+    static engine::DesktopGameSdk s_sdk;
+    engine::IGameSdk::setInstance(&s_sdk);
     static engine::DesktopTdLogic s_analytics;
     engine::ITdLogic::setInstance(&s_analytics);
 

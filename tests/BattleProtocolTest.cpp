@@ -14,7 +14,7 @@
 #include "engine/EngineLog.h"
 
 #include "support/BattleFixture.h"
-#include "support/Body.h"
+#include "support/BodyBuilder.h"
 #include "support/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
@@ -469,8 +469,8 @@ TEST_F(BattleProtocolTest, EachRequestGoesOutAfterTheLinkWithItsBody)
 {
     // The numbers every fight result reads.
     Player().GetBattleHelper()->SetExchangeCount(7);
-    Player().GetNewExamLogic()->SetExamIndexByType(2, 12);
-    Player().GetNewExamLogic()->SetExamIndexByType(8, 18);
+    Player().GetNewExamLogic()->InitExamParam(2, 12);
+    Player().GetNewExamLogic()->InitExamParam(8, 18);
     Friends()->SetHelpedFightFriend(0x0102030405060708ULL);
     CAnswerStatistical* pStats = CGameLogicMgr::m_pInstance->GetAnswerStatistical();
     pStats->PushStatisticalParam(9, true);
@@ -747,7 +747,7 @@ TEST_F(BattleProtocolTest, VictoryRewardsReachTheNumbersBagCardsAndProgress)
     // The result screen, the level-up and the statistics reset.
     EXPECT_EQ((std::vector<std::string>{"show 3", "show 4", "hide 6", "hide 110"}), g_vecScreenCalls);
     EXPECT_EQ(1, PostCount("Player_Levelup"));
-    std::map<int, std::pair<int, int>> mapStats;
+    std::map<int, AnswerStatisticalParam> mapStats;
     CGameLogicMgr::m_pInstance->GetAnswerStatistical()->GetAnswerMap(mapStats);
     EXPECT_TRUE(mapStats.empty());
 
@@ -769,7 +769,7 @@ TEST_F(BattleProtocolTest, FailureSetsTheStaminaAndShowsTheResult)
     EXPECT_EQ(1, PostCount("Main_ThewEnough"));
     EXPECT_FALSE(Player().GetThewHelper()->IsRestoring());
     EXPECT_EQ((std::vector<std::string>{"show 4", "show 3", "hide 6"}), g_vecScreenCalls);
-    std::map<int, std::pair<int, int>> mapStats;
+    std::map<int, AnswerStatisticalParam> mapStats;
     CGameLogicMgr::m_pInstance->GetAnswerStatistical()->GetAnswerMap(mapStats);
     EXPECT_TRUE(mapStats.empty());
 }

@@ -8,7 +8,7 @@
 
 #include "support/BattleFixture.h"
 #include "support/BattleSceneFixture.h"
-#include "support/Body.h"
+#include "support/BodyBuilder.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
@@ -326,7 +326,7 @@ TEST_F(FightEndTest, EachStageKindSendsItsResultRequest)
 TEST_F(FightEndTest, NormalStageResultBodies)
 {
     CGameLogicMgr::m_pInstance->GetFriendHelper()->SetHelpedFightFriend(0x0102030405060708ULL);
-    Player().GetNewExamLogic()->SetExamIndexByType(2, 7);
+    Player().GetNewExamLogic()->InitExamParam(2, 7);
     CAnswerStatistical* pStats = CGameLogicMgr::m_pInstance->GetAnswerStatistical();
     pStats->PushStatisticalParam(12, true);
     pStats->PushStatisticalParam(5, false);

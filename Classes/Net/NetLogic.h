@@ -56,14 +56,17 @@ struct SNetLogicHooks
 // send every queued request (connecting first as its connect type asks), read and cut whole
 // frames into the receive queue.
 //
-// A sender builds its body in the shared send buffer and hands it over right away:
+// A sender queues the link message first (a fresh connection, its body built in the shared
+// send buffer), then builds its own body in that buffer and hands it over right away:
 //
-//   CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-//   pNet->SendLoginLinkCheck(EConnectType_New);     // a fresh connection, link message first
+//   pNet->SendLoginLinkCheck(EConnectType_New);
 //   _SDynamicNetPackage pack;                        // a writer over g_NetPack, length 0
 //   pack << nShopId << nGoodsId;
 //   return pNet->SendNetMessage(104, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
 //                               EConnectType_None, bKeep, bShowWait);
+//
+// What the network logic needs of the game (the wait panel, the link messages, the player's
+// ids, the resend cache, the reply registry) comes through the hooks the network root sets.
 //
 // Shared between the threads, and nothing else: the send queue and the receive queue (each
 // with its own mutex, held for one list operation only and never together), the server slot

@@ -30,21 +30,6 @@ namespace
 const int BIND_CARD_CENTRE = 2;
 const int FUNC_ADD_BUFF = 3;
 const int FUNC_DEL_BUFF = 5;
-
-float ConfigFloat(int nId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId)
-                                                                    : 0.0f;
-}
-
-CBaseEvent* FindAnyEvent(int nId)
-{
-    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
-    if (pEventMgr == nullptr || nId == 0)
-        return nullptr;
-    CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
-    return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
-}
 } // namespace
 
 CPerfectAnwserAttackEvent::CPerfectAnwserAttackEvent(CBattleData* pData)
@@ -53,22 +38,6 @@ CPerfectAnwserAttackEvent::CPerfectAnwserAttackEvent(CBattleData* pData)
 }
 
 CPerfectAnwserAttackEvent::~CPerfectAnwserAttackEvent() = default;
-
-int CPerfectAnwserAttackEvent::GetBattlePos() const
-{
-    return m_pBattleData != nullptr ? m_pBattleData->m_nCasterPos : 0;
-}
-
-int CPerfectAnwserAttackEvent::GetSkillID() const
-{
-    return m_pBattleData != nullptr ? m_pBattleData->m_nSkillId : 0;
-}
-
-int CPerfectAnwserAttackEvent::GetHitNums() const
-{
-    const int n = m_pBattleData != nullptr ? m_pBattleData->m_nHitNums : 1;
-    return std::max(1, std::min(CAttackEvent::MAX_HIT_COUNT, n));
-}
 
 float CPerfectAnwserAttackEvent::GetEffectTriggerTime() const
 {
@@ -123,9 +92,7 @@ void CPerfectAnwserAttackEvent::PlaySoundDelay(int nSoundId, float fSeconds)
 
 void CPerfectAnwserAttackEvent::OnPlaySoundDelayEnd(int nId)
 {
-    const CBaseEvent* pWait = FindAnyEvent(nId);
-    if (pWait != nullptr && Logic() != nullptr && Logic()->GetSoundHelper() != nullptr)
-        Logic()->GetSoundHelper()->PlaySoundEffect(static_cast<int>(pWait->GetUserTag1().GetInt()));
+    PlayWaitSound(nId);
 }
 
 void CPerfectAnwserAttackEvent::PlayPrepareSound()

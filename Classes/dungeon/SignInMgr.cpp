@@ -54,6 +54,25 @@ void CSignInMgr::ResetMonthData()
     m_setSectionTaken.clear();
 }
 
+void CSignInMgr::SetSignInDays(int nDays)
+{
+    if (nDays < 1 || nDays > SIGN_IN_DAYS)
+        return;
+    m_setSignedDays.clear();
+    for (int nDay = 1; nDay <= nDays; ++nDay)
+        m_setSignedDays.insert(nDay);
+}
+
+void CSignInMgr::SetAddUpRewardStatus(int nSection, bool bTaken)
+{
+    if (nSection < 0 || nSection >= static_cast<int>(m_vSectionDays.size()))
+        return;
+    if (bTaken)
+        m_setSectionTaken.insert(m_vSectionDays[nSection]);
+    else
+        m_setSectionTaken.erase(m_vSectionDays[nSection]);
+}
+
 bool CSignInMgr::GetIsSignInToday() const
 {
     return m_nLastSignInDay == Today();

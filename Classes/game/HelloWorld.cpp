@@ -57,13 +57,6 @@ const int MUSIC_START = 100;
 const float DELAY_INIT_SECONDS = 0.01f;
 const float WIDGET_CLICK_GUARD = 0.5f;
 
-// Game-configuration rows read at start-up.
-const int GAME_CONFIG_SEARCH_PATH = 31;
-const int GAME_CONFIG_UPDATE_FOLDER = 32;
-const int GAME_CONFIG_BUILT_IN_VERSION = 33;
-const int GAME_CONFIG_NOTICE_URL = 34;
-const int CHANNEL_CONFIG_CHANNEL = 1;
-
 CGameConfigMgr* GameConfig()
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
@@ -146,7 +139,7 @@ bool HelloWorld::init()
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     pTables->ReadFirstGameConfig();
     CGameConfigMgr* pGameConfig = GameConfig();
-    CTDLogic::GetInstance()->Init(pGameConfig->GetChannelString(CHANNEL_CONFIG_CHANNEL));
+    CTDLogic::GetInstance()->Init(pGameConfig->GetChannelString(EChannelConfig_Channel));
     SetBeginVersion();
     addLuaScript();
     pTables->ReadVersionConfig();
@@ -168,7 +161,7 @@ void HelloWorld::BackButtonCallBack()
             return;
         // In the login state the back key does nothing.
         if (CurrentClientState() > EClientState_Login)
-            GameSdk::exit(&HelloWorld::ExitCallBack);
+            sdk::GameSdk::exit(&HelloWorld::ExitCallBack);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(pListener, this);
 }
@@ -201,7 +194,7 @@ void HelloWorld::CreateRootObjects()
 
 void HelloWorld::SetBeginVersion()
 {
-    std::string strBuiltIn = GameConfigString(GAME_CONFIG_BUILT_IN_VERSION);
+    std::string strBuiltIn = GameConfigString(EGameConfig_BuiltInVersion);
     CUpdateResources* pUpdate = CUpdateResources::GetInstance();
     if (pUpdate != nullptr)
     {
@@ -235,7 +228,7 @@ std::string HelloWorld::GetUpdateFolder()
     std::string strPackage = CPlatform::GetInstance()->GetPackageName();
     if (!strPackage.empty())
         return "/data/data/" + strPackage + "/files/Resources";
-    return GameConfigString(GAME_CONFIG_UPDATE_FOLDER);
+    return GameConfigString(EGameConfig_UpdateFolder);
 }
 
 void HelloWorld::DeleteUpdateFolder(const std::string& strFolder)
@@ -258,7 +251,7 @@ void HelloWorld::ResetSearchPath()
 {
     std::string strPackage = CPlatform::GetInstance()->GetPackageName();
     std::string strSaveFolder = !strPackage.empty() ? "/data/data/" + strPackage + "/files/Resources/"
-                                                    : GameConfigString(GAME_CONFIG_SEARCH_PATH);
+                                                    : GameConfigString(EGameConfig_SearchPath);
     engine::FileUtils* pFiles = engine::FileUtils::getInstance();
     std::vector<std::string> vecPaths;
     vecPaths.push_back(strSaveFolder);
@@ -354,7 +347,7 @@ void HelloWorld::DelayInit(float dt)
         pNotice->GetNoticePosRD(rightBottom);
     }
     CPlatform::GetInstance()->CreateWeb(leftTop.x, leftTop.y, rightBottom.x, rightBottom.y,
-                                        GameConfigString(GAME_CONFIG_NOTICE_URL));
+                                        GameConfigString(EGameConfig_NoticeUrl));
 
     schedule([this](float fDt) { FrameOnMove(fDt); }, 0.0f, FRAME_KEY);
     schedule([this](float fDt) { FrameOnMovePerSecond(fDt); }, 1.0f, SECOND_KEY);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "game/GameLogicMgr.h"
+#include "game/Roots.h"
 #include "tables/ConfigMgr.h"
+#include "tables/Question.h"
 
 namespace
 {
@@ -21,6 +23,18 @@ void CIndividualStatistics::InitStatisticalParam(int nClass, int nRight, int nTo
         return;
     m_arrCount[nClass].nRight = nRight;
     m_arrCount[nClass].nTotal = nTotal;
+}
+
+bool CIndividualStatistics::UpdateStatisticalParam(int nQuestionId, bool bRight)
+{
+    const CQuestion* pQuestion = FindRecord<CQuestion>(TABLE_QUESTION, nQuestionId);
+    if (pQuestion == nullptr || !IsClass(pQuestion->GetClass()))
+        return false;
+    SCount& count = m_arrCount[pQuestion->GetClass()];
+    if (bRight)
+        ++count.nRight;
+    ++count.nTotal;
+    return true;
 }
 
 int CIndividualStatistics::GetStatisticalCorrectRateByType(int nClass) const
