@@ -16,6 +16,7 @@
 #include "core/Platform.h"
 #include "core/TimeMgr.h"
 #include "dungeon/ActivityHelper.h"
+#include "engine/Console.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
 #include "player/BattleQueueHelper.h"
@@ -224,7 +225,7 @@ void CPlayer::ResetMem()
 
 void CPlayer::BackToLogin()
 {
-    std::printf("CPlayer::BackToLogin\n");
+    engine::consolePrintf("CPlayer::BackToLogin\n");
     ClearLoginState();
     EnterClientState(EClientState_Login);
     ShowPanelDirect(UI_LOGIN);
