@@ -10,11 +10,14 @@ enum EConfigType : int
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
+    EConfig_IconGold = 37,        // currency icons
+    EConfig_IconRune = 38,
     EConfig_DropMoveTime = 50,
     EConfig_BlinkTime = 52,
     EConfig_HeroAttackDelayStep = 53,
     EConfig_StarPictureFirst = 54, // star pictures: one star, up to six stars at 59
     EConfig_SignInPatchPrice = 60, // price of a late sign-in
+    EConfig_IconCoupon = 90,
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
     EConfig_DesignWidth = 83,
@@ -37,12 +40,16 @@ enum EConfigType : int
     EConfig_BloodEaseTime = 139,
     EConfig_ComboEffectOffset = 148, // "x|y" offset of the combo effect on the streak anchor
     EConfig_RechargeTotalTime = 159,
-    EConfig_RechargeIntervals = 160,   // "|"-separated polling intervals of the recharge
-    EConfig_ThewCeiling = 163,         // stamina ceiling of the fight results
-    EConfig_PvpHurtRatio = 306,        // damage factor of PvP and crusade fights
-    EConfig_PvpCureRatio = 307,        // heal factor of PvP and crusade fights
-    EConfig_PvpStunRatio = 308,        // stun chance factor of PvP and crusade fights
-    EConfig_AnswerRateBase = 309,      // right answers every player is credited with, against 100 more
+    EConfig_RechargeIntervals = 160, // "|"-separated polling intervals of the recharge
+    EConfig_ThewCeiling = 163,       // stamina ceiling of the fight results
+    EConfig_IconPlazaCoin = 221,
+    EConfig_PvpHurtRatio = 306,   // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307,   // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308,   // stun chance factor of PvP and crusade fights
+    EConfig_AnswerRateBase = 309, // right answers every player is credited with, against 100 more
+    EConfig_IconPvpCoin = 401,
+    EConfig_IconCrusadeCoin = 402,
+    EConfig_IconItem = 403,
     EConfig_LineUpSwipeDistance = 420, // a longer swipe switches the line-up
 };
 

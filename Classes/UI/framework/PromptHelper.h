@@ -28,6 +28,7 @@ enum EPrompt : int
     EPrompt_LoginAccountError = 11,
     EPrompt_ThewBuy = 12,
     EPrompt_TaskRewardState = 14,
+    EPrompt_ShopBuySuccess = 15,
     // Gold short: star raise, advance, chip blend, friend-point draws, tournament continue.
     EPrompt_GoldShort = 17,
     EPrompt_CreateRole = 19,
