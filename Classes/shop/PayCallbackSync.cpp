@@ -19,5 +19,6 @@ void CPayCallbackSync::DoSynchronizate()
 
 void PayCallback(const char* szOrder)
 {
-    CSynchronizateLogic::GetInstance()->PushSynchronizate(new CPayCallbackSync(szOrder != nullptr ? szOrder : ""));
+    CSynchronizateLogic::GetInstance()->PushSynchronizate(
+        new CPayCallbackSync(szOrder != nullptr ? szOrder : ""));
 }

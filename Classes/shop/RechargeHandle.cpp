@@ -31,8 +31,8 @@ bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, un
 bool Refuse(unsigned short uId, const char* szWhy, unsigned short uLength)
 {
     if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Recharge reply %u refused: %s (body of %u bytes)", static_cast<unsigned>(uId), szWhy,
-                            static_cast<unsigned>(uLength));
+        pLog->WriteErrorLog("Recharge reply %u refused: %s (body of %u bytes)", static_cast<unsigned>(uId),
+                            szWhy, static_cast<unsigned>(uLength));
     return false;
 }
 

@@ -14,12 +14,12 @@ public:
     static bool RechargeSuc(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                             void* pBody, unsigned short uLength);
     // 30168: the web payment's three order texts.
-    static bool RechargeOrder(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                              void* pBody, unsigned short uLength);
+    static bool RechargeOrder(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                              unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30169: a store channel's order: the price, the order and the pack.
-    static bool ChannelOrder(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                             void* pBody, unsigned short uLength);
+    static bool ChannelOrder(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30170: read, nothing changes.
-    static bool RechargeState(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
-                              void* pBody, unsigned short uLength);
+    static bool RechargeState(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                              unsigned int uWordB, void* pBody, unsigned short uLength);
 };

@@ -48,7 +48,8 @@ void LogUnbuilt(const CGameConfigMgr* pConfig, int nRow)
     if (!pConfig->GetString(nRow).empty())
         return;
     if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Recharge order: game-configuration row %d is empty, no payment page opened", nRow);
+        pLog->WriteErrorLog("Recharge order: game-configuration row %d is empty, no payment page opened",
+                            nRow);
 }
 } // namespace
 
@@ -121,9 +122,9 @@ void CRechargeLogic::RechargeOrder(const std::string& strOrder1, const std::stri
     const int nChannel = pConfig->GetChannelInt(EChannelConfig_Channel);
     const std::string strDevice = CPlatform::GetInstance()->GetUniqueIdentifier();
     // The key signs the raw values; it is never logged, and the signed text is dropped here.
-    std::string strSigned = pConfig->SprintfString(EGameConfig_PaySignFormat, strOrder1, strOrder2, nGameId,
-                                                   nServer, strOrder3, nChannel, strDevice,
-                                                   pConfig->GetString(EGameConfig_PaymentKey));
+    std::string strSigned =
+        pConfig->SprintfString(EGameConfig_PaySignFormat, strOrder1, strOrder2, nGameId, nServer, strOrder3,
+                               nChannel, strDevice, pConfig->GetString(EGameConfig_PaymentKey));
     if (strSigned.empty())
     {
         LogUnbuilt(pConfig, EGameConfig_PaySignFormat);

@@ -35,7 +35,8 @@ public:
 
     // The web payment: builds the signed payment address from the three order texts of
     // reply 30168 and opens it in the browser. A format that cannot be filled opens nothing.
-    void RechargeOrder(const std::string& strOrder1, const std::string& strOrder2, const std::string& strOrder3);
+    void RechargeOrder(const std::string& strOrder1, const std::string& strOrder2,
+                       const std::string& strOrder3);
 
     // Refills the recharge list: "Recharge_ClearUI", then "Recharge_PushRecharge" with the
     // row as the object for every visible pack of the recharge table that the player may

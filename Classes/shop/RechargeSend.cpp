@@ -36,14 +36,17 @@ void PayWithSdk(const CRechargeInfo* pPack, int nPack)
     const int nServer = CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetGameServerId() : 0;
     CPlatform* pPlatform = CPlatform::GetInstance();
     const std::string strExtra =
-        std::to_string(nServer) + "|" + (pConfig != nullptr ? pConfig->GetChannelString(EChannelConfig_Channel) : "") +
-        "|" + std::to_string(uPlayerId) + "|" + pPlatform->GetIpAddress() + "|" + pPlatform->GetUUID() + "|" +
+        std::to_string(nServer) + "|" +
+        (pConfig != nullptr ? pConfig->GetChannelString(EChannelConfig_Channel) : "") + "|" +
+        std::to_string(uPlayerId) + "|" + pPlatform->GetIpAddress() + "|" + pPlatform->GetUUID() + "|" +
         std::to_string(nPack);
     const long long nHundredths = static_cast<long long>(pPack->GetPrice()) * 100;
-    const int nPrice = nHundredths > INT_MAX ? INT_MAX : (nHundredths < INT_MIN ? INT_MIN : static_cast<int>(nHundredths));
+    const int nPrice =
+        nHundredths > INT_MAX ? INT_MAX : (nHundredths < INT_MIN ? INT_MIN : static_cast<int>(nHundredths));
     const std::string strLowId = std::to_string(static_cast<uint32_t>(uPlayerId));
     const std::string strRole = ThePlayer() != nullptr ? ThePlayer()->GetRoleName() : std::string();
-    const std::string strText = pConfig != nullptr ? pConfig->GetString(EGameConfig_AnalyticsServer) : std::string();
+    const std::string strText =
+        pConfig != nullptr ? pConfig->GetString(EGameConfig_AnalyticsServer) : std::string();
     sdk::GameSdk::pay(1, nPrice, pPack->GetTavruneId().c_str(), pPack->GetName().c_str(), strLowId.c_str(),
                       strRole.c_str(), strText.c_str(), strExtra.c_str(), &PayCallback);
 }

@@ -7,7 +7,8 @@
 void CRechargeSuc::DoSynchronizate()
 {
     if (Log* pLog = Log::Current())
-        pLog->WriteDebugLog("充值成功 : " + m_strOrder);
+        // "充值成功 : " in the GBK code page.
+        pLog->WriteDebugLog("\xb3\xe4\xd6\xb5\xb3\xc9\xb9\xa6 : " + m_strOrder);
     CRechargeSend::RequestChargeOrder(m_strOrder);
 }
 

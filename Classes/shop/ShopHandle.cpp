@@ -50,6 +50,12 @@ int ClampInt(long long n)
     return n > INT_MAX ? INT_MAX : (n < INT_MIN ? INT_MIN : static_cast<int>(n));
 }
 
+long long ClampProduct(uint32_t uA, uint32_t uB)
+{
+    const uint64_t uProduct = static_cast<uint64_t>(uA) * uB;
+    return uProduct > static_cast<uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(uProduct);
+}
+
 // The state of a shop type read from a reply; null outside 0 to 7 or without the player.
 CShopInfo* ShopOf(long long nType)
 {
@@ -276,8 +282,9 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
         return Refuse(uId, "no such goods", uLength);
 
     CPlayer* pPlayer = ThePlayer();
-    const long long nUnits = static_cast<long long>(pGoods->GetCount()) * uCount;
-    const long long nPrice = static_cast<long long>(pGoods->GetPrice()) * uCount;
+    // Two u32 factors fit in 64 unsigned bits; the products are kept within the signed range.
+    const long long nUnits = ClampProduct(pGoods->GetCount(), uCount);
+    const long long nPrice = ClampProduct(pGoods->GetPrice(), uCount);
     const int nItemId = static_cast<int>(pGoods->GetItemId());
     int nLastValue = nItemId;
     if (FindRecord<CItemParam>(TABLE_ITEM, nItemId) != nullptr ||
