@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "shop/RechargeSuc.h"
 #include "tables/ConfigInfo.h"
 #include "tables/RechargeInfo.h"
+#include "tables/ThewBuyParam.h"
 
 // Buying rune: the four payment roads, the polling of the result and the credit.
 
@@ -274,6 +276,20 @@ TEST_F(RechargeTest, TheWebPaymentOpensASignedAddressWithTheTextsEncoded)
         EXPECT_EQ(std::string::npos, strLine.find("k3y-SECRET")) << strLine;
         EXPECT_EQ(std::string::npos, strLine.find("o273o 3")) << strLine;
     }
+}
+
+TEST_F(RechargeTest, TheVipBarStaysWithinItsRange)
+{
+    const int cases[][3] = {{150, 300, 50}, {299, 300, 99}, {900, 300, 100},  {5, 0, 0},
+                            {5, -1, 0},     {-5, 10, 0},    {INT_MAX, 1, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c[2], CRechargeLogic::GetLevelPercent(c[0], c[1])) << c[0] << " of " << c[1];
+
+    Player().GetDynamicData()->SetSlot(CDynamicData::SLOT_VIP_EXP, 150);
+    EXPECT_EQ(150, Recharge()->GetCurLevelExp());
+    EXPECT_EQ(-1, Recharge()->GetCurLevelUpNeedExp());
+    AddRecord<CThewBuyParam>(TABLE_BUY_THEW, 0)->SetVipExp(300);
+    EXPECT_EQ(300, Recharge()->GetCurLevelUpNeedExp());
 }
 
 TEST_F(RechargeTest, RefusedBodiesChangeNothing)

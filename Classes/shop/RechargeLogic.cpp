@@ -182,3 +182,11 @@ int CRechargeLogic::GetCurLevelUpNeedExp() const
         FindRecord<CThewBuyParam>(TABLE_BUY_THEW, ThePlayer()->GetDynamicData()->GetVipLevel());
     return pVip != nullptr ? pVip->GetVipExp() : -1;
 }
+
+int CRechargeLogic::GetLevelPercent(int nExp, int nGoal)
+{
+    if (nGoal <= 0 || nExp <= 0)
+        return 0;
+    const long long nPercent = static_cast<long long>(nExp) * 100 / nGoal;
+    return nPercent > 100 ? 100 : static_cast<int>(nPercent);
+}

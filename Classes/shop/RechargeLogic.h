@@ -47,6 +47,9 @@ public:
     // the row.
     int GetCurLevelExp() const;
     int GetCurLevelUpNeedExp() const;
+    // The VIP bar's percent: exp / goal x 100 truncated, within 0 to 100; 0 for a goal of
+    // 0 or less (a missing row or a top level without a goal).
+    static int GetLevelPercent(int nExp, int nGoal);
     void SetCurShowVip(int nVip) { m_nCurShowVip = nVip; }
     int GetCurShowVip() const { return m_nCurShowVip; }
 
