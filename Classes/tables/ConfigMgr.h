@@ -26,6 +26,7 @@ enum EConfigType : int
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
+    EConfig_ItemBagGap = 123,    // points between the bag's icons and rows
     EConfig_DropBoxClosed = 124, // drop animations: pictures, times, scales and offsets
     EConfig_DropBoxOpened = 125,
     EConfig_DropBoxOpenFade = 126,
@@ -42,6 +43,7 @@ enum EConfigType : int
     EConfig_RechargeTotalTime = 159,
     EConfig_RechargeIntervals = 160, // "|"-separated polling intervals of the recharge
     EConfig_ThewCeiling = 163,       // stamina ceiling of the fight results
+    EConfig_CardShowScale = 210,     // float: the revealed card's scale; 1 when not above 0
     EConfig_IconPlazaCoin = 221,
     EConfig_PvpHurtRatio = 306,   // damage factor of PvP and crusade fights
     EConfig_PvpCureRatio = 307,   // heal factor of PvP and crusade fights
