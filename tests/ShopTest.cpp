@@ -16,6 +16,7 @@
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
+#include "quiz/QuestionSend.h"
 #include "shop/ShopHandle.h"
 #include "shop/ShopHelper.h"
 #include "shop/ShopSend.h"
@@ -420,6 +421,17 @@ TEST_F(ShopTest, RequestsLeaveByteForByte)
     EXPECT_EQ(std::vector<Bytes>{Body().I(4).I(-2).I(40).I(3)}, Bodies(10, 143));
     EXPECT_EQ(std::vector<Bytes>{Body().I(600).I(2)}, Bodies(10, 141));
     EXPECT_EQ(std::vector<Bytes>{Body().I(4).I(600).I(2).I(601).I(9)}, Bodies(10, 144));
+}
+
+TEST_F(ShopTest, GiftCodesOfOneToEightBytesReachTheWorldServer)
+{
+    StartServer();
+    CQuestionSend* pSend = CGameNetMgr::m_pInstance->GetQuestionSend();
+    EXPECT_FALSE(pSend->SendGiftExchange(""));
+    EXPECT_FALSE(pSend->SendGiftExchange("ABCDEFGHI"));
+    EXPECT_FALSE(pSend->SendGiftExchange("\xe7\xa4\xbc\xe7\x89\xa9\xe7\xa0\x81")); // three CJK characters
+    ASSERT_TRUE(pSend->SendGiftExchange("ABCD1234"));
+    EXPECT_EQ(std::vector<Bytes>{Body().Text("ABCD1234")}, Bodies(2, 5016));
 }
 
 TEST_F(ShopTest, AnEmptyOrStaleShopAsksForItsGoods)
