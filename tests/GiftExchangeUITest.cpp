@@ -7,6 +7,7 @@
 #include "engine/TextField.h"
 
 #include "support/BodyBuilder.h"
+#include "support/LoopbackConnect.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
@@ -41,12 +42,7 @@ protected:
         m_pUI->CreateYesNoMsgBox();
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         CPlayer::m_pInstance = new CPlayer();
-        ASSERT_TRUE(m_server.Start());
-        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-        pNet->SetServerAddress(Server::GetAddress(), m_server.GetPort());
-        pNet->SetConnectWaits(300, 100);
-        pNet->SetPollInterval(1);
-        pNet->Init();
+        ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
     }
 
     void TearDown() override
@@ -90,10 +86,7 @@ TEST_F(GiftExchangeUITest, ACodeOfOneToEightBytesIsSentAndAnyOtherRefused)
     }
     Confirm("ABCD1234");
     EXPECT_FALSE(m_pUI->GetUI(EUIType_GiftExchangeUI)->GetVisible());
-    ASSERT_TRUE(m_server.WaitForFrames(2, 3000));
-    const std::vector<Server::SFrame> frames = m_server.GetFrames();
-    ASSERT_EQ(2u, frames.size());
-    EXPECT_EQ(5016u, frames[1].nMsgId);
-    EXPECT_EQ(Bytes(testsupport::Body().Text("ABCD1234")), frames[1].body);
+    EXPECT_EQ(std::vector<Bytes>{testsupport::Body().Text("ABCD1234")},
+              testsupport::FrameBodies(m_server, 2, 5016));
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/UserDefault.h"
 
 #include "support/BodyBuilder.h"
+#include "support/LoopbackConnect.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
@@ -104,24 +105,14 @@ protected:
 
     void StartServer()
     {
-        ASSERT_TRUE(m_server.Start());
-        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-        pNet->SetServerAddress(Server::GetAddress(), m_server.GetPort());
-        pNet->SetConnectWaits(300, 100);
-        pNet->SetPollInterval(1);
-        pNet->Init();
+        ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
     }
 
     // The bodies of one request id once the server holds the frames (each request follows
     // its link message).
     std::vector<Bytes> Bodies(size_t nRequests, unsigned nMsgId)
     {
-        EXPECT_TRUE(m_server.WaitForFrames(2 * nRequests, 3000));
-        std::vector<Bytes> vecBodies;
-        for (const Server::SFrame& frame : m_server.GetFrames())
-            if (frame.nMsgId == nMsgId)
-                vecBodies.push_back(frame.body);
-        return vecBodies;
+        return testsupport::FrameBodies(m_server, 2 * nRequests, nMsgId);
     }
 
     // Frames of dt seconds up to the time; the polls sent on the way.

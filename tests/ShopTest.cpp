@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/BodyBuilder.h"
+#include "support/LoopbackConnect.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
@@ -135,23 +136,13 @@ protected:
 
     void StartServer()
     {
-        ASSERT_TRUE(m_server.Start());
-        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-        pNet->SetServerAddress(Server::GetAddress(), m_server.GetPort());
-        pNet->SetConnectWaits(300, 100);
-        pNet->SetPollInterval(1);
-        pNet->Init();
+        ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
     }
 
     // The bodies the server received for one request id, after waiting for all frames.
     std::vector<Bytes> Bodies(size_t nFrames, unsigned nMsgId)
     {
-        EXPECT_TRUE(m_server.WaitForFrames(nFrames, 3000));
-        std::vector<Bytes> vecBodies;
-        for (const Server::SFrame& frame : m_server.GetFrames())
-            if (frame.nMsgId == nMsgId)
-                vecBodies.push_back(frame.body);
-        return vecBodies;
+        return testsupport::FrameBodies(m_server, nFrames, nMsgId);
     }
 
     Server m_server;
