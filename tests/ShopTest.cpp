@@ -230,6 +230,33 @@ TEST_F(ShopTest, SecondsAndHourOfTheNextRefresh)
     EXPECT_EQ(0, none.GetFlushHour());
 }
 
+TEST_F(ShopTest, BalancesAndIconsOfTheCurrencies)
+{
+    const int rows[] = {37, 38, 403, 90, 221, 401, 402};
+    for (int nRow : rows)
+        SetConfig(nRow, ("icon" + std::to_string(nRow)).c_str());
+    CShopHelper helper;
+    for (int nCurrency = 1; nCurrency <= 7; ++nCurrency)
+        EXPECT_EQ("icon" + std::to_string(rows[nCurrency - 1]),
+                  helper.GetCurreyImage(static_cast<ECurrencyType>(nCurrency)));
+    EXPECT_EQ("", helper.GetCurreyImage(static_cast<ECurrencyType>(0)));
+    EXPECT_EQ("", helper.GetCurreyImage(static_cast<ECurrencyType>(8)));
+
+    Player().GetDynamicData()->SetGold(5000000000ull);
+    Player().GetPropsContainer()->AddProps(700, 4, EItemSource_Default);
+    Plaza()->SetGoodCount(7);
+    Plaza()->SetGoodAllCount(70);
+    Player().m_PVPCom.SetPvpCoin(-3);
+    EXPECT_EQ(5000000000ull, helper.GetCurrey(CURRENCY_GOLD, 0));
+    EXPECT_EQ(4u, helper.GetCurrey(CURRENCY_ITEM, 700));
+    EXPECT_EQ(7u, helper.GetCurrey(CURRENCY_PLAZA_COIN, 0));
+    EXPECT_EQ(0u, helper.GetCurrey(CURRENCY_PVP_COIN, 0));
+    EXPECT_EQ(0u, helper.GetCurrey(static_cast<ECurrencyType>(9), 0));
+    // Paid refreshes of the plaza shop are checked against the all count.
+    EXPECT_TRUE(helper.CheckMoney(CURRENCY_PLAZA_COIN, 70));
+    EXPECT_FALSE(helper.CheckMoney(CURRENCY_PLAZA_COIN, 71));
+}
+
 TEST_F(ShopTest, ThePaidCountStartsEachDayAtZero)
 {
     SetNow(MIDNIGHT + 7 * HOUR);
