@@ -318,8 +318,9 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
     Post("Shop_RefMoney");
     Post("Shop_UpdateTime");
     RedrawMoney();
-    CTDLogic::GetInstance()->ShopBuy(AccountId(), NowDate(), pPlayer->GetPlayerId(), nLastValue,
-                                     static_cast<int>(uShop), static_cast<int>(pGoods->GetCurrencyType()),
+    // Analytics order: shop type, the last item or card value, currency, total price.
+    CTDLogic::GetInstance()->ShopBuy(AccountId(), NowDate(), pPlayer->GetPlayerId(), static_cast<int>(uShop),
+                                     nLastValue, static_cast<int>(pGoods->GetCurrencyType()),
                                      ClampInt(nPrice));
     return true;
 }
