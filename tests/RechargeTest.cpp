@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/DesktopAppPlatform.h"
-#include "engine/DesktopGameSdk.h"
 #include "engine/UserDefault.h"
+#include "engine/desktop/DesktopAppPlatform.h"
+#include "engine/desktop/DesktopGameSdk.h"
 
 #include "support/BodyBuilder.h"
 #include "support/LoopbackConnect.h"
