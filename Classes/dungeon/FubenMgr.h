@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "UI/framework/UIType.h"
+
 // One stage's progress.
 struct FubenBaseData
 {
@@ -53,6 +55,10 @@ public:
 
     // Makes the dungeon map select the newest open chapter when it is shown.
     bool m_bJumpToNewest = false;
+    // The screen the stage list's back button opens (164 opens none) and its parameter (the
+    // item id of the card or item shown there).
+    int m_nBackUIType = EUIType_Count;
+    int m_nBackParam = 0;
 
 private:
     // The stage's record, made when the stage table has the stage and the player record
