@@ -449,7 +449,7 @@ void CCardHelper::RealCardStarAdd(int nCardId, int nStars)
     pCard->SetStars(nStars);
     pCard->RefreshProperty();
     if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
-        pInfo->RefreshUIByItemID(nCardId, pInfo->GetTriggerMode());
+        pInfo->RefreshUIByItemID(nCardId, pInfo->GetMode());
     ChangeCardState();
     Post("Main_UpdateMoney");
 }

@@ -6,6 +6,7 @@
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
+    EConfig_FriendPointText = 42, // helper friend points, "|": non-friend, friend
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
@@ -19,7 +20,11 @@ enum EConfigType : int
     EConfig_TimeLog = 71,
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
+    EConfig_ThewGiftAmount = 85,  // the stamina a gift carries, shown in prompts 36 and 37
+    EConfig_ThewGiftTakeMax = 86, // gifts that may be taken a day
+    EConfig_ThewGiftGiveMax = 87, // gifts that may be given a day
     EConfig_FlyWordStep = 93,     // rise between stacked floating words
+    EConfig_FubenItemScale = 95,  // scale of a touched chapter item
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card

@@ -10,8 +10,8 @@ void CCardInfoUI::RefreshUIByItemID(int nCardId, int nTriggerMode)
 {
     if (nTriggerMode == 0 || ThePlayer() == nullptr || FindRecord<CCardParam>(TABLE_CARD, nCardId) == nullptr)
         return;
-    m_nCardItemID = nCardId;
-    m_nTriggerMode = nTriggerMode;
+    m_nItemId = nCardId;
+    m_nMode = nTriggerMode;
 }
 
 void CCardInfoUI::PlayAdvanceEffect()

@@ -8,6 +8,10 @@ class CCardInfoUI : public CUIBase
 public:
     CCardInfoUI() = default;
 
+    // Marks the screen as reopened by the stage list's back button.
+    void SetFromFubenList(bool bFrom) { m_bFromFubenList = bFrom; }
+    bool IsFromFubenList() const { return m_bFromFubenList; }
+
     // Fills the screen for the card; the trigger mode says where the back button leads (1
     // card bag, 5 leader picker, 6 member picker; 0 refreshes nothing). Nothing beyond
     // keeping the view mode without the player record or a card record.
@@ -15,13 +19,14 @@ public:
     // The star-raise staging, after the star-raise reply has been applied.
     virtual void PlayAdvanceEffect();
 
-    int GetCardItemID() const { return m_nCardItemID; }
-    int GetTriggerMode() const { return m_nTriggerMode; }
+    int GetItemId() const { return m_nItemId; }
+    int GetMode() const { return m_nMode; }
 
     // 1 improvement view of an owned card; 0 and 2 view only (2 also refuses slot touches).
     int m_nNoSendCardType = 0;
 
 private:
-    int m_nCardItemID = 0;
-    int m_nTriggerMode = 0;
+    bool m_bFromFubenList = false;
+    int m_nItemId = 0;
+    int m_nMode = 0;
 };
