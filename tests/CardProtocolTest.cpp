@@ -19,9 +19,11 @@
 #include "cards/CardHandle.h"
 #include "cards/CardHelper.h"
 #include "cards/CardSend.h"
+#include "cards/CardUIHelper.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
+#include "player/BattleQueue.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
@@ -626,4 +628,102 @@ TEST_F(CardProtocolTest, StrengthenedPropertyStopsAtTheLastBand)
     EXPECT_FLOAT_EQ(0.0f, Rules().GetEquipPropertyValue(1, 5, 4002));
     pEquip->SetGrowthId(8);
     EXPECT_FLOAT_EQ(0.0f, Rules().GetEquipPropertyValue(1, 5, 4001));
+}
+
+namespace
+{
+// Owned cards 31 to 36 of elements 1, 2, 3, 1, 2, 3 at line-up positions given by the test.
+class LineUpPickTest : public CardProtocolTest
+{
+protected:
+    void SetUp() override
+    {
+        CardProtocolTest::SetUp();
+        Player().GetCardContainer()->ClearCardContainer();
+        for (int nCardId = 31; nCardId <= 36; ++nCardId)
+        {
+            AddCard(nCardId, nCardId, CCardParam::CARD_KIND_HERO, 10.0f, 1.0f, (nCardId - 31) % 3 + 1)
+                ->SetSource(nCardId - 30);
+            Player().GetCardContainer()->AddCard(nCardId, 5, 1, true, EAddCardSource_Default);
+        }
+        Queues()->SetNowBattleQueueIndex(2);
+    }
+
+    CCardUIHelper& Lists() { return *CGameLogicMgr::m_pInstance->GetCardUIHelper(); }
+    CBattleQueueHelper* Queues() { return CGameLogicMgr::m_pInstance->GetBattleQueueHelper(); }
+    CBattleQueue* Queue() { return Player().GetBattleQueue(); }
+    int At(int nPos)
+    {
+        const CCardData* pCard = Queue()->GetBattleCardData(nPos);
+        return pCard != nullptr ? pCard->GetCardItemID() : 0;
+    }
+    CCardData* Owned(int nCardId) { return Player().GetCardContainer()->GetCardDataByItemID(nCardId); }
+};
+} // namespace
+
+TEST_F(LineUpPickTest, ListsOrderByLevelStarsAndIdAndTheCrusadeOffersHighGradesOnly)
+{
+    Owned(33)->SetLevel(9);
+    Owned(32)->SetStars(2);
+    Queue()->SetBattleCardParam(1, 35);
+    Lists().RefreshCardList(2, 7);
+    // The leader first, then level, stars, and id descending among equals.
+    EXPECT_EQ((std::vector<int>{35, 33, 32, 36, 34, 31}), Lists().GetCardList());
+    Lists().RefreshCardList(3, 1);
+    EXPECT_EQ((std::vector<int>{35, 34, 31}), Lists().GetCardList());
+    Lists().m_eOpenUIType = EUIType_PVPTrialReadyFightUI;
+    Lists().RefreshCardList(2, 7);
+    EXPECT_EQ((std::vector<int>{35, 33, 36, 34}), Lists().GetCardList());
+}
+
+TEST_F(LineUpPickTest, TheFifthMemberFillsTheChoiceAndTheLeaderIsNeverAMember)
+{
+    Lists().RefreshCardList(3, 7);
+    Lists().AfterClickLeaderButton(31);
+    EXPECT_FALSE(Lists().AfterClickMemberButton(31, true));
+    EXPECT_EQ(0, Lists().GetSelect(1));
+    for (int nCardId = 32; nCardId <= 35; ++nCardId)
+        Lists().AfterClickMemberButton(nCardId, true);
+    EXPECT_TRUE(Lists().ForbiddenChickItem());
+    Lists().AfterClickMemberButton(36, true);
+    EXPECT_EQ(35, Lists().GetSelect(4));
+    Lists().AfterClickMemberButton(33, false);
+    EXPECT_FALSE(Lists().ForbiddenChickItem());
+    EXPECT_EQ(0, Lists().GetSelect(2));
+}
+
+TEST_F(LineUpPickTest, AMemberMadeLeaderLeavesTheMembersWhichCloseUpAndGoToTheServer)
+{
+    StartServer();
+    Queue()->SetBattleCardParam(1, 31);
+    Queue()->SetBattleCardParam(2, 32);
+    Queue()->SetBattleCardParam(3, 33);
+    Queue()->SetBattleCardParam(4, 34);
+    Lists().RefreshCardList(2, 7);
+    Lists().AfterClickLeaderButton(33);
+    ASSERT_TRUE(Lists().AfterClickSetLeader());
+    // Leader 33 (element 3): members of element 3 first, then 1, then 2; 31 was the leader
+    // and is no member any more.
+    EXPECT_EQ((std::vector<int>{33, 34, 32, 0, 0, 0}),
+              (std::vector<int>{At(1), At(2), At(3), At(4), At(5), At(6)}));
+    EXPECT_EQ(1, Owned(33)->GetBattleParam().m_nBattlePos);
+    EXPECT_EQ(3, Queues()->GetBattleQueueSize(2));
+    EXPECT_EQ(34, Queues()->GetBattleQueueCardItemID(2, 1));
+
+    ASSERT_TRUE(m_server.WaitForFrames(2, 3000));
+    const std::vector<Server::SFrame> frames = m_server.GetFrames();
+    EXPECT_EQ(38u, frames[0].nMsgId);
+    EXPECT_EQ(159u, frames[1].nMsgId);
+    EXPECT_EQ(Bytes(Body().Ints({6, 33, 1, 34, 2, 32, 3, 2, 3, 33, 34, 32})), frames[1].body);
+}
+
+TEST_F(LineUpPickTest, NoLeaderChangesNothing)
+{
+    Queue()->SetBattleCardParam(2, 32);
+    Lists().RefreshCardList(2, 7);
+    EXPECT_EQ(0, Lists().GetSelect(0));
+    EXPECT_FALSE(Lists().AfterClickSetLeader());
+    EXPECT_EQ(32, At(2));
+    EXPECT_EQ(0, Queues()->GetBattleQueueSize(2));
+    EXPECT_EQ(0u, CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize());
 }
