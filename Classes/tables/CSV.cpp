@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "Support/Utility.h"
+#include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
+#include "engine/Limits.h"
 
 namespace
 {
@@ -14,6 +16,37 @@ engine::Data ReadDataFile(const std::string& strFileName)
     if (strFileName.empty())
         return engine::Data();
     return engine::FileUtils::getInstance()->getDataFromFile(strFileName);
+}
+
+// Whether a file of these bytes stays inside the data-file limits: a table is read once at
+// start-up, so one oversized or hostile file must not take the memory of the whole run.
+bool WithinLimits(const std::string& strFileName, const char* pText, size_t nLen, char cSeparator)
+{
+    const engine::Limits& limits = engine::Limits::get();
+    if (nLen > limits.m_nDataFileBytes)
+    {
+        engine::engineLog("CSV: " + strFileName + " has " + std::to_string(nLen) + " bytes, more than " +
+                          std::to_string(limits.m_nDataFileBytes) + "; it reads as missing");
+        return false;
+    }
+    // A line of n separators has n + 1 cells; text after the last CR is a line of its own.
+    size_t nCells = 0;
+    for (const char* p = pText; p != nullptr && p < pText + nLen; ++p)
+    {
+        if (*p == cSeparator || *p == '\r')
+            ++nCells;
+    }
+    const bool bEndsLine = nLen > 0 && (pText[nLen - 1] == '\r' ||
+                                        (nLen > 1 && pText[nLen - 2] == '\r' && pText[nLen - 1] == '\n'));
+    if (nLen > 0 && !bEndsLine)
+        ++nCells;
+    if (nCells > limits.m_nDataFileCells)
+    {
+        engine::engineLog("CSV: " + strFileName + " has more than " +
+                          std::to_string(limits.m_nDataFileCells) + " cells; it reads as missing");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -29,6 +62,9 @@ int CSV::Init(const std::string& strFileName, char cSeparator)
 {
     m_cSeparator = cSeparator;
     engine::Data data = ReadDataFile(strFileName);
+    if (!WithinLimits(strFileName, reinterpret_cast<const char*>(data.getBytes()), data.getSize(),
+                      cSeparator))
+        return 0;
     Parse(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
     return 0;
 }
@@ -44,9 +80,6 @@ void CSV::Parse(const char* pText, size_t nLen)
         const char* pCR = static_cast<const char*>(memchr(p, '\r', pEnd - p));
         const char* pLineEnd = pCR != nullptr ? pCR : pEnd;
         m_vRows.emplace_back();
-        // Rows are usually as wide as the first one.
-        if (m_vRows.size() > 1)
-            m_vRows.back().reserve(m_vRows.front().size());
         SpliteRange(p, pLineEnd, m_vRows.back());
         if (pCR == nullptr)
             break;

@@ -15,7 +15,8 @@ public:
     ~CSV();
 
     // Reads the file through the engine's file access and appends its rows; earlier
-    // rows are kept. A missing or empty file adds nothing.
+    // rows are kept. A missing or empty file adds nothing; one above the data-file limits of
+    // engine::Limits (bytes, cells) reads as missing, with one log line naming it.
     int Init(const std::string& strFileName, char cSeparator);
     // Appends the rows of a text already in memory (same line and cell rules).
     void Parse(const char* pText, size_t nLen);
