@@ -12,11 +12,9 @@
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/CardData.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
@@ -74,24 +72,13 @@ void PostInt(const char* szKey, int nValue)
         pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, nValue);
 }
 
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
-}
-
-std::string NowDate()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
-                                                                : std::string();
-}
-
 void PutOnAnalytics(int nCardId, int nSlot)
 {
     const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
     if (pParam != nullptr)
-        CTDLogic::GetInstance()->PutonEquip(AccountId(), NowDate(), CPlayer::m_pInstance->GetPlayerId(),
-                                            nCardId, pParam->GetCardAdvanceNeedEquip(nSlot));
+        CTDLogic::GetInstance()->PutonEquip(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+                                            CPlayer::m_pInstance->GetPlayerId(), nCardId,
+                                            pParam->GetCardAdvanceNeedEquip(nSlot));
 }
 } // namespace
 
@@ -124,8 +111,8 @@ bool CCardHandle::Card_AddExp(unsigned short uId, unsigned int, unsigned int, un
         return false;
     const bool bLevelUp = nLevel > pCard->GetLevel();
     if (bLevelUp)
-        CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), CPlayer::m_pInstance->GetPlayerId(),
-                                             nCardId, nLevel);
+        CTDLogic::GetInstance()->HeroLevelUp(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+                                             CPlayer::m_pInstance->GetPlayerId(), nCardId, nLevel);
     pCard->SetLevel(nLevel);
     pCard->SetExp(nExp);
     pCard->RefreshProperty();
@@ -146,7 +133,8 @@ bool CCardHandle::Card_Call(unsigned short uId, unsigned int, unsigned int, unsi
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
-    CTDLogic::GetInstance()->CallHero(AccountId(), NowDate(), CPlayer::m_pInstance->GetPlayerId(), nCardId);
+    CTDLogic::GetInstance()->CallHero(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+                                      CPlayer::m_pInstance->GetPlayerId(), nCardId);
     Rules()->RealCallCard(nCardId);
     return true;
 }

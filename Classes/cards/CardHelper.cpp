@@ -96,14 +96,12 @@ void LowerGold(long long nCost)
 
 std::string AccountId()
 {
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
+    return CCardHelper::AnalyticsAccountId();
 }
 
 std::string NowDate()
 {
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
-                                                                : std::string();
+    return CCardHelper::AnalyticsDate();
 }
 
 uint64_t PlayerId()
@@ -591,4 +589,16 @@ void CCardHelper::RealEquipCompose(int nEquipId)
         if (pLogic != nullptr && pLogic->GetItemHelper() != nullptr)
             pLogic->GetItemHelper()->ReflushItem(EItemType_Equip);
     }
+}
+
+std::string CCardHelper::AnalyticsAccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
+}
+
+std::string CCardHelper::AnalyticsDate()
+{
+    CGameLogicMgr* pLogic = Logic();
+    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
+                                                                : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The card and equipment rules. The checks decide before a request whether an operation can
@@ -15,6 +16,10 @@ public:
     static constexpr int EQUIP_SLOTS = 6;
 
     CCardHelper() = default;
+
+    // The account id and the date text that every card analytics event starts with.
+    static std::string AnalyticsAccountId();
+    static std::string AnalyticsDate();
 
     // A slot number a request or reply may name.
     static bool IsEquipSlot(int nSlot) { return nSlot >= 0 && nSlot < EQUIP_SLOTS; }
