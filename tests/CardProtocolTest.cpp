@@ -727,3 +727,31 @@ TEST_F(LineUpPickTest, NoLeaderChangesNothing)
     EXPECT_EQ(0, Queues()->GetBattleQueueSize(2));
     EXPECT_EQ(0u, CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize());
 }
+
+TEST_F(LineUpPickTest, TheBagListsLineUpThenOwnedCardsAndSummonableCardsOfEveryElement)
+{
+    Queue()->SetBattleCardParam(1, 34);
+    // Cards not owned, merge chip 700 + id, need 10: 41 element 2 summonable, 42 element 1
+    // with 5 chips, 43 element 1 with 8, 44 element 1 without chips, 45 element 1 needing 0
+    // (summonable at once); 46 has no record.
+    const int chips[] = {10, 5, 8, 0, 0};
+    for (int i = 0; i < 5; ++i)
+    {
+        const int nCardId = 41 + i;
+        CCardParam* pParam =
+            AddCard(nCardId, nCardId, CCardParam::CARD_KIND_HERO, 1.0f, 1.0f, i == 0 ? 2 : 1);
+        pParam->SetCardMergeNeedParam(700 + nCardId, nCardId == 45 ? 0 : 10, 50);
+        pParam->SetFirstStar(1);
+        Bag().AddProps(700 + nCardId, chips[i], EItemSource_Default);
+        Player().GetCardContainer()->LoadNoGetCard(nCardId);
+    }
+    Lists().RefreshCardList(1, 1);
+    EXPECT_EQ((std::vector<int>{34, 31}), Lists().GetCardList());
+    EXPECT_EQ((std::vector<int>{45, 41}), Lists().GetCallList());
+    EXPECT_EQ((std::vector<int>{43, 42, 44}), Lists().GetChipList());
+    EXPECT_FLOAT_EQ(0.0f, CCardUIHelper::ChipRatio(45));
+    EXPECT_FLOAT_EQ(0.0f, CCardUIHelper::ChipRatio(46));
+    Lists().RefreshCardList(1, 7);
+    EXPECT_EQ((std::vector<int>{34, 36, 35, 33, 32, 31}), Lists().GetCardList());
+    EXPECT_EQ((std::vector<int>{43, 42, 44}), Lists().GetChipList());
+}

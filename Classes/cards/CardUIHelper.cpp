@@ -16,8 +16,10 @@
 
 namespace
 {
+const int LIST_BAG = 1;
 const int LIST_LEADER = 2;
 const int LIST_MEMBER = 3;
+const int LIST_FEED = 9;
 const int CRUSADE_MIN_GRADE = 3;
 
 CCardData* OwnedCard(int nCardId)
@@ -27,9 +29,20 @@ CCardData* OwnedCard(int nCardId)
                                              : nullptr;
 }
 
+bool IsElementFilter(int nFilter)
+{
+    return nFilter >= 1 && nFilter <= 3;
+}
+
 bool PassesFilter(const CCardData* pCard, int nFilter)
 {
-    return nFilter < 1 || nFilter > 3 || pCard->GetCardMainProperty() == nFilter;
+    return !IsElementFilter(nFilter) || pCard->GetCardMainProperty() == nFilter;
+}
+
+int BagCount(int nItemId)
+{
+    CPlayer* pPlayer = ThePlayer();
+    return pPlayer != nullptr ? pPlayer->GetPropsContainer()->GetPropsNum(nItemId) : 0;
 }
 } // namespace
 
@@ -53,6 +66,77 @@ void CCardUIHelper::SortCardByLevel(std::vector<int>& vCardIds)
     vCardIds.clear();
     for (const CCardData* pCard : vCards)
         vCardIds.push_back(pCard->GetCardItemID());
+}
+
+float CCardUIHelper::ChipRatio(int nCardId)
+{
+    const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
+    if (pParam == nullptr || pParam->GetCardMergeNeedItemNum() <= 0)
+        return 0.0f;
+    return static_cast<float>(BagCount(pParam->GetCardMergeNeedItemID())) /
+           pParam->GetCardMergeNeedItemNum() * 100.0f;
+}
+
+void CCardUIHelper::BuildOwnedList(int nFilter)
+{
+    m_vCardList.clear();
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr)
+        return;
+    CBattleQueue* pQueue = pPlayer->GetBattleQueue();
+    for (int nPos = CBattleQueue::MIN_POS; nPos <= CBattleQueue::MAX_POS; ++nPos)
+    {
+        const CCardData* pCard = pQueue->GetBattleCardData(nPos);
+        if (pCard != nullptr && PassesFilter(pCard, nFilter))
+            m_vCardList.push_back(pCard->GetCardItemID());
+    }
+    std::vector<int> vOthers;
+    for (const auto& entry : pPlayer->GetCardContainer()->GetCardMap())
+    {
+        const int nCardId = entry.second->GetCardItemID();
+        if (PassesFilter(entry.second, nFilter) && !pQueue->CheckInBattleQueue(nCardId) &&
+            !CheckOutSameCardItemID(nCardId))
+            vOthers.push_back(nCardId);
+    }
+    SortCardByLevel(vOthers);
+    m_vCardList.insert(m_vCardList.end(), vOthers.begin(), vOthers.end());
+}
+
+void CCardUIHelper::BuildChipLists(int nFilter)
+{
+    m_vChipList.clear();
+    m_vCallList.clear();
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr)
+        return;
+    std::vector<int> vNoChips;
+    for (int nCardId : pPlayer->GetCardContainer()->GetNoGetCardVector())
+    {
+        const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
+        const int nHeld = pParam != nullptr ? BagCount(pParam->GetCardMergeNeedItemID()) : 0;
+        // Summonable cards show whatever the element filter.
+        if (pParam != nullptr && nHeld >= pParam->GetCardMergeNeedItemNum())
+        {
+            m_vCallList.push_back(nCardId);
+            continue;
+        }
+        if (IsElementFilter(nFilter) && (pParam == nullptr || pParam->GetAttr() != nFilter))
+            continue;
+        (nHeld > 0 ? m_vChipList : vNoChips).push_back(nCardId);
+    }
+    std::sort(m_vCallList.begin(), m_vCallList.end(), [](int a, int b) { return a > b; });
+    std::stable_sort(m_vChipList.begin(), m_vChipList.end(),
+                     [](int a, int b) { return ChipRatio(a) > ChipRatio(b); });
+    std::sort(vNoChips.begin(), vNoChips.end(),
+              [](int a, int b)
+              {
+                  const CCardParam* pA = FindRecord<CCardParam>(TABLE_CARD, a);
+                  const CCardParam* pB = FindRecord<CCardParam>(TABLE_CARD, b);
+                  const int nStarA = pA != nullptr ? pA->GetFirstStar() : 0;
+                  const int nStarB = pB != nullptr ? pB->GetFirstStar() : 0;
+                  return nStarA != nStarB ? nStarA < nStarB : a > b;
+              });
+    m_vChipList.insert(m_vChipList.end(), vNoChips.begin(), vNoChips.end());
 }
 
 void CCardUIHelper::BuildQueueList(int nKind, int nFilter)
@@ -241,5 +325,9 @@ bool CCardUIHelper::RefreshCardList(int nKind, int nFilter)
     m_nCardProperty = nFilter;
     if (nKind == LIST_LEADER || nKind == LIST_MEMBER)
         BuildQueueList(nKind, nFilter);
+    else if (nKind == LIST_BAG || nKind == LIST_FEED)
+        BuildOwnedList(nFilter);
+    if (nKind == LIST_BAG)
+        BuildChipLists(nFilter);
     return true;
 }

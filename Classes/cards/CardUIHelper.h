@@ -29,6 +29,12 @@ public:
 
     // The list of the last build, in its order.
     const std::vector<int>& GetCardList() const { return m_vCardList; }
+    // Card bag only: cards not owned, by their share of the merge chips held, and those whose
+    // chips suffice.
+    const std::vector<int>& GetChipList() const { return m_vChipList; }
+    const std::vector<int>& GetCallList() const { return m_vCallList; }
+    // Held merge chips per 100 needed; 0 for a need of 0 or no record.
+    static float ChipRatio(int nCardId);
     // Owned cards by level, then stars, then card id, all descending; cards not owned drop.
     static void SortCardByLevel(std::vector<int>& vCardIds);
 
@@ -61,9 +67,14 @@ public:
 private:
     // Kinds 2 and 3: the choice from positions 1 to 5, then the list.
     void BuildQueueList(int nKind, int nFilter);
+    // Kinds 1 and 9: the line-up's cards, then every other owned card.
+    void BuildOwnedList(int nFilter);
+    void BuildChipLists(int nFilter);
     bool WriteMembers();
 
     std::vector<int> m_vCardList;
+    std::vector<int> m_vChipList;
+    std::vector<int> m_vCallList;
     int m_aSelect[SELECT_COUNT] = {};
     int m_nCardProperty = 7;
     int m_nListKind = 0;
