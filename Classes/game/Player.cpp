@@ -15,6 +15,7 @@
 #include "core/Platform.h"
 #include "core/TimeMgr.h"
 #include "dungeon/ActivityHelper.h"
+#include "engine/Console.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
 #include "player/BattleQueueHelper.h"
@@ -223,7 +224,7 @@ void CPlayer::ResetMem()
 
 void CPlayer::BackToLogin()
 {
-    std::printf("CPlayer::BackToLogin\n");
+    engine::consolePrintf("CPlayer::BackToLogin\n");
     ClearLoginState();
     EnterClientState(EClientState_Login);
     ShowPanelDirect(UI_LOGIN);
