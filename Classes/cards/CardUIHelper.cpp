@@ -1,6 +1,7 @@
 #include "cards/CardUIHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIType.h"
@@ -125,8 +126,15 @@ void CCardUIHelper::BuildChipLists(int nFilter)
         (nHeld > 0 ? m_vChipList : vNoChips).push_back(nCardId);
     }
     std::sort(m_vCallList.begin(), m_vCallList.end(), [](int a, int b) { return a > b; });
-    std::stable_sort(m_vChipList.begin(), m_vChipList.end(),
-                     [](int a, int b) { return ChipRatio(a) > ChipRatio(b); });
+    // Each ratio once: the sort compares often and each ratio reads a record and the bag.
+    std::vector<std::pair<float, int>> vRatios;
+    for (int nCardId : m_vChipList)
+        vRatios.emplace_back(ChipRatio(nCardId), nCardId);
+    std::stable_sort(vRatios.begin(), vRatios.end(),
+                     [](const std::pair<float, int>& a, const std::pair<float, int>& b)
+                     { return a.first > b.first; });
+    for (size_t i = 0; i < vRatios.size(); ++i)
+        m_vChipList[i] = vRatios[i].second;
     std::sort(vNoChips.begin(), vNoChips.end(),
               [](int a, int b)
               {
