@@ -45,11 +45,16 @@ enum EConfigType : int
     EConfig_DropLootOffsetY = 133,
     EConfig_DropLootEndScale = 134,
     EConfig_BloodEaseTime = 139,
+    EConfig_RoundBlinkTime = 141, // blink interval of a monster's last answer before its skill
+    EConfig_AtkReviseLow = 142,   // attack revisions marked as strong and as very strong
+    EConfig_AtkReviseHigh = 143,
     EConfig_ComboEffectOffset = 148, // "x|y" offset of the combo effect on the streak anchor
     EConfig_RechargeTotalTime = 159,
     EConfig_RechargeIntervals = 160,   // "|"-separated polling intervals of the recharge
     EConfig_ThewCeiling = 163,         // stamina ceiling of the fight results
     EConfig_CardShowScale = 210,       // float: the revealed card's scale; 1 when not above 0
+    EConfig_StreakWordStep = 220,      // delay step of the streak words
+    EConfig_HurtShowTime = 222,        // seconds the hurt total stays
     EConfig_PvpHurtRatio = 306,        // damage factor of PvP and crusade fights
     EConfig_PvpCureRatio = 307,        // heal factor of PvP and crusade fights
     EConfig_PvpStunRatio = 308,        // stun chance factor of PvP and crusade fights
