@@ -1,6 +1,9 @@
 // Decoding a 10 MB marked resource file: the whole decode, its FastLZ and AES
 // stages alone, and memcpy of the same content for scale. Every benchmark counts
 // the 10 MB of content per iteration, so the MB/s figures compare directly.
+// Beside them: the resource cipher's CBC decryption with the AES instructions and
+// with the table path, against OpenSSL's AES-192-CBC on the same buffer, and FastLZ
+// encoding and decoding of the content at both levels.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include <openssl/evp.h>
+
 #include "Support/AES.h"
+#include "Support/Rijndael.h"
+#include "fastlz.h"
 
 namespace
 {
@@ -114,8 +121,88 @@ void BM_MarkedDecodeMemcpyBaseline(benchmark::State& state)
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kContentSize);
 }
 
+// The AES stage's CBC decryption alone; arg 1 forces the table path.
+void BM_CipherCbcDecrypt(benchmark::State& state)
+{
+    const SMarkedFixture& f = Fixture();
+    const unsigned nBytes = (unsigned)(f.plain.size() / 2);
+    RijndaelForceTablePath(state.range(0) != 0);
+    std::vector<char> out(nBytes);
+    for (auto _ : state)
+    {
+        CRijndael cipher;
+        CRijndael::InitKeyIv(cipher);
+        cipher.Decrypt(f.plain.data(), out.data(), nBytes, CRijndael::CBC);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["aes_instructions"] = RijndaelUsesAesInstructions() ? 1 : 0;
+    RijndaelForceTablePath(false);
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)nBytes);
+}
+
+// OpenSSL's AES-192-CBC decryption of the same bytes (a key of its own: only speed counts).
+void BM_CipherCbcDecryptOpenSSL(benchmark::State& state)
+{
+    const SMarkedFixture& f = Fixture();
+    const int nBytes = (int)(f.plain.size() / 2);
+    std::vector<unsigned char> out(nBytes + 32);
+    const unsigned char key[24] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    const unsigned char iv[16] = {0};
+    EVP_CIPHER_CTX* pCtx = EVP_CIPHER_CTX_new();
+    for (auto _ : state)
+    {
+        int nOut = 0;
+        EVP_DecryptInit_ex(pCtx, EVP_aes_192_cbc(), nullptr, key, iv);
+        EVP_CIPHER_CTX_set_padding(pCtx, 0);
+        EVP_DecryptUpdate(pCtx, out.data(), &nOut, (const unsigned char*)f.plain.data(), nBytes);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    EVP_CIPHER_CTX_free(pCtx);
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)nBytes);
+}
+
+// FastLZ on the table-like content itself, at level 1 and 2.
+void BM_FastLZEncode(benchmark::State& state)
+{
+    const SMarkedFixture& f = Fixture();
+    std::vector<unsigned char> out(f.content.size() * 2 + 66);
+    int n = 0;
+    for (auto _ : state)
+    {
+        n = fastlz_compress_level((int)state.range(0), f.content.data(), (int)f.content.size(), out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["ratio"] = (double)n / (double)f.content.size();
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kContentSize);
+}
+
+void BM_FastLZDecode(benchmark::State& state)
+{
+    const SMarkedFixture& f = Fixture();
+    std::vector<unsigned char> packed(f.content.size() * 2 + 66), out(f.content.size());
+    packed.resize(
+        fastlz_compress_level((int)state.range(0), f.content.data(), (int)f.content.size(), packed.data()));
+    for (auto _ : state)
+    {
+        int n = fastlz_decompress(packed.data(), (int)packed.size(), out.data(), (int)out.size());
+        benchmark::DoNotOptimize(n);
+        benchmark::ClobberMemory();
+    }
+    if (out != f.content)
+        state.SkipWithError("decoded content differs");
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kContentSize);
+}
+
 } // namespace
 
+BENCHMARK(BM_CipherCbcDecrypt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CipherCbcDecryptOpenSSL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastLZEncode)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastLZDecode)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkedDecodeWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkedDecodeFastLZStage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkedDecodeAESStage)->Unit(benchmark::kMillisecond);
