@@ -1,12 +1,19 @@
 #include "tables/CSV.h"
 
+#include <cfloat>
+#include <charconv>
+#include <climits>
 #include <cstring>
 
+#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "engine/FileUtils.h"
 
 namespace
 {
+
+// Cells are addressed by 32-bit offsets.
+const size_t kMaxText = UINT32_MAX;
 
 // The file found through the resource search paths, marked files already decoded.
 engine::Data ReadDataFile(const std::string& strFileName)
@@ -16,7 +23,64 @@ engine::Data ReadDataFile(const std::string& strFileName)
     return engine::FileUtils::getInstance()->getDataFromFile(strFileName);
 }
 
+const uint64_t kOnes = 0x0101010101010101ull;
+const uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+
+// The top bit of every byte of w that is zero, exactly (no borrow between bytes).
+uint64_t ZeroBytes(uint64_t w)
+{
+    return ~(((w & kLow7) + kLow7) | w | kLow7);
+}
+
+bool IsLittleEndian()
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return true;
+#else
+    return false;
+#endif
+}
+
+int LowestByte(uint64_t m)
+{
+#if defined(__GNUC__)
+    return __builtin_ctzll(m) >> 3;
+#else
+    int n = 0;
+    while ((m & 0x80) == 0)
+    {
+        m >>= 8;
+        ++n;
+    }
+    return n;
+#endif
+}
+
+// A short cell as a terminated text for the C readings; longer ones go through a string.
+template <class F>
+auto WithTerminated(std::string_view text, F read)
+{
+    char buf[64];
+    if (text.size() < sizeof(buf))
+    {
+        std::memcpy(buf, text.data(), text.size());
+        buf[text.size()] = 0;
+        return read(static_cast<const char*>(buf));
+    }
+    std::string str(text);
+    return read(str.c_str());
+}
+
 } // namespace
+
+CSV::Row::operator std::vector<std::string>() const
+{
+    std::vector<std::string> vCells;
+    vCells.reserve(m_nCount);
+    for (size_t i = 0; i < m_nCount; ++i)
+        vCells.emplace_back((*this)[i]);
+    return vCells;
+}
 
 CSV::CSV()
     : m_cSeparator('\t')
@@ -29,53 +93,135 @@ int CSV::Init(const std::string& strFileName, char cSeparator)
 {
     m_cSeparator = cSeparator;
     engine::Data data = ReadDataFile(strFileName);
-    Parse(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
+    // The file's own buffer becomes the text the cells point into.
+    Parse(data.takeVector());
     return 0;
+}
+
+void CSV::Parse(std::vector<unsigned char>&& vText)
+{
+    if (!m_vText.empty() || vText.size() > kMaxText)
+    {
+        Parse(reinterpret_cast<const char*>(vText.data()), vText.size());
+        return;
+    }
+    m_vText = std::move(vText);
+    CutRows(0);
 }
 
 void CSV::Parse(const char* pText, size_t nLen)
 {
-    if (pText == nullptr)
+    if (pText == nullptr || nLen == 0)
         return;
-    const char* p = pText;
-    const char* pEnd = pText + nLen;
-    while (p < pEnd)
+    if (nLen > kMaxText - m_vText.size())
     {
-        const char* pCR = static_cast<const char*>(memchr(p, '\r', pEnd - p));
-        const char* pLineEnd = pCR != nullptr ? pCR : pEnd;
-        m_vRows.emplace_back();
-        // Rows are usually as wide as the first one.
-        if (m_vRows.size() > 1)
-            m_vRows.back().reserve(m_vRows.front().size());
-        SpliteRange(p, pLineEnd, m_vRows.back());
-        if (pCR == nullptr)
-            break;
-        p = pCR + 1;
-        if (p < pEnd && *p == '\n')
-            ++p;
+        if (Log* pLog = Log::Current())
+            pLog->WriteDebugLog("CSV: text of %zu bytes is too long, not read", nLen);
+        return;
+    }
+    const size_t nFrom = m_vText.size();
+    m_vText.insert(m_vText.end(), pText, pText + nLen);
+    CutRows(nFrom);
+}
+
+void CSV::CutRows(size_t nFrom)
+{
+    const char* const pBase = reinterpret_cast<const char*>(m_vText.data());
+    const size_t nEnd = m_vText.size();
+    const char cSep = m_cSeparator;
+    const uint64_t uSep = kOnes * static_cast<unsigned char>(cSep);
+    const uint64_t uCr = kOnes * static_cast<unsigned char>('\r');
+    auto hits = [&](size_t nAt)
+    {
+        uint64_t w;
+        std::memcpy(&w, pBase + nAt, 8);
+        return ZeroBytes(w ^ uSep) | ZeroBytes(w ^ uCr);
+    };
+    // Counting the cells and rows first sizes the vectors once; the count is cheap next
+    // to the cut.
+    {
+        size_t nCells = 1, nRows = 1, nAt = nFrom;
+        for (; nAt + 8 <= nEnd; nAt += 8)
+        {
+            uint64_t w;
+            std::memcpy(&w, pBase + nAt, 8);
+            const uint64_t uCrs = ZeroBytes(w ^ uCr);
+            // One bit per byte: the product sums them into the top byte.
+            nCells += static_cast<size_t>((((ZeroBytes(w ^ uSep) | uCrs) >> 7) * kOnes) >> 56);
+            nRows += static_cast<size_t>(((uCrs >> 7) * kOnes) >> 56);
+        }
+        for (; nAt < nEnd; ++nAt)
+        {
+            nCells += pBase[nAt] == cSep || pBase[nAt] == '\r';
+            nRows += pBase[nAt] == '\r';
+        }
+        m_vEnds.reserve(m_vEnds.size() + nCells);
+        m_vRows.reserve(m_vRows.size() + nRows);
+    }
+
+    size_t nRowStart = nFrom;
+    size_t nRowFirst = m_vEnds.size();
+    size_t nNext = nFrom; // where the next cell begins
+    auto onHit = [&](size_t nPos)
+    {
+        // A hit inside a CR LF already taken (only when the separator is LF).
+        if (nPos < nNext)
+            return;
+        m_vEnds.push_back(static_cast<uint32_t>(nPos));
+        nNext = nPos + 1;
+        if (pBase[nPos] != '\r')
+            return;
+        m_vRows.push_back(Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nRowFirst),
+                              static_cast<uint32_t>(m_vEnds.size() - nRowFirst)));
+        nRowFirst = m_vEnds.size();
+        if (nNext < nEnd && pBase[nNext] == '\n')
+            ++nNext;
+        nRowStart = nNext;
+    };
+
+    size_t nPos = nFrom;
+    if (IsLittleEndian())
+    {
+        // Eight bytes at a time: the separators and CRs of a word are found together.
+        for (; nPos + 8 <= nEnd; nPos += 8)
+        {
+            uint64_t m = hits(nPos);
+            while (m != 0)
+            {
+                onHit(nPos + static_cast<size_t>(LowestByte(m)));
+                m &= m - 1;
+            }
+        }
+    }
+    for (; nPos < nEnd; ++nPos)
+    {
+        if (pBase[nPos] == cSep || pBase[nPos] == '\r')
+            onHit(nPos);
+    }
+    // Text after the last CR is the last line unless it is empty.
+    if (nNext < nEnd || m_vEnds.size() > nRowFirst)
+    {
+        m_vEnds.push_back(static_cast<uint32_t>(nEnd));
+        m_vRows.push_back(Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nRowFirst),
+                              static_cast<uint32_t>(m_vEnds.size() - nRowFirst)));
     }
 }
 
-void CSV::SpliteRange(const char* pBegin, const char* pEnd, Row& vCells) const
+bool CSV::Splite(const std::string& strLine, std::vector<std::string>& vCells) const
 {
-    const char* p = pBegin;
+    const char* p = strLine.data();
+    const char* pEnd = p + strLine.size();
     for (;;)
     {
         const char* pSep = static_cast<const char*>(memchr(p, m_cSeparator, pEnd - p));
         if (pSep == nullptr)
         {
             vCells.emplace_back(p, pEnd);
-            return;
+            return true;
         }
         vCells.emplace_back(p, pSep);
         p = pSep + 1;
     }
-}
-
-bool CSV::Splite(const std::string& strLine, std::vector<std::string>& vCells) const
-{
-    SpliteRange(strLine.data(), strLine.data() + strLine.size(), vCells);
-    return true;
 }
 
 int CSV::GetColumnCount() const
@@ -90,12 +236,11 @@ const CSV::Row* CSV::GetRow(int nRow) const
     return &m_vRows[nRow];
 }
 
-const std::string& CSV::CellRef(int nRow, int nCol) const
+CSV::Cell CSV::CellRef(int nRow, int nCol) const
 {
-    static const std::string s_strEmpty;
     const Row* pRow = GetRow(nRow);
-    if (pRow == nullptr || nCol < 0 || nCol >= static_cast<int>(pRow->size()))
-        return s_strEmpty;
+    if (pRow == nullptr || nCol < 0 || static_cast<size_t>(nCol) >= pRow->size())
+        return Cell();
     return (*pRow)[nCol];
 }
 
@@ -104,14 +249,62 @@ std::string CSV::GetCell(int nRow, int nCol) const
     return CellRef(nRow, nCol);
 }
 
+int CSV::CellToInt(std::string_view text)
+{
+    // Plain decimal cells, the common case, are read here; anything else (blanks, signs,
+    // trailing text, overflow) gets the C reading.
+    if (text.empty())
+        return 0;
+    size_t i = 0;
+    const bool bNegative = !text.empty() && text[0] == '-';
+    if (bNegative)
+        i = 1;
+    if (i < text.size() && text.size() - i <= 9)
+    {
+        int n = 0;
+        for (; i < text.size(); ++i)
+        {
+            const unsigned d = static_cast<unsigned char>(text[i]) - '0';
+            if (d > 9)
+                break;
+            n = n * 10 + static_cast<int>(d);
+        }
+        if (i == text.size())
+            return bNegative ? -n : n;
+    }
+    return WithTerminated(text, [](const char* sz) { return StringToInt(sz); });
+}
+
+float CSV::CellToFloat(std::string_view text)
+{
+    // Digits, a sign and a point only: from_chars rounds as strtod does.
+    bool bSimple = !text.empty() && text.size() < 64;
+    for (char c : text)
+    {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-'))
+        {
+            bSimple = false;
+            break;
+        }
+    }
+    if (bSimple)
+    {
+        double d = 0.0;
+        const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), d);
+        if (r.ec == std::errc() && r.ptr == text.data() + text.size() && d <= FLT_MAX && d >= -FLT_MAX)
+            return static_cast<float>(d);
+    }
+    return WithTerminated(text, [](const char* sz) { return StringToFloat(sz); });
+}
+
 int CSV::GetCellInt(int nRow, int nCol) const
 {
-    return StringToInt(CellRef(nRow, nCol));
+    return CellToInt(CellRef(nRow, nCol));
 }
 
 float CSV::GetCellFloat(int nRow, int nCol) const
 {
-    return StringToFloat(CellRef(nRow, nCol));
+    return CellToFloat(CellRef(nRow, nCol));
 }
 
 bool CSV::GetCellBool(int nRow, int nCol) const
@@ -121,6 +314,7 @@ bool CSV::GetCellBool(int nRow, int nCol) const
 
 void CSV::Clear()
 {
-    m_vRows.clear();
-    m_vRows.shrink_to_fit();
+    std::vector<Row>().swap(m_vRows);
+    std::vector<uint32_t>().swap(m_vEnds);
+    std::vector<unsigned char>().swap(m_vText);
 }
