@@ -18,24 +18,35 @@ namespace engine
 namespace
 {
 
-// Draw order of the running scene: children below 0 first, then the node, then the
-// rest; a later index is drawn on top.
-void visit(Node* pNode, bool bVisibleOnly, std::unordered_map<const Node*, int>& mapOrder, int& nNext)
+// Where a listener's node stands in the running scene.
+struct NodePlace
 {
-    if (bVisibleOnly && !pNode->isVisible())
-    {
-        return;
-    }
+    int nOrder = -1;     // draw order; -1 while the node was not met in the scene
+    bool bShown = false; // the node and all its ancestors are visible
+};
+
+// Draw order of the running scene: children below 0 first, then the node, then the
+// rest; a later index is drawn on top. Only the nodes asked for are recorded, so a
+// walk allocates nothing.
+void visit(Node* pNode, bool bShown, std::unordered_map<const Node*, NodePlace>& mapPlaces, int& nNext)
+{
+    bShown = bShown && pNode->isVisible();
     const auto& vecChildren = pNode->getChildren();
     size_t i = 0;
     for (; i < vecChildren.size() && vecChildren[i]->getLocalZOrder() < 0; ++i)
     {
-        visit(vecChildren[i], bVisibleOnly, mapOrder, nNext);
+        visit(vecChildren[i], bShown, mapPlaces, nNext);
     }
-    mapOrder[pNode] = nNext++;
+    auto it = mapPlaces.find(pNode);
+    if (it != mapPlaces.end())
+    {
+        it->second.nOrder = nNext;
+        it->second.bShown = bShown;
+    }
+    ++nNext;
     for (; i < vecChildren.size(); ++i)
     {
-        visit(vecChildren[i], bVisibleOnly, mapOrder, nNext);
+        visit(vecChildren[i], bShown, mapPlaces, nNext);
     }
 }
 
@@ -139,19 +150,25 @@ void EventDispatcher::removeAllEventListeners()
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bVisibleOnly) const
 {
-    // Draw order over the whole scene; for a new touch also the nodes that show.
-    std::unordered_map<const Node*, int> mapOrder;
-    std::unordered_map<const Node*, int> mapVisible;
-    int nNext = 0;
-    if (Director* pDirector = Director::getInstance())
+    // Draw order over the whole scene of the nodes that listen; for a new touch also
+    // whether they show.
+    std::unordered_map<const Node*, NodePlace> mapPlaces;
+    mapPlaces.reserve(m_vecListeners.size());
+    for (EventListener* pListener : m_vecListeners)
     {
-        if (Scene* pScene = pDirector->getRunningScene())
+        if (static_cast<int>(pListener->getType()) == nType && pListener->isEnabled() && pListener->m_pNode)
         {
-            visit(pScene, false, mapOrder, nNext);
-            if (bVisibleOnly)
+            mapPlaces.emplace(pListener->m_pNode, NodePlace());
+        }
+    }
+    int nNext = 0;
+    if (!mapPlaces.empty())
+    {
+        if (Director* pDirector = Director::getInstance())
+        {
+            if (Scene* pScene = pDirector->getRunningScene())
             {
-                int nVisible = 0;
-                visit(pScene, true, mapVisible, nVisible);
+                visit(pScene, true, mapPlaces, nNext);
             }
         }
     }
@@ -170,16 +187,16 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bV
         }
         if (Node* pNode = pListener->m_pNode)
         {
-            auto it = mapOrder.find(pNode);
-            if (it == mapOrder.end() || !pNode->isRunning())
+            auto it = mapPlaces.find(pNode);
+            if (it == mapPlaces.end() || it->second.nOrder < 0 || !pNode->isRunning())
             {
                 continue;
             }
-            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && mapVisible.count(pNode) == 0)
+            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && !it->second.bShown)
             {
                 continue;
             }
-            vecEntries.push_back(Entry{pListener, 1, -it->second});
+            vecEntries.push_back(Entry{pListener, 1, -it->second.nOrder});
         }
         else
         {
