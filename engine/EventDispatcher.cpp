@@ -71,6 +71,10 @@ void EventDispatcher::addListener(EventListener* pListener)
     pListener->m_bRegistered = true;
     pListener->m_nOrder = m_nNextOrder++;
     m_vecListeners.push_back(pListener);
+    if (pListener->m_pNode)
+    {
+        m_mapNodeListeners[pListener->m_pNode].push_back(pListener);
+    }
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* pListener, Node* pNode)
@@ -97,12 +101,36 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* pListener
 
 void EventDispatcher::removeEventListener(EventListener* pListener)
 {
-    auto it = std::find(m_vecListeners.begin(), m_vecListeners.end(), pListener);
-    if (it == m_vecListeners.end())
+    if (!pListener || !pListener->m_bRegistered)
     {
         return;
     }
+    // Registration order is the list's order: the listener is found by its number.
+    auto it = std::lower_bound(m_vecListeners.begin(), m_vecListeners.end(), pListener->m_nOrder,
+                               [](const EventListener* pOther, decltype(pListener->m_nOrder) nOrder)
+                               { return pOther->m_nOrder < nOrder; });
+    if (it == m_vecListeners.end() || *it != pListener)
+    {
+        it = std::find(m_vecListeners.begin(), m_vecListeners.end(), pListener);
+        if (it == m_vecListeners.end())
+        {
+            return;
+        }
+    }
     m_vecListeners.erase(it);
+    if (pListener->m_pNode)
+    {
+        auto found = m_mapNodeListeners.find(pListener->m_pNode);
+        if (found != m_mapNodeListeners.end())
+        {
+            auto& vec = found->second;
+            vec.erase(std::remove(vec.begin(), vec.end(), pListener), vec.end());
+            if (vec.empty())
+            {
+                m_mapNodeListeners.erase(found);
+            }
+        }
+    }
     pListener->m_bRegistered = false;
     pListener->m_pNode = nullptr;
     pListener->release();
@@ -111,12 +139,10 @@ void EventDispatcher::removeEventListener(EventListener* pListener)
 void EventDispatcher::removeEventListenersForTarget(Node* pNode, bool bRecursive)
 {
     std::vector<EventListener*> vecGone;
-    for (EventListener* pListener : m_vecListeners)
+    auto found = m_mapNodeListeners.find(pNode);
+    if (found != m_mapNodeListeners.end())
     {
-        if (pListener->m_pNode == pNode)
-        {
-            vecGone.push_back(pListener);
-        }
+        vecGone = found->second;
     }
     for (EventListener* pListener : vecGone)
     {
@@ -135,6 +161,7 @@ void EventDispatcher::removeAllEventListeners()
 {
     std::vector<EventListener*> vecAll;
     vecAll.swap(m_vecListeners);
+    m_mapNodeListeners.clear();
     for (EventListener* pListener : vecAll)
     {
         pListener->m_bRegistered = false;
