@@ -12,6 +12,7 @@
 
 #include "SamplePlayer.h"
 #include "engine/DesktopAppPlatform.h"
+#include "engine/DesktopGameSdk.h"
 #include "engine/DesktopTdLogic.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -260,6 +261,8 @@ int main(int argc, char** argv)
     platformSettings.bNetActive = !options.bOffline;
     static engine::DesktopAppPlatform s_platform(platformSettings);
     engine::IAppPlatform::setInstance(&s_platform);
+    static engine::DesktopGameSdk s_sdk;
+    engine::IGameSdk::setInstance(&s_sdk);
     static engine::DesktopTdLogic s_analytics;
     engine::ITdLogic::setInstance(&s_analytics);
 

@@ -22,6 +22,8 @@ public:
         bool bNetActive = true;
         // Empty: the address of the machine's first active non-loopback IPv4 interface.
         std::string strIpAddress;
+        // The login strategy the client uses (2, the publisher SDK's session, as the build).
+        int nLoginStrategy = kBuildLoginStrategy;
     };
 
     // One recorded call: the method's name and its arguments as text, in order.
@@ -62,6 +64,7 @@ public:
     void CreateWeb(float fLeft, float fTop, float fRight, float fBottom, const std::string& strUrl) override;
     void CloseWeb() override;
     void OpenWeb() override;
+    int loginStrategy() const override { return m_settings.nLoginStrategy; }
 
     const std::vector<Call>& getCalls() const { return m_vecCalls; }
     void clearCalls() { m_vecCalls.clear(); }

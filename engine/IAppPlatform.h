@@ -41,6 +41,11 @@ public:
                            const std::string& strUrl) = 0;
     virtual void CloseWeb() = 0;
     virtual void OpenWeb() = 0;
+
+    // Not a method of the app's class: the login strategy the build logs in with (2, the
+    // publisher SDK's session). A desktop setting can choose another.
+    virtual int loginStrategy() const { return kBuildLoginStrategy; }
+    static const int kBuildLoginStrategy = 2;
 };
 
 } // namespace engine

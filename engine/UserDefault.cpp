@@ -5,6 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
@@ -13,6 +20,8 @@ namespace engine
 {
 
 const char* const UserDefault::kFileName = "UserDefault.txt";
+const char* const UserDefault::kKeyFileName = "UserDefault.key";
+const char* const UserDefault::kSealedPrefix = "sealed1:";
 
 namespace
 {
@@ -146,6 +155,7 @@ void UserDefault::destroyInstance()
 UserDefault::UserDefault()
 {
     m_strFilePath = FileUtils::getInstance()->getWritablePath() + kFileName;
+    m_strKeyFilePath = FileUtils::getInstance()->getWritablePath() + kKeyFileName;
     load();
 }
 
@@ -298,6 +308,150 @@ void UserDefault::deleteValueForKey(const std::string& key)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_mapValues.erase(key) > 0)
         writeLocked();
+}
+
+namespace
+{
+
+const std::size_t kKeyBytes = crypto_secretbox_KEYBYTES;
+
+// The whole key file when it holds exactly one key.
+bool readKeyFile(const std::string& path, unsigned char* pKey)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char buf[kKeyBytes + 1];
+    std::size_t n = 0;
+    for (;;)
+    {
+        ssize_t r = ::read(fd, buf + n, sizeof(buf) - n);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        n += static_cast<std::size_t>(r);
+        if (n == sizeof(buf))
+            break;
+    }
+    ::close(fd);
+    if (n != kKeyBytes)
+    {
+        sodium_memzero(buf, sizeof(buf));
+        return false;
+    }
+    std::memcpy(pKey, buf, kKeyBytes);
+    sodium_memzero(buf, sizeof(buf));
+    return true;
+}
+
+// A new key in a file made here alone, readable by the owner only.
+bool createKeyFile(const std::string& path, unsigned char* pKey)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    randombytes_buf(pKey, kKeyBytes);
+    std::size_t n = 0;
+    while (n < kKeyBytes)
+    {
+        ssize_t w = ::write(fd, pKey + n, kKeyBytes - n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            break;
+        n += static_cast<std::size_t>(w);
+    }
+    const bool bOk = n == kKeyBytes && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!bOk)
+        ::unlink(path.c_str());
+    return bOk;
+}
+
+} // namespace
+
+bool UserDefault::sealingKeyLocked(unsigned char* pKey)
+{
+    if (sodium_init() < 0)
+        return false;
+    if (readKeyFile(m_strKeyFilePath, pKey))
+        return true;
+    FileUtils* files = FileUtils::getInstance();
+    std::string folder = m_strKeyFilePath.substr(0, m_strKeyFilePath.rfind('/'));
+    if (!files->isDirectoryExist(folder))
+        files->createDirectory(folder);
+    // Missing, or not one key long: a new key replaces it.
+    ::unlink(m_strKeyFilePath.c_str());
+    if (createKeyFile(m_strKeyFilePath, pKey))
+    {
+        engineLog("UserDefault: made a new key file " + m_strKeyFilePath);
+        return true;
+    }
+    // Someone else made it between the unlink and the create.
+    if (readKeyFile(m_strKeyFilePath, pKey))
+        return true;
+    engineLog("UserDefault: could not make the key file " + m_strKeyFilePath);
+    return false;
+}
+
+std::string UserDefault::getProtectedStringForKey(const std::string& key, const std::string& def)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_mapValues.find(key);
+    if (it == m_mapValues.end())
+        return def;
+    const std::string& stored = it->second;
+    const std::size_t prefixLength = std::strlen(kSealedPrefix);
+    std::vector<unsigned char> sealed(stored.size());
+    std::size_t sealedLength = 0;
+    unsigned char aKey[kKeyBytes];
+    bool bOpened = false;
+    std::string value;
+    if (stored.compare(0, prefixLength, kSealedPrefix) == 0 && sodium_init() >= 0 &&
+        sodium_base642bin(sealed.data(), sealed.size(), stored.data() + prefixLength,
+                          stored.size() - prefixLength, nullptr, &sealedLength, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) == 0 &&
+        sealedLength >= crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES && sealingKeyLocked(aKey))
+    {
+        const unsigned char* pNonce = sealed.data();
+        const unsigned char* pBox = pNonce + crypto_secretbox_NONCEBYTES;
+        const std::size_t boxLength = sealedLength - crypto_secretbox_NONCEBYTES;
+        std::vector<unsigned char> plain(boxLength - crypto_secretbox_MACBYTES + 1);
+        if (crypto_secretbox_open_easy(plain.data(), pBox, boxLength, pNonce, aKey) == 0)
+        {
+            value.assign(reinterpret_cast<const char*>(plain.data()), boxLength - crypto_secretbox_MACBYTES);
+            bOpened = true;
+        }
+        sodium_memzero(plain.data(), plain.size());
+        sodium_memzero(aKey, sizeof(aKey));
+    }
+    if (bOpened)
+        return value;
+    engineLog("UserDefault: the protected value of \"" + key + "\" does not open; it reads as the default");
+    return def;
+}
+
+void UserDefault::setProtectedStringForKey(const std::string& key, const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    unsigned char aKey[kKeyBytes];
+    if (!sealingKeyLocked(aKey))
+    {
+        engineLog("UserDefault: no key; the protected value of \"" + key + "\" is not stored");
+        return;
+    }
+    std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + value.size());
+    randombytes_buf(sealed.data(), crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(sealed.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(value.data()), value.size(), sealed.data(),
+                          aKey);
+    sodium_memzero(aKey, sizeof(aKey));
+    std::string text(sodium_base64_ENCODED_LEN(sealed.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(&text[0], text.size(), sealed.data(), sealed.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.resize(std::strlen(text.c_str()));
+    m_mapValues[key] = kSealedPrefix + text;
+    writeLocked();
 }
 
 bool UserDefault::flush()

@@ -42,10 +42,26 @@ public:
     // Writes the file now (every change already does); false when it could not be written.
     bool flush();
 
+    // Secrets (remembered passwords) go only through these two. A write seals the value
+    // with this installation's key (libsodium secretbox, a fresh random nonce each time) and
+    // stores "sealed1:" + base64 of nonce and box; a read opens it. A value that does not
+    // open (changed, sealed under another key, plain text) reads as the default, with one
+    // engine log line that names the key only. The key is 32 random bytes in the key file
+    // beside the store, made on first use; a missing or wrong-sized key file is replaced by
+    // a new key, so values sealed under the old one then read as the default. Without a key
+    // (the file cannot be made) nothing is stored. Never log the values.
+    std::string getProtectedStringForKey(const std::string& key, const std::string& def = "");
+    void setProtectedStringForKey(const std::string& key, const std::string& value);
+
     // The file this instance reads and writes.
     const std::string& getFilePath() const { return m_strFilePath; }
+    // The file of the key that seals the protected values.
+    const std::string& getKeyFilePath() const { return m_strKeyFilePath; }
 
     static const char* const kFileName;
+    static const char* const kKeyFileName;
+    // What every sealed value starts with.
+    static const char* const kSealedPrefix;
 
 private:
     UserDefault();
@@ -53,9 +69,13 @@ private:
     bool writeLocked();
     bool lookup(const std::string& key, std::string& value);
     void store(const std::string& key, std::string value);
+    // The installation's key, made when missing or of the wrong size; false without one.
+    // Called with m_mutex held, so that two first uses make one key.
+    bool sealingKeyLocked(unsigned char* pKey);
 
     std::mutex m_mutex;
     std::string m_strFilePath;
+    std::string m_strKeyFilePath;
     std::map<std::string, std::string> m_mapValues;
 };
 

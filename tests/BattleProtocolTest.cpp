@@ -14,6 +14,7 @@
 #include "engine/EngineLog.h"
 
 #include "support/BattleFixture.h"
+#include "support/BodyBuilder.h"
 #include "support/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
@@ -53,45 +54,7 @@ using Bytes = CLoopbackGameServer::Bytes;
 using Server = CLoopbackGameServer;
 using Clock = std::chrono::steady_clock;
 
-// A body in the codec's little-endian layout.
-class Body
-{
-public:
-    Body& I(int nValue)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(nValue) >> (8 * i)));
-        return *this;
-    }
-    Body& Ints(std::initializer_list<int> values)
-    {
-        for (int nValue : values)
-            I(nValue);
-        return *this;
-    }
-    Body& U64(uint64_t uValue)
-    {
-        for (int i = 0; i < 8; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(uValue >> (8 * i)));
-        return *this;
-    }
-    Body& Byte(unsigned char byValue)
-    {
-        m_bytes.push_back(byValue);
-        return *this;
-    }
-    Body& Add(const Bytes& bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    // The body without its last n bytes.
-    Bytes Cut(size_t n) const { return Bytes(m_bytes.begin(), m_bytes.end() - static_cast<long>(n)); }
-    operator Bytes() const { return m_bytes; }
-
-private:
-    Bytes m_bytes;
-};
+using testsupport::Body;
 
 // What the screens were asked to do, in order.
 std::vector<std::string> g_vecScreenCalls;
@@ -506,8 +469,8 @@ TEST_F(BattleProtocolTest, EachRequestGoesOutAfterTheLinkWithItsBody)
 {
     // The numbers every fight result reads.
     Player().GetBattleHelper()->SetExchangeCount(7);
-    Player().GetNewExamLogic()->SetExamIndexByType(2, 12);
-    Player().GetNewExamLogic()->SetExamIndexByType(8, 18);
+    Player().GetNewExamLogic()->InitExamParam(2, 12);
+    Player().GetNewExamLogic()->InitExamParam(8, 18);
     Friends()->SetHelpedFightFriend(0x0102030405060708ULL);
     CAnswerStatistical* pStats = CGameLogicMgr::m_pInstance->GetAnswerStatistical();
     pStats->PushStatisticalParam(9, true);
@@ -784,7 +747,7 @@ TEST_F(BattleProtocolTest, VictoryRewardsReachTheNumbersBagCardsAndProgress)
     // The result screen, the level-up and the statistics reset.
     EXPECT_EQ((std::vector<std::string>{"show 3", "show 4", "hide 6", "hide 110"}), g_vecScreenCalls);
     EXPECT_EQ(1, PostCount("Player_Levelup"));
-    std::map<int, std::pair<int, int>> mapStats;
+    std::map<int, AnswerStatisticalParam> mapStats;
     CGameLogicMgr::m_pInstance->GetAnswerStatistical()->GetAnswerMap(mapStats);
     EXPECT_TRUE(mapStats.empty());
 
@@ -806,7 +769,7 @@ TEST_F(BattleProtocolTest, FailureSetsTheStaminaAndShowsTheResult)
     EXPECT_EQ(1, PostCount("Main_ThewEnough"));
     EXPECT_FALSE(Player().GetThewHelper()->IsRestoring());
     EXPECT_EQ((std::vector<std::string>{"show 4", "show 3", "hide 6"}), g_vecScreenCalls);
-    std::map<int, std::pair<int, int>> mapStats;
+    std::map<int, AnswerStatisticalParam> mapStats;
     CGameLogicMgr::m_pInstance->GetAnswerStatistical()->GetAnswerMap(mapStats);
     EXPECT_TRUE(mapStats.empty());
 }

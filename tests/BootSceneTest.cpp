@@ -28,6 +28,7 @@
 #include "core/DialogLogicDataMgr.h"
 #include "core/ObjectPoolMgr.h"
 #include "core/TimeLog.h"
+#include "engine/DesktopGameSdk.h"
 #include "game/AppDelegate.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
@@ -155,14 +156,14 @@ private:
     std::vector<CBaseMgr*> m_vecWrapper;
 };
 
-class CRecordingSdk : public GameSdk
+// The SDK calls the back key made, by name.
+std::vector<std::string> SdkMethods(const engine::DesktopGameSdk& sdk)
 {
-public:
-    std::vector<std::string> m_vecMethods;
-
-protected:
-    void CallStaticVoidMethod(const char* szMethod) override { m_vecMethods.push_back(szMethod); }
-};
+    std::vector<std::string> vecMethods;
+    for (const engine::DesktopGameSdk::Call& call : sdk.getCalls())
+        vecMethods.push_back(call.strMethod);
+    return vecMethods;
+}
 
 class BootSceneTest : public ::testing::Test
 {
@@ -295,8 +296,8 @@ TEST_F(BootSceneTest, InitAndFrameReachTheRootsInTheirOrderThenTheHandOverQueue)
 
 TEST_F(BootSceneTest, BackKeyOpensTheSdkExitOnlyAfterTheLoginState)
 {
-    CRecordingSdk sdk;
-    GameSdk::SetInstance(&sdk);
+    engine::DesktopGameSdk sdk;
+    engine::IGameSdk::setInstance(&sdk);
     RunBootScene();
     Step(0.02f);
     engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -305,7 +306,7 @@ TEST_F(BootSceneTest, BackKeyOpensTheSdkExitOnlyAfterTheLoginState)
 
     pDispatcher->dispatchKeyEvent(engine::KEY_BACK, true);
     pDispatcher->dispatchKeyEvent(engine::KEY_BACK, false);
-    EXPECT_TRUE(sdk.m_vecMethods.empty());
+    EXPECT_TRUE(sdk.getCalls().empty());
     // In the login state the exit callback asks for nothing either.
     HelloWorld::ExitCallBack();
     EXPECT_FALSE(CUIManager::m_pInstance->IsReLoginRequested());
@@ -313,13 +314,16 @@ TEST_F(BootSceneTest, BackKeyOpensTheSdkExitOnlyAfterTheLoginState)
     pStates->EnterState(EClientState_Main);
     pDispatcher->dispatchKeyEvent(engine::KEY_BACK + 1, false);
     pDispatcher->dispatchKeyEvent(engine::KEY_BACK, true);
-    EXPECT_TRUE(sdk.m_vecMethods.empty());
+    EXPECT_TRUE(sdk.getCalls().empty());
     pDispatcher->dispatchKeyEvent(engine::KEY_BACK, false);
-    EXPECT_EQ(std::vector<std::string>{"exit"}, sdk.m_vecMethods);
-    ASSERT_EQ(&HelloWorld::ExitCallBack, GameSdk::GetExitCallBack());
+    EXPECT_EQ(std::vector<std::string>{"exit"}, SdkMethods(sdk));
+    ASSERT_EQ(&HelloWorld::ExitCallBack, sdk::GameSdk::getExitCallback());
 
-    GameSdk::GetExitCallBack()();
+    // The SDK's exit native fires the callback once.
+    Java_com_tavrune_sdk_GameSDK_nativeExitCallback();
     EXPECT_TRUE(CUIManager::m_pInstance->IsReLoginRequested());
+    EXPECT_EQ(nullptr, sdk::GameSdk::getExitCallback());
+    engine::IGameSdk::setInstance(nullptr);
 }
 
 TEST_F(BootSceneTest, LaunchRunsTheWholeStartUpOnAnEmptyResourceFolder)

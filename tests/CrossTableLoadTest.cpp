@@ -101,7 +101,11 @@ TEST_F(CrossTableLoadTest, TheWholeSampleResourceFolderFillsEveryLoadedTable)
             pQuestion->GetType() == QUESTION_TYPE_IMAGE ? TABLE_ANSWER_IMAGE : TABLE_ANSWER_TEXT;
         EXPECT_NE(tables.FindData(eOptions, pQuestion->GetLibId()), nullptr) << pQuestion->GetId();
     }
-    EXPECT_EQ(setClassDiff.size(), 8u * 3u);
+    for (int nClass = 1; nClass <= 8; ++nClass)
+        for (int nDiff = 1; nDiff <= 3; ++nDiff)
+            EXPECT_EQ(setClassDiff.count({nClass, nDiff}), 1u) << nClass << " " << nDiff;
+    // The new-player exam draws from the difficulty-0 questions.
+    EXPECT_EQ(setClassDiff.count({1, 0}), 1u);
     EXPECT_NE(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 901), nullptr);
     EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 901)->GetOwnerId(), 1);
 }

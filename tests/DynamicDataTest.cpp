@@ -88,13 +88,13 @@ TEST_F(DynamicDataTest, LevelTwoHundredClosesTheExamEveryTime)
     CDynamicData* pNumbers = Player().GetDynamicData();
     CNewExamLogic* pExam = Player().GetNewExamLogic();
 
-    pExam->SetExamIndexByType(3, 12);
+    pExam->InitExamParam(3, 12);
     pNumbers->SetCurLevel(199);
     EXPECT_EQ(12, pExam->GetExamIndexByType(3));
     pNumbers->SetCurLevel(200);
     EXPECT_EQ(CNewExamLogic::NO_EXAM, pExam->GetExamIndexByType(3));
 
-    pExam->SetExamIndexByType(3, 12);
+    pExam->InitExamParam(3, 12);
     pNumbers->SetCurLevel(200);
     EXPECT_EQ(CNewExamLogic::NO_EXAM, pExam->GetExamIndexByType(3));
     EXPECT_EQ(200, pNumbers->GetCurLevel());

@@ -41,9 +41,10 @@ TEST(DynamicNetPackage, WritesLittleEndianValuesAndCountedTexts)
     pack << -2 << 0x01020304u << 0x0102030405060708ull << static_cast<unsigned char>(9);
     pack.PushDynamic(values, sizeof(values));
     pack.PushDynamic(static_cast<const char*>(nullptr), 5);
-    EXPECT_EQ(Written(pack),
-              (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02,
-                     0x01, 0x09, 0x08, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
+    pack << static_cast<unsigned short>(0x0A0B);
+    EXPECT_EQ(Written(pack), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x08, 0x07, 0x06,
+                                    0x05, 0x04, 0x03, 0x02, 0x01, 0x09, 0x08, 0x00, 0x01, 0x00, 0x00,
+                                    0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x0B, 0x0A}));
     EXPECT_TRUE(pack.IsOk());
     EXPECT_FALSE(_SDynamicNetPackage::IsNetPackOverflowed());
 }
@@ -54,7 +55,7 @@ TEST(DynamicNetPackage, SkipsWhatDoesNotFitAndMarksTheWriter)
     {
         const char* szName;
         unsigned short nStart;
-        int nKind; // 0 int, 1 u64, 2 counted bytes of nCount
+        int nKind; // 0 int, 1 u64, 2 counted bytes of nCount, 3 u16
         unsigned short nCount;
         unsigned short nExpectedLength;
     };
@@ -63,6 +64,8 @@ TEST(DynamicNetPackage, SkipsWhatDoesNotFitAndMarksTheWriter)
         {"int past 32,751", 32748, 0, 0, 32748},
         {"u64 ending at 32,751", 32743, 1, 0, 32751},
         {"u64 past 32,751", 32744, 1, 0, 32744},
+        {"u16 after 32,749 bytes", 32749, 3, 0, 32751},
+        {"u16 after 32,750 bytes", 32750, 3, 0, 32750},
         {"32,750 counted bytes fill the buffer", 0, 2, 32750, 32752},
         {"32,751 counted bytes: not even the count", 0, 2, 32751, 0},
     };
@@ -77,6 +80,8 @@ TEST(DynamicNetPackage, SkipsWhatDoesNotFitAndMarksTheWriter)
             pack << 7;
         else if (c.nKind == 1)
             pack << 7ull;
+        else if (c.nKind == 3)
+            pack << static_cast<unsigned short>(7);
         else
             pack.PushDynamic(bytes.data(), c.nCount);
         EXPECT_EQ(pack.GetLength(), c.nExpectedLength);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -151,3 +152,114 @@ TEST_F(EngineUserDefaultTest, ConcurrentWritersLoseNothing)
 }
 
 } // namespace
+
+namespace
+{
+
+// The store line of a key as the file holds it, without the key and the tab.
+std::string storedValue(const std::string& path, const std::string& key)
+{
+    const std::string text = TempDir::readFile(path);
+    const std::string start = key + "\t";
+    size_t pos = text.find("\n" + start);
+    if (pos == std::string::npos)
+        return std::string();
+    pos += 1 + start.size();
+    return text.substr(pos, text.find('\n', pos) - pos);
+}
+
+} // namespace
+
+TEST_F(EngineUserDefaultTest, ProtectedValuesAreSealedUnderTheInstallationKey)
+{
+    UserDefault* ud = UserDefault::getInstance();
+    const std::string secret = "hunter2-Password";
+    ud->setProtectedStringForKey("Password", secret);
+    ud->setProtectedStringForKey("PasswordTemp", secret);
+
+    // The file never holds the password's bytes, and one password sealed twice differs.
+    const std::string text = TempDir::readFile(storePath());
+    EXPECT_EQ(text.find(secret), std::string::npos);
+    const std::string first = storedValue(storePath(), "Password");
+    const std::string second = storedValue(storePath(), "PasswordTemp");
+    EXPECT_EQ(first.rfind(UserDefault::kSealedPrefix, 0), 0u) << first;
+    EXPECT_NE(first, second);
+    ud->setProtectedStringForKey("Password", secret);
+    EXPECT_NE(storedValue(storePath(), "Password"), first);
+
+    // Both open again, also after a reopen; the key file is the owner's alone.
+    ud = reopen();
+    EXPECT_EQ(ud->getProtectedStringForKey("Password"), secret);
+    EXPECT_EQ(ud->getProtectedStringForKey("PasswordTemp"), secret);
+    EXPECT_EQ(ud->getProtectedStringForKey("Missing", "def"), "def");
+    EXPECT_EQ(fs::status(ud->getKeyFilePath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::file_size(ud->getKeyFilePath()), 32u);
+    EXPECT_EQ(std::find_if(m_vecLog.begin(), m_vecLog.end(),
+                           [&](const std::string& line) { return line.find(secret) != std::string::npos; }),
+              m_vecLog.end());
+}
+
+TEST_F(EngineUserDefaultTest, ValuesThatDoNotOpenReadAsTheDefaultWithOneLineNamingTheKey)
+{
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setProtectedStringForKey("Password", "abc123");
+    const std::string sealed = ud->getStringForKey("Password");
+    // The last base64 digit before the padding changed: the box no longer opens.
+    std::string tampered = sealed;
+    const size_t nLast = tampered.find_last_not_of('=');
+    tampered[nLast] = tampered[nLast] == 'A' ? 'B' : 'A';
+    // Sealed under another installation's key.
+    std::string foreign;
+    {
+        TempDir other;
+        UserDefault::destroyInstance();
+        FileUtils::getInstance()->setDataRoot(other.sub("data"));
+        UserDefault::getInstance()->setProtectedStringForKey("Password", "abc123");
+        foreign = UserDefault::getInstance()->getStringForKey("Password");
+        UserDefault::destroyInstance();
+        FileUtils::getInstance()->setDataRoot(m_dir.sub("data"));
+        ud = UserDefault::getInstance();
+    }
+    const struct
+    {
+        const char* szName;
+        std::string value;
+    } cases[] = {
+        {"tampered", tampered},
+        {"foreign", foreign},
+        {"plain", "abc123"},
+        {"prefix only", UserDefault::kSealedPrefix},
+        {"not base64", std::string(UserDefault::kSealedPrefix) + "%%%%"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        ud->setStringForKey("Password", c.value);
+        m_vecLog.clear();
+        EXPECT_EQ(ud->getProtectedStringForKey("Password", "def"), "def");
+        ASSERT_EQ(m_vecLog.size(), 1u);
+        EXPECT_NE(m_vecLog[0].find("\"Password\""), std::string::npos);
+        EXPECT_EQ(m_vecLog[0].find("abc123"), std::string::npos);
+    }
+}
+
+TEST_F(EngineUserDefaultTest, ALostOrBrokenKeyFileGetsANewKeyAndOldValuesReadEmpty)
+{
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setProtectedStringForKey("Password", "first1");
+    const std::string keyFile = ud->getKeyFilePath();
+
+    fs::remove(keyFile);
+    EXPECT_EQ(ud->getProtectedStringForKey("Password"), "");
+    ud->setProtectedStringForKey("Password", "second2");
+    EXPECT_EQ(reopen()->getProtectedStringForKey("Password"), "second2");
+
+    // A key file of the wrong size is replaced as well.
+    m_dir.writeFile("data/" + std::string(UserDefault::kKeyFileName), "short");
+    ud = reopen();
+    EXPECT_EQ(ud->getProtectedStringForKey("Password"), "");
+    ud->setProtectedStringForKey("Password", "third3");
+    EXPECT_EQ(ud->getProtectedStringForKey("Password"), "third3");
+    EXPECT_EQ(fs::file_size(keyFile), 32u);
+}

@@ -8,6 +8,7 @@
 
 #include "support/BattleFixture.h"
 #include "support/BattleSceneFixture.h"
+#include "support/BodyBuilder.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
@@ -62,27 +63,7 @@ const int EXCHANGE_LIMIT = 20;
 const int SKILL_ID = 501;
 const unsigned REQUEST_RELIVE = 90;
 
-// A body in the codec's little-endian layout.
-class Body
-{
-public:
-    Body& I(int nValue)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(nValue) >> (8 * i)));
-        return *this;
-    }
-    Body& U64(uint64_t uValue)
-    {
-        for (int i = 0; i < 8; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(uValue >> (8 * i)));
-        return *this;
-    }
-    operator Bytes() const { return m_bytes; }
-
-private:
-    Bytes m_bytes;
-};
+using testsupport::Body;
 
 std::vector<std::string> g_vecCalls;
 
@@ -345,7 +326,7 @@ TEST_F(FightEndTest, EachStageKindSendsItsResultRequest)
 TEST_F(FightEndTest, NormalStageResultBodies)
 {
     CGameLogicMgr::m_pInstance->GetFriendHelper()->SetHelpedFightFriend(0x0102030405060708ULL);
-    Player().GetNewExamLogic()->SetExamIndexByType(2, 7);
+    Player().GetNewExamLogic()->InitExamParam(2, 7);
     CAnswerStatistical* pStats = CGameLogicMgr::m_pInstance->GetAnswerStatistical();
     pStats->PushStatisticalParam(12, true);
     pStats->PushStatisticalParam(5, false);

@@ -26,6 +26,7 @@
 #include "engine/TextBMFont.h"
 
 #include "UI/battle/StandUI.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MsgYesNoHelper.h"
@@ -33,6 +34,7 @@
 #include "UI/quiz/AnswerUI.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleCardMgr.h"
+#include "battle/BoneAction.h"
 #include "battle/BoneActionSimple.h"
 #include "battle/CardActionMgr.h"
 #include "battle/CardAngerEffMgr.h"
@@ -47,6 +49,7 @@
 #include "battle/FlyWordEffectCombin.h"
 #include "battle/PosMgr.h"
 #include "battle/ScriptAction.h"
+#include "cards/CardArmatureMgr.h"
 #include "game/ClientStateMgr.h"
 #include "player/BattleQueue.h"
 #include "player/DynamicData.h"
@@ -688,6 +691,40 @@ TEST_F(FightTest, ANewRunOfAnActionStopsTheOlderRunOnly)
     EXPECT_EQ(nullptr, pEvents->FindEvent(nSecond));
     EXPECT_TRUE(pInfo->GetActions().empty());
     EXPECT_TRUE(m_pStand->GetCardPanel(8)->isVisible());
+}
+
+TEST_F(FightTest, TheCopyOfAnEnemyPanelCarriesItsCardsArmature)
+{
+    const char* const ARMATURE = "Armature/hero_1002.ExportJson";
+    CActionData* pRow = AddRecord<CActionData>(TABLE_ACTION, 7);
+    pRow->SetBoneFile("Effect/buff/buff.ExportJson");
+    pRow->SetBoneName("glow");
+    pRow->SetDefense("play");
+    PutMonster(2, 2001, 100.0f, 10.0f, 1);
+    CCardParam* pRecord = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 2001);
+    pRecord->SetArmatureFile(ARMATURE);
+    pRecord->SetArmatureAction("stand");
+    // The panel's card picture, where the fight scene's layout puts it.
+    engine::Layout* pHolder = engine::Layout::create();
+    pHolder->setName("Panel_160");
+    engine::ImageView* pPicture = engine::ImageView::create();
+    pPicture->setName("juese1_0");
+    pHolder->addChild(pPicture);
+    m_pStand->GetCardPanel(8)->addChild(pHolder);
+    CAniEffArmatureLoadMgr* pLoads = CGameLogicMgr::m_pInstance->GetAniEffArmatureLoadMgr();
+
+    auto* pAction = dynamic_cast<CBoneAction*>(
+        CGameLogicMgr::m_pInstance->GetCardActionMgr()->AddAction(8, 7, 0.0f, true));
+    ASSERT_NE(nullptr, pAction);
+    RunFor(0.05f);
+    ASSERT_NE(nullptr, pAction->GetCopy());
+    engine::ImageView* pCopyPicture = CCardArmatureMgr::GetImageView(8, pAction->GetCopy());
+    ASSERT_NE(nullptr, pCopyPicture);
+    EXPECT_NE(nullptr, CGameLogicMgr::m_pInstance->GetCardArmatureMgr()->GetArmature(pCopyPicture));
+    EXPECT_EQ(1, pLoads->GetUseCount(ARMATURE));
+    // The copy goes when the movement has played, and its armature with it.
+    RunFor(0.8f);
+    EXPECT_EQ(0, pLoads->GetUseCount(ARMATURE));
 }
 
 TEST_F(FightTest, AFourthWordStopsTheOldestAndTheRestStandOneStepApart)

@@ -51,7 +51,7 @@ protected:
     {
         FightRoundTest::SetUp();
         AddCard(BRUTE_MOB, 0, CCardParam::CARD_KIND_MONSTER, 5000.0f, 5000.0f, 2)->SetSkill1(201);
-        Player().GetNewExamLogic()->SetExamIndexByType(3, 4);
+        Player().GetNewExamLogic()->InitExamParam(3, 4);
     }
 
     // One answer of the quiz (its question recorded right or wrong), then its exchange to the

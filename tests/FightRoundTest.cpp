@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,11 +17,14 @@
 #include "UI/battle/StandUI.h"
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerRandMgr.h"
+#include "UI/quiz/AnswerUI.h"
 #include "battle/SceneMgr.h"
 #include "core/MsgParam.h"
 #include "game/ClientStateMgr.h"
 #include "game/Player.h"
 #include "player/DynamicData.h"
+#include "quiz/BossAnswerTalentLogic.h"
 #include "tables/FubenBase.h"
 #include "tables/UIConfig.h"
 
@@ -236,4 +240,23 @@ TEST_F(FightRoundTest, EachStageKindStartsItsOwnWay)
         CUIManager::m_pInstance->HidePanelDirect(EUIType_ArenaParticipantAnswerUI);
         pStand->SetActivityFight(0);
     }
+}
+
+TEST_F(FightRoundTest, TheFightStartRollsTheBeadClassesAndAnExchangeReRollsTheUsedOne)
+{
+    CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE)
+        ->SetAnswerTypes({25, 25, 25, 25, 0, 0, 0, 0});
+    DeliverBattleParam();
+    CAnswerRandMgr* pRand = CGameLogicMgr::m_pInstance->GetAnswerRandMgr();
+    const std::vector<int> vStart = pRand->GetQuestionClasses();
+    ASSERT_EQ(4u, vStart.size());
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4}), std::set<int>(vStart.begin(), vStart.end()));
+    RunFor(0.1f);
+
+    // The second bead was used; a boss forcing class 8 shows that only it was rolled again.
+    CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI)->SetChosenBeadIndex(1);
+    CGameLogicMgr::m_pInstance->GetBossAnswerTalentLogic()->SetForcedQuestionClass(8);
+    Answer({1});
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 1; }, 5.0f));
+    EXPECT_EQ((std::vector<int>{vStart[0], 8, vStart[2], vStart[3]}), pRand->GetQuestionClasses());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BodyBuilder.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
@@ -36,28 +37,7 @@ namespace
 using Bytes = std::vector<unsigned char>;
 using Server = CLoopbackGameServer;
 
-// A little-endian body.
-struct SBody
-{
-    SBody& I32(int32_t nValue) { return Put(static_cast<uint32_t>(nValue), 4); }
-    SBody& U64(uint64_t uValue) { return Put(uValue, 8); }
-    SBody& Put(uint64_t uValue, int nBytes)
-    {
-        for (int i = 0; i < nBytes; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(uValue >> (8 * i)));
-        return *this;
-    }
-    Bytes m_bytes;
-};
-
-Bytes CountedText(const std::string& strText)
-{
-    const size_t nCount = strText.size() + 1;
-    Bytes body{static_cast<unsigned char>(nCount & 0xFF), static_cast<unsigned char>(nCount >> 8)};
-    body.insert(body.end(), strText.begin(), strText.end());
-    body.push_back(0);
-    return body;
-}
+using testsupport::Body;
 
 class CRecordingUIManager : public CUIManager
 {
@@ -83,6 +63,7 @@ protected:
         m_pUI = new CRecordingUIManager();
         CUIManager::m_pInstance = m_pUI;
         CGmCommandHandle handle;
+        handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
         handle.RegistAllSysTemHandle();
     }
 
@@ -183,7 +164,7 @@ TEST_F(GmCommandTest, EveryGmReplyRefusesAMissingBodyAnEmptyBodyAndAnotherId)
 {
     FillState();
     const std::vector<long long> before = Snapshot();
-    const Bytes body = SBody().I32(101).I32(1).I32(1).I32(4).m_bytes;
+    const Bytes body = Body().I(101).I(1).I(1).I(4);
     for (unsigned short uId : GM_REPLY_IDS)
     {
         SCOPED_TRACE(uId);
@@ -230,35 +211,32 @@ TEST_F(GmCommandTest, GoodBodiesSetThePlayerState)
         std::function<void()> check;
     };
     const SCase cases[] = {
-        {30033, SBody().I32(12).I32(345).m_bytes,
+        {30033, Body().I(12).I(345),
          [&]
          {
              EXPECT_EQ(12, Numbers().GetCurLevel());
              EXPECT_EQ(345, Numbers().GetExp());
          }},
-        {30034, SBody().I32(-4).I32(0).m_bytes,
+        {30034, Body().I(-4).I(0),
          [&]
          {
              EXPECT_EQ(-4, Numbers().GetCurLevel());
              EXPECT_EQ(0, Numbers().GetExp());
          }},
-        {30036, SBody().U64(0xFFFFFFFF00000007ull).m_bytes,
+        {30036, Body().U64(0xFFFFFFFF00000007ull),
          [&] { EXPECT_EQ(0xFFFFFFFF00000007ull, Numbers().GetGold()); }},
-        {30037, SBody().I32(880).m_bytes, [&] { EXPECT_EQ(880, Numbers().GetRune()); }},
-        {30041, SBody().I32(501).I32(6).m_bytes,
-         [&] { EXPECT_EQ(6, Player().GetPropsContainer()->GetPropsNum(501)); }},
+        {30037, Body().I(880), [&] { EXPECT_EQ(880, Numbers().GetRune()); }},
+        {30041, Body().I(501).I(6), [&] { EXPECT_EQ(6, Player().GetPropsContainer()->GetPropsNum(501)); }},
         // Added to the 3 points held.
-        {30042, SBody().I32(5).m_bytes,
-         [&] { EXPECT_EQ(8, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT)); }},
+        {30042, Body().I(5), [&] { EXPECT_EQ(8, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT)); }},
         {30045, {0xEE}, [&] { EXPECT_EQ(0, Numbers().GetSlot(CDynamicData::SLOT_ARENA_ENTRIES)); }},
         // Only the lowest byte is the flag.
-        {30046, SBody().I32(0x100).m_bytes,
-         [&] { EXPECT_FALSE(Player().GetArenaHelper()->GetIsAnswered()); }},
-        {30046, SBody().I32(0x201).m_bytes, [&] { EXPECT_TRUE(Player().GetArenaHelper()->GetIsAnswered()); }},
-        {30047, SBody().I32(3).m_bytes,
+        {30046, Body().I(0x100), [&] { EXPECT_FALSE(Player().GetArenaHelper()->GetIsAnswered()); }},
+        {30046, Body().I(0x201), [&] { EXPECT_TRUE(Player().GetArenaHelper()->GetIsAnswered()); }},
+        {30047, Body().I(3),
          [&] { EXPECT_EQ(0, CGameLogicMgr::m_pInstance->GetActivityHelper()->GetGoActivityNum(3)); }},
         {30048, {0xEE}, [&] { EXPECT_EQ(0, Numbers().GetSlot(CDynamicData::SLOT_FINAL_ENTRIES)); }},
-        {30049, SBody().I32(990).I32(4).I32(1200).I32(4).m_bytes,
+        {30049, Body().I(990).I(4).I(1200).I(4),
          [&]
          {
              EXPECT_EQ(990, Numbers().GetRune());
@@ -269,10 +247,10 @@ TEST_F(GmCommandTest, GoodBodiesSetThePlayerState)
              EXPECT_EQ(1, PostCount("Recharge_ClearUI"));
          }},
         {30052, {0xEE}, [&] { EXPECT_EQ(0, Player().GetTrialCom()->GetResetCount()); }},
-        {30053, SBody().I32(64).m_bytes, [&] { EXPECT_EQ(64, Player().m_PVPCom.GetChallengeRight(1)); }},
+        {30053, Body().I(64), [&] { EXPECT_EQ(64, Player().m_PVPCom.GetChallengeRight(1)); }},
         // Set, not added.
-        {30054, SBody().I32(40).m_bytes, [&] { EXPECT_EQ(40, Player().GetTrialCom()->GetCrusadeCoin()); }},
-        {30044, SBody().I32(17).m_bytes,
+        {30054, Body().I(40), [&] { EXPECT_EQ(40, Player().GetTrialCom()->GetCrusadeCoin()); }},
+        {30044, Body().I(17),
          [&]
          {
              EXPECT_EQ(17, Numbers().GetSlot(CDynamicData::SLOT_NEWBIE_STEP));
@@ -322,7 +300,7 @@ TEST_F(GmCommandTest, StaminaAcrossTheLevelMaximumStopsOrStartsTheCountdown)
             pThew->BeginThewRestore(120.0f);
         const int nEnough = PostCount("Main_ThewEnough");
         const int nRefresh = PostCount("Main_ThewAllRefresh");
-        EXPECT_TRUE(Reply(30035, SBody().I32(c.nNew).m_bytes));
+        EXPECT_TRUE(Reply(30035, Body().I(c.nNew)));
         EXPECT_EQ(c.nNew, Numbers().GetCurThew());
         EXPECT_EQ(c.bRunningAfter, pThew->IsRestoring());
         if (c.bRunningAfter)
@@ -361,7 +339,7 @@ TEST_F(GmCommandTest, TutorialStepRangeCoversOnlyStepsOfTheTable)
         SCOPED_TRACE(std::to_string(c.nFirst) + ".." + std::to_string(c.nEnd));
         Player().m_NewbieCom.Clear();
         m_pUI->m_vecHidden.clear();
-        EXPECT_TRUE(Reply(30051, SBody().I32(c.nFirst).I32(c.nEnd).m_bytes));
+        EXPECT_TRUE(Reply(30051, Body().I(c.nFirst).I(c.nEnd)));
         std::vector<int> vDone;
         for (int nStep = 0; nStep <= 10; ++nStep)
         {
@@ -388,14 +366,14 @@ TEST_F(GmCommandTest, StageStarsKeepTheBestResultAndSumTheChapter)
     pSecond->AddFubenBase(202);
     CFubenMgr* pFuben = Player().GetFubenMgr();
 
-    EXPECT_TRUE(Reply(30040, SBody().I32(102).I32(2).m_bytes));
+    EXPECT_TRUE(Reply(30040, Body().I(102).I(2)));
     // The total stops at the first stage not passed.
     EXPECT_EQ(nullptr, pFuben->GetFubenMapDataByID(1));
-    EXPECT_TRUE(Reply(30040, SBody().I32(101).I32(3).m_bytes));
+    EXPECT_TRUE(Reply(30040, Body().I(101).I(3)));
     EXPECT_EQ(5, pFuben->GetFubenMapDataByID(1)->nStar);
-    EXPECT_TRUE(Reply(30040, SBody().I32(101).I32(1).m_bytes));
+    EXPECT_TRUE(Reply(30040, Body().I(101).I(1)));
     EXPECT_EQ(3, pFuben->GetFubenBaseDataById(101)->nStar);
-    EXPECT_TRUE(Reply(30040, SBody().I32(999).I32(3).m_bytes));
+    EXPECT_TRUE(Reply(30040, Body().I(999).I(3)));
     EXPECT_EQ(nullptr, pFuben->GetFubenBaseDataById(999));
 
     EXPECT_TRUE(Reply(30038, {0}));
@@ -413,10 +391,10 @@ TEST_F(GmCommandTest, AddCardAndWearItsEquipment)
         AddRecord<CEquipParam>(TABLE_EQUIP, 700 + nSlot);
     }
     // No card record: nothing, but handled.
-    EXPECT_TRUE(Reply(30032, SBody().I32(12).I32(5).m_bytes));
+    EXPECT_TRUE(Reply(30032, Body().I(12).I(5)));
     EXPECT_EQ(0, Player().GetCardContainer()->GetCardCount());
 
-    EXPECT_TRUE(Reply(30032, SBody().I32(11).I32(5).m_bytes));
+    EXPECT_TRUE(Reply(30032, Body().I(11).I(5)));
     CCardData* pCard = Player().GetCardContainer()->GetCardDataByItemID(11);
     ASSERT_NE(nullptr, pCard);
     EXPECT_EQ(5, pCard->GetLevel());
@@ -424,8 +402,8 @@ TEST_F(GmCommandTest, AddCardAndWearItsEquipment)
     EXPECT_EQ(0, pCard->GetExp());
 
     // A card not owned wears nothing.
-    EXPECT_TRUE(Reply(30043, SBody().I32(12).m_bytes));
-    EXPECT_TRUE(Reply(30043, SBody().I32(11).m_bytes));
+    EXPECT_TRUE(Reply(30043, Body().I(12)));
+    EXPECT_TRUE(Reply(30043, Body().I(11)));
     for (int nSlot = 0; nSlot < CCardParam::ADVANCE_EQUIP_COUNT; ++nSlot)
     {
         EXPECT_EQ(700 + nSlot, pCard->GetCurEquipID(nSlot));
@@ -463,7 +441,7 @@ TEST_F(GmCommandTest, CommandGoesOutBehindAFreshLinkAsCountedText)
     const std::vector<Server::SFrame> frames = m_server.GetFrames();
     ASSERT_EQ(2u, frames.size());
     EXPECT_EQ(38u, frames[0].nMsgId);
-    EXPECT_EQ(CountedText(CPlatform::GetInstance()->GetUUID()), frames[0].body);
+    EXPECT_EQ(Bytes(Body().Text(CPlatform::GetInstance()->GetUUID())), frames[0].body);
     EXPECT_EQ(78u, frames[1].nMsgId);
     EXPECT_EQ(frames[0].nConnection, frames[1].nConnection);
     const Bytes expected = {12, 0, 's', 't', 'o', 'p', 'n', 'e', 'w', 'b', 'i', 'e', ' ', 0};
@@ -474,10 +452,10 @@ TEST_F(GmCommandTest, CommandGoesOutBehindAFreshLinkAsCountedText)
 TEST_F(GmCommandTest, PvpRankReplySetsTheRankAndSendsTheWin)
 {
     StartServer();
-    Player().GetNewExamLogic()->SetExamIndexByType(3, 2);
+    Player().GetNewExamLogic()->InitExamParam(3, 2);
     for (int nSlot = CDynamicData::SLOT_SHOW_RIGHT_ITEM; nSlot <= CDynamicData::SLOT_TOOL_RUNE; ++nSlot)
         Numbers().SetSlot(nSlot, 0x100 + nSlot);
-    ASSERT_TRUE(Reply(30050, SBody().I32(42).m_bytes));
+    ASSERT_TRUE(Reply(30050, Body().I(42)));
     EXPECT_EQ(42, Player().m_PVPCom.GetMyRank());
 
     ASSERT_TRUE(m_server.WaitForFrames(2, 3000));
@@ -485,13 +463,13 @@ TEST_F(GmCommandTest, PvpRankReplySetsTheRankAndSendsTheWin)
     ASSERT_EQ(2u, frames.size());
     EXPECT_EQ(38u, frames[0].nMsgId);
     EXPECT_EQ(250u, frames[1].nMsgId);
-    SBody expected;
+    Body expected;
     for (int nClass = 1; nClass <= 8; ++nClass)
-        expected.I32(nClass == 3 ? 2 : 10000);
-    expected.I32(0); // no answers in the fight's statistics
+        expected.I(nClass == 3 ? 2 : 10000);
+    expected.I(0); // no answers in the fight's statistics
     for (int nSlot = 36; nSlot <= 40; ++nSlot)
-        expected.I32(0x100 + nSlot);
-    EXPECT_EQ(expected.m_bytes, frames[1].body);
+        expected.I(0x100 + nSlot);
+    EXPECT_EQ(Bytes(expected), frames[1].body);
     // The win request asks for the wait panel.
     EXPECT_EQ(std::vector<int>{59}, m_pUI->m_vecShown);
 }

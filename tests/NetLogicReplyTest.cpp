@@ -109,6 +109,8 @@ TEST_F(ReplyDispatchTest, HandledRepliesPostTheCallBackAndHideThePanelsExceptFor
     const std::vector<unsigned short> vecIds = {30022, 35000, 30119, 30124, 30147, 30167};
     for (unsigned short uId : vecIds)
         ASSERT_TRUE(Table()->RegistSystemHandle(uId, &ReplyA));
+    for (unsigned short uId : {30119, 30124, 30147, 30167})
+        ASSERT_TRUE(Table()->DeclarePushReply(uId));
     // A function that rejects its body still counts as handled.
     g_bResult = false;
     const std::vector<std::string> vecHidden = {"hide 59", "hide 83"};
@@ -125,6 +127,19 @@ TEST_F(ReplyDispatchTest, HandledRepliesPostTheCallBackAndHideThePanelsExceptFor
     }
     EXPECT_EQ(vecIds.size(), g_vecCalled.size());
     EXPECT_EQ(vecIds.size(), m_receiver.m_vecIds.size());
+}
+
+TEST_F(ReplyDispatchTest, TheHandlersDeclareExactlyTheFourPushReplies)
+{
+    Registry()->RegistAllSysTemHandle();
+    std::vector<unsigned> vecPush;
+    for (unsigned uId = CHandleMgr::FIRST_REPLY_ID; uId <= CHandleMgr::LAST_REPLY_ID; ++uId)
+        if (Registry()->KeepsPanels(static_cast<unsigned short>(uId)))
+            vecPush.push_back(uId);
+    EXPECT_EQ((std::vector<unsigned>{30119, 30124, 30147, 30167}), vecPush);
+    // Outside the table's range nothing can be declared.
+    EXPECT_FALSE(Table()->DeclarePushReply(30000));
+    EXPECT_FALSE(Table()->DeclarePushReply(35001));
 }
 
 TEST_F(ReplyDispatchTest, IdsOutsideTheRangeOrWithoutAFunctionPostNothing)

@@ -232,6 +232,30 @@ TEST_F(NetLogicTest, RequestsGoOutAsExactFramesWithTheRoleOrWorldIdInWord0)
     EXPECT_TRUE(m_pUI->m_vecCalls.empty());
 }
 
+TEST(NetLogicHooksTest, WithoutHooksRequestsQueueAndNothingAboveIsReached)
+{
+    // A network logic that no root has wired: no link message, no panel, no kept copy, and
+    // replies are dropped; nothing of the game is touched.
+    CNetLogic net;
+    EXPECT_FALSE(net.SendLoginLinkCheck(EConnectType_New));
+    EXPECT_FALSE(net.SendWorldLoginLinkCheck(EConnectType_New));
+    unsigned char body[4] = {1, 2, 3, 4};
+    EXPECT_TRUE(net.SendNetMessage(59, body, sizeof(body), EConnectType_None, true, true));
+    EXPECT_EQ(1u, net.GetSendQueueSize());
+    net.MainThread();
+
+    // Hooks set later are the ones used.
+    int nWaits = 0;
+    SNetLogicHooks hooks;
+    hooks.fnShowWait = [&nWaits]() { ++nWaits; };
+    hooks.fnLinkCheck = [](EConnectType eType) { return eType == EConnectType_New; };
+    net.SetHooks(hooks);
+    EXPECT_TRUE(net.SendLoginLinkCheck(EConnectType_New));
+    EXPECT_TRUE(net.SendNetMessage(59, body, sizeof(body), EConnectType_None, false, true));
+    EXPECT_EQ(1, nWaits);
+    EXPECT_EQ(2u, net.GetSendQueueSize());
+}
+
 TEST_F(NetLogicTest, RefusesRequestsThatCannotGoOutWhole)
 {
     StartServer();

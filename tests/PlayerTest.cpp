@@ -11,6 +11,7 @@
 #include "game/GameLogicMgr.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardData.h"
+#include "tables/AnswerTalent.h"
 #include "tables/CardParam.h"
 #include "tables/FubenBase.h"
 #include "tables/PlayerLevelParam.h"
@@ -248,6 +249,7 @@ protected:
         PlayerRecordTest::SetUp();
         CCardParam* pHero = AddCard(1, 1, CCardParam::CARD_KIND_HERO, 1000.0f, 100.0f);
         pHero->PushAnswerTalent(65);
+        AddRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, 65)->SetType(2);
         AddCard(2, 2, CCardParam::CARD_KIND_HERO, 800.0f, 100.0f);
         CCardParam* pMonster = AddCard(900, 0, CCardParam::CARD_KIND_MONSTER, 500.0f, 50.0f);
         pMonster->SetSkillRound(2);
@@ -306,10 +308,15 @@ TEST_F(FightEntryTest, TheFightLoadsItsOwnCards)
     EXPECT_NE(1, pOwned->GetBattleParam().m_nHp);
 
     // The line-up's answer talents and the stage's difficulty.
-    const std::map<int, SCardTalentInfo>& mapTalents = Player().GetAnswerInfo()->GetCardTalentMap();
-    ASSERT_EQ(1u, mapTalents.size());
-    EXPECT_EQ(std::vector<int>{1}, mapTalents.at(65).vCardIds);
-    EXPECT_EQ(4, Player().GetAnswerInfo()->GetSceneDiff());
+    CAnswerInfo* pQuiz = Player().GetAnswerInfo();
+    const SCardAnswerTalent* pTalent = pQuiz->GetCardTalent(65);
+    ASSERT_NE(nullptr, pTalent);
+    EXPECT_EQ(nullptr, pQuiz->GetCardTalentByIndex(1));
+    EXPECT_EQ(2, pTalent->m_nPhase);
+    EXPECT_EQ(1, pTalent->m_nUses);
+    EXPECT_EQ(std::vector<int>{1}, pTalent->m_vCardIds);
+    EXPECT_EQ(4, pQuiz->GetSceneDiff());
+    EXPECT_EQ(4, pQuiz->GetDynamicDiff());
 }
 
 TEST_F(FightEntryTest, RoundsLoadTheEnemiesTheFightStateAccepts)

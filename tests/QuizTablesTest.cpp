@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "Support/Log.h"
+#include "UI/quiz/AnswerRandMgr.h"
 #include "engine/MessageBox.h"
+#include "game/GameLogicMgr.h"
+#include "support/GameRoots.h"
 #include "support/TabFixture.h"
 #include "support/TempDir.h"
 #include "tables/AnswerDiff.h"
@@ -36,6 +39,25 @@ const TabRows s_questionRows = {
 };
 
 } // namespace
+
+TEST(QuizTables, QuestionRowsReachTheQuizIndexWhileTheyLoadOnlyWithALogicRoot)
+{
+    testsupport::GameRootsEnvironment env;
+    // Without the logic root the rows load and nothing else happens.
+    EXPECT_NE(testsupport::ReadTabRows<CTableQuestion>(s_questionRows)->FindData(1), nullptr);
+
+    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+    testsupport::ReadTabRows<CTableQuestion>(s_questionRows);
+    CAnswerRandMgr* pRand = CGameLogicMgr::m_pInstance->GetAnswerRandMgr();
+    SSameTypeQuestion* pPictures = pRand->GetTypeQuestion(QUESTION_CLASS_PICTURE);
+    ASSERT_NE(pPictures, nullptr);
+    ASSERT_NE(pPictures->GetDiffQuestion(2), nullptr);
+    EXPECT_EQ(pPictures->GetDiffQuestion(2)->m_vQuestionIds, std::vector<int>{1});
+    SSameTypeQuestion* pTrueFalse = pRand->GetTypeQuestion(QUESTION_CLASS_TRUE_FALSE);
+    ASSERT_NE(pTrueFalse, nullptr);
+    ASSERT_NE(pTrueFalse->GetDiffQuestion(3), nullptr);
+    EXPECT_EQ(pTrueFalse->GetDiffQuestion(3)->m_vQuestionIds, std::vector<int>{3});
+}
 
 TEST(QuizTables, QuestionOptionSetsClassesAndRates)
 {

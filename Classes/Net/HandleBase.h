@@ -10,7 +10,9 @@
 //       RegistHandle(30098, &CShopHandle::Shop_ReplyGoods);
 //   }
 //
-// The network root calls it once at start-up, before any reply is dispatched. A reply
+// The handler registry hands each handler the reply-function table and then calls it, once at
+// start-up, before any reply is dispatched. A handler declares there, too, the ids of its
+// replies after which the wait panels stay (DeclarePushReply). A reply
 // function checks its input first and reads the body with the codec in place:
 //
 //   bool CShopHandle::Shop_ReplyGoods(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
@@ -36,9 +38,19 @@ public:
 
     virtual void RegistAllSysTemHandle() {}
 
+    // The table that RegistHandle fills; not owned.
+    void SetHandleTable(CMsgHandleDataMgr* pTable) { m_pTable = pTable; }
+    CMsgHandleDataMgr* GetHandleTable() const { return m_pTable; }
+
 protected:
-    // Registers a reply function in the network root's table. False when there is no
-    // network root, or the table refuses (an id outside 30001..35000 or one already taken:
-    // the first registration stays).
-    static bool RegistHandle(unsigned short uId, HandleFun pFun);
+    // Registers a reply function in the table handed over. False when there is none, or the
+    // table refuses (an id outside its range or one already taken: the first registration
+    // stays).
+    bool RegistHandle(unsigned short uId, HandleFun pFun);
+    // Marks one of this handler's reply ids as a push: the panels stay after it. False
+    // without a table or outside its range.
+    bool DeclarePushReply(unsigned short uId);
+
+private:
+    CMsgHandleDataMgr* m_pTable = nullptr;
 };

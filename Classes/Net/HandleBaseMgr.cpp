@@ -13,7 +13,10 @@ CHandleBaseMgr::~CHandleBaseMgr()
 void CHandleBaseMgr::RegistAllSysTemHandle()
 {
     for (CHandleBase* pHandle : m_vecHandle)
+    {
+        pHandle->SetHandleTable(m_pTable);
         pHandle->RegistAllSysTemHandle();
+    }
 }
 
 HandleFun CHandleBaseMgr::GetSystemHandle(unsigned short uId)

@@ -16,8 +16,12 @@ public:
     virtual ~CHandleBaseMgr();
 
     virtual bool ReceiveMessage() { return true; }
-    // Lets every listed handler register its reply functions, in list order.
+    // Hands every listed handler the table and lets it register its reply functions, in list
+    // order.
     virtual void RegistAllSysTemHandle();
+    // The reply-function table the handlers register into; not owned.
+    void SetHandleTable(CMsgHandleDataMgr* pTable) { m_pTable = pTable; }
+    CMsgHandleDataMgr* GetHandleTable() const { return m_pTable; }
     // The reply function of an id; the base has none.
     virtual HandleFun GetSystemHandle(unsigned short uId);
     virtual int GetFps() { return 10; }
@@ -34,4 +38,5 @@ public:
 
 private:
     std::vector<CHandleBase*> m_vecHandle;
+    CMsgHandleDataMgr* m_pTable = nullptr;
 };

@@ -13,12 +13,6 @@
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
 #include "Support/SynchronizateLogic.h"
-#include "UI/framework/UIManager.h"
-#include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
-#include "game/HandleMgr.h"
-#include "game/Player.h"
-#include "login/LoginSend.h"
 
 namespace
 {
@@ -128,21 +122,22 @@ bool CNetLogic::SendNetMessage(unsigned short uMsgId, void* pBody, unsigned shor
 
     SSendMsg* pMsg = new SSendMsg();
     pMsg->m_Packet.m_nMsgId = uMsgId;
-    if (CPlayer* pPlayer = CPlayer::m_pInstance)
+    uint32_t uRoleId = 0;
+    uint32_t uWorldId = 0;
+    if (m_Hooks.fnPlayerIds && m_Hooks.fnPlayerIds(uRoleId, uWorldId))
     {
         const bool bRoleId = uMsgId >= FIRST_ROLE_ID_REQUEST && uMsgId <= LAST_ROLE_ID_REQUEST;
-        pMsg->m_Packet.m_nWord0 = bRoleId ? pPlayer->GetRoleId() : pPlayer->GetWorldId();
+        pMsg->m_Packet.m_nWord0 = bRoleId ? uRoleId : uWorldId;
     }
     pMsg->m_Packet.m_Body.write(static_cast<const unsigned char*>(pBody), uLength);
     pMsg->m_eConnectType = eType;
 
-    CNetMessageCache* pCache =
-        CGameLogicMgr::m_pInstance != nullptr ? CGameLogicMgr::m_pInstance->GetNetMessageCache() : nullptr;
+    CNetMessageCache* pCache = m_Hooks.fnResendCache ? m_Hooks.fnResendCache() : nullptr;
     bool bKept = false;
     if (bKeep && pCache != nullptr)
         bKept = pCache->CopyDataPacket(&pMsg->m_Packet, eType);
-    if (bShowWait && CUIManager::m_pInstance != nullptr)
-        CUIManager::m_pInstance->ShowPanelDirect(EUIType_LoadingUI);
+    if (bShowWait && m_Hooks.fnShowWait)
+        m_Hooks.fnShowWait();
     // Only the last request sent can be resent, and only when its copy was kept.
     if (pCache != nullptr)
         pCache->SetResendFlag(bKept);
@@ -173,18 +168,12 @@ bool CNetLogic::SendPacket(DataPacket* pPacket, EConnectType eType)
 
 bool CNetLogic::SendLoginLinkCheck(EConnectType eType)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pNet == nullptr || pNet->GetLoginSend() == nullptr)
-        return false;
-    return pNet->GetLoginSend()->SendLink(eType);
+    return m_Hooks.fnLinkCheck ? m_Hooks.fnLinkCheck(eType) : false;
 }
 
 bool CNetLogic::SendWorldLoginLinkCheck(EConnectType eType)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pNet == nullptr || pNet->GetLoginSend() == nullptr)
-        return false;
-    return pNet->GetLoginSend()->SendWorldLink(eType);
+    return m_Hooks.fnWorldLinkCheck ? m_Hooks.fnWorldLinkCheck(eType) : false;
 }
 
 void CNetLogic::MainThread()
@@ -196,15 +185,13 @@ void CNetLogic::DispatchMsg()
 {
     // Replies that arrive during the dispatch wait for the next frame.
     const size_t nCount = GetRecvQueueSize();
-    CHandleMgr* pHandleMgr =
-        CGameNetMgr::m_pInstance != nullptr ? CGameNetMgr::m_pInstance->GetHandleMgr() : nullptr;
     for (size_t i = 0; i < nCount; ++i)
     {
         DataPacket* pPacket = PopRecv();
         if (pPacket == nullptr)
             break;
-        if (pHandleMgr != nullptr)
-            pHandleMgr->HandleMsg(*pPacket);
+        if (m_Hooks.fnDispatch)
+            m_Hooks.fnDispatch(*pPacket);
         delete pPacket;
     }
 }

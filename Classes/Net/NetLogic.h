@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -9,6 +11,7 @@
 #include "Support/DataBuffer.h"
 #include "Support/DataPacket.h"
 
+class CNetMessageCache;
 class TCPSocket;
 
 // How a queued request reaches the server. Any other value behaves as 0 (the type is an int
@@ -27,6 +30,23 @@ struct SSendMsg
     EConnectType m_eConnectType = EConnectType_None;
 };
 
+// What the network logic needs of the game above it; the network root sets them. An unset
+// hook does nothing: no wait panel, no link message, word0 0, nothing kept, replies dropped.
+struct SNetLogicHooks
+{
+    // Shows the wait panel.
+    std::function<void()> fnShowWait;
+    // Queue the link message of the game server and of the world server.
+    std::function<bool(EConnectType)> fnLinkCheck;
+    std::function<bool(EConnectType)> fnWorldLinkCheck;
+    // The player's role id and world id; false while there is no player.
+    std::function<bool(uint32_t& uRoleId, uint32_t& uWorldId)> fnPlayerIds;
+    // The cache that keeps the last resendable request; null while there is none.
+    std::function<CNetMessageCache*()> fnResendCache;
+    // Hands one received packet to the reply registry.
+    std::function<void(DataPacket&)> fnDispatch;
+};
+
 // Connects the game logic on the main thread with the server connection, which a thread of
 // its own owns.
 //
@@ -36,14 +56,17 @@ struct SSendMsg
 // send every queued request (connecting first as its connect type asks), read and cut whole
 // frames into the receive queue.
 //
-// A sender builds its body in the shared send buffer and hands it over right away:
+// A sender queues the link message first (a fresh connection, its body built in the shared
+// send buffer), then builds its own body in that buffer and hands it over right away:
 //
-//   CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-//   pNet->SendLoginLinkCheck(EConnectType_New);     // a fresh connection, link message first
+//   pNet->SendLoginLinkCheck(EConnectType_New);
 //   _SDynamicNetPackage pack;                        // a writer over g_NetPack, length 0
 //   pack << nShopId << nGoodsId;
 //   return pNet->SendNetMessage(104, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
 //                               EConnectType_None, bKeep, bShowWait);
+//
+// What the network logic needs of the game (the wait panel, the link messages, the player's
+// ids, the resend cache, the reply registry) comes through the hooks the network root sets.
 //
 // Shared between the threads, and nothing else: the send queue and the receive queue (each
 // with its own mutex, held for one list operation only and never together), the server slot
@@ -93,6 +116,9 @@ public:
     // a fresh connection for the request that follows it with connect type 0.
     bool SendLoginLinkCheck(EConnectType eType);
     bool SendWorldLoginLinkCheck(EConnectType eType);
+
+    // Main thread, before Init.
+    void SetHooks(const SNetLogicHooks& hooks) { m_Hooks = hooks; }
 
     // Once per frame on the main thread: dispatches the replies queued so far.
     void MainThread();
@@ -165,4 +191,7 @@ private:
     std::atomic<int> m_nConnectWaitMs;
     std::atomic<int> m_nConnectWaitStepMs;
     std::atomic<int> m_nPollIntervalMs;
+
+    // Main thread only.
+    SNetLogicHooks m_Hooks;
 };

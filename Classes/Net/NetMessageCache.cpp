@@ -4,7 +4,6 @@
 
 #include "Support/DataPacket.h"
 #include "Support/Log.h"
-#include "game/GameNetMgr.h"
 
 namespace
 {
@@ -69,8 +68,7 @@ bool CNetMessageCache::SendMessageCache()
 {
     if (!m_bHasCopy || !m_bResend)
         return false;
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    CNetLogic* pLogic = m_pNetLogic;
     if (pLogic == nullptr)
         return false;
     if (m_uMsgId >= FIRST_WORLD_REQUEST && m_uMsgId <= LAST_WORLD_REQUEST)

@@ -33,6 +33,11 @@ public:
     bool GetResendFlag() const { return m_bResend; }
     // Ignored (the flag stays clear) while no copy is held.
     void SetResendFlag(bool bResend) { m_bResend = bResend && m_bHasCopy; }
+    // The network logic that resends the copy; the network root sets it, and clears it when
+    // that logic goes. Nothing is resent while it is null.
+    void SetNetLogic(CNetLogic* pNetLogic) { m_pNetLogic = pNetLogic; }
+    CNetLogic* GetNetLogic() const { return m_pNetLogic; }
+
     // Drops the copy and clears the flag.
     void Clear();
 
@@ -52,4 +57,5 @@ private:
     EConnectType m_eConnectType;
     bool m_bHasCopy;
     bool m_bResend;
+    CNetLogic* m_pNetLogic = nullptr;
 };

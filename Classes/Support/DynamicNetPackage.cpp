@@ -69,6 +69,13 @@ _SDynamicNetPackage& _SDynamicNetPackage::operator<<(unsigned char byValue)
     return *this;
 }
 
+_SDynamicNetPackage& _SDynamicNetPackage::operator<<(unsigned short uValue)
+{
+    if (CanAppend(2, VALUE_LIMIT))
+        AppendLittleEndian(uValue, 2);
+    return *this;
+}
+
 _SDynamicNetPackage& _SDynamicNetPackage::operator<<(int nValue)
 {
     return *this << static_cast<unsigned int>(nValue);

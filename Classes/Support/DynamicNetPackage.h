@@ -8,6 +8,7 @@
 //
 // A body is a plain sequence of little-endian values, no tags, no padding:
 //   byte            1 byte
+//   u16             2 bytes
 //   int / u32       4 bytes, two's complement for int
 //   u64             8 bytes
 //   counted bytes   u16 byte count n, then n bytes; a text is sent with its
@@ -69,6 +70,8 @@ struct _SDynamicNetPackage
 
     // Writing.
     _SDynamicNetPackage& operator<<(unsigned char byValue);
+    // Two bytes; appended while the body holds at most 32,749 bytes.
+    _SDynamicNetPackage& operator<<(unsigned short uValue);
     _SDynamicNetPackage& operator<<(int nValue);
     _SDynamicNetPackage& operator<<(unsigned int nValue);
     _SDynamicNetPackage& operator<<(long long nValue);

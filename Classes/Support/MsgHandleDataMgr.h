@@ -22,8 +22,15 @@ public:
     // function: the first registration of an id stays.
     bool RegistSystemHandle(unsigned short uId, HandleFun pFun);
 
+    // Marks a reply id as one after which the wait and load-fail panels stay as they are: a
+    // server push, or the answer to a request sent without the wait panel. False outside
+    // first..last.
+    bool DeclarePushReply(unsigned short uId);
+    bool IsPushReply(unsigned short uId) const;
+
 private:
     unsigned short m_uFirstId;
     unsigned short m_uLastId;
     std::vector<HandleFun> m_vecHandle;
+    std::vector<bool> m_vecPush;
 };

@@ -20,11 +20,18 @@ public:
     // The arena and tournament entries of today (player numbers 24 and 25) back to 0.
     void ResetDayData();
     // Ten empty participants and no rankings; the arena replies fill them.
-    void Reset() { m_mapPlayerAnswer.clear(); }
+    void Reset()
+    {
+        m_mapPlayerAnswer.clear();
+        m_nLeaguePoints = 0;
+    }
     // Shows who passed on the participant answer screen, when it is open.
     void CreatePassEffect() {}
 
     void SetIsAnswered(bool bAnswered) { m_bAnswered = bAnswered; }
+    // The league points the login reports.
+    void SetLeaguePoints(int nPoints) { m_nLeaguePoints = nPoints; }
+    int GetLeaguePoints() const { return m_nLeaguePoints; }
     bool GetIsAnswered() const { return m_bAnswered; }
 
     // The player's answers when an arena round is won; a round stored again is replaced.
@@ -34,5 +41,6 @@ public:
 
 private:
     bool m_bAnswered = false;
+    int m_nLeaguePoints = 0;
     std::map<int, SArenaAnswer> m_mapPlayerAnswer;
 };

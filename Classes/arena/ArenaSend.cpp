@@ -7,8 +7,8 @@
 #include "battle/BattleSend.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 #include "social/FriendHelper.h"
 
 namespace
@@ -24,20 +24,10 @@ const char* const SOURCE_FILE = "jni/../../Classes/ArenaSend";
 // network; the request's timing starts.
 CNetLogic* BeginSend(ETimeLogType eType, const char* szFunction, int nLine)
 {
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
-    if (CPlayer::m_pInstance == nullptr || pNet == nullptr)
-        return nullptr;
-    pNet->SendLoginLinkCheck(EConnectType_New);
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet != nullptr)
+        CRequestSend::StartTime(eType, SOURCE_FILE, szFunction, nLine);
     return pNet;
-}
-
-bool SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack, bool bKeep)
-{
-    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
-                                bKeep, true);
 }
 
 bool SendFinalResult(unsigned short uMsgId, ETimeLogType eType, const char* szFunction, int nHurt)
@@ -49,7 +39,7 @@ bool SendFinalResult(unsigned short uMsgId, ETimeLogType eType, const char* szFu
     pack << nHurt;
     CBattleSend::PushAnswerStatistics(pack);
     CBattleSend::PushAnswerTools(pack);
-    return SendBody(pNet, uMsgId, pack, true);
+    return CRequestSend::SendPack(pNet, uMsgId, pack, true, true);
 }
 } // namespace
 
@@ -77,7 +67,7 @@ bool CArenaSend::SendArenaFail()
         pack << pData->GetSlot(CDynamicData::SLOT_BOX2_WON);
     CBattleSend::PushAnswerStatistics(pack);
     CBattleSend::PushAnswerTools(pack);
-    return SendBody(pNet, REQUEST_ARENA_FAIL, pack, true);
+    return CRequestSend::SendPack(pNet, REQUEST_ARENA_FAIL, pack, true, true);
 }
 
 bool CArenaSend::SendFinalInit()
@@ -87,7 +77,7 @@ bool CArenaSend::SendFinalInit()
         return false;
     _SDynamicNetPackage pack;
     pack << static_cast<unsigned char>(0);
-    return SendBody(pNet, REQUEST_FINAL_INIT, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_FINAL_INIT, pack, false, true);
 }
 
 bool CArenaSend::SendFinalVictory(int nHurt)

@@ -5,8 +5,8 @@
 #include "arena/TrialCom.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleSend.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 #include "player/CardData.h"
 
 namespace
@@ -16,12 +16,10 @@ const unsigned short REQUEST_CRUSADE_FAIL = 283;
 
 bool SendResult(unsigned short uMsgId, bool bWithOpponent)
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
-    if (pPlayer == nullptr || pNet == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
-    pNet->SendLoginLinkCheck(EConnectType_New);
+    CPlayer* pPlayer = CPlayer::m_pInstance;
     _SDynamicNetPackage pack;
     CBattleSend::PushExamIndex(pack);
     CBattleSend::PushAnswerStatistics(pack);
@@ -45,8 +43,7 @@ bool SendResult(unsigned short uMsgId, bool bWithOpponent)
                 pack << 0 << 0 << 0;
         }
     }
-    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
-                                false, true);
+    return CRequestSend::SendPack(pNet, uMsgId, pack, false, true);
 }
 } // namespace
 

@@ -8,8 +8,8 @@
 #include "battle/BattleSend.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 
 namespace
 {
@@ -20,35 +20,27 @@ const unsigned short REQUEST_PVP_BUY_NUM = 259;
 
 bool SendEmpty(unsigned short uMsgId)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
-    if (pNetLogic == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
+    if (pNet == nullptr)
         return false;
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     // The request carries no values; the network layer refuses an empty body, and the
     // result says so.
     _SDynamicNetPackage pack;
-    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNet, uMsgId, pack, false, true);
 }
 
 // The won or lost fight: exam positions, answer statistics and answer tools.
 bool SendFightResult(unsigned short uMsgId, ETimeLogType eType, const char* szFunction)
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pPlayer == nullptr || pNet == nullptr || pNet->GetNetLogic() == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
-    CNetLogic* pNetLogic = pNet->GetNetLogic();
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(eType, __FILE__, szFunction, __LINE__);
+    CRequestSend::StartTime(eType, __FILE__, szFunction, __LINE__);
     _SDynamicNetPackage pack;
     CBattleSend::PushExamIndex(pack);
     CBattleSend::PushAnswerStatistics(pack);
     CBattleSend::PushAnswerTools(pack);
-    return pNetLogic->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNet, uMsgId, pack, false, true);
 }
 } // namespace
 

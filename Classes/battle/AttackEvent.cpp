@@ -66,7 +66,6 @@
 namespace
 {
 const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
-const int CONFIG_ENEMY_WORD_SCALE = 122;
 // The bind point of a card where its words, deaths and casts stand.
 const int BIND_CARD_CENTRE = 2;
 // Casts and skill names stand on the screen manager's node layer at this depth.
@@ -83,25 +82,9 @@ CBattleHelper* BattleHelper()
     return pPlayer != nullptr ? pPlayer->GetBattleHelper() : nullptr;
 }
 
-float ConfigFloat(int nId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId)
-                                                                    : 0.0f;
-}
-
-// An event that is running or has ended this tick.
-CBaseEvent* FindAnyEvent(int nId)
-{
-    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
-    if (pEventMgr == nullptr || nId == 0)
-        return nullptr;
-    CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
-    return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
-}
-
 float BloodEaseTime()
 {
-    const float f = ConfigFloat(EConfig_BloodEaseTime);
+    const float f = CFightEventBase::ConfigFloat(EConfig_BloodEaseTime);
     return f > 0.0f ? f : DEFAULT_BLOOD_EASE_TIME;
 }
 } // namespace
@@ -157,26 +140,10 @@ const CCardParam* CAttackEvent::GetHeroCardRecord() const
                : nullptr;
 }
 
-int CAttackEvent::GetBattlePos() const
-{
-    return m_pBattleData != nullptr ? m_pBattleData->m_nCasterPos : 0;
-}
-
 bool CAttackEvent::IsAngerSkill() const
 {
     CBattleMgr* pBattle = BattleMgr();
     return pBattle != nullptr && pBattle->IsCardUseActiveSkill(GetBattlePos());
-}
-
-int CAttackEvent::GetSkillID() const
-{
-    return m_pBattleData != nullptr ? m_pBattleData->m_nSkillId : 0;
-}
-
-int CAttackEvent::GetHitNums() const
-{
-    const int n = m_pBattleData != nullptr ? m_pBattleData->m_nHitNums : 1;
-    return std::max(1, std::min(MAX_HIT_COUNT, n));
 }
 
 int CAttackEvent::GetHitSecNums(const SSkillElementEffect* pElement)
@@ -322,10 +289,7 @@ void CAttackEvent::PlaySoundDelay(int nSound, float fSeconds)
 
 void CAttackEvent::OnSoundWaitEnd(int nId)
 {
-    const CBaseEvent* pWait = FindAnyEvent(nId);
-    CSoundHelper* pSound = Logic() != nullptr ? Logic()->GetSoundHelper() : nullptr;
-    if (pWait != nullptr && pSound != nullptr)
-        pSound->PlaySoundEffect(static_cast<int>(pWait->GetUserTag1().GetInt()));
+    PlayWaitSound(nId);
 }
 
 void CAttackEvent::PlaySkillTextDelay()
@@ -381,7 +345,7 @@ void CAttackEvent::PlayCastAction()
     CUIManager* pUI = CUIManager::m_pInstance;
     CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
     if (pAnswer != nullptr && !IsAngerSkill())
-        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), pAnswer->GetChosenBeadClass(),
+        m_pStandUI->HeroCardPlayCastAction(GetBattlePos(), pAnswer->GetChosenProp(),
                                            m_pSkillEffect->GetCardMoveTime());
 }
 
@@ -855,7 +819,7 @@ void CAttackEvent::PlayFlyWordEffect()
                                       CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t,
                                       d, b - static_cast<float>(k * s + l + 1) * fStep);
                     if (bEnemyOnHero && d < 7)
-                        pWord->SetScale(ConfigFloat(CONFIG_ENEMY_WORD_SCALE));
+                        pWord->SetScale(ConfigFloat(EConfig_FlyWordScale));
                     pWord->RegisterStartCallBack(this, &CAttackEvent::OnFlyWordEffectBegin);
                     PlayEvent(pWord);
                 }

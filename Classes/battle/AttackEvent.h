@@ -30,9 +30,6 @@ struct SSkillElementEffect;
 class CAttackEvent : public CFightEventBase
 {
 public:
-    // Caps on counts read from the data that drive the staging.
-    static constexpr int MAX_HIT_COUNT = 20;
-
     explicit CAttackEvent(CBattleData* pData);
     ~CAttackEvent() override;
 
@@ -62,13 +59,8 @@ public:
 
     void SetAttackDelay(float f) { m_fAttackDelay = f; }
     float GetAttackDelay() const { return m_fAttackDelay; }
-    int GetBattlePos() const;
-    int GetSkillID() const;
     // The flow recorded an anger-skill cast of the caster.
     bool IsAngerSkill() const;
-    bool IsHero() const { return GetBattlePos() >= 1 && GetBattlePos() <= 6; }
-    // The hit count of the use, at least 1 and at most MAX_HIT_COUNT.
-    int GetHitNums() const;
     // The sections of one hit of an element: at least 1, at most the gaps + 1.
     static int GetHitSecNums(const SSkillElementEffect* pElement);
     // The gap before section l (l >= 1); 0 when missing.

@@ -1,8 +1,10 @@
 #include "battle/BaseAction.h"
 
 #include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
 
 #include "Support/Log.h"
+#include "Support/Utility.h"
 #include "tables/ActionData.h"
 
 CBaseAction::CBaseAction(CActionData* pData, engine::Node* pNode, float fDelay, bool bFlag)
@@ -14,6 +16,30 @@ CBaseAction::CBaseAction(CActionData* pData, engine::Node* pNode, float fDelay, 
 CBaseAction::~CBaseAction()
 {
     SetArmature(nullptr);
+}
+
+engine::Armature* CBaseAction::LoadBoneArmature(engine::Bone*& pBone) const
+{
+    pBone = nullptr;
+    if (m_pActionData == nullptr)
+        return nullptr;
+    const std::string& strFile = m_pActionData->GetBoneFile();
+    if (strFile.empty() || !engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(strFile))
+        return nullptr;
+    engine::Armature* pArmature = engine::Armature::create(FindName(strFile));
+    if (pArmature != nullptr)
+        pBone = pArmature->getBone(m_pActionData->GetBoneName());
+    return pArmature;
+}
+
+void CBaseAction::BindArmature(engine::Armature* pArmature)
+{
+    SetArmature(pArmature);
+    if (pArmature == nullptr)
+        return;
+    pArmature->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName)
+        { EndPlay(pArm, eType, strName); });
 }
 
 void CBaseAction::SetArmature(engine::Armature* pArmature)

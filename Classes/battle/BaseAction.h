@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/ArmatureAnimation.h"
+
 #include "UI/framework/WaitEffect.h"
 
 class CActionData;
@@ -7,6 +11,7 @@ class CActionData;
 namespace engine
 {
 class Armature;
+class Bone;
 }
 
 // A card or widget move of Action.tab (event type 13): after its start delay the action
@@ -38,6 +43,20 @@ protected:
     // Gives up: one log line, and the action ends.
     void FailPlay(const char* szWhy);
     void SetArmature(engine::Armature* pArmature);
+    // Loads the action's bone file and makes its armature; null when the record names no file,
+    // or the file or the armature is missing. pBone is the armature's bone that the record
+    // names, or null.
+    engine::Armature* LoadBoneArmature(engine::Bone*& pBone) const;
+    // Makes the armature the action's own; its movement events go to EndPlay.
+    void BindArmature(engine::Armature* pArmature);
+    // A movement event of the action's armature.
+    virtual void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
+                         const std::string& strMovement)
+    {
+        (void)pArmature;
+        (void)eType;
+        (void)strMovement;
+    }
 
     CActionData* m_pActionData;
     engine::Armature* m_pArmature = nullptr;

@@ -546,98 +546,113 @@ void CBattleHelper::ScanSlots(const std::vector<int>* pRange, int nFirst, int nL
     }
 }
 
-bool CBattleHelper::GetRangeByReducehp(int nSkill, int nElement, std::vector<int>& vOut)
+namespace
 {
+// One candidate range: the camp the element must select (with bSelfCamp, the self camp selects
+// the caster instead), whether the player record must exist, the slots scanned, dead or live
+// cards, what is subtracted from each slot found, and whether the element's target number caps
+// the count.
+struct SRangeRule
+{
+    int nCamp;
+    bool bSelfCamp;
+    bool bNeedPlayer;
+    int nFirst;
+    int nLast;
+    bool bDead;
+    int nOffset;
+    bool bCapped;
+};
+
+const int FIRST_ENEMY_SLOT = CBattleHelper::MAX_HERO_SLOT + 1;
+
+// By ERange.
+const SRangeRule RANGE_RULES[] = {
+    // GetRangeByReducehp: live enemies, as places.
+    {CAMP_OTHER, false, true, FIRST_ENEMY_SLOT, CBattleHelper::MAX_SLOT, false,
+     CBattleHelper::ENEMY_SLOT_OFFSET, false},
+    // GetRangeByReducehpMob: live heroes.
+    {CAMP_OTHER, false, false, CBattleHelper::MIN_SLOT, CBattleHelper::MAX_HERO_SLOT, false, 0, false},
+    // GetRangeByAddhp: the caster, or live heroes.
+    {CAMP_OWN, true, true, CBattleHelper::MIN_SLOT, CBattleHelper::MAX_HERO_SLOT, false, 0, false},
+    // GetRangeByAddhpMob: the caster, or live enemies as slots.
+    {CAMP_OWN, true, false, FIRST_ENEMY_SLOT, CBattleHelper::MAX_SLOT, false, 0, false},
+    // GetMobRangeByAddhp: live enemies, as places.
+    {CAMP_OWN, false, true, FIRST_ENEMY_SLOT, CBattleHelper::MAX_SLOT, false,
+     CBattleHelper::ENEMY_SLOT_OFFSET, false},
+    // GetRangeByRelive: dead heroes.
+    {CAMP_OWN, false, true, CBattleHelper::MIN_SLOT, CBattleHelper::MAX_HERO_SLOT, true, 0, false},
+    // GetRangeByReliveMob: dead enemies, as slots.
+    {CAMP_OWN, false, false, FIRST_ENEMY_SLOT, CBattleHelper::MAX_SLOT, true, 0, false},
+    // GetMobRangeByRelive: dead enemies, as places, at most the element's target number.
+    {CAMP_OWN, false, true, FIRST_ENEMY_SLOT, CBattleHelper::MAX_SLOT, true, CBattleHelper::ENEMY_SLOT_OFFSET,
+     true},
+};
+} // namespace
+
+bool CBattleHelper::GetRange(ERange eRange, int nCasterSlot, int nSkill, int nElement, std::vector<int>& vOut)
+{
+    const SRangeRule& rule = RANGE_RULES[eRange];
     std::vector<int> vRange;
     const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || CPlayer::m_pInstance == nullptr || pSkill->GetSelectCamp(nElement) != CAMP_OTHER)
+    if (pSkill == nullptr || (rule.bNeedPlayer && CPlayer::m_pInstance == nullptr))
         return false;
-    ScanSlots(&vRange, MAX_HERO_SLOT + 1, MAX_SLOT, false, ENEMY_SLOT_OFFSET, vOut);
+    const int nCamp = pSkill->GetSelectCamp(nElement);
+    if (rule.bSelfCamp && nCamp == CAMP_SELF)
+    {
+        vOut.push_back(nCasterSlot);
+        return true;
+    }
+    if (nCamp != rule.nCamp)
+        return false;
+    size_t nMax = static_cast<size_t>(-1);
+    if (rule.bCapped)
+    {
+        const int nCount = pSkill->GetSelectNum(nElement);
+        nMax = nCount > 0 ? static_cast<size_t>(nCount) : 0;
+    }
+    ScanSlots(&vRange, rule.nFirst, rule.nLast, rule.bDead, rule.nOffset, vOut, nMax);
     return true;
+}
+
+bool CBattleHelper::GetRangeByReducehp(int nSkill, int nElement, std::vector<int>& vOut)
+{
+    return GetRange(RANGE_REDUCEHP, 0, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetRangeByReducehpMob(int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || pSkill->GetSelectCamp(nElement) != CAMP_OTHER)
-        return false;
-    ScanSlots(&vRange, MIN_SLOT, MAX_HERO_SLOT, false, 0, vOut);
-    return true;
+    return GetRange(RANGE_REDUCEHP_MOB, 0, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetRangeByAddhp(int nCasterSlot, int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || CPlayer::m_pInstance == nullptr)
-        return false;
-    const int nCamp = pSkill->GetSelectCamp(nElement);
-    if (nCamp == CAMP_SELF)
-        vOut.push_back(nCasterSlot);
-    else if (nCamp == CAMP_OWN)
-        ScanSlots(&vRange, MIN_SLOT, MAX_HERO_SLOT, false, 0, vOut);
-    else
-        return false;
-    return true;
+    return GetRange(RANGE_ADDHP, nCasterSlot, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetRangeByAddhpMob(int nCasterSlot, int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr)
-        return false;
-    const int nCamp = pSkill->GetSelectCamp(nElement);
-    if (nCamp == CAMP_SELF)
-        vOut.push_back(nCasterSlot);
-    else if (nCamp == CAMP_OWN)
-        ScanSlots(&vRange, MAX_HERO_SLOT + 1, MAX_SLOT, false, 0, vOut);
-    else
-        return false;
-    return true;
+    return GetRange(RANGE_ADDHP_MOB, nCasterSlot, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetMobRangeByAddhp(int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || CPlayer::m_pInstance == nullptr || pSkill->GetSelectCamp(nElement) != CAMP_OWN)
-        return false;
-    ScanSlots(&vRange, MAX_HERO_SLOT + 1, MAX_SLOT, false, ENEMY_SLOT_OFFSET, vOut);
-    return true;
+    return GetRange(RANGE_MOB_ADDHP, 0, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetRangeByRelive(int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || CPlayer::m_pInstance == nullptr || pSkill->GetSelectCamp(nElement) != CAMP_OWN)
-        return false;
-    ScanSlots(&vRange, MIN_SLOT, MAX_HERO_SLOT, true, 0, vOut);
-    return true;
+    return GetRange(RANGE_RELIVE, 0, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetRangeByReliveMob(int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || pSkill->GetSelectCamp(nElement) != CAMP_OWN)
-        return false;
-    ScanSlots(&vRange, MAX_HERO_SLOT + 1, MAX_SLOT, true, 0, vOut);
-    return true;
+    return GetRange(RANGE_RELIVE_MOB, 0, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetMobRangeByRelive(int nSkill, int nElement, std::vector<int>& vOut)
 {
-    std::vector<int> vRange;
-    const CSkillParam* pSkill = RangeSkill(nSkill, nElement, vRange);
-    if (pSkill == nullptr || CPlayer::m_pInstance == nullptr || pSkill->GetSelectCamp(nElement) != CAMP_OWN)
-        return false;
-    const int nCount = pSkill->GetSelectNum(nElement);
-    ScanSlots(&vRange, MAX_HERO_SLOT + 1, MAX_SLOT, true, ENEMY_SLOT_OFFSET, vOut,
-              nCount > 0 ? static_cast<size_t>(nCount) : 0);
-    return true;
+    return GetRange(RANGE_MOB_RELIVE, 0, nSkill, nElement, vOut);
 }
 
 bool CBattleHelper::GetRangeAll(int nSkill, int nElement, std::vector<int>& vOut)

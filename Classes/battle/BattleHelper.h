@@ -204,6 +204,19 @@ private:
     // while the output holds fewer than nMax entries.
     void ScanSlots(const std::vector<int>* pRange, int nFirst, int nLast, bool bDead, int nOffset,
                    std::vector<int>& vOut, size_t nMax = static_cast<size_t>(-1)) const;
+    // The candidate ranges of the GetRangeBy* functions, each one rule of a table.
+    enum ERange
+    {
+        RANGE_REDUCEHP,
+        RANGE_REDUCEHP_MOB,
+        RANGE_ADDHP,
+        RANGE_ADDHP_MOB,
+        RANGE_MOB_ADDHP,
+        RANGE_RELIVE,
+        RANGE_RELIVE_MOB,
+        RANGE_MOB_RELIVE,
+    };
+    bool GetRange(ERange eRange, int nCasterSlot, int nSkill, int nElement, std::vector<int>& vOut);
     bool PickByRestraint(CCardData* pAttacker, int nCount, std::vector<int>& vCandidates, int nSlotOffset);
     void RoundPick(std::vector<int>& vSet, std::vector<int>& vOut, int nCount, int nSlotOffset);
     void CombatPick(std::vector<int>& vSet, std::vector<int>& vOut, int nCount, int nSlotOffset);

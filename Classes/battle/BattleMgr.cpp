@@ -14,6 +14,7 @@
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "arena/ArenaHelper.h"
 #include "arena/ArenaSend.h"
@@ -609,7 +610,12 @@ void CBattleMgr::CurFightFinish(bool bAngerSkill)
         pAnswer->RestoreMainPanel();
         pAnswer->RestoreOtherPanel();
         if (!bAngerSkill)
+        {
             pAnswer->HeroPropRandChosed();
+            if (CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance)
+                if (pLogic->GetAnswerRandMgr() != nullptr)
+                    pLogic->GetAnswerRandMgr()->RandChosedQuestionClass();
+        }
         if (!pAnswer->IsQuestionOpen() && pStand != nullptr)
             pStand->RestoreHeroCardAfterFight(true);
         if (!bAngerSkill && CPlayer::m_pInstance != nullptr && CPlayer::m_pInstance->IsRoundNumsMax())
@@ -749,6 +755,8 @@ void CBattleMgr::FightProcess()
     {
         pAnswer->SetAnswerMainPanelVisible(false);
         pAnswer->HeroPropRand();
+        if (pLogic != nullptr && pLogic->GetAnswerRandMgr() != nullptr)
+            pLogic->GetAnswerRandMgr()->RandQuestionClass();
     }
 
     pFight->ClearAllHeroCardAnger();

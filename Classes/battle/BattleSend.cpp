@@ -7,8 +7,8 @@
 #include "Support/DynamicNetPackage.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 #include "player/BattleQueueHelper.h"
 #include "quiz/AnswerStatistical.h"
 #include "social/FriendHelper.h"
@@ -32,29 +32,7 @@ const SFightMessages FIGHT_MESSAGES[] = {
     {EFightKind_Pvp, 249, 258, 30217, 250, 251},   {EFightKind_Crusade, 280, 281, 30240, 282, 283},
 };
 
-void StartTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
 } // namespace
-
-CNetLogic* CBattleSend::SendLink()
-{
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
-    if (pNet != nullptr)
-        pNet->SendLoginLinkCheck(EConnectType_New);
-    return pNet;
-}
-
-bool CBattleSend::SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack,
-                           bool bKeep)
-{
-    return pNet->SendNetMessage(uMsgId, _SDynamicNetPackage::g_NetPack, pack.GetLength(), EConnectType_None,
-                                bKeep, true);
-}
 
 bool CBattleSend::SendEnterFuBen(int nStage)
 {
@@ -66,24 +44,22 @@ bool CBattleSend::SendEnterFuBen(int nStage)
     const int nIndex = pQueues->GetNowBattleQueueIndex();
     if (pQueues->GetBattleQueueSize(nIndex) == 0)
         return false;
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
-    StartTime(ETimeLogType_EnterFuben, "SendEnterFuBen", __LINE__);
+    CRequestSend::StartTime(ETimeLogType_EnterFuben, SOURCE_FILE, "SendEnterFuBen", __LINE__);
     _SDynamicNetPackage pack;
     pack << nStage << nIndex;
-    return SendBody(pNet, REQUEST_ENTER_FUBEN, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_ENTER_FUBEN, pack, false, true);
 }
 
 bool CBattleSend::SendBattleVictory()
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    if (pPlayer == nullptr)
-        return false;
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
-    StartTime(ETimeLogType_FightVictory, "SendBattleVictory", __LINE__);
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CRequestSend::StartTime(ETimeLogType_FightVictory, SOURCE_FILE, "SendBattleVictory", __LINE__);
     const CDynamicData* pData = pPlayer->GetDynamicData();
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     const CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
@@ -98,74 +74,71 @@ bool CBattleSend::SendBattleVictory()
         pack << pData->GetSlot(CDynamicData::SLOT_BOX2_WON);
     PushAnswerStatistics(pack);
     PushAnswerTools(pack);
-    return SendBody(pNet, REQUEST_VICTORY, pack, true);
+    return CRequestSend::SendPack(pNet, REQUEST_VICTORY, pack, true, true);
 }
 
 bool CBattleSend::SendBattleFailure()
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    if (pPlayer == nullptr)
-        return false;
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
-    StartTime(ETimeLogType_FightFailure, "SendBattleFailure", __LINE__);
+    CRequestSend::StartTime(ETimeLogType_FightFailure, SOURCE_FILE, "SendBattleFailure", __LINE__);
     _SDynamicNetPackage pack;
     PushExamIndex(pack);
     PushAnswerStatistics(pack);
     PushAnswerTools(pack);
-    return SendBody(pNet, REQUEST_FAILURE, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_FAILURE, pack, false, true);
 }
 
 bool CBattleSend::SendGetFubenStarReward(int nChapter)
 {
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
-    StartTime(ETimeLogType_FubenStarReward, "SendGetFubenStarReward", __LINE__);
+    CRequestSend::StartTime(ETimeLogType_FubenStarReward, SOURCE_FILE, "SendGetFubenStarReward", __LINE__);
     _SDynamicNetPackage pack;
     pack << nChapter;
-    return SendBody(pNet, REQUEST_STAR_REWARD, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_STAR_REWARD, pack, false, true);
 }
 
 bool CBattleSend::SendMopUp(int nStage, int nCount)
 {
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
     _SDynamicNetPackage pack;
     pack << nStage << nCount;
-    return SendBody(pNet, REQUEST_MOP_UP, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_MOP_UP, pack, false, true);
 }
 
 bool CBattleSend::SendRelive()
 {
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
     _SDynamicNetPackage pack;
     pack << static_cast<unsigned char>(0);
-    return SendBody(pNet, REQUEST_RELIVE, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_RELIVE, pack, false, true);
 }
 
 bool CBattleSend::SendUseATItem(int nItemId)
 {
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
     _SDynamicNetPackage pack;
     pack << nItemId;
-    return SendBody(pNet, REQUEST_USE_AT_ITEM, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_USE_AT_ITEM, pack, false, true);
 }
 
 bool CBattleSend::SendDiamondAT(int nKind)
 {
-    CNetLogic* pNet = SendLink();
+    CNetLogic* pNet = CRequestSend::BeginRequest(false);
     if (pNet == nullptr)
         return false;
     _SDynamicNetPackage pack;
     pack << nKind;
-    return SendBody(pNet, REQUEST_DIAMOND_AT, pack, false);
+    return CRequestSend::SendPack(pNet, REQUEST_DIAMOND_AT, pack, false, true);
 }
 
 EFightKind CBattleSend::GetFightKind(int nStageKind, int nActivityType)
@@ -206,13 +179,13 @@ void CBattleSend::PushExamIndex(_SDynamicNetPackage& pack)
 
 void CBattleSend::PushAnswerStatistics(_SDynamicNetPackage& pack)
 {
-    std::map<int, std::pair<int, int>> mapAnswers;
+    std::map<int, AnswerStatisticalParam> mapAnswers;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetAnswerStatistical() != nullptr)
         pLogic->GetAnswerStatistical()->GetAnswerMap(mapAnswers);
     pack << static_cast<int>(mapAnswers.size());
     for (const auto& entry : mapAnswers)
-        pack << entry.first << entry.second.first << entry.second.second;
+        pack << entry.first << entry.second.m_nRight << entry.second.m_nTotal;
 }
 
 void CBattleSend::PushAnswerTools(_SDynamicNetPackage& pack)

@@ -67,12 +67,4 @@ public:
     static void PushExamIndex(_SDynamicNetPackage& pack);
     static void PushAnswerStatistics(_SDynamicNetPackage& pack);
     static void PushAnswerTools(_SDynamicNetPackage& pack);
-
-private:
-    // Sends the link message on a fresh connection; the network logic, or null without one.
-    // It goes first because it builds its own body in the shared send buffer.
-    static CNetLogic* SendLink();
-    // The body built in the shared send buffer, on the link's connection, with the wait
-    // panel.
-    static bool SendBody(CNetLogic* pNet, unsigned short uMsgId, const _SDynamicNetPackage& pack, bool bKeep);
 };

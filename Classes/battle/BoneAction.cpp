@@ -1,10 +1,11 @@
 #include "battle/BoneAction.h"
 
 #include "engine/Armature.h"
-#include "engine/ArmatureDataManager.h"
 #include "engine/Widget.h"
 
-#include "Support/Utility.h"
+#include "cards/CardArmatureMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Roots.h"
 #include "tables/ActionData.h"
 
 namespace
@@ -44,14 +45,9 @@ bool CBoneAction::CreateAction()
     engine::Widget* pWidget = dynamic_cast<engine::Widget*>(m_pNode);
     if (m_pActionData == nullptr || pWidget == nullptr || m_pParentWidget == nullptr)
         return false;
-    const std::string& strFile = m_pActionData->GetBoneFile();
-    if (strFile.empty() || !engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(strFile))
-        return false;
-    engine::Armature* pArmature = engine::Armature::create(FindName(strFile));
-    if (pArmature == nullptr)
-        return false;
-    engine::Bone* pBone = pArmature->getBone(m_pActionData->GetBoneName());
-    if (pBone == nullptr)
+    engine::Bone* pBone = nullptr;
+    engine::Armature* pArmature = LoadBoneArmature(pBone);
+    if (pArmature == nullptr || pBone == nullptr)
         return false;
     engine::Widget* pCopy = pWidget->clone();
     if (pCopy == nullptr)
@@ -59,13 +55,13 @@ bool CBoneAction::CreateAction()
     pCopy->retain();
     pCopy->setVisible(false);
     m_pCopy = pCopy;
+    // Clones leave armatures out: an enemy panel's copy gets its card's armature again.
+    if (Logic() != nullptr && Logic()->GetCardArmatureMgr() != nullptr)
+        Logic()->GetCardArmatureMgr()->AddCloneArmature(m_nCardPos, pCopy);
     pBone->addDisplay(pCopy, 0);
     pBone->changeDisplayWithIndex(0, true);
-    SetArmature(pArmature);
+    BindArmature(pArmature);
     pArmature->setVisible(false);
-    pArmature->getAnimation()->setMovementEventCallFunc(
-        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName)
-        { EndPlay(pArm, eType, strName); });
     m_pParentWidget->addChild(pArmature, pWidget->getLocalZOrder());
     return true;
 }

@@ -24,7 +24,7 @@ public:
     void StopAction() override;
 
     void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
-                 const std::string& strMovement);
+                 const std::string& strMovement) override;
     void OnFollowWaitEnd(int nId);
 
     bool IsAttack() const { return m_bAttack; }

@@ -1,10 +1,8 @@
 #include "battle/BoneActionSimple.h"
 
 #include "engine/Armature.h"
-#include "engine/ArmatureDataManager.h"
 
 #include "Support/Log.h"
-#include "Support/Utility.h"
 #include "UI/framework/EventMgr.h"
 #include "tables/ActionData.h"
 
@@ -34,18 +32,15 @@ bool CBoneActionSimple::CreateAction()
     if (m_pNode == nullptr || m_pActionData == nullptr || m_pParent == nullptr)
         return false;
     m_pNode->setVisible(true);
-    const std::string& strFile = m_pActionData->GetBoneFile();
-    if (strFile.empty() || !engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(strFile))
-        return false;
-    engine::Armature* pArmature = engine::Armature::create(FindName(strFile));
+    engine::Bone* pBone = nullptr;
+    engine::Armature* pArmature = LoadBoneArmature(pBone);
     if (pArmature == nullptr)
         return false;
-    engine::Bone* pBone = pArmature->getBone(m_pActionData->GetBoneName());
     if (pBone == nullptr)
     {
         if (Log* pLog = Log::Current())
             pLog->WriteDebugLog("CBoneActionSimple::CreateAction: armature %s has no bone %s",
-                                strFile.c_str(), m_pActionData->GetBoneName().c_str());
+                                m_pActionData->GetBoneFile().c_str(), m_pActionData->GetBoneName().c_str());
         return false;
     }
     if (m_fScale != 1.0f)
@@ -57,10 +52,7 @@ bool CBoneActionSimple::CreateAction()
         m_pNode->setOpacity(0);
     pBone->setIgnoreMovementBoneData(true);
     pBone->changeDisplayWithIndex(0, true);
-    SetArmature(pArmature);
-    pArmature->getAnimation()->setMovementEventCallFunc(
-        [this](engine::Armature* pArm, engine::MovementEventType eType, const std::string& strName)
-        { EndPlay(pArm, eType, strName); });
+    BindArmature(pArmature);
     m_pParent->addChild(pArmature, nZOrder);
     pArmature->setPosition(m_ptPos);
     return true;

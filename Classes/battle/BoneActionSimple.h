@@ -22,7 +22,7 @@ public:
     void StopPlay() override;
 
     void EndPlay(engine::Armature* pArmature, engine::MovementEventType eType,
-                 const std::string& strMovement);
+                 const std::string& strMovement) override;
     void CreateActionWaitEvent();
     void OnActionWaitEventEnd(int nId);
 

@@ -13,7 +13,6 @@
 
 namespace
 {
-const int CONFIG_WORD_STEP = 93;
 const int TAG_PANEL_BLOOD = 2;
 
 CBaseEvent* FindLiveEvent(int nId)
@@ -39,7 +38,7 @@ void CCardInfo::AddFlyWord(CEffectBaseEvent* pWord)
     pWord->RegisterCallBack(this, &CCardInfo::DelWord);
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     const float fStep = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                            ? pLogic->GetConfigMgr()->GetFloat(CONFIG_WORD_STEP)
+                            ? pLogic->GetConfigMgr()->GetFloat(EConfig_FlyWordStep)
                             : 0.0f;
     std::size_t k = 0;
     for (int nId : m_vecWord)

@@ -39,19 +39,6 @@
 
 namespace
 {
-// Configuration values of the drop animations.
-const int CFG_FLY_TIME = 50;
-const int CFG_BOX_CLOSED = 124;
-const int CFG_BOX_OPENED = 125;
-const int CFG_OPEN_FADE = 126;
-const int CFG_RISE_TIME = 127;
-const int CFG_RISE_HEIGHT = 128;
-const int CFG_LOOT_SCALE = 129;
-const int CFG_BOX_REST = 130;
-const int CFG_BOX_FLIGHT = 131;
-const int CFG_LOOT_OFFSET_X = 132;
-const int CFG_LOOT_OFFSET_Y = 133;
-const int CFG_LOOT_END_SCALE = 134;
 
 // The box disappears this long after its opening fade.
 const float BOX_REMOVE_DELAY = 0.1f;
@@ -62,7 +49,8 @@ const int BIND_SCREEN_TREASURE = 16;
 const int TREASURE_COMBIN_ID = 132;
 // The screen type the loot icons are drawn for, and the one their card heads pass on.
 const EUIType LOOT_UI_TYPE = EUIType_StandUI;
-const EUIType LOOT_HEAD_UI_TYPE = static_cast<EUIType>(164);
+// Past the last type: the card heads of the loot load no screen's sheets.
+const EUIType LOOT_HEAD_UI_TYPE = EUIType_Count;
 const char* const UI_IMAGE_FOLDER = "UI/ui_image_kv/";
 const char* const MONEY_PICTURE = "UI/ui_image_kv/item/huobi_jinbi.png";
 const char* const MISSING_PICTURE = "/cc_2x2_white_image";
@@ -507,7 +495,7 @@ void CDropEffMgr::CreateDropBoxImage(const engine::Vec2& ptStart, int nPos, int 
     info.nKind = nKind;
     info.nId = nId;
     info.PlayEffect(pBox);
-    info.pIcon = engine::ImageView::create(UI_IMAGE_FOLDER + ConfigString(CFG_BOX_CLOSED));
+    info.pIcon = engine::ImageView::create(UI_IMAGE_FOLDER + ConfigString(EConfig_DropBoxClosed));
     if (info.pIcon != nullptr)
         pBox->addChild(info.pIcon, BOX_ICON_DEPTH);
     m_mapBoxes[pBox] = info;
@@ -515,7 +503,7 @@ void CDropEffMgr::CreateDropBoxImage(const engine::Vec2& ptStart, int nPos, int 
     pBox->setEnabled(true);
     pBox->setIntUserData(nPos);
 
-    CMoveEffect* pMove = new CMoveEffect(pBox, ptPlace, ConfigFloat(CFG_BOX_FLIGHT), this,
+    CMoveEffect* pMove = new CMoveEffect(pBox, ptPlace, ConfigFloat(EConfig_DropBoxFlight), this,
                                          &CDropEffMgr::TreaBoxMoveEnd, 0.0f, false);
     pMove->GetUserTag1().SetPointer(pBox);
     const int nMoveId = PlayThroughEffectMgr(pMove);
@@ -531,7 +519,7 @@ void CDropEffMgr::TreaBoxMoveEnd(int nId)
     CBaseEvent* pMove = FindEvent(nId);
     auto* pBox = pMove != nullptr ? pMove->GetUserTag1().GetPointerAs<engine::Widget>() : nullptr;
     if (pBox != nullptr && m_mapBoxes.count(pBox) != 0 &&
-        PlayWait(ConfigFloat(CFG_BOX_REST), pBox, &CDropEffMgr::OnOpen) == 0)
+        PlayWait(ConfigFloat(EConfig_DropBoxRest), pBox, &CDropEffMgr::OnOpen) == 0)
         RemoveBox(pBox);
     EndCheck();
 }
@@ -550,7 +538,7 @@ void CDropEffMgr::OnOpen(int nId)
         EndCheck();
         return;
     }
-    const float fFade = ConfigFloat(CFG_OPEN_FADE);
+    const float fFade = ConfigFloat(EConfig_DropBoxOpenFade);
     const SImageDropInfo info = it->second;
     const engine::Vec2 ptBox = pBox->getPosition();
     if (PlayWait(fFade + BOX_REMOVE_DELAY, pBox, &CDropEffMgr::OnImageDelWaitEnd) == 0)
@@ -561,7 +549,7 @@ void CDropEffMgr::OnOpen(int nId)
     {
         if (info.pIcon != nullptr)
         {
-            info.pIcon->loadTexture(UI_IMAGE_FOLDER + ConfigString(CFG_BOX_OPENED));
+            info.pIcon->loadTexture(UI_IMAGE_FOLDER + ConfigString(EConfig_DropBoxOpened));
             info.pIcon->runAction(engine::FadeOut::create(fFade));
         }
         it->second.OutFadeEffect(fFade);
@@ -572,10 +560,10 @@ void CDropEffMgr::OnOpen(int nId)
     if (pLoot != nullptr && pLayer != nullptr)
     {
         engine::Layout* pRoot = pLoot->GetRoot();
-        pRoot->setScale(ConfigFloat(CFG_LOOT_SCALE));
+        pRoot->setScale(ConfigFloat(EConfig_DropLootScale));
         const engine::Size size = pRoot->getContentSize();
-        pRoot->setPosition(engine::Vec2(ptBox.x - size.width * 0.5f + ConfigFloat(CFG_LOOT_OFFSET_X),
-                                        ptBox.y - size.height * 0.5f + ConfigFloat(CFG_LOOT_OFFSET_Y)));
+        pRoot->setPosition(engine::Vec2(ptBox.x - size.width * 0.5f + ConfigFloat(EConfig_DropLootOffsetX),
+                                        ptBox.y - size.height * 0.5f + ConfigFloat(EConfig_DropLootOffsetY)));
         pLayer->addChild(pRoot, WIDGET_LAYER_DEPTH);
         m_setLoot.insert(pLoot);
     }
@@ -660,8 +648,9 @@ int CDropEffMgr::PlayRise(engine::Node* pNode, void* pTag1, engine::Widget* pTar
     if (pNode == nullptr || pLogic == nullptr || pLogic->GetEventMgr() == nullptr)
         return 0;
     const engine::Vec2 pt = pNode->getPosition();
-    CMoveEffect* pRise = new CMoveEffect(pNode, engine::Vec2(pt.x, pt.y + ConfigFloat(CFG_RISE_HEIGHT)),
-                                         ConfigFloat(CFG_RISE_TIME), this, pCallBack, 0.0f, false);
+    CMoveEffect* pRise =
+        new CMoveEffect(pNode, engine::Vec2(pt.x, pt.y + ConfigFloat(EConfig_DropRiseHeight)),
+                        ConfigFloat(EConfig_DropRiseTime), this, pCallBack, 0.0f, false);
     pRise->GetUserTag1().SetPointer(pTag1);
     pRise->GetUserTag2().SetPointer(pTarget);
     const int nId = pLogic->GetEventMgr()->RegisterEvent(pRise);
@@ -673,8 +662,8 @@ int CDropEffMgr::PlayRise(engine::Node* pNode, void* pTag1, engine::Widget* pTar
 int CDropEffMgr::PlayFlyToCounter(engine::Node* pNode, void* pTag1, engine::Widget* pTarget,
                                   void (CDropEffMgr::*pMoveEnd)(int))
 {
-    const float fTime = ConfigFloat(CFG_FLY_TIME);
-    const float fScale = ConfigFloat(CFG_LOOT_END_SCALE);
+    const float fTime = ConfigFloat(EConfig_DropMoveTime);
+    const float fScale = ConfigFloat(EConfig_DropLootEndScale);
     CScaleEffect* pScale = new CScaleEffect(pNode, fScale, fScale, fTime, 0.0f, false);
     pScale->RegisterCallBack(this, &CDropEffMgr::OnScaleEffectEnd);
     const int nScaleId = PlayThroughEffectMgr(pScale);
@@ -746,7 +735,7 @@ void CDropEffMgr::OnTreaDropboxEffectEnd(int nId)
     const bool bHasItem = !pDrop->vItemIds.empty();
     const int nMoney = pDrop->nMoney;
     const std::vector<int> vItems = pDrop->vItemIds;
-    const float fScale = ConfigFloat(CFG_LOOT_SCALE);
+    const float fScale = ConfigFloat(EConfig_DropLootScale);
     engine::Vec2 ptItem = pt;
 
     if (nMoney > 0)

@@ -1,11 +1,16 @@
 #include "battle/FightEventBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "UI/framework/EffectBaseEvent.h"
 #include "UI/framework/EffectMgr.h"
 #include "UI/framework/EventMgr.h"
+#include "battle/BattleData.h"
+#include "core/SoundHelper.h"
 #include "game/GameLogicMgr.h"
+#include "game/Roots.h"
+#include "tables/ConfigMgr.h"
 
 CFightEventBase::CFightEventBase(EEventType eType, CBattleData* pData)
     : CBaseEvent(eType)
@@ -16,6 +21,45 @@ CFightEventBase::CFightEventBase(EEventType eType, CBattleData* pData)
 CFightEventBase::~CFightEventBase()
 {
     m_mapNextCallBack.clear();
+}
+
+int CFightEventBase::GetBattlePos() const
+{
+    return m_pBattleData != nullptr ? m_pBattleData->m_nCasterPos : 0;
+}
+
+int CFightEventBase::GetSkillID() const
+{
+    return m_pBattleData != nullptr ? m_pBattleData->m_nSkillId : 0;
+}
+
+int CFightEventBase::GetHitNums() const
+{
+    const int n = m_pBattleData != nullptr ? m_pBattleData->m_nHitNums : 1;
+    return std::max(1, std::min(MAX_HIT_COUNT, n));
+}
+
+CBaseEvent* CFightEventBase::FindAnyEvent(int nId)
+{
+    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    if (pEventMgr == nullptr || nId == 0)
+        return nullptr;
+    CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
+    return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
+}
+
+void CFightEventBase::PlayWaitSound(int nWaitId)
+{
+    const CBaseEvent* pWait = FindAnyEvent(nWaitId);
+    CSoundHelper* pSound = Logic() != nullptr ? Logic()->GetSoundHelper() : nullptr;
+    if (pWait != nullptr && pSound != nullptr)
+        pSound->PlaySoundEffect(static_cast<int>(pWait->GetUserTag1().GetInt()));
+}
+
+float CFightEventBase::ConfigFloat(int nId)
+{
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId)
+                                                                    : 0.0f;
 }
 
 bool CFightEventBase::DoEvent()

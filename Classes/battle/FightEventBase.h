@@ -43,7 +43,24 @@ public:
     // entries in registration order).
     virtual void OnCallNext();
 
+    // Caps on counts read from the data that drive the staging.
+    static constexpr int MAX_HIT_COUNT = 20;
+
     CBattleData* GetBattleData() const { return m_pBattleData; }
+    // The caster's slot and the skill of the use; 0 without the use.
+    int GetBattlePos() const;
+    int GetSkillID() const;
+    bool IsHero() const { return GetBattlePos() >= 1 && GetBattlePos() <= 6; }
+    // The hit count of the use, at least 1 and at most MAX_HIT_COUNT.
+    int GetHitNums() const;
+
+    // An event that is running or has ended this tick; null for 0 or none.
+    static CBaseEvent* FindAnyEvent(int nId);
+    // The end of a sound wait: plays the sound its first tag names.
+    static void PlayWaitSound(int nWaitId);
+    // A float of the configuration table; 0 without it.
+    static float ConfigFloat(int nId);
+
     // The effects the event waits for; it ends when the last of them has ended.
     const std::set<int>& GetRunningEffects() const { return m_setRunning; }
     // Stops every running effect without calling back, then ends the event.

@@ -26,27 +26,10 @@
 
 namespace
 {
-// Scale of a floating word over a hero.
-const int CONFIG_HERO_WORD_SCALE = 122;
 // The bind point of a card where its words stand.
 const int BIND_CARD_CENTRE = 2;
 const int FUNC_ADD_BUFF = 3;
 const int FUNC_DEL_BUFF = 5;
-
-float ConfigFloat(int nId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(nId)
-                                                                    : 0.0f;
-}
-
-CBaseEvent* FindAnyEvent(int nId)
-{
-    CEventMgr* pEventMgr = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
-    if (pEventMgr == nullptr || nId == 0)
-        return nullptr;
-    CBaseEvent* pEvent = pEventMgr->FindEvent(nId);
-    return pEvent != nullptr ? pEvent : pEventMgr->FindEventInRemove(nId);
-}
 } // namespace
 
 CPerfectAnwserAttackEvent::CPerfectAnwserAttackEvent(CBattleData* pData)
@@ -55,22 +38,6 @@ CPerfectAnwserAttackEvent::CPerfectAnwserAttackEvent(CBattleData* pData)
 }
 
 CPerfectAnwserAttackEvent::~CPerfectAnwserAttackEvent() = default;
-
-int CPerfectAnwserAttackEvent::GetBattlePos() const
-{
-    return m_pBattleData != nullptr ? m_pBattleData->m_nCasterPos : 0;
-}
-
-int CPerfectAnwserAttackEvent::GetSkillID() const
-{
-    return m_pBattleData != nullptr ? m_pBattleData->m_nSkillId : 0;
-}
-
-int CPerfectAnwserAttackEvent::GetHitNums() const
-{
-    const int n = m_pBattleData != nullptr ? m_pBattleData->m_nHitNums : 1;
-    return std::max(1, std::min(CAttackEvent::MAX_HIT_COUNT, n));
-}
 
 float CPerfectAnwserAttackEvent::GetEffectTriggerTime() const
 {
@@ -125,9 +92,7 @@ void CPerfectAnwserAttackEvent::PlaySoundDelay(int nSoundId, float fSeconds)
 
 void CPerfectAnwserAttackEvent::OnPlaySoundDelayEnd(int nId)
 {
-    const CBaseEvent* pWait = FindAnyEvent(nId);
-    if (pWait != nullptr && Logic() != nullptr && Logic()->GetSoundHelper() != nullptr)
-        Logic()->GetSoundHelper()->PlaySoundEffect(static_cast<int>(pWait->GetUserTag1().GetInt()));
+    PlayWaitSound(nId);
 }
 
 void CPerfectAnwserAttackEvent::PlayPrepareSound()
@@ -167,7 +132,7 @@ void CPerfectAnwserAttackEvent::PlayFlyWordEffect()
                     CAttackEvent::CalFlyWordTypeEx(effect.nType, effect.bCritical, GetBattlePos(), d), t, d,
                     b - static_cast<float>(k + 1) * fStep);
                 if (d < 7)
-                    pWord->SetScale(ConfigFloat(CONFIG_HERO_WORD_SCALE));
+                    pWord->SetScale(ConfigFloat(EConfig_FlyWordScale));
                 pWord->RegisterStartCallBack(this, &CPerfectAnwserAttackEvent::OnFlyWordEffectBegin);
                 PlayEvent(pWord);
             }

@@ -23,10 +23,6 @@ public:
     bool InitEvent() override;
     bool PlayEvent() override;
 
-    int GetBattlePos() const;
-    int GetSkillID() const;
-    bool IsHero() const { return GetBattlePos() >= 1 && GetBattlePos() <= 6; }
-    int GetHitNums() const;
     // The hit trigger in whole seconds (0.8 gives 0); 0 without the presentation.
     float GetEffectTriggerTime() const;
     // The slot's bar as a fraction.

@@ -150,3 +150,38 @@ bool CCardHelper::CheckEquipComposeMaterial(int nEquipId) const
     }
     return true;
 }
+
+bool CCardHelper::CheckCardCanEquip(int nCardId, int nId) const
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!FindOwnedCard(nCardId, pCard, pParam))
+        return false;
+    for (int nSlot = 0; nSlot < CCardData::EQUIP_SLOT_COUNT; ++nSlot)
+    {
+        if (FindRecord<CEquipParam>(TABLE_EQUIP, pCard->GetCurEquipID(nSlot)) != nullptr)
+            continue;
+        const CEquipParam* pNeed =
+            FindRecord<CEquipParam>(TABLE_EQUIP, pParam->GetCardAdvanceNeedEquip(nSlot));
+        if (pNeed == nullptr)
+            continue;
+        const bool bMatch = nId <= MAX_ITEM_ID ? pNeed->GetStuffSize() > 0 && pNeed->GetStuff(0) == nId
+                                               : pNeed->GetId() == nId;
+        if (bMatch)
+            return pCard->GetLevel() >= pNeed->GetNeedLevel();
+    }
+    return false;
+}
+
+bool CCardHelper::CheckCardEquipWear(int nId) const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return false;
+    for (const auto& entry : pPlayer->GetCardContainer()->GetCardMap())
+    {
+        if (entry.second != nullptr && CheckCardCanEquip(entry.second->GetCardItemID(), nId))
+            return true;
+    }
+    return false;
+}

@@ -22,6 +22,12 @@ public:
     bool CheckCardEquipCompound(int nCardId) const;
     // Every material of the equipment's recipe is in the bag or can be composed from it.
     bool CheckEquipComposeMaterial(int nEquipId) const;
+    // The owned card's first empty slot whose advance-need equipment matches the id (an
+    // equipment id itself, an item id as that equipment's first recipe material) and the
+    // card's level reaches that equipment's "needlv".
+    bool CheckCardCanEquip(int nCardId, int nId) const;
+    // Some owned card can wear the equipment or item now.
+    bool CheckCardEquipWear(int nId) const;
 
     // Which button started the last compose request (1 advance, 2 compose).
     int m_nComposeFrom = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Net/NetLogic.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 
 namespace
 {
@@ -14,11 +14,9 @@ const unsigned short REQUEST_CARD_ADVANCE = 101;
 
 bool SendCardId(unsigned short uMsgId, int nCardId)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
-    if (CPlayer::m_pInstance == nullptr || pNetLogic == nullptr)
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(true);
+    if (pNetLogic == nullptr)
         return false;
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     const uint32_t uValue = static_cast<uint32_t>(nCardId);
     unsigned char body[4] = {static_cast<unsigned char>(uValue), static_cast<unsigned char>(uValue >> 8),
                              static_cast<unsigned char>(uValue >> 16),

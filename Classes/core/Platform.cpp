@@ -141,6 +141,12 @@ void CPlatform::CloseWeb()
         pPlatform->CloseWeb();
 }
 
+int CPlatform::GetLoginStrategy() const
+{
+    engine::IAppPlatform* pPlatform = engine::IAppPlatform::getInstance();
+    return pPlatform != nullptr ? pPlatform->loginStrategy() : engine::IAppPlatform::kBuildLoginStrategy;
+}
+
 void CPlatform::OpenWeb(const std::string& strUrl)
 {
     (void)strUrl;

@@ -43,8 +43,9 @@ public:
 
     std::string GetDeviceType() const { return "Android"; }
     int GetOsType() const { return 2; }
-    // The publisher-SDK login strategy.
-    int GetLoginStrategy() const { return 2; }
+    // The login strategy (EStrategy): the platform's choice, 2 (the publisher SDK's
+    // session) in this build and without a platform.
+    int GetLoginStrategy() const;
     bool IsLogin() const { return true; }
     void ShowLoginAccount() {}
     void DeleteGame() {}

@@ -12,6 +12,8 @@ class CTimeLogData;
 enum ETimeLogType : int
 {
     ETimeLogType_Min = 0,
+    ETimeLogType_Login = 150,
+    ETimeLogType_CreateName = 151,
     ETimeLogType_EnterFuben = 152,
     ETimeLogType_FightVictory = 153,
     ETimeLogType_FightFailure = 154,

@@ -9,8 +9,8 @@
 #include "battle/BattleSend.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 #include "social/FriendHelper.h"
 
 namespace
@@ -21,25 +21,21 @@ const unsigned short REQUEST_ACTIVITY_SCORE = 231;
 
 bool CActivitySend::SendActivityScore()
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
     if (pNetLogic == nullptr)
         return false;
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     unsigned char filler = 0;
     return pNetLogic->SendNetMessage(REQUEST_ACTIVITY_SCORE, &filler, 1, EConnectType_None, false, true);
 }
 
 bool CActivitySend::SendFinishActivity(int nWin)
 {
-    CPlayer* pPlayer = CPlayer::m_pInstance;
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    CNetLogic* pNet = pNetMgr != nullptr ? pNetMgr->GetNetLogic() : nullptr;
-    if (pPlayer == nullptr || pNet == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
     CDynamicData* pData = pPlayer->GetDynamicData();
     pData->SetSlot(CDynamicData::SLOT_LAST_FIGHT_WON, nWin != 0 ? 1 : 0);
-    pNet->SendLoginLinkCheck(EConnectType_New);
 
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     CBattleHelper* pHelper = pPlayer->GetBattleHelper();
@@ -62,6 +58,5 @@ bool CActivitySend::SendFinishActivity(int nWin)
     pack << static_cast<unsigned long long>(pFriends != nullptr ? pFriends->GetHelpedFightFriend() : 0);
     CBattleSend::PushAnswerStatistics(pack);
     CBattleSend::PushAnswerTools(pack);
-    return pNet->SendNetMessage(REQUEST_FINISH_ACTIVITY, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                EConnectType_None, true, true);
+    return CRequestSend::SendPack(pNet, REQUEST_FINISH_ACTIVITY, pack, true, true);
 }

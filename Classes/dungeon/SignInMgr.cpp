@@ -15,7 +15,6 @@ namespace
 {
 // The days of a month that can be signed.
 const int SIGN_IN_DAYS = 25;
-const int CONFIG_PATCH_PRICE = 60;
 const int PROMPT_NO_PATCH_DAY = 42;
 const int TEXT_RUNE_SHORT = 94;
 
@@ -55,6 +54,25 @@ void CSignInMgr::ResetMonthData()
     m_setSectionTaken.clear();
 }
 
+void CSignInMgr::SetSignInDays(int nDays)
+{
+    if (nDays < 1 || nDays > SIGN_IN_DAYS)
+        return;
+    m_setSignedDays.clear();
+    for (int nDay = 1; nDay <= nDays; ++nDay)
+        m_setSignedDays.insert(nDay);
+}
+
+void CSignInMgr::SetAddUpRewardStatus(int nSection, bool bTaken)
+{
+    if (nSection < 0 || nSection >= static_cast<int>(m_vSectionDays.size()))
+        return;
+    if (bTaken)
+        m_setSectionTaken.insert(m_vSectionDays[nSection]);
+    else
+        m_setSectionTaken.erase(m_vSectionDays[nSection]);
+}
+
 bool CSignInMgr::GetIsSignInToday() const
 {
     return m_nLastSignInDay == Today();
@@ -89,7 +107,7 @@ int CSignInMgr::Patch()
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     const int nPrice = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                           ? pLogic->GetConfigMgr()->GetInt(CONFIG_PATCH_PRICE)
+                           ? pLogic->GetConfigMgr()->GetInt(EConfig_SignInPatchPrice)
                            : 0;
     if (nPrice >= 1 && pPlayer->GetDynamicData()->GetRune() < nPrice)
     {

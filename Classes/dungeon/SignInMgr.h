@@ -23,6 +23,11 @@ public:
     void ResetDayData() {}
 
     void SetSignedDay(int nDay) { m_setSignedDays.insert(nDay); }
+    // The days signed this month, as the login reports them (1 to 25; others are ignored):
+    // the first that many days count as signed.
+    void SetSignInDays(int nDays);
+    // A section's (0 to 4) cumulative reward taken or not; others are ignored.
+    void SetAddUpRewardStatus(int nSection, bool bTaken);
     int GetSignedDayCount() const { return static_cast<int>(m_setSignedDays.size()); }
     void SetSectionRewardTaken(int nDay) { m_setSectionTaken.insert(nDay); }
     int GetSectionRewardTakenCount() const { return static_cast<int>(m_setSectionTaken.size()); }

@@ -2,8 +2,8 @@
 
 #include "Net/NetLogic.h"
 #include "core/TimeLog.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 
 namespace
 {
@@ -12,13 +12,10 @@ const unsigned short REQUEST_SIGN_IN_PATCH = 171;
 
 bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
-    if (CPlayer::m_pInstance == nullptr || pNetLogic == nullptr)
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(true);
+    if (pNetLogic == nullptr)
         return false;
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(eTimer, __FILE__, __func__, __LINE__);
+    CRequestSend::StartTime(eTimer, __FILE__, __func__, __LINE__);
     unsigned char filler = 0;
     return pNetLogic->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
 }

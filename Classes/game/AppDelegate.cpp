@@ -20,7 +20,6 @@ namespace
 {
 const float DESIGN_WIDTH = 640.0f;
 const float DESIGN_HEIGHT = 960.0f;
-const int GAME_CONFIG_ACCOUNT_TEXT = 11;
 }
 
 bool AppDelegate::applicationDidFinishLaunching()
@@ -71,7 +70,7 @@ void AppDelegate::applicationWillEnterForeground()
     std::string strAccountId = CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
     std::string strText;
     if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetGameConfigMgr() != nullptr)
-        strText = CGameLogicMgr::m_pInstance->GetGameConfigMgr()->GetString(GAME_CONFIG_ACCOUNT_TEXT);
+        strText = CGameLogicMgr::m_pInstance->GetGameConfigMgr()->GetString(EGameConfig_AnalyticsServer);
     CTDLogic::GetInstance()->SetAccount(strAccountId, pPlayer->GetPlayerId(), strText,
                                         pPlayer->GetDynamicData()->GetCurLevel());
 }

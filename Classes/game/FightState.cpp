@@ -22,7 +22,15 @@ const char* const RIGHT_ARMATURE = "Effect/wrong/right.ExportJson";
 const char* const WRONG_ARMATURE = "Effect/wrong/wrong.ExportJson";
 
 // Fight screens released when the fight is left.
-const int LEAVE_RELEASE[] = {3, 2, 6, 5, 90, 105, 110, 78, 159};
+const EUIType LEAVE_RELEASE[] = {EUIType_FightOverUI,
+                                 EUIType_DialogueUI,
+                                 EUIType_AnswerUI,
+                                 EUIType_StandUI,
+                                 EUIType_ArenaRoundRankUI,
+                                 EUIType_FinalContinueUI,
+                                 EUIType_ArenaParticipantAnswerUI,
+                                 EUIType_CardShowUI,
+                                 EUIType_PVPOverUI};
 
 void SetSchedulerTimeScale(bool bFight)
 {
@@ -53,8 +61,8 @@ void CFightState::Leave()
     BeginLeave();
     if (CUIManager* pUI = CUIManager::m_pInstance)
     {
-        for (int nType : LEAVE_RELEASE)
-            pUI->ReleaseUI(static_cast<EUIType>(nType));
+        for (EUIType eType : LEAVE_RELEASE)
+            pUI->ReleaseUI(eType);
     }
     EndLeave();
 }

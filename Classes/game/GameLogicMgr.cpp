@@ -43,6 +43,7 @@
 #include "dungeon/ActivityHelperEx.h"
 #include "dungeon/MopUpUIHelper.h"
 #include "game/ClientStateMgr.h"
+#include "game/Roots.h"
 #include "login/LoginLogic.h"
 #include "player/BattleQueueHelper.h"
 #include "quiz/ATSkillUseHelper.h"
@@ -57,6 +58,8 @@
 #include "social/TalkHelper.h"
 #include "tables/ConfigMgr.h"
 #include "tables/GameConfigMgr.h"
+#include "tables/TableQuestion.h"
+#include "tables/TableUIImage.h"
 #include "tutorial/NewbieData.h"
 #include "tutorial/NewbieLogic.h"
 
@@ -65,78 +68,101 @@ namespace
 const char* const LOG_PATH = "/sdcard/corvanheim/clientLog.txt";
 }
 
+template <class T, class... Args>
+void CGameLogicMgr::CreateMember(std::unique_ptr<T>& pMember, Args&&... args)
+{
+    pMember = std::make_unique<T>(std::forward<Args>(args)...);
+    m_vecDeleters.push_back([&pMember]() { pMember.reset(); });
+}
+
 CGameLogicMgr::CGameLogicMgr()
 {
-    m_pTimeMgr = new CTimeMgr();
-    m_pCardUIHelper = new CCardUIHelper();
-    m_pItemHelper = new CItemHelper();
-    m_pAnswerRandMgr = new CAnswerRandMgr();
-    m_pConfigMgr = new CConfigMgr();
-    m_pPosMgr = new CPosMgr();
-    m_pPromptHelper = new CPromptHelper();
-    m_pEventMgr = new CEventMgr();
-    m_pEffectMgr = new CEffectMgr(m_pEventMgr);
-    m_pBattleMgr = new CBattleMgr();
-    m_pCardActionMgr = new CCardActionMgr();
-    m_pBattleCardMgr = new CBattleCardMgr();
-    m_pCalculateHelper = new CCalculateHelper();
-    m_pAnswerMgr = new CAnswerMgr();
-    m_pMainSecondaryHelper = new CMainSecondaryHelper();
-    m_pCardTalentEffMgr = new CCardTalentEffMgr();
-    m_pCardAngerEffMgr = new CCardAngerEffMgr();
-    m_pFriendHelper = new CFriendHelper();
-    m_pMsgYesNoHelper = new CMsgYesNoHelper();
-    m_pCardBufEffMgr = new CCardBufEffMgr();
-    m_pUIToolHelper = new CUIToolHelper();
-    m_pDropEffMgr = new CDropEffMgr();
-    m_pMsgCenterMgr = new CMsgCenterMgr();
-    m_pShopHelper = new CShopHelper();
-    m_pSoundHelper = new CSoundHelper();
-    m_pEffectMoveHelper = new CEffectMoveHelper();
-    m_pNetMessageCache = new CNetMessageCache();
-    m_pPlistPngMgr = new CPlistPngMgr();
-    m_pLeisureActionMgr = new CLeisureActionMgr();
-    m_pNewbieLogic = new CNewbieLogic();
-    m_pLuaLogic = new CLuaLogic();
-    m_pClientStateMgr = new CClientStateMgr();
-    m_pAniEffArmatureLoadMgr = new CAniEffArmatureLoadMgr();
-    m_pNewbieData = new CNewbieData();
-    m_pMailHelper = new CMailHelper();
-    m_pRechargeLogic = new CRechargeLogic();
-    m_pGameConfigMgr = new CGameConfigMgr();
-    m_pLoginLogic = new CLoginLogic();
-    m_pCtrlActionMgr = new CCtrlActionMgr();
-    m_pActivityHelper = new CActivityHelper();
-    m_pCardArmatureMgr = new CCardArmatureMgr();
-    m_pBattleQueueHelper = new CBattleQueueHelper();
-    m_pAnswerStatistical = new CAnswerStatistical();
-    m_pMopUpUIHelper = new CMopUpUIHelper();
-    m_pATSkillUseHelper = new CATSkillUseHelper();
-    m_pAnswerActivityHelper = new CAnswerActivityHelper();
-    m_pBossAnswerTalentLogic = new CBossAnswerTalentLogic();
-    m_pMemShow = new CMemShow();
-    m_pConAnswerBuffMgr = new CConAnswerBuffMgr();
-    m_pPerAnswerCardEffectMgr = new CPerAnswerCardEffectMgr();
-    m_pActivityHelperEx = new CActivityHelperEx();
-    m_pFightResPreLoad = new CFightResPreLoad();
-    m_pMobPriorSelEffMgr = new CMobPriorSelEffMgr();
-    m_pMobAtkReviseEffectMgr = new CMobAtkReviseEffectMgr();
-    m_pTalkHelper = new CTalkHelper();
-    m_pTouchGoldHelper = new CTouchGoldHelper();
-    m_pNoticeHelper = new CNoticeHelper();
-    m_pEquipHelper = new CEquipHelper();
+    CreateMember(m_pTimeMgr);
+    CreateMember(m_pCardUIHelper);
+    CreateMember(m_pItemHelper);
+    CreateMember(m_pAnswerRandMgr);
+    CreateMember(m_pConfigMgr);
+    CreateMember(m_pPosMgr);
+    CreateMember(m_pPromptHelper);
+    CreateMember(m_pEventMgr);
+    CreateMember(m_pEffectMgr, m_pEventMgr.get());
+    CreateMember(m_pBattleMgr);
+    CreateMember(m_pCardActionMgr);
+    CreateMember(m_pBattleCardMgr);
+    CreateMember(m_pCalculateHelper);
+    CreateMember(m_pAnswerMgr);
+    CreateMember(m_pMainSecondaryHelper);
+    CreateMember(m_pCardTalentEffMgr);
+    CreateMember(m_pCardAngerEffMgr);
+    CreateMember(m_pFriendHelper);
+    CreateMember(m_pMsgYesNoHelper);
+    CreateMember(m_pCardBufEffMgr);
+    CreateMember(m_pUIToolHelper);
+    CreateMember(m_pDropEffMgr);
+    CreateMember(m_pMsgCenterMgr);
+    CreateMember(m_pShopHelper);
+    CreateMember(m_pSoundHelper);
+    CreateMember(m_pEffectMoveHelper);
+    CreateMember(m_pNetMessageCache);
+    CreateMember(m_pPlistPngMgr);
+    CreateMember(m_pLeisureActionMgr);
+    CreateMember(m_pNewbieLogic);
+    CreateMember(m_pLuaLogic);
+    CreateMember(m_pClientStateMgr);
+    CreateMember(m_pAniEffArmatureLoadMgr);
+    CreateMember(m_pNewbieData);
+    CreateMember(m_pMailHelper);
+    CreateMember(m_pRechargeLogic);
+    CreateMember(m_pGameConfigMgr);
+    CreateMember(m_pLoginLogic);
+    CreateMember(m_pCtrlActionMgr);
+    CreateMember(m_pActivityHelper);
+    CreateMember(m_pCardArmatureMgr);
+    CreateMember(m_pBattleQueueHelper);
+    CreateMember(m_pAnswerStatistical);
+    CreateMember(m_pMopUpUIHelper);
+    CreateMember(m_pATSkillUseHelper);
+    CreateMember(m_pAnswerActivityHelper);
+    CreateMember(m_pBossAnswerTalentLogic);
+    CreateMember(m_pMemShow);
+    CreateMember(m_pConAnswerBuffMgr);
+    CreateMember(m_pPerAnswerCardEffectMgr);
+    CreateMember(m_pActivityHelperEx);
+    CreateMember(m_pFightResPreLoad);
+    CreateMember(m_pMobPriorSelEffMgr);
+    CreateMember(m_pMobAtkReviseEffectMgr);
+    CreateMember(m_pTalkHelper);
+    CreateMember(m_pTouchGoldHelper);
+    CreateMember(m_pNoticeHelper);
+    CreateMember(m_pEquipHelper);
 
-    RegisterMgr(m_pEventMgr);
-    RegisterMgr(m_pEffectMgr);
-    RegisterMgr(m_pBattleMgr);
-    RegisterMgr(m_pCardActionMgr);
-    RegisterMgr(m_pBattleCardMgr);
-    RegisterMgr(m_pAnswerRandMgr);
-    RegisterMgr(m_pAniEffArmatureLoadMgr);
-    RegisterMgr(m_pActivityHelper);
+    // The tables know no feature: their rows reach the quiz's question index and the
+    // sprite-sheet index through these hooks, which find the logic root at each row.
+    CTableQuestion::SetRowHook(
+        [](CQuestion* pQuestion)
+        {
+            if (Logic() != nullptr && Logic()->GetAnswerRandMgr() != nullptr)
+                Logic()->GetAnswerRandMgr()->QuestionClassify(pQuestion);
+        });
+    // A sheet that cannot be indexed (a missing property list) still keeps its row.
+    CTableUIImage::SetRowHook(
+        [](CUIData* pData)
+        {
+            if (Logic() != nullptr && Logic()->GetPlistPngMgr() != nullptr)
+                Logic()->GetPlistPngMgr()->ParsePlist(pData);
+        });
+
+    RegisterMgr(m_pEventMgr.get());
+    RegisterMgr(m_pEffectMgr.get());
+    RegisterMgr(m_pBattleMgr.get());
+    RegisterMgr(m_pCardActionMgr.get());
+    RegisterMgr(m_pBattleCardMgr.get());
+    RegisterMgr(m_pAnswerRandMgr.get());
+    RegisterMgr(m_pAniEffArmatureLoadMgr.get());
+    RegisterMgr(m_pActivityHelper.get());
 
     // The log exists before any configuration is read, so that every later step can write to it.
-    m_pLog = new Log();
+    m_pLog = std::make_unique<Log>();
     m_pLog->Init(LOG_PATH);
     m_pLog->StartLog();
 }
@@ -145,74 +171,13 @@ CGameLogicMgr::~CGameLogicMgr()
 {
     Stop();
     ClearMgr();
-    // Members go in reverse order of creation, so none outlives one it was built after;
-    // the log goes last because the others may still write to it.
-    DeleteMember(m_pEquipHelper);
-    DeleteMember(m_pNoticeHelper);
-    DeleteMember(m_pTouchGoldHelper);
-    DeleteMember(m_pTalkHelper);
-    DeleteMember(m_pMobAtkReviseEffectMgr);
-    DeleteMember(m_pMobPriorSelEffMgr);
-    DeleteMember(m_pFightResPreLoad);
-    DeleteMember(m_pActivityHelperEx);
-    DeleteMember(m_pPerAnswerCardEffectMgr);
-    DeleteMember(m_pConAnswerBuffMgr);
-    DeleteMember(m_pMemShow);
-    DeleteMember(m_pBossAnswerTalentLogic);
-    DeleteMember(m_pAnswerActivityHelper);
-    DeleteMember(m_pATSkillUseHelper);
-    DeleteMember(m_pMopUpUIHelper);
-    DeleteMember(m_pAnswerStatistical);
-    DeleteMember(m_pBattleQueueHelper);
-    DeleteMember(m_pCardArmatureMgr);
-    DeleteMember(m_pActivityHelper);
-    DeleteMember(m_pCtrlActionMgr);
-    DeleteMember(m_pLoginLogic);
-    DeleteMember(m_pGameConfigMgr);
-    DeleteMember(m_pRechargeLogic);
-    DeleteMember(m_pMailHelper);
-    DeleteMember(m_pNewbieData);
-    DeleteMember(m_pAniEffArmatureLoadMgr);
-    DeleteMember(m_pClientStateMgr);
-    DeleteMember(m_pLuaLogic);
-    DeleteMember(m_pNewbieLogic);
-    DeleteMember(m_pLeisureActionMgr);
-    DeleteMember(m_pPlistPngMgr);
-    DeleteMember(m_pNetMessageCache);
-    DeleteMember(m_pEffectMoveHelper);
-    DeleteMember(m_pSoundHelper);
-    DeleteMember(m_pShopHelper);
-    DeleteMember(m_pMsgCenterMgr);
-    DeleteMember(m_pDropEffMgr);
-    DeleteMember(m_pUIToolHelper);
-    DeleteMember(m_pCardBufEffMgr);
-    DeleteMember(m_pMsgYesNoHelper);
-    DeleteMember(m_pFriendHelper);
-    DeleteMember(m_pCardAngerEffMgr);
-    DeleteMember(m_pCardTalentEffMgr);
-    DeleteMember(m_pMainSecondaryHelper);
-    DeleteMember(m_pAnswerMgr);
-    DeleteMember(m_pCalculateHelper);
-    DeleteMember(m_pBattleCardMgr);
-    DeleteMember(m_pCardActionMgr);
-    DeleteMember(m_pBattleMgr);
-    DeleteMember(m_pEffectMgr);
-    DeleteMember(m_pEventMgr);
-    DeleteMember(m_pPromptHelper);
-    DeleteMember(m_pPosMgr);
-    DeleteMember(m_pConfigMgr);
-    DeleteMember(m_pAnswerRandMgr);
-    DeleteMember(m_pItemHelper);
-    DeleteMember(m_pCardUIHelper);
-    DeleteMember(m_pTimeMgr);
-    DeleteMember(m_pLog);
-}
-
-template <class T>
-void CGameLogicMgr::DeleteMember(T*& pMember)
-{
-    delete pMember;
-    pMember = nullptr;
+    // Members go in reverse order of creation, so none outlives one it was built after; each
+    // pointer reads null once its member is gone. The log goes last because the others may still
+    // write to it.
+    for (auto it = m_vecDeleters.rbegin(); it != m_vecDeleters.rend(); ++it)
+        (*it)();
+    m_vecDeleters.clear();
+    m_pLog.reset();
 }
 
 bool CGameLogicMgr::Init()

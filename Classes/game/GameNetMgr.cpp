@@ -1,14 +1,18 @@
 #include "game/GameNetMgr.h"
 
 #include "Net/NetLogic.h"
+#include "Net/NetMessageCache.h"
 #include "Support/MsgHandleDataMgr.h"
 #include "arena/ArenaSend.h"
 #include "arena/CrusadeSend.h"
 #include "arena/PvpSend.h"
 #include "battle/BattleSend.h"
 #include "dungeon/ActivitySend.h"
+#include "game/GameLogicMgr.h"
 #include "game/GmCommandSend.h"
 #include "game/HandleMgr.h"
+#include "game/Player.h"
+#include "game/Roots.h"
 #include "login/LoginSend.h"
 #include "quiz/QuestionSend.h"
 #include "social/FriendSend.h"
@@ -18,6 +22,7 @@ CGameNetMgr::CGameNetMgr()
 {
     m_pMsgHandleDataMgr = new CMsgHandleDataMgr(CHandleMgr::FIRST_REPLY_ID, CHandleMgr::LAST_REPLY_ID);
     m_pHandleMgr = new CHandleMgr();
+    m_pHandleMgr->SetHandleTable(m_pMsgHandleDataMgr);
     m_pLoginSend = new CLoginSend();
     m_pBattleSend = new CBattleSend();
     m_pGmCommandSend = new CGmCommandSend();
@@ -29,12 +34,50 @@ CGameNetMgr::CGameNetMgr()
     m_pQuestionSend = new CQuestionSend();
     m_pPvpSend = new CPvpSend();
     m_pCrusadeSend = new CCrusadeSend();
+    m_pNetLogic->SetHooks(MakeNetLogicHooks());
+}
+
+SNetLogicHooks CGameNetMgr::MakeNetLogicHooks()
+{
+    SNetLogicHooks hooks;
+    hooks.fnShowWait = []() { ShowPanelDirect(EUIType_LoadingUI); };
+    hooks.fnLinkCheck = [this](EConnectType eType)
+    { return m_pLoginSend != nullptr && m_pLoginSend->SendLink(eType); };
+    hooks.fnWorldLinkCheck = [this](EConnectType eType)
+    { return m_pLoginSend != nullptr && m_pLoginSend->SendWorldLink(eType); };
+    hooks.fnPlayerIds = [](uint32_t& uRoleId, uint32_t& uWorldId)
+    {
+        CPlayer* pPlayer = ThePlayer();
+        if (pPlayer == nullptr)
+            return false;
+        uRoleId = pPlayer->GetRoleId();
+        uWorldId = pPlayer->GetWorldId();
+        return true;
+    };
+    // The cache belongs to the logic root, which may come and go apart from this one; it
+    // resends through the network logic that last used it.
+    hooks.fnResendCache = [this]() -> CNetMessageCache*
+    {
+        CNetMessageCache* pCache = Logic() != nullptr ? Logic()->GetNetMessageCache() : nullptr;
+        if (pCache != nullptr)
+            pCache->SetNetLogic(m_pNetLogic);
+        return pCache;
+    };
+    hooks.fnDispatch = [this](DataPacket& packet)
+    {
+        if (m_pHandleMgr != nullptr)
+            m_pHandleMgr->HandleMsg(packet);
+    };
+    return hooks;
 }
 
 CGameNetMgr::~CGameNetMgr()
 {
     // Stop first: it reaches the network logic, which must still exist.
     Stop();
+    CNetMessageCache* pCache = Logic() != nullptr ? Logic()->GetNetMessageCache() : nullptr;
+    if (pCache != nullptr && pCache->GetNetLogic() == m_pNetLogic)
+        pCache->SetNetLogic(nullptr);
     delete m_pCrusadeSend;
     delete m_pPvpSend;
     delete m_pQuestionSend;

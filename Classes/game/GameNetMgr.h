@@ -16,6 +16,7 @@ class CMsgHandleDataMgr;
 class CNetLogic;
 class CPvpSend;
 class CQuestionSend;
+struct SNetLogicHooks;
 
 // The network root: the reply-function table, the handler registry, the network logic and
 // the feature senders.
@@ -46,6 +47,9 @@ public:
     CCrusadeSend* GetCrusadeSend() const { return m_pCrusadeSend; }
 
 private:
+    // What the network logic reaches above it, read from the roots at each use.
+    SNetLogicHooks MakeNetLogicHooks();
+
     CMsgHandleDataMgr* m_pMsgHandleDataMgr = nullptr;
     CHandleMgr* m_pHandleMgr = nullptr;
     CLoginSend* m_pLoginSend = nullptr;

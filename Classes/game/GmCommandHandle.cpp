@@ -12,6 +12,7 @@
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "player/CardData.h"
 #include "shop/RechargeLogic.h"
 #include "tables/CardParam.h"
@@ -45,11 +46,6 @@ bool IsBodyWhole(const _SDynamicNetPackage& pack, unsigned short uId)
 CDynamicData* Numbers()
 {
     return CPlayer::m_pInstance->GetDynamicData();
-}
-
-CTableDataMgr* Tables()
-{
-    return CTableDataMgr::m_pInstance;
 }
 
 void Post(const char* szKey)

@@ -4,7 +4,7 @@
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
 #include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
+#include "game/RequestSend.h"
 #include "tables/GameConfigMgr.h"
 
 namespace
@@ -37,13 +37,10 @@ bool CGmCommandSend::GmCommandSend(const std::string& strCommand)
             pLog->WriteErrorLog("GM command of %zu bytes not sent: too long", strCommand.size());
         return false;
     }
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pNet == nullptr || pNet->GetNetLogic() == nullptr)
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
+    if (pNetLogic == nullptr)
         return false;
-    CNetLogic* pNetLogic = pNet->GetNetLogic();
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     pack.PushDynamic(strCommand.c_str(), static_cast<unsigned short>(strCommand.size() + 1));
-    return pNetLogic->SendNetMessage(REQUEST_GM_COMMAND, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, false);
+    return CRequestSend::SendPack(pNetLogic, REQUEST_GM_COMMAND, pack, false, false);
 }

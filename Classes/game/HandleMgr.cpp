@@ -12,7 +12,6 @@
 #include "dungeon/ActivityHandle.h"
 #include "dungeon/SignInHandle.h"
 #include "game/GameLogicMgr.h"
-#include "game/GameNetMgr.h"
 #include "game/GmCommandHandle.h"
 #include "login/LoginHandle.h"
 #include "quiz/QuestionHandle.h"
@@ -52,16 +51,14 @@ CHandleMgr::~CHandleMgr()
 
 HandleFun CHandleMgr::GetSystemHandle(unsigned short uId)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pNet == nullptr || pNet->GetMsgHandleDataMgr() == nullptr)
-        return nullptr;
-    return pNet->GetMsgHandleDataMgr()->GetSystemHandle(uId);
+    CMsgHandleDataMgr* pTable = GetHandleTable();
+    return pTable != nullptr ? pTable->GetSystemHandle(uId) : nullptr;
 }
 
-bool CHandleMgr::KeepsPanels(unsigned short uId)
+bool CHandleMgr::KeepsPanels(unsigned short uId) const
 {
-    // Server pushes and answers to requests sent without the wait panel.
-    return uId == 30119 || uId == 30124 || uId == 30147 || uId == 30167;
+    CMsgHandleDataMgr* pTable = GetHandleTable();
+    return pTable != nullptr && pTable->IsPushReply(uId);
 }
 
 void CHandleMgr::OnProcessMessageDone(unsigned short uId, unsigned int uWord0)

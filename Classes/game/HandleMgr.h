@@ -18,7 +18,7 @@ public:
     ~CHandleMgr() override;
 
     bool ReceiveMessage() override { return false; }
-    // Looks the id up in the network root's table.
+    // Looks the id up in the table handed over.
     HandleFun GetSystemHandle(unsigned short uId) override;
     // Posts "Msg_CallBack" with the reply id, then hides the wait and load-fail panels
     // unless the id is a server push or the answer to a request without a wait panel.
@@ -30,6 +30,7 @@ public:
     // function returned.
     void HandleMsg(DataPacket& packet);
 
-    // True for the reply ids after which the panels stay as they are.
-    static bool KeepsPanels(unsigned short uId);
+    // True for the reply ids after which the panels stay as they are: those that their
+    // handlers declared as pushes.
+    bool KeepsPanels(unsigned short uId) const;
 };

@@ -53,20 +53,9 @@ const char* const HelloWorld::SECOND_KEY = "HelloWorld::FrameOnMovePerSecond";
 
 namespace
 {
-const int UI_TYPE_TOUCH_TRAIL = 132;
 const int MUSIC_START = 100;
 const float DELAY_INIT_SECONDS = 0.01f;
 const float WIDGET_CLICK_GUARD = 0.5f;
-
-// Game-configuration rows read at start-up.
-const int GAME_CONFIG_SEARCH_PATH = 31;
-const int GAME_CONFIG_UPDATE_FOLDER = 32;
-const int GAME_CONFIG_BUILT_IN_VERSION = 33;
-const int GAME_CONFIG_NOTICE_URL = 34;
-const int CHANNEL_CONFIG_CHANNEL = 1;
-// Configuration rows.
-const int CONFIG_RECHARGE_TOTAL_TIME = 159;
-const int CONFIG_TIME_LOG = 71;
 
 CGameConfigMgr* GameConfig()
 {
@@ -150,7 +139,7 @@ bool HelloWorld::init()
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     pTables->ReadFirstGameConfig();
     CGameConfigMgr* pGameConfig = GameConfig();
-    CTDLogic::GetInstance()->Init(pGameConfig->GetChannelString(CHANNEL_CONFIG_CHANNEL));
+    CTDLogic::GetInstance()->Init(pGameConfig->GetChannelString(EChannelConfig_Channel));
     SetBeginVersion();
     addLuaScript();
     pTables->ReadVersionConfig();
@@ -172,7 +161,7 @@ void HelloWorld::BackButtonCallBack()
             return;
         // In the login state the back key does nothing.
         if (CurrentClientState() > EClientState_Login)
-            GameSdk::exit(&HelloWorld::ExitCallBack);
+            sdk::GameSdk::exit(&HelloWorld::ExitCallBack);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(pListener, this);
 }
@@ -196,11 +185,16 @@ void HelloWorld::CreateRootObjects()
     CreateRootIfMissing<CObjectPoolMgr>();
     CreateRootIfMissing<CTimeLog>();
     CreateRootIfMissing<CDialogLogicDataMgr>();
+
+    m_vecRoots = {CGameLogicMgr::m_pInstance,      CTableDataMgr::m_pInstance,
+                  CGameNetMgr::m_pInstance,        CPlayer::m_pInstance,
+                  CUIManager::m_pInstance,         CSceneMgr::m_pInstance,
+                  CDialogLogicDataMgr::m_pInstance};
 }
 
 void HelloWorld::SetBeginVersion()
 {
-    std::string strBuiltIn = GameConfigString(GAME_CONFIG_BUILT_IN_VERSION);
+    std::string strBuiltIn = GameConfigString(EGameConfig_BuiltInVersion);
     CUpdateResources* pUpdate = CUpdateResources::GetInstance();
     if (pUpdate != nullptr)
     {
@@ -234,7 +228,7 @@ std::string HelloWorld::GetUpdateFolder()
     std::string strPackage = CPlatform::GetInstance()->GetPackageName();
     if (!strPackage.empty())
         return "/data/data/" + strPackage + "/files/Resources";
-    return GameConfigString(GAME_CONFIG_UPDATE_FOLDER);
+    return GameConfigString(EGameConfig_UpdateFolder);
 }
 
 void HelloWorld::DeleteUpdateFolder(const std::string& strFolder)
@@ -257,7 +251,7 @@ void HelloWorld::ResetSearchPath()
 {
     std::string strPackage = CPlatform::GetInstance()->GetPackageName();
     std::string strSaveFolder = !strPackage.empty() ? "/data/data/" + strPackage + "/files/Resources/"
-                                                    : GameConfigString(GAME_CONFIG_SEARCH_PATH);
+                                                    : GameConfigString(EGameConfig_SearchPath);
     engine::FileUtils* pFiles = engine::FileUtils::getInstance();
     std::vector<std::string> vecPaths;
     vecPaths.push_back(strSaveFolder);
@@ -331,21 +325,16 @@ void HelloWorld::InitIosGame()
     pTables->ReadAllTable();
     CRechargeLogic* pRecharge = CGameLogicMgr::m_pInstance->GetRechargeLogic();
     pRecharge->SetIntervalTime();
-    pRecharge->SetTotleTime(StringToFloat(Config()->GetString(CONFIG_RECHARGE_TOTAL_TIME)));
-    CUIManager::m_pInstance->ShowPanel(static_cast<EUIType>(UI_TYPE_TOUCH_TRAIL));
+    pRecharge->SetTotleTime(StringToFloat(Config()->GetString(EConfig_RechargeTotalTime)));
+    CUIManager::m_pInstance->ShowPanel(EUIType_MouseMoveUI);
 }
 
 void HelloWorld::DelayInit(float dt)
 {
     (void)dt;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    pLogic->Init();
-    CTableDataMgr::m_pInstance->Init();
-    CGameNetMgr::m_pInstance->Init();
-    CPlayer::m_pInstance->Init();
-    CUIManager::m_pInstance->Init();
-    CSceneMgr::m_pInstance->Init();
-    CDialogLogicDataMgr::m_pInstance->Init();
+    for (CBaseMgr* pRoot : m_vecRoots)
+        pRoot->Init();
 
     pLogic->GetClientStateMgr()->EnterState(EClientState_Login);
     CUIManager::m_pInstance->CreateInitAllUI();
@@ -358,7 +347,7 @@ void HelloWorld::DelayInit(float dt)
         pNotice->GetNoticePosRD(rightBottom);
     }
     CPlatform::GetInstance()->CreateWeb(leftTop.x, leftTop.y, rightBottom.x, rightBottom.y,
-                                        GameConfigString(GAME_CONFIG_NOTICE_URL));
+                                        GameConfigString(EGameConfig_NoticeUrl));
 
     schedule([this](float fDt) { FrameOnMove(fDt); }, 0.0f, FRAME_KEY);
     schedule([this](float fDt) { FrameOnMovePerSecond(fDt); }, 1.0f, SECOND_KEY);
@@ -373,20 +362,15 @@ void HelloWorld::DelayInit(float dt)
     pSound->SetPlayEffectState(xStrToInt(pDefaults->getStringForKey("EffectState").c_str()) != 0);
     pSound->PlayBackGroundSound(MUSIC_START);
 
-    CTimeLog::m_pInstance->SetLogSwitch(Config()->GetInt(CONFIG_TIME_LOG) != 0);
+    CTimeLog::m_pInstance->SetLogSwitch(Config()->GetInt(EConfig_TimeLog) != 0);
 
     pLogic->GetMemShow()->CreateText();
 }
 
 void HelloWorld::FrameOnMove(float dt)
 {
-    CGameLogicMgr::m_pInstance->FrameOnMove(dt);
-    CTableDataMgr::m_pInstance->FrameOnMove(dt);
-    CGameNetMgr::m_pInstance->FrameOnMove(dt);
-    CPlayer::m_pInstance->FrameOnMove(dt);
-    CUIManager::m_pInstance->FrameOnMove(dt);
-    CSceneMgr::m_pInstance->FrameOnMove(dt);
-    CDialogLogicDataMgr::m_pInstance->FrameOnMove(dt);
+    for (CBaseMgr* pRoot : m_vecRoots)
+        pRoot->FrameOnMove(dt);
     CSynchronizateLogic::GetInstance()->MainThread();
 }
 

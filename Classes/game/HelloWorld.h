@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Layer.h"
+
+class CBaseMgr;
 
 namespace engine
 {
@@ -67,4 +70,7 @@ protected:
     // Deletes the hot-update folder with everything in it, but never an empty path, "/",
     // the program's data folder itself or anything outside it.
     void DeleteUpdateFolder(const std::string& strFolder);
+
+    // The ticked roots in the order of their Init and of every frame.
+    std::vector<CBaseMgr*> m_vecRoots;
 };

@@ -5,7 +5,9 @@
 namespace
 {
 // Login screens released when the login is left.
-const int LEAVE_RELEASE[] = {51, 81, 82, 134, 50, 113};
+const EUIType LEAVE_RELEASE[] = {EUIType_LoginAccountUI,        EUIType_LoginRegisterUI,
+                                 EUIType_LoginModifyPasswordUI, EUIType_LoginNoticeUI,
+                                 EUIType_LoginSelectServerUI,   EUIType_SelectServerUI};
 }
 
 void CLoginState::Enter()
@@ -24,7 +26,7 @@ void CLoginState::Leave()
     CUIManager* pUI = CUIManager::m_pInstance;
     if (pUI == nullptr)
         return;
-    for (int nType : LEAVE_RELEASE)
-        pUI->ReleaseUI(static_cast<EUIType>(nType));
+    for (EUIType eType : LEAVE_RELEASE)
+        pUI->ReleaseUI(eType);
     pUI->ClearCurUI();
 }

@@ -8,21 +8,86 @@
 
 namespace
 {
-const int UI_MAIN = 4;
-const int UI_NOTICE = 27;
-const int UI_GIFT_EXCHANGE = 161;
-// Released last, after every other feature screen.
-const int UI_RECEIVE_ALL_MAIL = 15;
-
-// Feature screens released when the main screen is left, in this order.
-const int LEAVE_RELEASE[] = {
-    13,  42,  33,  70,  102, 101, 87,  69,  75,  77,  79,  67,  107,
-    98,  78,  37,  11,  30,  10,  9,   32,  39,  40,  4,   21,  94,
-    17,  29,  53,  54,  38,  36,  113, 45,  44,  31,  56,  25,  26,
-    95,  96,  111, 112, 114, 115, 119, 120, 121, 118, 122, 123, 125,
-    61,  65,  129, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144,
-    145, 147, 148, 149, 150, 151, 155, 156, 157, 158, 160, 163, UI_RECEIVE_ALL_MAIL,
-};
+// Feature screens released when the main screen is left, in this order; the mail collection
+// screen goes last.
+const EUIType LEAVE_RELEASE[] = {EUIType_MailListUI,
+                                 EUIType_MailSendUI,
+                                 EUIType_SignInUI,
+                                 EUIType_VipUI,
+                                 EUIType_FinalUI,
+                                 EUIType_FinalConfirmUI,
+                                 EUIType_ArenaParticipantUI,
+                                 EUIType_RechargeUI,
+                                 EUIType_FubenRewardItem,
+                                 EUIType_FubenSwordUI,
+                                 EUIType_TaskUI,
+                                 EUIType_HintAddFriendUI,
+                                 EUIType_ActivityRankUI,
+                                 EUIType_EquipStrength,
+                                 EUIType_CardShowUI,
+                                 EUIType_TreasureBoxShowUI,
+                                 EUIType_ThewNoEnoughUI,
+                                 EUIType_TreasureBoxUI,
+                                 EUIType_ActivityFubenListUI,
+                                 EUIType_ActivityUI,
+                                 EUIType_ShopBuyConfir,
+                                 EUIType_FriendFightAffirmUI,
+                                 EUIType_FriendInfoUI,
+                                 EUIType_MainUI,
+                                 EUIType_CardPackageUI,
+                                 EUIType_CardAddExpUI,
+                                 EUIType_CardInfoUI,
+                                 EUIType_SetBattleLeaderUI,
+                                 EUIType_SetBattleMemberUI,
+                                 EUIType_MainSecondaryUI,
+                                 EUIType_FriendHelpFightUI,
+                                 EUIType_FriendListUI,
+                                 EUIType_SelectServerUI,
+                                 EUIType_FubenBaseListUI,
+                                 EUIType_FubenUI,
+                                 EUIType_ShopUI,
+                                 EUIType_CardOriginSourceUI,
+                                 EUIType_ItemPackageUI,
+                                 EUIType_ItemDetailUI,
+                                 EUIType_ArenaConfirmUI,
+                                 EUIType_QuestionplazaUI,
+                                 EUIType_Questionplaza_MeUI,
+                                 EUIType_InputQuestionUI,
+                                 EUIType_MopUpUI,
+                                 EUIType_MopUpSucceedUI,
+                                 EUIType_ArenaLeagueUI,
+                                 EUIType_ArenaLeagueRankUI,
+                                 EUIType_ArenaLeagueItem,
+                                 EUIType_ArenaLeaguePromoteUI,
+                                 EUIType_AnswerActivityUI,
+                                 EUIType_ShopBuyUI,
+                                 EUIType_ArenaLeagueRankBattleQueueUI,
+                                 EUIType_SystemUI,
+                                 EUIType_SystemSetUI,
+                                 EUIType_QuestionplazaShareUI,
+                                 EUIType_ExitGameUI,
+                                 EUIType_FubenStarRankUI,
+                                 EUIType_FubenStarRankItem,
+                                 EUIType_PVPUI,
+                                 EUIType_PVPEnterUI,
+                                 EUIType_PVPInfoUI,
+                                 EUIType_PVPRankUI,
+                                 EUIType_PVPDefendUI,
+                                 EUIType_PVPFightConfirUI,
+                                 EUIType_TalkSpeakUI,
+                                 EUIType_TalkUI,
+                                 EUIType_TalkPrivateUI,
+                                 EUIType_PVPRoleBattleQueueInfoUI,
+                                 EUIType_PVPRuleUI,
+                                 EUIType_PVPRewardListUI,
+                                 EUIType_CrusadeUI,
+                                 EUIType_PVPTrialReadyFightUI,
+                                 EUIType_TouchGoldUI,
+                                 EUIType_TouchGoldItemInfoUI,
+                                 EUIType_CrusadeRuleUI,
+                                 EUIType_ShopSellUI,
+                                 EUIType_OrdealShareUI,
+                                 EUIType_ReceiveAllMailUI};
 }
 
 void CMainUIState::Enter()
@@ -36,8 +101,8 @@ void CMainUIState::Enter()
     if (pUI == nullptr)
         return;
     pUI->CreateMainUI();
-    pUI->ShowPanelDirect(static_cast<EUIType>(UI_MAIN));
-    pUI->ShowPanelDirect(static_cast<EUIType>(UI_NOTICE));
+    pUI->ShowPanelDirect(EUIType_MainUI);
+    pUI->ShowPanelDirect(EUIType_NoticeUI);
 }
 
 void CMainUIState::Leave()
@@ -46,10 +111,10 @@ void CMainUIState::Leave()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pUI != nullptr)
     {
-        for (int nType : LEAVE_RELEASE)
-            pUI->ReleaseUI(static_cast<EUIType>(nType));
-        pUI->HidePanelDirect(static_cast<EUIType>(UI_NOTICE));
-        pUI->HidePanelDirect(static_cast<EUIType>(UI_GIFT_EXCHANGE));
+        for (EUIType eType : LEAVE_RELEASE)
+            pUI->ReleaseUI(eType);
+        pUI->HidePanelDirect(EUIType_NoticeUI);
+        pUI->HidePanelDirect(EUIType_GiftExchangeUI);
         pUI->ClearCurUI();
     }
     if (pLogic != nullptr)

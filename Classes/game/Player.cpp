@@ -30,17 +30,17 @@
 namespace
 {
 
-const EUIType UI_MAIN_BARS = static_cast<EUIType>(4);
-const EUIType UI_FIGHT_OVER = static_cast<EUIType>(3);
-const EUIType UI_ANSWER = static_cast<EUIType>(6);
-const EUIType UI_LEVEL_UP = static_cast<EUIType>(12);
-const EUIType UI_NOTICE_BAR = static_cast<EUIType>(27);
-const EUIType UI_LOGIN = static_cast<EUIType>(49);
-const EUIType UI_HOME_PANEL = static_cast<EUIType>(54);
-const EUIType UI_PLOT = static_cast<EUIType>(74);
-const EUIType UI_NEWBIE = static_cast<EUIType>(76);
-const EUIType UI_ARENA_ANSWERS = static_cast<EUIType>(110);
-const EUIType UI_LOGIN_NOTICE = static_cast<EUIType>(134);
+const EUIType UI_MAIN_BARS = EUIType_MainUI;
+const EUIType UI_FIGHT_OVER = EUIType_FightOverUI;
+const EUIType UI_ANSWER = EUIType_AnswerUI;
+const EUIType UI_LEVEL_UP = EUIType_MsgLevelUpUI;
+const EUIType UI_NOTICE_BAR = EUIType_NoticeUI;
+const EUIType UI_LOGIN = EUIType_LoginGameUI;
+const EUIType UI_HOME_PANEL = EUIType_MainSecondaryUI;
+const EUIType UI_PLOT = EUIType_PlotUI;
+const EUIType UI_NEWBIE = EUIType_NewbieUI;
+const EUIType UI_ARENA_ANSWERS = EUIType_ArenaParticipantAnswerUI;
+const EUIType UI_LOGIN_NOTICE = EUIType_LoginNoticeUI;
 
 const int TASK_COUNT_HOUR = 1; // the task count type that counts the hours played into
 

@@ -5,9 +5,9 @@
 
 namespace
 {
-const int LEAVE_RELEASE[] = {3, 2, 6, 5};
+const EUIType LEAVE_RELEASE[] = {EUIType_FightOverUI, EUIType_DialogueUI, EUIType_AnswerUI, EUIType_StandUI};
 // The plot screen, the tutorial overlay and the PvP result screen.
-const int LEAVE_HIDE[] = {74, 76, 159};
+const EUIType LEAVE_HIDE[] = {EUIType_PlotUI, EUIType_NewbieUI, EUIType_PVPOverUI};
 }
 
 void CPlotFightState::Enter()
@@ -26,10 +26,10 @@ void CPlotFightState::Leave()
     CFightState::BeginLeave();
     if (CUIManager* pUI = CUIManager::m_pInstance)
     {
-        for (int nType : LEAVE_RELEASE)
-            pUI->ReleaseUI(static_cast<EUIType>(nType));
-        for (int nType : LEAVE_HIDE)
-            pUI->HidePanelDirect(static_cast<EUIType>(nType));
+        for (EUIType eType : LEAVE_RELEASE)
+            pUI->ReleaseUI(eType);
+        for (EUIType eType : LEAVE_HIDE)
+            pUI->HidePanelDirect(eType);
     }
     CFightState::EndLeave();
 }

@@ -17,13 +17,6 @@
 
 namespace
 {
-// Game-configuration strings of the hot update.
-const int GAME_CONFIG_PACKAGE_URL = 21;
-const int GAME_CONFIG_PACKAGE_SUFFIX = 22;
-const int GAME_CONFIG_VERSION_FILE_URL = 23;
-const int GAME_CONFIG_STORAGE_FOLDER = 25;
-const int GAME_CONFIG_FIRST_VERSION_FILE_URL = 30;
-
 const unsigned int CONNECTION_TIMEOUT_SECONDS = 20;
 const int VERSION_NUMBER_COUNT = 4;
 const int VERSION_NUMBER_CARRY = 256;
@@ -102,8 +95,8 @@ engine::AssetsManager* CUpdateResources::GetAssetManager()
 {
     if (m_pAssetManager != nullptr)
         return m_pAssetManager;
-    std::string strPackageUrl = GetConfigString(GAME_CONFIG_PACKAGE_URL);
-    std::string strVersionFileUrl = GetConfigString(GAME_CONFIG_FIRST_VERSION_FILE_URL);
+    std::string strPackageUrl = GetConfigString(EGameConfig_PackageUrl);
+    std::string strVersionFileUrl = GetConfigString(EGameConfig_FirstVersionFileUrl);
     std::string strPackageName = CPlatform::GetInstance()->GetPackageName();
     std::printf("HelloWorld::InitGame:strPackageName = %s\n", strPackageName.c_str());
     std::string strSavePath;
@@ -114,7 +107,7 @@ engine::AssetsManager* CUpdateResources::GetAssetManager()
     }
     else
     {
-        strSavePath = GetConfigString(GAME_CONFIG_STORAGE_FOLDER);
+        strSavePath = GetConfigString(EGameConfig_DownloadFolder);
     }
     std::printf("HelloWorld::InitGame:strResourcesSavePath1 = %s\n", strSavePath.c_str());
     m_pAssetManager = new engine::AssetsManager(strPackageUrl, strVersionFileUrl, strSavePath);
@@ -126,7 +119,7 @@ engine::AssetsManager* CUpdateResources::GetAssetManager()
 void CUpdateResources::SetVersionFileUrl()
 {
     if (m_pAssetManager != nullptr)
-        m_pAssetManager->setVersionFileUrl(GetConfigString(GAME_CONFIG_VERSION_FILE_URL));
+        m_pAssetManager->setVersionFileUrl(GetConfigString(EGameConfig_VersionFileUrl));
 }
 
 bool CUpdateResources::IsNewVersions()
@@ -170,8 +163,8 @@ bool CUpdateResources::DownAndDecompression(bool bFirst)
         SetVersion(3, GetVersion(3) + 1);
     }
     std::printf("CUpdateResources::DownAndDecompression Begin4\n");
-    m_pAssetManager->setPackageUrl(GetConfigString(GAME_CONFIG_PACKAGE_URL) + GetVersionStr() +
-                                   GetConfigString(GAME_CONFIG_PACKAGE_SUFFIX));
+    m_pAssetManager->setPackageUrl(GetConfigString(EGameConfig_PackageUrl) + GetVersionStr() +
+                                   GetConfigString(EGameConfig_PackageSuffix));
     // Errors found before any transfer are reported inside this call.
     m_pAssetManager->update();
     return true;

@@ -7,11 +7,11 @@
 namespace
 {
 
-const EUIType UI_HOME_PANEL = static_cast<EUIType>(54);
-const EUIType UI_PVP_MAIN = static_cast<EUIType>(138);
-const EUIType UI_PVP_DEFENCE = static_cast<EUIType>(142);
-const EUIType UI_PVP_CHALLENGE = static_cast<EUIType>(143);
-const EUIType UI_CRUSADE_READY = static_cast<EUIType>(155);
+const EUIType UI_HOME_PANEL = EUIType_MainSecondaryUI;
+const EUIType UI_PVP_MAIN = EUIType_PVPUI;
+const EUIType UI_PVP_DEFENCE = EUIType_PVPDefendUI;
+const EUIType UI_PVP_CHALLENGE = EUIType_PVPFightConfirUI;
+const EUIType UI_CRUSADE_READY = EUIType_PVPTrialReadyFightUI;
 
 CCardData* OwnedCard(int nCardId)
 {

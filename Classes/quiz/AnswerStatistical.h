@@ -1,7 +1,13 @@
 #pragma once
 
 #include <map>
-#include <utility>
+
+// The answers given to one question in the current fight.
+struct AnswerStatisticalParam
+{
+    int m_nRight = 0;
+    int m_nTotal = 0;
+};
 
 // Right and total answers per question of the current fight.
 class CAnswerStatistical
@@ -14,15 +20,19 @@ public:
     {
         if (nQuestionId < 0)
             return;
-        std::pair<int, int>& counts = m_mapAnswers[nQuestionId];
+        AnswerStatisticalParam& counts = m_mapAnswers[nQuestionId];
         if (bRight)
-            ++counts.first;
-        ++counts.second;
+            ++counts.m_nRight;
+        ++counts.m_nTotal;
     }
-    // Question id -> (right answers, answers), in ascending question id.
-    void GetAnswerMap(std::map<int, std::pair<int, int>>& mapAnswers) const { mapAnswers = m_mapAnswers; }
+    // A copy in the caller's map, in ascending question id.
+    void GetAnswerMap(std::map<int, AnswerStatisticalParam>& mapAnswers) const
+    {
+        if (&mapAnswers != &m_mapAnswers)
+            mapAnswers = m_mapAnswers;
+    }
     void ResetParam() { m_mapAnswers.clear(); }
 
 private:
-    std::map<int, std::pair<int, int>> m_mapAnswers;
+    std::map<int, AnswerStatisticalParam> m_mapAnswers;
 };

@@ -4,13 +4,30 @@
 class CBossAnswerTalentLogic
 {
 public:
+    static constexpr int NONE = -1;
+
     CBossAnswerTalentLogic() = default;
 
     // Releases the boss talent's display; none is shown before the talents are built.
     void LeaveFight() {}
     // Forgets the boss answer talents of the previous fight or round; the fight's bosses
     // bring their own.
-    void Reset() {}
+    void Reset()
+    {
+        m_nForcedDiff = NONE;
+        m_nForcedClass = NONE;
+    }
     // Ends the boss talent display when a fight is left early; none is shown yet.
     void ForceExit() {}
+
+    // A boss forces the question difficulty (the exam then waits).
+    bool ChangeDiffSkillUsed() const { return m_nForcedDiff != NONE; }
+    // The class a boss forces on re-rolled beads: NONE, 0 a random class at each use, or
+    // the class.
+    int GetForcedQuestionClass() const { return m_nForcedClass; }
+    void SetForcedQuestionClass(int nClass) { m_nForcedClass = nClass; }
+
+private:
+    int m_nForcedDiff = NONE;
+    int m_nForcedClass = NONE;
 };

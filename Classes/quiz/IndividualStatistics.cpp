@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "game/GameLogicMgr.h"
+#include "game/Roots.h"
 #include "tables/ConfigMgr.h"
+#include "tables/Question.h"
 
 namespace
 {
-// The right answers every player is credited with, against 100 extra answers.
-const int CONFIG_RATE_BASE = 309;
 } // namespace
 
 void CIndividualStatistics::ClearStatisticalData()
@@ -25,13 +25,25 @@ void CIndividualStatistics::InitStatisticalParam(int nClass, int nRight, int nTo
     m_arrCount[nClass].nTotal = nTotal;
 }
 
+bool CIndividualStatistics::UpdateStatisticalParam(int nQuestionId, bool bRight)
+{
+    const CQuestion* pQuestion = FindRecord<CQuestion>(TABLE_QUESTION, nQuestionId);
+    if (pQuestion == nullptr || !IsClass(pQuestion->GetClass()))
+        return false;
+    SCount& count = m_arrCount[pQuestion->GetClass()];
+    if (bRight)
+        ++count.nRight;
+    ++count.nTotal;
+    return true;
+}
+
 int CIndividualStatistics::GetStatisticalCorrectRateByType(int nClass) const
 {
     if (!IsClass(nClass))
         return 0;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     const int nBase = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                          ? pLogic->GetConfigMgr()->GetInt(CONFIG_RATE_BASE)
+                          ? pLogic->GetConfigMgr()->GetInt(EConfig_AnswerRateBase)
                           : 0;
     const float fDivisor = static_cast<float>(m_arrCount[nClass].nTotal) + 100.0f;
     if (!(fDivisor > 0.0f))

@@ -13,6 +13,9 @@ public:
     void ClearStatisticalData();
     // One class from the login reply; ignored outside 1 to 8.
     void InitStatisticalParam(int nClass, int nRight, int nTotal);
+    // One answered question counted in its class; false when the question is missing or its
+    // class is not 1 to 8.
+    bool UpdateStatisticalParam(int nQuestionId, bool bRight);
     // The correct rate in percent, min(100, ceil((right + K) * 100 / (total + 100))) with K
     // configuration int 309, so that a player with few answers shows about K; 0 outside 1
     // to 8 or for a divisor that is not above 0.

@@ -16,16 +16,27 @@ void CNewExamLogic::CloseExam()
     ClearNewExamData();
 }
 
-int CNewExamLogic::GetExamIndexByType(int nClass) const
+bool CNewExamLogic::InitExamParam(int nClass, int nPosition)
 {
-    if (nClass < 1 || nClass > CLASS_COUNT)
-        return NO_EXAM;
-    return m_nExamIndex[nClass - 1];
+    if (!IsClass(nClass))
+        return false;
+    m_nExamIndex[nClass] = nPosition;
+    return true;
 }
 
-void CNewExamLogic::SetExamIndexByType(int nClass, int nIndex)
+int CNewExamLogic::GetExamIndexByType(int nClass) const
 {
-    if (nClass < 1 || nClass > CLASS_COUNT)
-        return;
-    m_nExamIndex[nClass - 1] = nIndex;
+    return IsClass(nClass) ? m_nExamIndex[nClass] : NO_EXAM;
+}
+
+void CNewExamLogic::UpdateExamParam(int nClass)
+{
+    if (IsClass(nClass))
+        ++m_nExamIndex[nClass];
+}
+
+void CNewExamLogic::SetExamComplete(int nClass)
+{
+    if (IsClass(nClass))
+        m_nExamIndex[nClass] = NO_EXAM;
 }

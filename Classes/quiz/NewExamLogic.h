@@ -1,7 +1,8 @@
 #pragma once
 
-// The new-player exam: the exam position of each question class 1 to 8. A position of
-// NO_EXAM means the class has no exam.
+// The new-player exam: the exam position of each question class 1 to 8, the 1-based place
+// of the class's next exam question among its difficulty-0 questions. NO_EXAM means the
+// class has no exam or has finished it.
 class CNewExamLogic
 {
 public:
@@ -15,11 +16,18 @@ public:
     // The exam is over for good (the player reached level 200).
     void CloseExam();
 
+    // One class's position from the login; false and nothing for a class outside 1 to 8.
+    bool InitExamParam(int nClass, int nPosition);
     // NO_EXAM for a class outside 1 to 8.
     int GetExamIndexByType(int nClass) const;
-    // Ignored for a class outside 1 to 8.
-    void SetExamIndexByType(int nClass, int nIndex);
+    // An exam question of the class was drawn: its position moves on.
+    void UpdateExamParam(int nClass);
+    // The class has no more exam questions.
+    void SetExamComplete(int nClass);
 
 private:
-    int m_nExamIndex[CLASS_COUNT];
+    static bool IsClass(int nClass) { return nClass >= 1 && nClass <= CLASS_COUNT; }
+
+    // Indexed by class; place 0 carries nothing.
+    int m_nExamIndex[CLASS_COUNT + 1];
 };

@@ -4,7 +4,7 @@
 
 #include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
-#include "game/GameNetMgr.h"
+#include "game/RequestSend.h"
 #include "quiz/QuestionData.h"
 
 namespace
@@ -14,13 +14,12 @@ const unsigned short REQUEST_DELETE_QUESTION = 5015;
 
 bool CQuestionSend::SendDeleteQuestion(CQuestionData* pData)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
-    if (pData == nullptr || pNetLogic == nullptr)
+    if (pData == nullptr)
         return false;
-    pNetLogic->SendWorldLoginLinkCheck(EConnectType_New);
+    CNetLogic* pNetLogic = CRequestSend::BeginWorldRequest(false);
+    if (pNetLogic == nullptr)
+        return false;
     _SDynamicNetPackage pack;
     pack << static_cast<uint32_t>(pData->GetQuestionID());
-    return pNetLogic->SendNetMessage(REQUEST_DELETE_QUESTION, _SDynamicNetPackage::g_NetPack,
-                                     pack.GetLength(), EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNetLogic, REQUEST_DELETE_QUESTION, pack, false, true);
 }

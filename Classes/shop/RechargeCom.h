@@ -15,6 +15,8 @@ public:
         auto it = m_mapRechargeTime.find(nPack);
         return it != m_mapRechargeTime.end() ? it->second : 0;
     }
+    // The purchase count of a pack as the server reports it.
+    void SetRechargeTime(int nPack, int nCount) { m_mapRechargeTime[nPack] = nCount; }
     void ClearRechargeTime() { m_mapRechargeTime.clear(); }
 
 private:

@@ -7,4 +7,6 @@ class CRechargeHandle : public CHandleBase
 {
 public:
     CRechargeHandle() = default;
+
+    void RegistAllSysTemHandle() override;
 };

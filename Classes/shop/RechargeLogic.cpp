@@ -24,7 +24,7 @@ void CRechargeLogic::SetIntervalTime()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic == nullptr || pLogic->GetConfigMgr() == nullptr)
         return;
-    std::string strIntervals = pLogic->GetConfigMgr()->GetString(160);
+    std::string strIntervals = pLogic->GetConfigMgr()->GetString(EConfig_RechargeIntervals);
     if (strIntervals.empty())
         return;
     std::vector<std::string> vecParts;

@@ -13,7 +13,6 @@
 
 namespace
 {
-const int CONFIG_FLUSH_POINTS = 32;
 
 CTimeMgr* Clock()
 {
@@ -87,7 +86,7 @@ void CShopHelper::FindFlushTime()
     CConfigMgr* pConfig = pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
     if (pConfig == nullptr)
         return;
-    const std::string strRows = pConfig->GetString(CONFIG_FLUSH_POINTS);
+    const std::string strRows = pConfig->GetString(EConfig_ShopFlushPoints);
     if (strRows.empty())
         return;
     m_vecFlushHour.clear();

@@ -10,8 +10,6 @@
 
 namespace
 {
-// The configuration row of the stamina ceiling of the fight results.
-const int CONFIG_THEW_CEILING = 163;
 
 void Post(const char* szKey)
 {
@@ -112,7 +110,7 @@ bool CThewHelper::CheckCurThew() const
     if (pPlayer == nullptr)
         return false;
     const int nCeiling = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                             ? pLogic->GetConfigMgr()->GetInt(CONFIG_THEW_CEILING)
+                             ? pLogic->GetConfigMgr()->GetInt(EConfig_ThewCeiling)
                              : 0;
     return pPlayer->GetDynamicData()->GetCurThew() >= nCeiling;
 }

@@ -7,4 +7,6 @@ class CCommondHandle : public CHandleBase
 {
 public:
     CCommondHandle() = default;
+
+    void RegistAllSysTemHandle() override;
 };

@@ -7,8 +7,8 @@
 #include "Support/Log.h"
 #include "core/Platform.h"
 #include "core/TimeLog.h"
-#include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/RequestSend.h"
 
 namespace
 {
@@ -35,11 +35,9 @@ void PushText(_SDynamicNetPackage& pack, const std::string& strText)
 
 bool CCommondSend::SendCpaLog()
 {
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
-    CNetLogic* pNet = pNetMgr->GetNetLogic();
-    pNet->SendLoginLinkCheck(EConnectType_New);
 
     CPlatform* pPlatform = CPlatform::GetInstance();
     _SDynamicNetPackage pack;
@@ -49,45 +47,35 @@ bool CCommondSend::SendCpaLog()
     PushText(pack, pPlatform->GetDeviceType());
     PushText(pack, pPlatform->GetIpAddress());
     // The network logic refuses a body that lost a value, with its own log line.
-    return pNet->SendNetMessage(REQUEST_CPA_LOG, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                EConnectType_None, false, false);
+    return CRequestSend::SendPack(pNet, REQUEST_CPA_LOG, pack, false, false);
 }
 
 bool CCommondSend::ResetFubenTimes()
 {
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
-    CNetLogic* pNet = pNetMgr->GetNetLogic();
-    pNet->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
-    return pNet->SendNetMessage(REQUEST_RESET_FUBEN_TIMES, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNet, REQUEST_RESET_FUBEN_TIMES, pack, false, true);
 }
 
 bool CCommondSend::SendGetTaskData()
 {
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
-    CNetLogic* pNet = pNetMgr->GetNetLogic();
-    pNet->SendLoginLinkCheck(EConnectType_New);
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->StartTime(ETimeLogType_GetTaskData, __FILE__, __func__, __LINE__);
+    CRequestSend::StartTime(ETimeLogType_GetTaskData, __FILE__, __func__, __LINE__);
     unsigned char filler = 0;
     return pNet->SendNetMessage(REQUEST_GET_TASK_DATA, &filler, 1, EConnectType_None, false, true);
 }
 
 bool CCommondSend::SendChatOnOff(ETalkOnOffType eValue)
 {
-    CGameNetMgr* pNetMgr = CGameNetMgr::m_pInstance;
-    if (CPlayer::m_pInstance == nullptr || pNetMgr == nullptr || pNetMgr->GetNetLogic() == nullptr)
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
         return false;
-    CNetLogic* pNet = pNetMgr->GetNetLogic();
-    pNet->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     pack << static_cast<int>(eValue);
-    return pNet->SendNetMessage(REQUEST_CHAT_ON_OFF, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNet, REQUEST_CHAT_ON_OFF, pack, false, true);
 }

@@ -1,7 +1,7 @@
 #include "social/FriendSend.h"
 
 #include "Net/NetLogic.h"
-#include "game/GameNetMgr.h"
+#include "game/RequestSend.h"
 
 namespace
 {
@@ -11,11 +11,9 @@ const unsigned short REQUEST_BEG_FRIEND_LIST = 121;
 
 bool SendBody(unsigned short uMsgId, unsigned char* pBody, unsigned short uLength)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    CNetLogic* pNetLogic = pNet != nullptr ? pNet->GetNetLogic() : nullptr;
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
     if (pNetLogic == nullptr)
         return false;
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     return pNetLogic->SendNetMessage(uMsgId, pBody, uLength, EConnectType_None, false, true);
 }
 } // namespace

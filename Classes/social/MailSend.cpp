@@ -3,7 +3,7 @@
 #include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
-#include "game/GameNetMgr.h"
+#include "game/RequestSend.h"
 #include "social/BaseMail.h"
 
 namespace
@@ -25,28 +25,22 @@ bool CMailSend::SendSystemMail(const ArticleStruct& article, const std::string& 
             pLog->WriteErrorLog("system mail of %zu bytes not sent: too long", strText.size());
         return false;
     }
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pNet == nullptr || pNet->GetNetLogic() == nullptr)
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
+    if (pNetLogic == nullptr)
         return false;
-    CNetLogic* pNetLogic = pNet->GetNetLogic();
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     pack << article.nKind << article.nCount << article.nId;
     pack.PushDynamic(strText.c_str(), static_cast<unsigned short>(strText.size() + 1));
     pack << uRecipient;
-    return pNetLogic->SendNetMessage(REQUEST_SYSTEM_MAIL, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, false);
+    return CRequestSend::SendPack(pNetLogic, REQUEST_SYSTEM_MAIL, pack, false, false);
 }
 
 bool CMailSend::SendAskMailData(int nPage, int nFlag)
 {
-    CGameNetMgr* pNet = CGameNetMgr::m_pInstance;
-    if (pNet == nullptr || pNet->GetNetLogic() == nullptr)
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
+    if (pNetLogic == nullptr)
         return false;
-    CNetLogic* pNetLogic = pNet->GetNetLogic();
-    pNetLogic->SendLoginLinkCheck(EConnectType_New);
     _SDynamicNetPackage pack;
     pack << nPage << nFlag;
-    return pNetLogic->SendNetMessage(REQUEST_ASK_MAIL_DATA, _SDynamicNetPackage::g_NetPack, pack.GetLength(),
-                                     EConnectType_None, false, true);
+    return CRequestSend::SendPack(pNetLogic, REQUEST_ASK_MAIL_DATA, pack, false, true);
 }

@@ -2,25 +2,48 @@
 
 #include <string>
 
-// Row ids of the configuration table read by the core; other subsystems read further rows.
+// Row ids of the configuration table that the code reads.
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
+    EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
     EConfig_DropMoveTime = 50,
     EConfig_BlinkTime = 52,
     EConfig_HeroAttackDelayStep = 53,
+    EConfig_StarPictureFirst = 54, // star pictures: one star, up to six stars at 59
+    EConfig_SignInPatchPrice = 60, // price of a late sign-in
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
+    EConfig_FlyWordStep = 93,     // rise between stacked floating words
+    EConfig_LevelUpEffectX = 118, // where the level-up effect plays
+    EConfig_LevelUpEffectY = 119,
+    EConfig_FlyWordScale = 122,  // scale of a floating word over a card
+    EConfig_DropBoxClosed = 124, // drop animations: pictures, times, scales and offsets
+    EConfig_DropBoxOpened = 125,
+    EConfig_DropBoxOpenFade = 126,
+    EConfig_DropRiseTime = 127,
+    EConfig_DropRiseHeight = 128,
+    EConfig_DropLootScale = 129,
+    EConfig_DropBoxRest = 130,
+    EConfig_DropBoxFlight = 131,
+    EConfig_DropLootOffsetX = 132,
+    EConfig_DropLootOffsetY = 133,
+    EConfig_DropLootEndScale = 134,
     EConfig_BloodEaseTime = 139,
+    EConfig_ComboEffectOffset = 148, // "x|y" offset of the combo effect on the streak anchor
     EConfig_RechargeTotalTime = 159,
-    EConfig_PvpHurtRatio = 306, // damage factor of PvP and crusade fights
-    EConfig_PvpCureRatio = 307, // heal factor of PvP and crusade fights
-    EConfig_PvpStunRatio = 308, // stun chance factor of PvP and crusade fights
+    EConfig_RechargeIntervals = 160,   // "|"-separated polling intervals of the recharge
+    EConfig_ThewCeiling = 163,         // stamina ceiling of the fight results
+    EConfig_PvpHurtRatio = 306,        // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307,        // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308,        // stun chance factor of PvP and crusade fights
+    EConfig_AnswerRateBase = 309,      // right answers every player is credited with, against 100 more
+    EConfig_LineUpSwipeDistance = 420, // a longer swipe switches the line-up
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.

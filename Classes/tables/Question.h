@@ -11,7 +11,7 @@ enum EQuestionType
     QUESTION_TYPE_IMAGE = 2, // answerimage.tab
 };
 
-// Question classes 1 to 8.
+// Question classes 1 to 8; QUESTION_CLASS_NONE stands for no class.
 enum EQuestionClass
 {
     QUESTION_CLASS_1 = 1,
@@ -22,6 +22,7 @@ enum EQuestionClass
     QUESTION_CLASS_6 = 6,
     QUESTION_CLASS_PICTURE = 7,
     QUESTION_CLASS_TRUE_FALSE = 8,
+    QUESTION_CLASS_NONE = 65535,
 };
 
 // One quiz question of answer.tab.

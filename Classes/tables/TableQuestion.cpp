@@ -1,23 +1,21 @@
 #include "tables/TableQuestion.h"
 
 #include "Support/Utility.h"
-#include "UI/quiz/AnswerRandMgr.h"
-#include "game/GameLogicMgr.h"
+#include <utility>
+
 #include "tables/Question.h"
 #include "tables/TableBaseLoader.h"
 
-namespace
+std::function<void(CQuestion*)>& CTableQuestion::RowHook()
 {
-
-// Each question read is filed in the quiz's index by class and difficulty.
-void FileQuestion(CQuestion* pQuestion)
-{
-    if (CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance)
-        if (CAnswerRandMgr* pRand = pLogic->GetAnswerRandMgr())
-            pRand->QuestionClassify(pQuestion);
+    static std::function<void(CQuestion*)> s_fnHook;
+    return s_fnHook;
 }
 
-} // namespace
+void CTableQuestion::SetRowHook(std::function<void(CQuestion*)> fnHook)
+{
+    RowHook() = std::move(fnHook);
+}
 
 void CTableQuestion::ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQuestion,
                                   std::vector<int>& vActivity)
@@ -57,7 +55,8 @@ CTableBaseInfo* CTableQuestion::ReadRow()
     CQuestion* pQuestion = new CQuestion();
     pQuestion->SetId(nId);
     ReadQuestion(*this, pQuestion, m_vAnswerActivity);
-    FileQuestion(pQuestion);
+    if (RowHook())
+        RowHook()(pQuestion);
     return pQuestion;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "tables/SerialTable.h"
@@ -7,12 +8,15 @@
 class CQuestion;
 class CTableBaseLoader;
 
-// answer.tab: the quiz questions. Every question read is also filed into the quiz's index
-// by class and difficulty.
+// answer.tab: the quiz questions. Every question read is also handed to the row hook, through
+// which the quiz files it into its index by class and difficulty.
 class CTableQuestion : public CSerialTable
 {
 public:
     static constexpr int ANSWER_ACTIVITY_DRAW = 30;
+
+    // Called with each question as it is read; the quiz sets it at start. Empty: nothing.
+    static void SetRowHook(std::function<void(CQuestion*)> fnHook);
 
     CTableBaseInfo* ReadRow() override;
 
@@ -28,5 +32,7 @@ public:
     const std::vector<int>& GetAnswerActivityList() const { return m_vAnswerActivity; }
 
 private:
+    static std::function<void(CQuestion*)>& RowHook();
+
     std::vector<int> m_vAnswerActivity;
 };

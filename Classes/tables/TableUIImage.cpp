@@ -1,8 +1,19 @@
 #include "tables/TableUIImage.h"
 
-#include "UI/framework/PlistPngMgr.h"
-#include "game/GameLogicMgr.h"
+#include <utility>
+
 #include "tables/UIData.h"
+
+std::function<void(CUIData*)>& CTableUIImage::RowHook()
+{
+    static std::function<void(CUIData*)> s_fnHook;
+    return s_fnHook;
+}
+
+void CTableUIImage::SetRowHook(std::function<void(CUIData*)> fnHook)
+{
+    RowHook() = std::move(fnHook);
+}
 
 CTableBaseInfo* CTableUIImage::ReadRow()
 {
@@ -12,8 +23,7 @@ CTableBaseInfo* CTableUIImage::ReadRow()
     pInfo->SetPath(GetString("Path"));
     pInfo->SetDefaultLoad(GetBool("DefaultLoad"));
     // A sheet that cannot be indexed (a missing property list) still keeps its row.
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetPlistPngMgr() != nullptr)
-        pLogic->GetPlistPngMgr()->ParsePlist(pInfo);
+    if (RowHook())
+        RowHook()(pInfo);
     return pInfo;
 }

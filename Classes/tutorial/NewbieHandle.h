@@ -7,4 +7,6 @@ class CNewbieHandle : public CHandleBase
 {
 public:
     CNewbieHandle() = default;
+
+    void RegistAllSysTemHandle() override;
 };

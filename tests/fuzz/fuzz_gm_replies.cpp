@@ -39,6 +39,7 @@ void SetUp()
     MakeReplyRoots();
     CGameNetMgr::m_pInstance = new CGameNetMgr();
     CGmCommandHandle handle;
+    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
     handle.RegistAllSysTemHandle();
     for (unsigned short uId = 30032; uId <= 30054; ++uId)
         g_vecIds.push_back(uId);

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/IGameSdk.h"
 #include "engine/LuaEngine.h"
 #include "engine/UserDefault.h"
 
@@ -39,7 +40,9 @@ GameRootsEnvironment::~GameRootsEnvironment()
     engine::Director::destroyInstance();
     DestroyRoots();
     CSynchronizateLogic::GetInstance()->Clear();
-    GameSdk::SetInstance(nullptr);
+    engine::IGameSdk::setInstance(nullptr);
+    sdk::GameSdk::setLoginCallback(nullptr);
+    sdk::GameSdk::setLogoutCallback(nullptr);
     CUpdateResources::DestroyInstance();
     engine::HttpClient::destroyInstance();
     engine::LuaEngine::destroyInstance();

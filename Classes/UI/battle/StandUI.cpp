@@ -45,8 +45,6 @@ const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
 const float HEAD_FADE_TIME = 0.1f;
 // How far above its place a hero stands while it casts.
 const float CAST_RISE = 20.0f;
-// "x|y" offset of the combo effect on the streak anchor.
-const int CONFIG_COMBO_EFFECT_OFFSET = 148;
 
 // The lit mark of each of the eight anger places.
 const int ANGER_MARK_TAGS[CStandUI::ANGER_MARK_COUNT] = {167, 184, 186, 188, 190, 192, 194, 196};
@@ -639,7 +637,7 @@ int CStandUI::PlayConAnswerEffect(int nEffect)
     if (CConfigMgr* pConfig = Config())
     {
         std::vector<std::string> vParts;
-        SplitString(pConfig->GetString(CONFIG_COMBO_EFFECT_OFFSET), vParts, '|');
+        SplitString(pConfig->GetString(EConfig_ComboEffectOffset), vParts, '|');
         if (vParts.size() == 2)
             ptOffset = engine::Vec2(xStrToFloat(vParts[0].c_str()), xStrToFloat(vParts[1].c_str()));
     }

@@ -21,8 +21,7 @@ const T* Find(ETable eTable, unsigned int uId)
 
 void CItemHelper::RecordShowType(CCardUI* pCard, unsigned int uId, EUIType eType)
 {
-    // The screens whose icons show the wearable mark of equipment.
-    if (eType == EUIType_FightOverUI || eType == 31 || eType == 117)
+    if (CCardUI::ShowsWearMark(eType))
     {
         pCard->m_eShowUIType = eType;
         pCard->m_nEquipID = static_cast<int>(uId);

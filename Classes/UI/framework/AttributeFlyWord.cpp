@@ -93,19 +93,8 @@ void CAttributeFlyWord::StartPlay()
 
 int CAttributeFlyWord::PlayEffect(CEffectBaseEvent* pEffect)
 {
-    if (pEffect == nullptr)
-        return 0;
-    CEventMgr* pEventMgr = GetEventMgr();
-    if (pEventMgr == nullptr)
-    {
-        pEffect->release();
-        return 0;
-    }
-    pEffect->RegisterCallBack(this, &CAttributeFlyWord::OnPlayEffectEnd);
-    int nId = pEventMgr->RegisterEvent(pEffect);
-    if (nId != 0)
-        m_setRunning.insert(nId);
-    return nId;
+    return CEventMgr::PlayTracked(GetEventMgr(), pEffect, this, &CAttributeFlyWord::OnPlayEffectEnd,
+                                  m_setRunning);
 }
 
 void CAttributeFlyWord::OnPlayEffectEnd(int nId)

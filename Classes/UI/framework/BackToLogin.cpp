@@ -6,10 +6,11 @@
 namespace
 {
 // The fight, creation and arena screens that a return to the login closes.
-const EUIType BACK_TO_LOGIN_HIDDEN_UI[] = {
-    static_cast<EUIType>(52),  static_cast<EUIType>(3),   static_cast<EUIType>(2),
-    static_cast<EUIType>(6),   static_cast<EUIType>(5),   static_cast<EUIType>(90),
-    static_cast<EUIType>(105), static_cast<EUIType>(110), static_cast<EUIType>(78)};
+const EUIType BACK_TO_LOGIN_HIDDEN_UI[] = {EUIType_CreatePlayerUI,  EUIType_FightOverUI,
+                                           EUIType_DialogueUI,      EUIType_AnswerUI,
+                                           EUIType_StandUI,         EUIType_ArenaRoundRankUI,
+                                           EUIType_FinalContinueUI, EUIType_ArenaParticipantAnswerUI,
+                                           EUIType_CardShowUI};
 } // namespace
 
 void CBackToLogin::OnClickConfirBtn()

@@ -14,20 +14,7 @@ CEventMgr* CEffectMgr::GetEventMgr() const
 
 int CEffectMgr::PlayEffect(CEffectBaseEvent* pEffect)
 {
-    if (pEffect == nullptr)
-        return 0;
-    CEventMgr* pEventMgr = GetEventMgr();
-    if (pEventMgr == nullptr)
-    {
-        // Nothing can run it, and nobody else will own it.
-        pEffect->release();
-        return 0;
-    }
-    pEffect->RegisterCallBack(this, &CEffectMgr::OnEffectDone);
-    int nId = pEventMgr->RegisterEvent(pEffect);
-    if (nId != 0)
-        AddEffect(nId);
-    return nId;
+    return CEventMgr::PlayTracked(GetEventMgr(), pEffect, this, &CEffectMgr::OnEffectDone, m_setEffect);
 }
 
 bool CEffectMgr::StopEffect(int nId)

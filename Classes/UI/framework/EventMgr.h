@@ -4,9 +4,8 @@
 #include <map>
 #include <set>
 
+#include "UI/framework/BaseEvent.h"
 #include "core/BaseMgr.h"
-
-class CBaseEvent;
 
 // Runs the timed events of screens and fights. A registered event gets an id, starts on
 // the manager's next tick (or in the same pass when it is registered while the manager is
@@ -30,6 +29,27 @@ public:
     // Takes the event over and returns its id; 0 for null. When every id is in use the
     // event is refused: it is destroyed, one log line is written and 0 is returned.
     int RegisterEvent(CBaseEvent* pEvent);
+    // Starts an effect on behalf of a receiver that waits for it: its end reaches the
+    // receiver's callback, and its id enters the receiver's running set. The id, or 0 when it
+    // did not start. Without an event manager nothing can run the effect and nobody else
+    // will own it, so it is released.
+    template <class T>
+    static int PlayTracked(CEventMgr* pEventMgr, CBaseEvent* pEffect, T* pReceiver, void (T::*pEnd)(int),
+                           std::set<int>& setRunning)
+    {
+        if (pEffect == nullptr)
+            return 0;
+        if (pEventMgr == nullptr)
+        {
+            pEffect->release();
+            return 0;
+        }
+        pEffect->RegisterCallBack(pReceiver, pEnd);
+        const int nId = pEventMgr->RegisterEvent(pEffect);
+        if (nId != 0)
+            setRunning.insert(nId);
+        return nId;
+    }
     // Queues the event and enters it in the id table unless the table holds its id
     // already (the older event keeps it). The manager owns it from now on.
     void InsertEvent(CBaseEvent* pEvent);

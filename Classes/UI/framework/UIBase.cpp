@@ -19,7 +19,6 @@
 
 namespace
 {
-const int CONFIG_BLINK_SECONDS = 52;
 const float BLINK_FIRST_FADE_IN = 0.1f;
 
 CEventMgr* EventMgr()
@@ -160,7 +159,7 @@ void CUIBase::PlayActionBlink(engine::Node* pChild, int nTimes)
         return;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     float fFade = pLogic != nullptr && pLogic->GetConfigMgr() != nullptr
-                      ? pLogic->GetConfigMgr()->GetFloat(CONFIG_BLINK_SECONDS)
+                      ? pLogic->GetConfigMgr()->GetFloat(EConfig_BlinkTime)
                       : 0.0f;
     engine::Sequence* pBlink =
         engine::Sequence::create(engine::FadeIn::create(BLINK_FIRST_FADE_IN), engine::FadeOut::create(fFade),

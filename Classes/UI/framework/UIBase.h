@@ -79,19 +79,13 @@ public:
 
     static bool IsTouchEnded(engine::TouchEventType eType) { return eType == engine::TOUCH_EVENT_ENDED; }
 
-protected:
-    // Binds a control of the root by tag.
-    template <class T>
-    T* BindCtrl(T*& pMember, int nTag)
-    {
-        return BindCtrl(pMember, m_pRoot, nTag);
-    }
     // Binds a control by tag among the direct children of a container; a member already
     // set is kept, a missing container counts as a missing control, and a control of
     // another class as well. A found control passes through SetCtrlFontEffect; a missing
-    // one is reported and the member stays null.
+    // one is reported and the member stays null. Widgets that are not screens bind with it
+    // too.
     template <class T>
-    T* BindCtrl(T*& pMember, engine::Widget* pParent, int nTag)
+    static T* BindCtrl(T*& pMember, engine::Widget* pParent, int nTag)
     {
         if (pMember != nullptr)
             return pMember;
@@ -104,6 +98,14 @@ protected:
         pMember = pCtrl;
         ApplyFontEffect(pCtrl);
         return pCtrl;
+    }
+
+protected:
+    // Binds a control of the root by tag.
+    template <class T>
+    T* BindCtrl(T*& pMember, int nTag)
+    {
+        return BindCtrl(pMember, m_pRoot, nTag);
     }
 
     // Adds the screen's handler to the control; false for a missing control.

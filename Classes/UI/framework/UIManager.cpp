@@ -759,7 +759,7 @@ T* CUIManager::CreateOwnRootUI(EUIType eType)
 
 CStandUI* CUIManager::CreateStandUI()
 {
-    CStandUI* pUI = CreateHiddenUI<CStandUI>(static_cast<EUIType>(5));
+    CStandUI* pUI = CreateHiddenUI<CStandUI>(EUIType_StandUI);
     if (pUI != nullptr)
         pUI->CloseStandUI();
     return pUI;
@@ -767,332 +767,332 @@ CStandUI* CUIManager::CreateStandUI()
 
 CMainUI* CUIManager::CreateMainUI()
 {
-    return CreateHiddenUI<CMainUI>(static_cast<EUIType>(4));
+    return CreateHiddenUI<CMainUI>(EUIType_MainUI);
 }
 
 CAnswerUI* CUIManager::CreateAnswerUI()
 {
-    return CreateHiddenUI<CAnswerUI>(static_cast<EUIType>(6));
+    return CreateHiddenUI<CAnswerUI>(EUIType_AnswerUI);
 }
 
 CFightOverUI* CUIManager::CreateFightOverUI()
 {
-    return CreateHiddenUI<CFightOverUI>(static_cast<EUIType>(3));
+    return CreateHiddenUI<CFightOverUI>(EUIType_FightOverUI);
 }
 
 CFubenUI* CUIManager::CreateFubenUI()
 {
-    return CreateHiddenUI<CFubenUI>(static_cast<EUIType>(44));
+    return CreateHiddenUI<CFubenUI>(EUIType_FubenUI);
 }
 
 CFubenBaseListUI* CUIManager::CreateFubenBaseListUI()
 {
-    return CreateHiddenUI<CFubenBaseListUI>(static_cast<EUIType>(45));
+    return CreateHiddenUI<CFubenBaseListUI>(EUIType_FubenBaseListUI);
 }
 
 CSetBattleLeaderUI* CUIManager::CreateSetLeaderUI()
 {
-    return CreateHiddenUI<CSetBattleLeaderUI>(static_cast<EUIType>(29));
+    return CreateHiddenUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI);
 }
 
 CCardPackageUI* CUIManager::CreateCardPackageUI()
 {
-    return CreateHiddenUI<CCardPackageUI>(static_cast<EUIType>(21));
+    return CreateHiddenUI<CCardPackageUI>(EUIType_CardPackageUI);
 }
 
 CCardInfoUI* CUIManager::CreateCardInfoUI()
 {
-    return CreateHiddenUI<CCardInfoUI>(static_cast<EUIType>(17));
+    return CreateHiddenUI<CCardInfoUI>(EUIType_CardInfoUI);
 }
 
 CSetBattleMemberUI* CUIManager::CreateSetMemberUI()
 {
-    return CreateHiddenUI<CSetBattleMemberUI>(static_cast<EUIType>(53));
+    return CreateHiddenUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI);
 }
 
 CItemPackageUI* CUIManager::CreateItemPackageUI()
 {
-    return CreateHiddenUI<CItemPackageUI>(static_cast<EUIType>(25));
+    return CreateHiddenUI<CItemPackageUI>(EUIType_ItemPackageUI);
 }
 
 CItemDetailUI* CUIManager::CreateItemDetailUI()
 {
-    return CreateHiddenUI<CItemDetailUI>(static_cast<EUIType>(26));
+    return CreateHiddenUI<CItemDetailUI>(EUIType_ItemDetailUI);
 }
 
 CMainSecondaryUI* CUIManager::CreateMainSecondaryUI()
 {
-    return CreateHiddenUI<CMainSecondaryUI>(static_cast<EUIType>(54));
+    return CreateHiddenUI<CMainSecondaryUI>(EUIType_MainSecondaryUI);
 }
 
 CFriendListUI* CUIManager::CreateFriendUI()
 {
-    return CreateHiddenUI<CFriendListUI>(static_cast<EUIType>(36));
+    return CreateHiddenUI<CFriendListUI>(EUIType_FriendListUI);
 }
 
 CShopUI* CUIManager::CreateShopUI()
 {
-    return CreateHiddenUI<CShopUI>(static_cast<EUIType>(31));
+    return CreateHiddenUI<CShopUI>(EUIType_ShopUI);
 }
 
 CCardOriginSourceUI* CUIManager::CreateCardOriginSourceUI()
 {
-    return CreateHiddenUI<CCardOriginSourceUI>(static_cast<EUIType>(56));
+    return CreateHiddenUI<CCardOriginSourceUI>(EUIType_CardOriginSourceUI);
 }
 
 CFriendInfoUI* CUIManager::CreateFriendInfoUI()
 {
-    return CreateHiddenUI<CFriendInfoUI>(static_cast<EUIType>(40));
+    return CreateHiddenUI<CFriendInfoUI>(EUIType_FriendInfoUI);
 }
 
 CFriendHelpFightUI* CUIManager::CreateFriendHelperUI()
 {
-    return CreateHiddenUI<CFriendHelpFightUI>(static_cast<EUIType>(38));
+    return CreateHiddenUI<CFriendHelpFightUI>(EUIType_FriendHelpFightUI);
 }
 
 CShopBuyConfir* CUIManager::CreateShopBuyConfir()
 {
-    return CreateHiddenUI<CShopBuyConfir>(static_cast<EUIType>(32));
+    return CreateHiddenUI<CShopBuyConfir>(EUIType_ShopBuyConfir);
 }
 
 CActivityUI* CUIManager::CreateActivityUI()
 {
-    return CreateHiddenUI<CActivityUI>(static_cast<EUIType>(9));
+    return CreateHiddenUI<CActivityUI>(EUIType_ActivityUI);
 }
 
 CTreasureBoxUI* CUIManager::CreateTreasureBoxUI()
 {
-    return CreateHiddenUI<CTreasureBoxUI>(static_cast<EUIType>(30));
+    return CreateHiddenUI<CTreasureBoxUI>(EUIType_TreasureBoxUI);
 }
 
 CActivityFubenListUI* CUIManager::CreateActivityFubenListUI()
 {
-    return CreateHiddenUI<CActivityFubenListUI>(static_cast<EUIType>(10));
+    return CreateHiddenUI<CActivityFubenListUI>(EUIType_ActivityFubenListUI);
 }
 
 CLoadingUI* CUIManager::CreateLoadingUI()
 {
-    return CreateHiddenUI<CLoadingUI>(static_cast<EUIType>(59));
+    return CreateHiddenUI<CLoadingUI>(EUIType_LoadingUI);
 }
 
 CLoadFailUI* CUIManager::CreateLoadFailUI()
 {
-    return CreateHiddenUI<CLoadFailUI>(static_cast<EUIType>(83));
+    return CreateHiddenUI<CLoadFailUI>(EUIType_LoadFailUI);
 }
 
 CThewNoEnoughUI* CUIManager::CreateThewNoEnoughUI()
 {
-    return CreateHiddenUI<CThewNoEnoughUI>(static_cast<EUIType>(11));
+    return CreateHiddenUI<CThewNoEnoughUI>(EUIType_ThewNoEnoughUI);
 }
 
 CTreasureBoxShowUI* CUIManager::CreateTreasureBoxShowUI()
 {
-    return CreateHiddenUI<CTreasureBoxShowUI>(static_cast<EUIType>(37));
+    return CreateHiddenUI<CTreasureBoxShowUI>(EUIType_TreasureBoxShowUI);
 }
 
 CNoticeUI* CUIManager::CreateNoticeUI()
 {
-    return CreateHiddenUI<CNoticeUI>(static_cast<EUIType>(27));
+    return CreateHiddenUI<CNoticeUI>(EUIType_NoticeUI);
 }
 
 CGmUI* CUIManager::CreateGmUI()
 {
-    return CreateHiddenUI<CGmUI>(static_cast<EUIType>(60));
+    return CreateHiddenUI<CGmUI>(EUIType_GmUI);
 }
 
 CHintAddFriendUI* CUIManager::CreateHintAddFriendUI()
 {
-    return CreateHiddenUI<CHintAddFriendUI>(static_cast<EUIType>(67));
+    return CreateHiddenUI<CHintAddFriendUI>(EUIType_HintAddFriendUI);
 }
 
 CSignInUI* CUIManager::CreateSignInUI()
 {
-    return CreateHiddenUI<CSignInUI>(static_cast<EUIType>(33));
+    return CreateHiddenUI<CSignInUI>(EUIType_SignInUI);
 }
 
 CSystemUI* CUIManager::CreateSystemUI()
 {
-    return CreateHiddenUI<CSystemUI>(static_cast<EUIType>(61));
+    return CreateHiddenUI<CSystemUI>(EUIType_SystemUI);
 }
 
 CSystemSetUI* CUIManager::CreateSystemSetUI()
 {
-    return CreateHiddenUI<CSystemSetUI>(static_cast<EUIType>(65));
+    return CreateHiddenUI<CSystemSetUI>(EUIType_SystemSetUI);
 }
 
 CSystemNoticeUI* CUIManager::CreateSystemNoticeUI()
 {
-    return CreateHiddenUI<CSystemNoticeUI>(static_cast<EUIType>(63));
+    return CreateHiddenUI<CSystemNoticeUI>(EUIType_SystemNoticeUI);
 }
 
 CPlotUI* CUIManager::CreatePlotUI()
 {
-    return CreateHiddenUI<CPlotUI>(static_cast<EUIType>(74));
+    return CreateHiddenUI<CPlotUI>(EUIType_PlotUI);
 }
 
 CChoosePlayerUI* CUIManager::CreateChoosePlayerUI()
 {
-    return CreateHiddenUI<CChoosePlayerUI>(static_cast<EUIType>(66));
+    return CreateHiddenUI<CChoosePlayerUI>(EUIType_ChoosePlayerUI);
 }
 
 CCardShowUI* CUIManager::CreateCardShowUI()
 {
-    return CreateHiddenUI<CCardShowUI>(static_cast<EUIType>(78));
+    return CreateHiddenUI<CCardShowUI>(EUIType_CardShowUI);
 }
 
 CTaskUI* CUIManager::CreateTaskUI()
 {
-    return CreateHiddenUI<CTaskUI>(static_cast<EUIType>(79));
+    return CreateHiddenUI<CTaskUI>(EUIType_TaskUI);
 }
 
 CFubenSwordUI* CUIManager::CreateFubenSwordUI()
 {
-    return CreateHiddenUI<CFubenSwordUI>(static_cast<EUIType>(77));
+    return CreateHiddenUI<CFubenSwordUI>(EUIType_FubenSwordUI);
 }
 
 CMailListUI* CUIManager::CreateMailListUI()
 {
-    return CreateHiddenUI<CMailListUI>(static_cast<EUIType>(13));
+    return CreateHiddenUI<CMailListUI>(EUIType_MailListUI);
 }
 
 CLoginAccountUI* CUIManager::CreateLoginAccountUI()
 {
-    return CreateHiddenUI<CLoginAccountUI>(static_cast<EUIType>(51));
+    return CreateHiddenUI<CLoginAccountUI>(EUIType_LoginAccountUI);
 }
 
 CLoginRegisterUI* CUIManager::CreateLoginRegisterUI()
 {
-    return CreateHiddenUI<CLoginRegisterUI>(static_cast<EUIType>(81));
+    return CreateHiddenUI<CLoginRegisterUI>(EUIType_LoginRegisterUI);
 }
 
 CMailSendUI* CUIManager::CreateMailSendUI()
 {
-    return CreateHiddenUI<CMailSendUI>(static_cast<EUIType>(42));
+    return CreateHiddenUI<CMailSendUI>(EUIType_MailSendUI);
 }
 
 CLoginModifyPasswordUI* CUIManager::CreateModeifyPasswordUI()
 {
-    return CreateHiddenUI<CLoginModifyPasswordUI>(static_cast<EUIType>(82));
+    return CreateHiddenUI<CLoginModifyPasswordUI>(EUIType_LoginModifyPasswordUI);
 }
 
 CRechargeUI* CUIManager::CreateRechargeUI()
 {
-    return CreateHiddenUI<CRechargeUI>(static_cast<EUIType>(69));
+    return CreateHiddenUI<CRechargeUI>(EUIType_RechargeUI);
 }
 
 CVipUI* CUIManager::CreateVipUI()
 {
-    return CreateHiddenUI<CVipUI>(static_cast<EUIType>(70));
+    return CreateHiddenUI<CVipUI>(EUIType_VipUI);
 }
 
 CArenaParticipantUI* CUIManager::CreateArenaParticipantUI()
 {
-    return CreateHiddenUI<CArenaParticipantUI>(static_cast<EUIType>(87));
+    return CreateHiddenUI<CArenaParticipantUI>(EUIType_ArenaParticipantUI);
 }
 
 CArenaBattleCardUI* CUIManager::CreateArenaBattleCardUI()
 {
-    return CreateHiddenUI<CArenaBattleCardUI>(static_cast<EUIType>(91));
+    return CreateHiddenUI<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI);
 }
 
 CArenaRoundRankUI* CUIManager::CreateArenaRoundRankUI()
 {
-    return CreateHiddenUI<CArenaRoundRankUI>(static_cast<EUIType>(90));
+    return CreateHiddenUI<CArenaRoundRankUI>(EUIType_ArenaRoundRankUI);
 }
 
 CCardAddExpUI* CUIManager::CreateCardAddExpUI()
 {
-    return CreateHiddenUI<CCardAddExpUI>(static_cast<EUIType>(94));
+    return CreateHiddenUI<CCardAddExpUI>(EUIType_CardAddExpUI);
 }
 
 CFinalUI* CUIManager::CreateFinalUI()
 {
-    return CreateHiddenUI<CFinalUI>(static_cast<EUIType>(102));
+    return CreateHiddenUI<CFinalUI>(EUIType_FinalUI);
 }
 
 CFinalConfirmUI* CUIManager::CreateFinalConfirmUI()
 {
-    return CreateHiddenUI<CFinalConfirmUI>(static_cast<EUIType>(101));
+    return CreateHiddenUI<CFinalConfirmUI>(EUIType_FinalConfirmUI);
 }
 
 CEquipStrength* CUIManager::CreateEquipStrengthUI()
 {
-    return CreateHiddenUI<CEquipStrength>(static_cast<EUIType>(98));
+    return CreateHiddenUI<CEquipStrength>(EUIType_EquipStrength);
 }
 
 CActivityRankUI* CUIManager::CreateActivityRankUI()
 {
-    return CreateHiddenUI<CActivityRankUI>(static_cast<EUIType>(107));
+    return CreateHiddenUI<CActivityRankUI>(EUIType_ActivityRankUI);
 }
 
 CFinalContinueUI* CUIManager::CreateFinalContinueUI()
 {
-    return CreateHiddenUI<CFinalContinueUI>(static_cast<EUIType>(105));
+    return CreateHiddenUI<CFinalContinueUI>(EUIType_FinalContinueUI);
 }
 
 CQuestionplazaUI* CUIManager::CreateQuestionplazaUI()
 {
-    return CreateHiddenUI<CQuestionplazaUI>(static_cast<EUIType>(96));
+    return CreateHiddenUI<CQuestionplazaUI>(EUIType_QuestionplazaUI);
 }
 
 CArenaConfirmUI* CUIManager::CreateArenaConfirmUI()
 {
-    return CreateHiddenUI<CArenaConfirmUI>(static_cast<EUIType>(95));
+    return CreateHiddenUI<CArenaConfirmUI>(EUIType_ArenaConfirmUI);
 }
 
 CArenaParticipantAnswerUI* CUIManager::CreateArenaParticipantAnswerUI()
 {
-    return CreateHiddenUI<CArenaParticipantAnswerUI>(static_cast<EUIType>(110));
+    return CreateHiddenUI<CArenaParticipantAnswerUI>(EUIType_ArenaParticipantAnswerUI);
 }
 
 CMsgBoxYesNo* CUIManager::CreateYesNoMsgBox()
 {
-    return CreateHiddenUI<CMsgBoxYesNo>(static_cast<EUIType>(8));
+    return CreateHiddenUI<CMsgBoxYesNo>(EUIType_MsgBoxYesNo);
 }
 
 CAnswerActivityUI* CUIManager::CreateAnswerActivityUI()
 {
-    return CreateHiddenUI<CAnswerActivityUI>(static_cast<EUIType>(122));
+    return CreateHiddenUI<CAnswerActivityUI>(EUIType_AnswerActivityUI);
 }
 
 CTalkSpeakUI* CUIManager::CreateTalkSpeakUI()
 {
-    return CreateHiddenUI<CTalkSpeakUI>(static_cast<EUIType>(144));
+    return CreateHiddenUI<CTalkSpeakUI>(EUIType_TalkSpeakUI);
 }
 
 CTalkUI* CUIManager::CreateTalkUI()
 {
-    return CreateHiddenUI<CTalkUI>(static_cast<EUIType>(145));
+    return CreateHiddenUI<CTalkUI>(EUIType_TalkUI);
 }
 
 CTalkPlayerChatUI* CUIManager::CreateTalkPlayerChatUI()
 {
-    return CreateHiddenUI<CTalkPlayerChatUI>(static_cast<EUIType>(146));
+    return CreateHiddenUI<CTalkPlayerChatUI>(EUIType_TalkPlayerChatUI);
 }
 
 CTalkPrivateUI* CUIManager::CreateTalkPrivateUI()
 {
-    return CreateHiddenUI<CTalkPrivateUI>(static_cast<EUIType>(147));
+    return CreateHiddenUI<CTalkPrivateUI>(EUIType_TalkPrivateUI);
 }
 
 CPVPTrialReadyFightUI* CUIManager::CreatePVPTrialReadyFightUI()
 {
-    return CreateHiddenUI<CPVPTrialReadyFightUI>(static_cast<EUIType>(155));
+    return CreateHiddenUI<CPVPTrialReadyFightUI>(EUIType_PVPTrialReadyFightUI);
 }
 
 CShopSellUI* CUIManager::CreateShopSellUI()
 {
-    return CreateHiddenUI<CShopSellUI>(static_cast<EUIType>(160));
+    return CreateHiddenUI<CShopSellUI>(EUIType_ShopSellUI);
 }
 
 CLoginSelectServerUI* CUIManager::CreateSelectServerUI()
 {
-    return CreateHiddenUI<CLoginSelectServerUI>(static_cast<EUIType>(113));
+    return CreateHiddenUI<CLoginSelectServerUI>(EUIType_SelectServerUI);
 }
 
 CReceiveAllMailUI* CUIManager::CreateReceiveAllMailUI()
 {
-    return CreateHiddenUI<CReceiveAllMailUI>(static_cast<EUIType>(15));
+    return CreateHiddenUI<CReceiveAllMailUI>(EUIType_ReceiveAllMailUI);
 }
 
 CDialogueUI* CUIManager::CreateFubenDialogueUI()

@@ -28,8 +28,6 @@
 
 namespace
 {
-// Configuration strings of the star pictures: 54 for one star up to 59 for six.
-const int CONFIG_STAR_FIRST = 54;
 const int MAX_STARS = 6;
 const int FUNC_OPEN_SHOP = 4;
 // Shop 1, the common shop of the home panel.
@@ -222,5 +220,5 @@ std::string CMainSecondaryHelper::GetStarPicture(int nStars)
 {
     if (nStars < 1 || nStars > MAX_STARS || Logic() == nullptr || Logic()->GetConfigMgr() == nullptr)
         return std::string();
-    return Logic()->GetConfigMgr()->GetString(CONFIG_STAR_FIRST + nStars - 1);
+    return Logic()->GetConfigMgr()->GetString(EConfig_StarPictureFirst + nStars - 1);
 }

@@ -94,8 +94,6 @@ const EShopType SHOP_COMMON = EShopType_First;
 // Player levels from which the shop and the question plaza appear at all.
 const int SHOP_SHOW_LEVEL = 12;
 const int ANSWER_SHOW_LEVEL = 20;
-// The swipe that switches the line-up is longer than this configuration integer.
-const int CONFIG_SWIPE_DISTANCE = 420;
 const float SCROLL_BOUNCE = 25.0f;
 const float SCROLL_EVENT_TIME = 2.0f;
 
@@ -160,11 +158,6 @@ void CountArenaOnBars()
         return;
     if (CMainUI* pBars = Screens()->FindUI<CMainUI>(EUIType_MainUI))
         pBars->CountArenaOpenState();
-}
-
-CGameNetMgr* Net()
-{
-    return CGameNetMgr::m_pInstance;
 }
 } // namespace
 
@@ -546,7 +539,7 @@ void CMainSecondaryUI::OnQueueSwipe(engine::Ref* pSender, engine::ScrollviewEven
         m_pQueueView->getDirection() != engine::ScrollView::Direction::HORIZONTAL ||
         Logic()->GetConfigMgr() == nullptr)
         return;
-    const float fDistance = static_cast<float>(Logic()->GetConfigMgr()->GetInt(CONFIG_SWIPE_DISTANCE));
+    const float fDistance = static_cast<float>(Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance));
     const float fStart = m_pQueueView->getTouchStartLocation().x;
     const float fEnd = m_pQueueView->getTouchEndLocation().x;
     if (fStart - fDistance > fEnd)
@@ -562,7 +555,7 @@ void CMainSecondaryUI::OnPageSwipe(engine::Ref* pSender, engine::ScrollviewEvent
         m_pPage2 == nullptr || m_pPageView->getDirection() != engine::ScrollView::Direction::HORIZONTAL ||
         Logic() == nullptr || Logic()->GetConfigMgr() == nullptr)
         return;
-    const float fDistance = static_cast<float>(Logic()->GetConfigMgr()->GetInt(CONFIG_SWIPE_DISTANCE));
+    const float fDistance = static_cast<float>(Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance));
     const float fStart = m_pPageView->getTouchStartLocation().x;
     const float fEnd = m_pPageView->getTouchEndLocation().x;
     if (fStart - fDistance > fEnd || fStart + fDistance < fEnd)
@@ -646,8 +639,8 @@ void CMainSecondaryUI::OnTournament(engine::Ref* pSender, engine::TouchEventType
         Prompt(PROMPT_NO_FINAL);
         return;
     }
-    if (Net() != nullptr && Net()->GetArenaSend() != nullptr)
-        Net()->GetArenaSend()->SendFinalInit();
+    if (GameNet() != nullptr && GameNet()->GetArenaSend() != nullptr)
+        GameNet()->GetArenaSend()->SendFinalInit();
 }
 
 void CMainSecondaryUI::OpenTasks(int nKind)
@@ -686,15 +679,15 @@ void CMainSecondaryUI::OnRechargeRewards(engine::Ref* pSender, engine::TouchEven
 void CMainSecondaryUI::OnFriends(engine::Ref* pSender, engine::TouchEventType eType)
 {
     (void)pSender;
-    if (IsTouchEnded(eType) && Net() != nullptr && Net()->GetFriendSend() != nullptr)
-        Net()->GetFriendSend()->SendBegFriendList();
+    if (IsTouchEnded(eType) && GameNet() != nullptr && GameNet()->GetFriendSend() != nullptr)
+        GameNet()->GetFriendSend()->SendBegFriendList();
 }
 
 void CMainSecondaryUI::OnMail(engine::Ref* pSender, engine::TouchEventType eType)
 {
     (void)pSender;
-    if (IsTouchEnded(eType) && Net() != nullptr && Net()->GetMailSend() != nullptr)
-        Net()->GetMailSend()->SendAskMailData(1, 1);
+    if (IsTouchEnded(eType) && GameNet() != nullptr && GameNet()->GetMailSend() != nullptr)
+        GameNet()->GetMailSend()->SendAskMailData(1, 1);
 }
 
 void CMainSecondaryUI::OnSignIn(engine::Ref* pSender, engine::TouchEventType eType)

@@ -21,6 +21,7 @@
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "social/CommondSend.h"
 #include "social/TalkHelper.h"
 #include "tables/ETable.h"
@@ -111,11 +112,6 @@ void SetShown(engine::Widget* pWidget, bool bShow)
 {
     if (pWidget != nullptr)
         pWidget->setVisible(bShow);
-}
-
-CUIManager* Screens()
-{
-    return CUIManager::m_pInstance;
 }
 } // namespace
 

@@ -23,8 +23,6 @@ const int FUNC_ROW_FIRST = 2;
 const int FUNC_ROW_LAST = 7;
 // The level-up burst and the configuration integers of its point on the effect anchor.
 const int COMBIN_LEVEL_UP = 116;
-const int CONFIG_EFFECT_X = 118;
-const int CONFIG_EFFECT_Y = 119;
 
 void SetNumber(engine::Text* pText, int nValue)
 {
@@ -96,8 +94,8 @@ void CMsgLevelUpUI::PlayLevelUpEffect()
     CConfigMgr* pConfig = pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
     if (m_pEffectAnchor == nullptr || pConfig == nullptr)
         return;
-    const engine::Vec2 pt(static_cast<float>(pConfig->GetInt(CONFIG_EFFECT_X)),
-                          static_cast<float>(pConfig->GetInt(CONFIG_EFFECT_Y)));
+    const engine::Vec2 pt(static_cast<float>(pConfig->GetInt(EConfig_LevelUpEffectX)),
+                          static_cast<float>(pConfig->GetInt(EConfig_LevelUpEffectY)));
     PlayEffectEvent(new CEffectCombinEvent(COMBIN_LEVEL_UP, m_pEffectAnchor, pt, 0.0f, 0.0f, false));
 }
 

@@ -7,6 +7,7 @@
 #include "UI/framework/UIManager.h"
 #include "core/Platform.h"
 #include "game/GameLogicMgr.h"
+#include "game/Roots.h"
 #include "tables/GameConfigMgr.h"
 
 namespace
@@ -22,11 +23,6 @@ const int TAG_GIFT_EXCHANGE = 24;
 
 // "Go back to the login?"
 const int TEXT_BACK_LOGIN = 159;
-
-CUIManager* Screens()
-{
-    return CUIManager::m_pInstance;
-}
 } // namespace
 
 bool CSystemUI::DoDataExchange()

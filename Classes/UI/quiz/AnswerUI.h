@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "UI/framework/UIBase.h"
 #include "UI/quiz/AnswerTalentItemUI.h"
+#include "UI/quiz/SQuestion.h"
 #include "player/PropsContainer.h"
 
 // The answer screen of a fight (screen type 6).
@@ -40,9 +43,31 @@ public:
     // The treasure-box step is over: the next round starts.
     virtual void FinishRandTreaBoxContinue() {}
 
-    // The bead class the player picked for the current answer.
-    int GetChosenBeadClass() const { return m_nChosenBeadClass; }
-    void SetChosenBeadClass(int nClass) { m_nChosenBeadClass = nClass; }
+    static constexpr int BEAD_COUNT = 4;
+
+    // The exchange's questions, one per bead (0 to 3; other beads are ignored), and the one
+    // being asked, copied from its bead.
+    virtual void SetQuestion(const SQuestion& question, int nBead);
+    void SetCurQuestion(int nBead);
+    const SQuestion& GetQuestion(int nBead) const;
+    const SQuestion& GetCurQuestion() const { return m_CurQuestion; }
+
+    // The bead touched for the current exchange (-1 none) and its element set (1 to 7).
+    int GetChosenBeadIndex() const { return m_nChosenBeadIndex; }
+    void SetChosenBeadIndex(int nBead) { m_nChosenBeadIndex = nBead; }
+    int GetChosenProp() const { return m_nChosenProp; }
+    void SetChosenProp(int nProp) { m_nChosenProp = nProp; }
+    // The battle scene's treasure box asks the current question.
+    bool IsTreaBoxQuestion() const { return m_bTreaBoxQuestion; }
+    void SetTreaBoxQuestion(bool bTreaBox) { m_bTreaBoxQuestion = bTreaBox; }
+
+    // A bead's class picture (beads 0 to 3).
+    virtual void SetAnswerTypePic(const std::string& strPicture, int nBead);
+    const std::string& GetAnswerTypePic(int nBead) const;
+    // A talent changed the bead's class: the bead shows its new class picture.
+    virtual void PlayQuesTypeMoveOutAction(int nBead, int nClass, int nAction);
+    virtual void SetPropBeadWidgetTouchEnable(bool bEnable) { m_bBeadTouchEnabled = bEnable; }
+    bool IsPropBeadWidgetTouchEnabled() const { return m_bBeadTouchEnabled; }
     // A question stays open while an anger skill is cast during it.
     bool IsQuestionOpen() const { return m_bQuestionOpen; }
     void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
@@ -53,7 +78,13 @@ public:
 private:
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
-    int m_nChosenBeadClass = 0;
+    SQuestion m_aQuestion[BEAD_COUNT];
+    SQuestion m_CurQuestion;
+    std::string m_aTypePic[BEAD_COUNT];
+    int m_nChosenBeadIndex = -1;
+    int m_nChosenProp = 0;
+    bool m_bTreaBoxQuestion = false;
+    bool m_bBeadTouchEnabled = true;
     bool m_bQuestionOpen = false;
     float m_fAnswerTime = 0.0f;
 };

@@ -7,9 +7,9 @@
 namespace
 {
 // Screens that lead to a purchase and give way to the recharge screen.
-const EUIType RECHARGE_HIDDEN_UI[] = {static_cast<EUIType>(37), static_cast<EUIType>(123),
-                                      static_cast<EUIType>(114), static_cast<EUIType>(156)};
-const EUIType RECHARGE_UI = static_cast<EUIType>(69);
+const EUIType RECHARGE_HIDDEN_UI[] = {EUIType_TreasureBoxShowUI, EUIType_ShopBuyUI, EUIType_MopUpUI,
+                                      EUIType_TouchGoldUI};
+const EUIType RECHARGE_UI = EUIType_RechargeUI;
 const int TEXT_RUNE_SHORT = 94;
 } // namespace
 

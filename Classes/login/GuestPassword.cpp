@@ -1,0 +1,8 @@
+#include "login/GuestPassword.h"
+
+#include "GuestPasswordSettings.h"
+
+std::string GuestPassword()
+{
+    return CLIENT_GUEST_PASSWORD;
+}

@@ -1,0 +1,8 @@
+#include "shop/RechargeHandle.h"
+
+void CRechargeHandle::RegistAllSysTemHandle()
+{
+    // A server push or the answer to a request sent without the wait panel: the panels of
+    // another request under way stay.
+    DeclarePushReply(30167);
+}
