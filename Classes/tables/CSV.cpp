@@ -277,8 +277,10 @@ int CSV::CellToInt(std::string_view text)
 
 float CSV::CellToFloat(std::string_view text)
 {
+    if (text.empty())
+        return 0.0f;
     // Digits, a sign and a point only: from_chars rounds as strtod does.
-    bool bSimple = !text.empty() && text.size() < 64;
+    bool bSimple = text.size() < 64;
     for (char c : text)
     {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-'))
