@@ -8,6 +8,7 @@
 #include "support/BattleSceneFixture.h"
 #include "support/TabFixture.h"
 #include "support/TempDir.h"
+#include "support/WidgetSceneFixture.h"
 
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
@@ -76,23 +77,13 @@ public:
 // game logic, one sprite sheet holding every frame the fixture's rows name, head and body
 // pictures, the two widget layouts (types 0 and 1) and the fixture armatures. The player
 // owns card 1001 at level 10 with 5 stars. The game's managers tick after each frame.
-class CardWidgetsTest : public testsupport::BattleTest
+class CardWidgetsTest : public testsupport::WidgetSceneTest
 {
 protected:
     void SetUp() override
     {
-        m_pScene = testsupport::StartDirector();
-        BattleTest::SetUp();
-        engine::FileUtils* pFiles = engine::FileUtils::getInstance();
-        pFiles->setResourceRoot(m_res.path());
-        pFiles->setSearchPaths({m_res.path()});
         WriteResources();
-
-        CUIManager::m_pInstance = new CUIManager();
-        engine::Layout* pMain = engine::Layout::create();
-        pMain->setContentSize(engine::Size(640, 960));
-        m_pScene->addChild(pMain);
-        CUIManager::m_pInstance->SetMainLayer(pMain);
+        StartScene();
         CTableDataMgr::m_pInstance->ReadTable(TABLE_UI_IMAGE, new CTableUIImage(), "Data/UIImage.tab");
         AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_CardUI)->SetName("CardIcon");
         AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_CardWholeBodyUI)->SetName("CardBody");
@@ -102,21 +93,6 @@ protected:
         AddPictureRows();
         AddCardRecords();
         Player().GetCardContainer()->AddCard(OWNED_HERO, 10, 5, true, EAddCardSource_Default);
-        testsupport::TickManagersEachFrame(this);
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-        CCardUI::ReleaseTemplate();
-        CCardWholeBodyUI::ReleaseTemplate();
-        CGameLogicMgr::DestroyInstance();
-        BattleTest::TearDown();
-        engine::Director::destroyInstance();
-        engine::ArmatureDataManager::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
     }
 
     void WriteResources()
@@ -165,13 +141,6 @@ protected:
         m_res.writeFile(FLAT_ARMATURE, ArmatureText("flat", 0, 0));
     }
 
-    void WritePng(const std::string& strRelative, int nWidth, int nHeight)
-    {
-        std::vector<unsigned char> vPixels(static_cast<size_t>(nWidth * nHeight * 4), 200);
-        std::vector<unsigned char> vPng = engine::Image::encodePng(vPixels.data(), nWidth, nHeight);
-        m_res.writeFile(strRelative, std::string(vPng.begin(), vPng.end()));
-    }
-
     // Element rows 1 and 3 give beads; grade rows 2 (with a gem) and 3 (without) give frames
     // and rims; row 0 has a rim that is never shown.
     void AddPictureRows()
@@ -217,27 +186,6 @@ protected:
     {
         return CGameLogicMgr::m_pInstance->GetAniEffArmatureLoadMgr()->GetUseCount(strFile);
     }
-    static void frames(int nCount)
-    {
-        for (int i = 0; i < nCount; ++i)
-            engine::Director::getInstance()->step(1.0f / 60.0f);
-    }
-    // Completes the asynchronous picture loads asked for so far.
-    static void LoadPictures()
-    {
-        engine::TextureCache::getInstance()->waitForLoaderIdle();
-        frames(1);
-    }
-    static std::string Picture(engine::ImageView* pImage)
-    {
-        return pImage != nullptr ? pImage->getTextureFile() : "?";
-    }
-    static bool Shown(engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
-    // The frame shown, or "-" when the control is hidden.
-    static std::string ShownPicture(engine::ImageView* pImage)
-    {
-        return Shown(pImage) ? Picture(pImage) : "-";
-    }
 
     // A picture widget of 200 x 300 on the scene.
     engine::ImageView* ScenePicture()
@@ -282,8 +230,6 @@ protected:
         m_vBodies.clear();
     }
 
-    testsupport::TempDir m_res;
-    engine::Scene* m_pScene = nullptr;
     std::vector<CCardUI*> m_vIcons;
     std::vector<CCardWholeBodyUI*> m_vBodies;
 };
@@ -424,7 +370,7 @@ TEST_F(CardWidgetsTest, AnEndedTouchHandsTheRootsUserDataToTheReceiver)
     engine::Layout* pRoot = pIcon->GetRoot();
     pRoot->retain();
     ReleaseWidgets();
-    frames(40);
+    Frames(40);
     pDispatcher->injectTouchBegan(2, at);
     pDispatcher->injectTouchEnded(2, at);
     EXPECT_EQ(std::vector<int>{7}, pRecorder->m_vData);
@@ -598,14 +544,14 @@ TEST_F(CardWidgetsTest, AnArmaturePlaysAOneOffActionAndReturnsToItsDefault)
 
     // "attack" lasts 0.5 s, then "stand" runs again.
     Armatures()->PlayArmatureAction(pImage, "attack");
-    frames(24);
+    Frames(24);
     EXPECT_EQ("attack", pArmature->getAnimation()->getCurrentMovementID());
-    frames(12);
+    Frames(12);
     EXPECT_EQ("stand", pArmature->getAnimation()->getCurrentMovementID());
     EXPECT_TRUE(pArmature->getAnimation()->isPlaying());
     // Playing the default action keeps it running round after round.
     Armatures()->PlayArmatureAction(pImage, "stand");
-    frames(150);
+    Frames(150);
     EXPECT_EQ("stand", pArmature->getAnimation()->getCurrentMovementID());
     EXPECT_TRUE(pArmature->getAnimation()->isPlaying());
 
@@ -665,7 +611,7 @@ TEST_F(CardWidgetsTest, ACloneOfAMonsterPositionGetsItsCardsArmature)
     EXPECT_EQ(pImage, CCardArmatureMgr::GetImageView(8, pPosition));
     EXPECT_EQ(nullptr, CCardArmatureMgr::GetImageView(2, pPosition));
     pPosition->removeFromParent();
-    frames(1);
+    Frames(1);
     EXPECT_EQ(0, UseCount(ARMATURE));
 }
 

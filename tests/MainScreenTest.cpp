@@ -491,7 +491,7 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
     }
     // What the buttons set on the way.
     EXPECT_EQ(pLogic->GetCardUIHelper()->GetCardProperty(), 7);
-    EXPECT_TRUE(pPlayer->GetFubenMgr()->m_bJumpToNewest);
+    EXPECT_EQ(1, pPlayer->GetFubenMgr()->m_bJumpToLatest);
     EXPECT_EQ(pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_FIGHT_KIND), 1);
     ASSERT_NE(m_pUI->FindUI<CCardAddExpUI>(EUIType_CardAddExpUI), nullptr);
     EXPECT_EQ(m_pUI->FindUI<CCardAddExpUI>(EUIType_CardAddExpUI)->GetReturnUI(), EUIType_ItemPackageUI);

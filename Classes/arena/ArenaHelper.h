@@ -39,6 +39,17 @@ public:
     // Null for a round not stored.
     const SArenaAnswer* GetPlayerAnswer(int nRound) const;
 
+    // The arena of the player's arena points: the first row of the arena table, by id, whose
+    // range holds them (an upper limit of 0 or less has no top); 0 when none does.
+    int GetEnterArenaId() const;
+    // Asks for the ranking page of the player's arena (request 219 with arena 0, page 0).
+    bool GetArenaRank() const;
+
+    // The player's standing number that selects the arena; the login replies set it.
+    int m_nArenaPoint = 0;
+    // The arena being raced; -1 after the forward that follows a fight.
+    int m_nArenaId = 0;
+
 private:
     bool m_bAnswered = false;
     int m_nLeaguePoints = 0;

@@ -4,17 +4,21 @@
 
 #include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
+#include "arena/ArenaHelper.h"
 #include "battle/BattleSend.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/RequestSend.h"
+#include "game/Roots.h"
 #include "social/FriendHelper.h"
+#include "tables/ArenaData.h"
 
 namespace
 {
 const unsigned short REQUEST_ARENA_FAIL = 210;
 const unsigned short REQUEST_FINAL_INIT = 213;
+const unsigned short REQUEST_ARENA_RANK_DATA = 219;
 const unsigned short REQUEST_FINAL_VICTORY = 216;
 const unsigned short REQUEST_FINAL_FAIL = 218;
 
@@ -78,6 +82,22 @@ bool CArenaSend::SendFinalInit()
     _SDynamicNetPackage pack;
     pack << static_cast<unsigned char>(0);
     return CRequestSend::SendPack(pNet, REQUEST_FINAL_INIT, pack, false, true);
+}
+
+bool CArenaSend::SendGetArenaRankData(int nArenaId, int nPage)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr)
+        return false;
+    const int nId = nArenaId == 0 ? pPlayer->GetArenaHelper()->GetEnterArenaId() : nArenaId;
+    if (FindRecord<CArenaData>(TABLE_ARENA, nId) == nullptr)
+        return false;
+    CNetLogic* pNet = BeginSend(ETimeLogType_ArenaRankData, "SendGetArenaRankData", __LINE__);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nId << nPage;
+    return CRequestSend::SendPack(pNet, REQUEST_ARENA_RANK_DATA, pack, false, true);
 }
 
 bool CArenaSend::SendFinalVictory(int nHurt)

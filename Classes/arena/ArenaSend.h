@@ -13,6 +13,9 @@ public:
     // list is emptied), exam positions, helper id, the treasure boxes won that the fight
     // offered, answer statistics and answer tools. Kept for resend.
     static bool SendArenaFail();
+    // 219, a page of an arena's ranking: i32 arena id, i32 page (0 the player's page). Arena
+    // 0 asks for the player's arena; nothing is sent when the arena table lacks the arena.
+    static bool SendGetArenaRankData(int nArenaId, int nPage);
     // 213, the tournament state: one byte 0.
     static bool SendFinalInit();
     // 216 and 218, a tournament fight won or lost: the damage dealt, answer statistics and

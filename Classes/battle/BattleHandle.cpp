@@ -202,18 +202,6 @@ CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
                                                 EAddCardSource_Default);
 }
 
-// After a fight result or a sweep: a stamina at the ceiling stops the countdown, any other
-// restarts it with the seconds to the next point.
-void ApplyThewTimer(CPlayer* pPlayer, int nSeconds)
-{
-    CThewHelper* pThew = pPlayer->GetThewHelper();
-    pThew->ClearThewParam();
-    if (pThew->CheckCurThew())
-        Post("Main_ThewEnough");
-    else
-        pThew->BeginThewRestore(static_cast<float>(nSeconds));
-}
-
 // An answer tool of that kind on the answer screen, with its answer talent's effect.
 void ApplyAnswerTool(int nKind)
 {
@@ -467,9 +455,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
     const int nThewBefore = pData->GetCurThew();
-    pData->SetCurThew(body.nThew);
     pData->SetGold(body.uGold);
-    ApplyThewTimer(pPlayer, body.nThewSeconds);
+    pPlayer->GetThewHelper()->ApplyServerThew(body.nThew, body.nThewSeconds);
 
     // The result screen shows the stamina before the fight.
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
@@ -566,8 +553,7 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
     CDynamicData* pData = pPlayer->GetDynamicData();
     CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(),
                                          pData->GetCurFubenId());
-    pData->SetCurThew(nThew);
-    ApplyThewTimer(pPlayer, nSeconds);
+    pPlayer->GetThewHelper()->ApplyServerThew(nThew, nSeconds);
     pPlayer->FubenFailure();
     if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
         Logic()->GetAnswerStatistical()->ResetParam();
@@ -734,9 +720,8 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
     }
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
-    pData->SetCurThew(body.nThew);
     pData->SetGold(body.uGold);
-    ApplyThewTimer(pPlayer, body.nThewSeconds);
+    pPlayer->GetThewHelper()->ApplyServerThew(body.nThew, body.nThewSeconds);
     pProgress->nEnterNum = body.nEnterNum;
 
     // Dropped cards are numbered over all sweeps, in drop order.

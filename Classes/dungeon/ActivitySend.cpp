@@ -11,10 +11,13 @@
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/RequestSend.h"
+#include "game/Roots.h"
+#include "player/BattleQueueHelper.h"
 #include "social/FriendHelper.h"
 
 namespace
 {
+const unsigned short REQUEST_ENTER_ACTIVITY = 228;
 const unsigned short REQUEST_FINISH_ACTIVITY = 229;
 const unsigned short REQUEST_ACTIVITY_SCORE = 231;
 } // namespace
@@ -26,6 +29,19 @@ bool CActivitySend::SendActivityScore()
         return false;
     unsigned char filler = 0;
     return pNetLogic->SendNetMessage(REQUEST_ACTIVITY_SCORE, &filler, 1, EConnectType_None, false, true);
+}
+
+bool CActivitySend::SendEnterActivity(int nStage)
+{
+    CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
+    if (pQueues == nullptr || pQueues->GetBattleQueueSize(pQueues->GetNowBattleQueueIndex()) == 0)
+        return false;
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nStage << pQueues->GetNowBattleQueueIndex();
+    return CRequestSend::SendPack(pNet, REQUEST_ENTER_ACTIVITY, pack, false, true);
 }
 
 bool CActivitySend::SendFinishActivity(int nWin)

@@ -12,6 +12,10 @@ public:
     // screen. Not kept for resend.
     bool SendActivityScore();
 
+    // 228, entering an activity stage: i32 stage id, i32 current line-up number; refused
+    // (nothing sent) while the current line-up is empty. Not kept for resend.
+    static bool SendEnterActivity(int nStage);
+
     // 229, the end of a timed activity fight (1 won, 0 lost); false without the player record
     // or the network. The last-fight-won flag takes the win flag first. Body: rounds played
     // (the round index, + 1 on a win), the client clock in milliseconds (u64), the win flag,

@@ -1,7 +1,16 @@
 #include "dungeon/FubenMgr.h"
+
+#include <set>
+
 #include "game/Roots.h"
 
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/framework/UIManager.h"
+#include "arena/ArenaHelper.h"
+#include "arena/ArenaSend.h"
+#include "arena/FinalMgr.h"
 #include "game/Player.h"
+#include "tables/ActivityData.h"
 #include "tables/ETable.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
@@ -9,12 +18,39 @@
 
 namespace
 {
+const CFubenBase* Stage(int nStage)
+{
+    return FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
+}
+
+const CFuben* Chapter(int nChapter)
+{
+    return FindRecord<CFuben>(TABLE_FUBEN, nChapter);
+}
+
+int FirstStageLevel(const std::set<int>& setStages)
+{
+    for (int nStage : setStages)
+    {
+        if (const CFubenBase* pStage = Stage(nStage))
+            return pStage->GetNeedLevel();
+    }
+    return 0;
+}
 } // namespace
 
 void CFubenMgr::Reset()
 {
     m_mapFubenBaseData.clear();
     m_mapFubenData.clear();
+}
+
+void CFubenMgr::ResetDayData()
+{
+    ResetFubenBaseEnterNum();
+    if (CFubenBaseListUI* pList =
+            Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr)
+        pList->ResetFubenBaseEnterNum();
 }
 
 void CFubenMgr::ResetFubenBaseEnterNum()
@@ -43,7 +79,7 @@ const CFubenData* CFubenMgr::GetFubenMapDataByID(int nChapter) const
 
 FubenBaseData* CFubenMgr::MakeFubenBaseData(int nStage)
 {
-    if (CPlayer::m_pInstance == nullptr || FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage) == nullptr)
+    if (ThePlayer() == nullptr || Stage(nStage) == nullptr)
         return nullptr;
     return &m_mapFubenBaseData[nStage];
 }
@@ -91,4 +127,119 @@ void CFubenMgr::RefreshFubenStarsByID(int nChapter)
     }
     if (nSum != 0)
         UpdateFubenMapDataByID(nChapter, nSum);
+}
+
+bool CFubenMgr::GetFubenBaseIsPassed(int nStage) const
+{
+    const FubenBaseData* pData = GetFubenBaseDataById(nStage);
+    return pData != nullptr && pData->nStar >= 1;
+}
+
+bool CFubenMgr::GetFubenIsPassedByID(int nChapter) const
+{
+    const CFuben* pChapter = Chapter(nChapter);
+    if (pChapter == nullptr)
+        return false;
+    for (int nStage : pChapter->GetFubenBaseSet())
+    {
+        if (!GetFubenBaseIsPassed(nStage))
+            return false;
+    }
+    return true;
+}
+
+bool CFubenMgr::GetFrontFubenIsPassed(int nChapter) const
+{
+    const CFuben* pChapter = Chapter(nChapter);
+    if (pChapter == nullptr)
+        return false;
+    for (int nFront : pChapter->GetFrontFuben())
+    {
+        if (!GetFubenIsPassedByID(nFront))
+            return false;
+    }
+    return true;
+}
+
+bool CFubenMgr::GetFrontFubenBaseIsPassed(int nStage) const
+{
+    const CFubenBase* pStage = Stage(nStage);
+    const CFuben* pChapter = pStage != nullptr ? Chapter(pStage->GetOwnerId()) : nullptr;
+    if (pChapter == nullptr)
+        return false;
+    for (int nEarlier : pChapter->GetFubenBaseSet())
+    {
+        if (nEarlier >= nStage)
+            break;
+        if (!GetFubenBaseIsPassed(nEarlier))
+            return false;
+    }
+    return true;
+}
+
+int CFubenMgr::GetFubenOpenLevel(int nChapter) const
+{
+    const CFuben* pChapter = Chapter(nChapter);
+    return pChapter != nullptr ? FirstStageLevel(pChapter->GetFubenBaseSet()) : 0;
+}
+
+int CFubenMgr::GetActivityOpenLevel(int nActivity) const
+{
+    const CActivityData* pActivity = FindRecord<CActivityData>(TABLE_ACTIVITY, nActivity);
+    return pActivity != nullptr ? FirstStageLevel(pActivity->GetFubenIds()) : 0;
+}
+
+bool CFubenMgr::IsGetAllStarReward(int nChapter) const
+{
+    const CFuben* pChapter = Chapter(nChapter);
+    if (pChapter == nullptr)
+        return true;
+    const CFubenData* pData = GetFubenMapDataByID(nChapter);
+    for (const auto& tier : pChapter->GetStarReward())
+    {
+        if (pData == nullptr)
+            return false;
+        auto it = pData->mapStarReward.find(tier.first);
+        if (it == pData->mapStarReward.end() || it->second == 0)
+            return false;
+    }
+    return true;
+}
+
+void CFubenMgr::ForwardUIByFubenBaseId(int nStage)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr || pPlayer->GetDynamicData() == nullptr || pPlayer->GetArenaHelper() == nullptr)
+        return;
+    if (const CFubenBase* pStage = Stage(nStage))
+    {
+        switch (pStage->GetSceneType())
+        {
+            case CPlayer::FUBEN_TYPE_ARENA:
+                pPlayer->GetArenaHelper()->GetArenaRank();
+                break;
+            case CPlayer::FUBEN_TYPE_FINAL:
+                if (pPlayer->GetFinalMgr()->GetFinalId() < 0)
+                {
+                    if (Screens() != nullptr)
+                        Screens()->ShowPanel(EUIType_MainSecondaryUI);
+                }
+                else
+                {
+                    CArenaSend::SendFinalInit();
+                }
+                break;
+            case CPlayer::FUBEN_TYPE_ACTIVITY:
+                if (Screens() != nullptr)
+                    Screens()->ShowPanel(EUIType_ActivityFubenListUI);
+                break;
+            default:
+                if (Screens() != nullptr)
+                    Screens()->ShowPanel(EUIType_FubenBaseListUI);
+                m_nBackUIType = EUIType_FubenUI;
+                break;
+        }
+    }
+    pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_CUR_FUBEN, -1);
+    pPlayer->GetArenaHelper()->m_nArenaId = -1;
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "UI/framework/UIType.h"
+
 // One stage's progress.
 struct FubenBaseData
 {
@@ -26,8 +28,9 @@ public:
 
     // Forgets all stage and chapter progress.
     void Reset();
-    // Every stage's entries today back to 0.
-    void ResetDayData() { ResetFubenBaseEnterNum(); }
+    // The day change: every stage's entries today back to 0, and the open stage list
+    // redraws its remaining entries.
+    void ResetDayData();
     void ResetFubenBaseEnterNum();
 
     // Null when the stage or chapter has no record. The sweep and reset replies write a
@@ -35,6 +38,26 @@ public:
     FubenBaseData* GetFubenBaseDataById(int nStage);
     const FubenBaseData* GetFubenBaseDataById(int nStage) const;
     const CFubenData* GetFubenMapDataByID(int nChapter) const;
+
+    // A stage with at least one star.
+    bool GetFubenBaseIsPassed(int nStage) const;
+    // Every stage of the chapter passed; false for a chapter the map table lacks.
+    bool GetFubenIsPassedByID(int nChapter) const;
+    // Every front chapter passed (true for none); false for a chapter the map table lacks.
+    bool GetFrontFubenIsPassed(int nChapter) const;
+    // Every earlier stage of the stage's chapter passed (true for the first); false when the
+    // stage or its chapter is missing.
+    bool GetFrontFubenBaseIsPassed(int nStage) const;
+    // The unlocking level of the first stage of the chapter (or the activity) that the stage
+    // table has; 0 for none.
+    int GetFubenOpenLevel(int nChapter) const;
+    int GetActivityOpenLevel(int nActivity) const;
+    // Every star tier of the chapter taken; true for a chapter the map table lacks or one
+    // without tiers.
+    bool IsGetAllStarReward(int nChapter) const;
+    // After a fight: opens the screen the stage's kind returns to, then forgets the current
+    // stage and the current arena.
+    void ForwardUIByFubenBaseId(int nStage);
 
     // Keeps the better of the stored and the new stars of a stage of the stage table and
     // recomputes its chapter's total; nothing without the player record or the stage record.
@@ -51,8 +74,13 @@ public:
     // Sets the chapter's total, creating its record.
     void UpdateFubenMapDataByID(int nChapter, int nStars) { m_mapFubenData[nChapter].nStar = nStars; }
 
-    // Makes the dungeon map select the newest open chapter when it is shown.
-    bool m_bJumpToNewest = false;
+    // Makes the dungeon map select the latest reachable chapter whenever it is shown, until
+    // the stage list's back button clears it.
+    unsigned char m_bJumpToLatest = 1;
+    // The screen the stage list's back button opens (164 opens none) and its parameter (the
+    // item id of the card or item shown there).
+    int m_nBackUIType = EUIType_Count;
+    int m_nBackParam = 0;
 
 private:
     // The stage's record, made when the stage table has the stage and the player record

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "UI/framework/ConfirPrompt.h"
+#include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MsgLevelUpUI.h"
@@ -42,6 +44,8 @@ const EUIType UI_NEWBIE = EUIType_NewbieUI;
 const EUIType UI_ARENA_ANSWERS = EUIType_ArenaParticipantAnswerUI;
 const EUIType UI_LOGIN_NOTICE = EUIType_LoginNoticeUI;
 
+// The message of a line-up whose leadership exceeds the level's.
+const int TEXT_LEADERSHIP_SHORT = 42;
 const int TASK_COUNT_HOUR = 1; // the task count type that counts the hours played into
 
 void EnterClientState(EClientState eState)
@@ -408,7 +412,11 @@ bool CPlayer::CheckLeaderShip()
         FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, m_DynamicData.GetCurLevel());
     if (pLevel == nullptr)
         return false;
-    return pLevel->GetLeadership() >= nSum;
+    if (pLevel->GetLeadership() >= nSum)
+        return true;
+    if (Logic() != nullptr && Logic()->GetMsgYesNoHelper() != nullptr)
+        Logic()->GetMsgYesNoHelper()->PromptInfo(CConfirPrompt::Create("", TEXT_LEADERSHIP_SHORT));
+    return false;
 }
 
 bool CPlayer::PlayOtherPlayerAnswerTalent() const

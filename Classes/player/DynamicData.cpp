@@ -2,11 +2,14 @@
 
 #include <limits>
 
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/framework/UIManager.h"
 #include "core/MsgCenterMgr.h"
 #include "core/TDLogic.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "login/Account.h"
 #include "quiz/NewExamLogic.h"
 
@@ -97,8 +100,10 @@ void CDynamicData::SetCurLevel(int nLevel)
 
 void CDynamicData::SetCurThew(int nThew)
 {
-    // The stage list screen that shows the stamina picks the new value up when it is drawn.
     m_nSlot[SLOT_THEW] = nThew;
+    if (CFubenBaseListUI* pList =
+            Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr)
+        pList->RefreshFubenBaseThew();
 }
 
 uint64_t CDynamicData::GetGold() const

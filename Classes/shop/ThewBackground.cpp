@@ -1,7 +1,11 @@
 #include "shop/ThewBackground.h"
 
+#include "game/Player.h"
+#include "game/Roots.h"
+#include "shop/ThewHelper.h"
+
 void CThewBackground::DoSynchronizate()
 {
-    // The stamina helper runs no countdown before a login fills the stamina, so there is
-    // nothing to recalculate.
+    if (CPlayer* pPlayer = ThePlayer())
+        pPlayer->GetThewHelper()->EnterForeground();
 }

@@ -13,6 +13,8 @@
 namespace
 {
 
+const unsigned short REQUEST_BUY_THEW = 158;
+const unsigned short REQUEST_FUBEN_STAR_RANK = 165;
 const unsigned short REQUEST_CPA_LOG = 164;
 const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
 const unsigned short REQUEST_GET_TASK_DATA = 160;
@@ -58,6 +60,28 @@ bool CCommondSend::ResetFubenTimes()
     _SDynamicNetPackage pack;
     pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
     return CRequestSend::SendPack(pNet, REQUEST_RESET_FUBEN_TIMES, pack, false, true);
+}
+
+namespace
+{
+bool SendFiller(unsigned short uMsgId)
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
+        return false;
+    unsigned char filler = 0;
+    return pNet->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
+}
+} // namespace
+
+bool CCommondSend::BuyThew()
+{
+    return SendFiller(REQUEST_BUY_THEW);
+}
+
+bool CCommondSend::SendGetFubenStarRank()
+{
+    return SendFiller(REQUEST_FUBEN_STAR_RANK);
 }
 
 bool CCommondSend::SendGetTaskData()

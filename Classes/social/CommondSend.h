@@ -16,6 +16,10 @@ public:
     // Request 166, resetting the current stage's entries (the stage id of player number
     // slot 9), after the link message, with the wait panel.
     static bool ResetFubenTimes();
+    // Request 158, buying stamina (a one-byte filler), with the wait panel.
+    static bool BuyThew();
+    // Request 165, the dungeon star ranking (a one-byte filler), with the wait panel.
+    static bool SendGetFubenStarRank();
     // Request 160, the task data (a one-byte filler), with the wait panel.
     static bool SendGetTaskData();
     // Request 269, the chat switch: i32 on/off (0 when the chat screen opens, 1 when it

@@ -30,9 +30,19 @@ public:
 
     uint64_t GetPlayerId() const { return m_uPlayerId; }
     const std::string& GetName() const { return m_strName; }
+    const std::string& GetSignature() const { return m_strSignature; }
     int GetLevel() const { return m_nLevel; }
     bool IsFriend() const { return m_bFriend; }
     int GetHelpedToday() const { return m_nHelpedToday; }
+    int GetHelperRank() const { return m_nHelperRank; }
+    int GetLeague() const { return m_nLeague; }
+    unsigned int GetOfflineSeconds() const { return m_uOfflineSeconds; }
+    // 1 once the player gave stamina to this friend today.
+    int GetGiven() const { return m_nGiven; }
+    void SetGiven(int nGiven) { m_nGiven = nGiven; }
+    // Above 0 while this friend's stamina gift waits to be taken.
+    int GetOffered() const { return m_nOffered; }
+    void SetOffered(int nOffered) { m_nOffered = nOffered; }
 
 private:
     static bool IsCard(int nIndex) { return nIndex >= 0 && nIndex < CARD_COUNT; }

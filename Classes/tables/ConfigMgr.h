@@ -6,6 +6,7 @@
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
+    EConfig_FriendPointText = 42, // helper friend points, "|": non-friend, friend
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
@@ -19,10 +20,15 @@ enum EConfigType : int
     EConfig_TimeLog = 71,
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
+    EConfig_ThewGiftAmount = 85,  // the stamina a gift carries, shown in prompts 36 and 37
+    EConfig_ThewGiftTakeMax = 86, // gifts that may be taken a day
+    EConfig_ThewGiftGiveMax = 87, // gifts that may be given a day
     EConfig_FlyWordStep = 93,     // rise between stacked floating words
+    EConfig_FubenItemScale = 95,  // scale of a touched chapter item
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
+    EConfig_ItemBagGap = 123,    // points between the bag's icons and rows
     EConfig_DropBoxClosed = 124, // drop animations: pictures, times, scales and offsets
     EConfig_DropBoxOpened = 125,
     EConfig_DropBoxOpenFade = 126,
@@ -39,6 +45,7 @@ enum EConfigType : int
     EConfig_RechargeTotalTime = 159,
     EConfig_RechargeIntervals = 160,   // "|"-separated polling intervals of the recharge
     EConfig_ThewCeiling = 163,         // stamina ceiling of the fight results
+    EConfig_CardShowScale = 210,       // float: the revealed card's scale; 1 when not above 0
     EConfig_PvpHurtRatio = 306,        // damage factor of PvP and crusade fights
     EConfig_PvpCureRatio = 307,        // heal factor of PvP and crusade fights
     EConfig_PvpStunRatio = 308,        // stun chance factor of PvP and crusade fights

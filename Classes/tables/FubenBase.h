@@ -26,6 +26,11 @@ public:
     // Bosses above 0 only.
     void AddBoss(int n);
     const std::vector<int>& GetBossList() const { return m_vBoss; }
+    // The boss list's entry, 0 out of range.
+    int GetBossItemID(int nIndex) const
+    {
+        return nIndex >= 0 && nIndex < static_cast<int>(m_vBoss.size()) ? m_vBoss[nIndex] : 0;
+    }
     void SetStars(int n) { m_nStars = n; }
     int GetStars() const { return m_nStars; }
     void SetThew(int n) { m_nThew = n; }

@@ -5,16 +5,21 @@
 
 #include "tables/TableBaseInfo.h"
 
-// One item of item.tab: materials, consumables, equipment pieces and scrolls.
+// The item table's "type" column. 4 never occurs in the table: as a bag tab it stands for
+// equipment together with equipment pieces.
+enum EItemType : int
+{
+    EItemType_Normal = 1,
+    EItemType_Piece = 2,   // card pieces, drawn with the bead of their element
+    EItemType_CardExp = 3, // ordinary items that may be fed to cards
+    EItemType_Equip = 4,
+    EItemType_EquipPiece = 5, // compounded into equipment
+};
+
+// One item of item.tab: materials, consumables, card pieces and equipment pieces.
 class CItemParam : public CTableBaseInfo
 {
 public:
-    enum EItemType
-    {
-        ITEM_TYPE_EQUIP_PIECE = 2,
-        ITEM_TYPE_SCROLL = 5,
-    };
-
     // "|"-separated stage ids where the item drops; repeats collapse.
     void SetItemSource(const std::string& strText);
     const std::set<int>& GetItemSource() const { return m_setOrigin; }

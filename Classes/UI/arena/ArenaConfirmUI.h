@@ -2,6 +2,8 @@
 
 #include "UI/framework/UIBase.h"
 
+class CFriendInfo;
+
 // The arena entry confirmation (screen type 95).
 class CArenaConfirmUI : public CUIBase
 {
@@ -10,4 +12,7 @@ public:
 
     // Redraws its line-up after a switch; it draws none yet.
     void RefreshBattleQueue() {}
+    // The line-up with this helper (null for none): the helper becomes the chosen one and
+    // its card refills the helper card.
+    void ShowBattleQueue(const CFriendInfo* pHelper);
 };

@@ -46,6 +46,16 @@ engine::Layout* CCardUI::CloneTemplate(engine::Layout*& pTemplate, EUIType eType
     return pClone;
 }
 
+CCardUI* CCardUI::CreateInHolder(engine::Widget* pHolder, ECardUIType eType)
+{
+    if (pHolder == nullptr)
+        return nullptr;
+    CCardUI* pCard = new CCardUI();
+    if (pCard->InitUI(eType))
+        pHolder->addChild(pCard->GetRoot());
+    return pCard;
+}
+
 bool CCardUI::InitUI(ECardUIType eType)
 {
     if (m_pRoot == nullptr)

@@ -50,6 +50,9 @@ public:
     using ClickHandler = void (engine::Ref::*)(int);
 
     CCardUI() = default;
+    // A new icon of the kind inside the holder (its root added to it); null without a holder.
+    // The caller releases it with ReleaseUI and release.
+    static CCardUI* CreateInHolder(engine::Widget* pHolder, ECardUIType eType);
     ~CCardUI() override = default;
     CCardUI(const CCardUI&) = delete;
     CCardUI& operator=(const CCardUI&) = delete;

@@ -28,8 +28,13 @@ enum EPrompt : int
     EPrompt_LoginAccountError = 11,
     EPrompt_ThewBuy = 12,
     EPrompt_TaskRewardState = 14,
+    EPrompt_ThewTooHigh = 14, // the stamina is too high to take a gift
     // Gold short: star raise, advance, chip blend, friend-point draws, tournament continue.
     EPrompt_GoldShort = 17,
+    EPrompt_SignatureChanged = 18,
+    EPrompt_FriendApplySent = 20,
+    EPrompt_FriendApplyRefused = 21,
+    EPrompt_FriendCode10 = 35,
     EPrompt_CreateRole = 19,
     EPrompt_CardFeed = 22,
     EPrompt_StarRaiseCheck = 23,
@@ -57,6 +62,8 @@ enum EPrompt : int
     EPrompt_PasswordChange2 = 55,
     EPrompt_PasswordChange3 = 56,
     EPrompt_PlazaAnswer = 60,
+    EPrompt_FriendCode11 = 57,
+    EPrompt_FriendCode12 = 59,
     EPrompt_FriendSearch = 61,
     EPrompt_FunctionLocked = 63,
     EPrompt_Guild = 65,
@@ -66,7 +73,7 @@ enum EPrompt : int
     EPrompt_ChatSend = 69,
     EPrompt_CrusadeReady = 70,
     EPrompt_MoneyCheck = 75,
-    EPrompt_NameFilter = 76,
+    EPrompt_NameFilter = 76, // also the refused friend signature
 };
 
 // Short messages to the player, driven by the prompt table: a row of channel 1 is a floating

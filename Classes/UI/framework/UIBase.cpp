@@ -57,6 +57,16 @@ bool CUIBase::InitUI(engine::Widget* pRoot)
     return true;
 }
 
+bool CUIBase::InitFromTemplate(engine::Widget* pTemplate, EUIType eType)
+{
+    engine::Widget* pRoot = pTemplate != nullptr ? pTemplate->clone() : nullptr;
+    if (pRoot == nullptr)
+        return false;
+    pRoot->retain();
+    SetUIType(eType);
+    return InitUI(pRoot);
+}
+
 bool CUIBase::ReleaseUI()
 {
     ClearEffectEvent();

@@ -35,6 +35,9 @@ public:
 
     // Stores the root and binds the screen; true whatever the steps report.
     virtual bool InitUI(engine::Widget* pRoot);
+    // A list row: InitUI on a retained clone of the row template, as that screen type; false
+    // without a template. The row's owner releases the root.
+    bool InitFromTemplate(engine::Widget* pTemplate, EUIType eType);
     // Stops the tracked effects. The manager calls it just before deleting the screen.
     virtual bool ReleaseUI();
     virtual bool DoDataExchange() { return true; }

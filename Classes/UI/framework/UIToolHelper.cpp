@@ -271,3 +271,17 @@ void CancelCtrlFontEffect(engine::Widget* pWidget)
     if (engine::Label* pLabel = ControlLabel(pWidget))
         pLabel->disableEffect();
 }
+
+void CUIToolHelper::ShowCtrl(engine::Widget* pWidget, bool bVisible)
+{
+    if (pWidget != nullptr)
+        pWidget->setVisible(bVisible);
+}
+
+void CUIToolHelper::SetCtrlText(engine::Widget* pWidget, const std::string& strText)
+{
+    if (auto* pText = dynamic_cast<engine::Text*>(pWidget))
+        pText->setString(strText);
+    else if (auto* pButton = dynamic_cast<engine::Button*>(pWidget))
+        pButton->setTitleText(strText);
+}

@@ -36,6 +36,10 @@ public:
     // 1 white, 2 yellow, 3 green, 4 blue, 5 red, 6 black, 7 orange, 8 gray, 9 magenta; any
     // other index white.
     static engine::Color3B GetColorByIndex(int nIndex);
+    // Shows or hides a control; nothing for a control the layout lacks.
+    static void ShowCtrl(engine::Widget* pWidget, bool bVisible);
+    // A text's string or a button's title; nothing for another or a missing control.
+    static void SetCtrlText(engine::Widget* pWidget, const std::string& strText);
 
     // An empty text empties the field through its own editing path.
     void SetTextField(engine::TextField* pField, const std::string& strText);

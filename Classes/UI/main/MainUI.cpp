@@ -409,7 +409,7 @@ void CMainUI::OnDungeon(engine::Ref* pSender, engine::TouchEventType eType)
     if (Numbers() != nullptr)
         Numbers()->SetSlot(CDynamicData::SLOT_FIGHT_KIND, 1);
     if (CPlayer::m_pInstance != nullptr)
-        CPlayer::m_pInstance->GetFubenMgr()->m_bJumpToNewest = true;
+        CPlayer::m_pInstance->GetFubenMgr()->m_bJumpToLatest = 1;
     Screens()->ShowPanel(EUIType_FubenUI);
 }
 

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/DungeonScreenFixture.h"
+#include "support/LoopbackGameServer.h"
+#include "support/TableRecords.h"
+#include "support/TempDir.h"
+
+#include "engine/EventDispatcher.h"
+
+#include "Net/NetLogic.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/FubenBaseUI.h"
+#include "UI/dungeon/FubenUI.h"
+#include "UI/social/FriendFightAffirmUI.h"
+#include "UI/social/FriendHelpFightUI.h"
+#include "UI/social/FriendListItemUI.h"
+#include "dungeon/FubenMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardContainer.h"
+#include "social/FriendHelper.h"
+#include "tables/CardParam.h"
+#include "tables/FuBenType.h"
+#include "tables/Fuben.h"
+#include "tables/FubenBase.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/UIConfig.h"
+
+// The road of a stage fight against the loopback game server: map, stage list, fight button
+// (127), the helper list from a scripted 30089, the confirmation and the enter request (58 or
+// 228), then the hint after the fight and the way back to the stage list.
+
+namespace
+{
+using Bytes = CLoopbackGameServer::Bytes;
+using testsupport::AddTableRecord;
+
+Bytes Ints(std::initializer_list<int> values)
+{
+    Bytes bytes;
+    for (int nValue : values)
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(nValue) >> (8 * i)));
+    return bytes;
+}
+
+// One helper row of 30089.
+void HelperRow(Bytes& body, uint64_t uId, int nCard, bool bFriend, const std::string& strName)
+{
+    for (int i = 0; i < 8; ++i)
+        body.push_back(static_cast<unsigned char>(uId >> (8 * i)));
+    const Bytes values = Ints({nCard, 10, 3, 0, bFriend ? 1 : 0});
+    body.insert(body.end(), values.begin(), values.end());
+    body.push_back(static_cast<unsigned char>(strName.size() + 1));
+    body.push_back(0);
+    body.insert(body.end(), strName.begin(), strName.end());
+    body.push_back(0);
+    const Bytes tail = Ints({20, 0});
+    body.insert(body.end(), tail.begin(), tail.end());
+}
+
+class DungeonRoadTest : public DungeonScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        DungeonScreenFixture::SetUp();
+        for (const auto& screen : {std::make_pair(EUIType_FubenUI, "FubenUI"),
+                                   std::make_pair(EUIType_FubenBaseListUI, "FubenBaseListUI"),
+                                   std::make_pair(EUIType_FubenBaseListItem, "FubenBaseListItem"),
+                                   std::make_pair(EUIType_FubenRewardItem, "FubenRewardItem"),
+                                   std::make_pair(EUIType_FriendHelpFightUI, "FriendHelpFightUI"),
+                                   std::make_pair(EUIType_FriendListItemUI, "FriendListItemUI"),
+                                   std::make_pair(EUIType_FriendFightAffirmUI, "FriendFightAffirmUI"),
+                                   std::make_pair(EUIType_HintAddFriendUI, "HintAddFriendUI")})
+            UseLayout(screen.first, screen.second);
+        FillTables();
+        CPlayer::m_pInstance = new CPlayer();
+        CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
+        pData->SetSlot(CDynamicData::SLOT_LEVEL, 5);
+        pData->SetSlot(CDynamicData::SLOT_THEW, 50);
+        CCardData* pCard =
+            CPlayer::m_pInstance->GetCardContainer()->AddCard(700, 1, 1, true, EAddCardSource_Default);
+        CPlayer::m_pInstance->GetBattleQueue()->SetBattleCardParam(1, pCard);
+        CBattleQueueHelper* pQueues = CGameLogicMgr::m_pInstance->GetBattleQueueHelper();
+        pQueues->SetBattleQueue(3, {700});
+        pQueues->SetNowBattleQueueIndex(3);
+
+        CGameNetMgr::m_pInstance = new CGameNetMgr();
+        ASSERT_TRUE(m_server.Start());
+        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+        pNet->SetServerAddress(CLoopbackGameServer::GetAddress(), m_server.GetPort());
+        pNet->SetConnectWaits(300, 100);
+        pNet->SetPollInterval(1);
+        ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
+    }
+    void TearDown() override
+    {
+        m_server.Stop();
+        DungeonScreenFixture::TearDown();
+    }
+
+    // Chapter 1 of type 1 with stage 11 (boss of element 2) and activity stage 12.
+    void FillTables()
+    {
+        AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 5)->SetLeadership(100);
+        CCardParam* pHero = AddTableRecord<CCardParam>(TABLE_CARD, 700);
+        pHero->SetHeroType(1);
+        AddTableRecord<CCardParam>(TABLE_CARD, 900)->SetAttr(2);
+        AddTableRecord<CCardParam>(TABLE_CARD, 501)->SetAttr(1);
+        CFuben* pChapter = AddTableRecord<CFuben>(TABLE_FUBEN, 1);
+        pChapter->SetDifficult(1);
+        AddTableRecord<CFuBenType>(TABLE_FUBEN_TYPE, 1)->Insert(1);
+        for (int nStage : {11, 12})
+        {
+            CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
+            pStage->SetOwnerId(1);
+            pStage->SetSceneType(nStage == 11 ? 1 : CPlayer::FUBEN_TYPE_ACTIVITY);
+            pStage->SetActivityType(nStage == 11 ? 0 : 1);
+            pStage->SetThew(5);
+            pStage->AddBoss(900);
+            pChapter->AddFubenBase(nStage);
+            pChapter->AddStars(3);
+        }
+    }
+
+    // Frames until the condition holds or three seconds pass.
+    static bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // The requests after the link messages, as (id, body).
+    std::vector<std::pair<unsigned, Bytes>> Requests()
+    {
+        std::vector<std::pair<unsigned, Bytes>> vRequests;
+        for (const CLoopbackGameServer::SFrame& frame : m_server.GetFrames())
+        {
+            if (frame.nMsgId != 38)
+                vRequests.emplace_back(frame.nMsgId, frame.body);
+        }
+        return vRequests;
+    }
+    bool WaitForRequest(unsigned uId)
+    {
+        return PumpUntil(
+            [&]
+            {
+                for (const auto& request : Requests())
+                    if (request.first == uId)
+                        return true;
+                return false;
+            });
+    }
+
+    CLoopbackGameServer m_server;
+};
+} // namespace
+
+TEST_F(DungeonRoadTest, FromTheMapToTheFightAndBackToTheStageList)
+{
+    // The dungeon button's type and the map.
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 1);
+    m_pUI->ShowPanel(EUIType_FubenUI);
+    auto* pMap = m_pUI->FindUI<CFubenUI>(EUIType_FubenUI);
+    ASSERT_NE(nullptr, pMap);
+    Tap(pMap->GetItem(0).m_pRoot);
+    EXPECT_EQ(EUIType_FubenBaseListUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(1, Numbers().GetSlot(CDynamicData::SLOT_CUR_MAP));
+    auto* pList = m_pUI->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI);
+    ASSERT_NE(nullptr, pList);
+    EXPECT_EQ(-1, pList->GetActiveFubenBaseID());
+    ASSERT_EQ(1, pList->GetRowCount());
+
+    // The fight button records the stage and asks for the helpers.
+    pList->GetRow(0)->SelectFuben(11);
+    EXPECT_EQ(11, Friends().GetFuBenId());
+    ASSERT_TRUE(WaitForRequest(127));
+    EXPECT_EQ((std::vector<std::pair<unsigned, Bytes>>{{127u, Bytes{0}}}), Requests());
+
+    // The scripted helper list opens screen 38 with the friend that counters the boss marked.
+    Bytes helpers = Ints({2});
+    HelperRow(helpers, 0x0102030405060708ULL, 501, true, "Ann");
+    HelperRow(helpers, 99, 700, false, "Bob");
+    ASSERT_TRUE(m_server.Send(CLoopbackGameServer::MakeFrame(30089, helpers)));
+    ASSERT_TRUE(PumpUntil([this] { return m_pUI->GetCurPanel() == EUIType_FriendHelpFightUI; }));
+    auto* pHelpers = m_pUI->FindUI<CFriendHelpFightUI>(EUIType_FriendHelpFightUI);
+    EXPECT_EQ(0x0102030405060708ULL, pHelpers->GetRecommend(0));
+    EXPECT_EQ(0u, pHelpers->GetRecommend(1));
+    EXPECT_TRUE(Friends().GetListItem(0)->IsRecommended());
+
+    // A row opens the confirmation; begin sends 58 {stage, line-up number}.
+    pHelpers->ChooseHelper(0x0102030405060708ULL);
+    EXPECT_EQ(EUIType_FriendFightAffirmUI, m_pUI->GetCurPanel());
+    auto* pAffirm = m_pUI->FindUI<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI);
+    Tap(pAffirm->GetRootWidget()->getWidgetChildByTag(4418));
+    ASSERT_TRUE(WaitForRequest(58));
+    EXPECT_EQ(Ints({11, 3}), Requests().back().second);
+
+    // An activity stage sends 228 with the same body layout.
+    Friends().SetFuBenId(12);
+    Tap(pAffirm->GetRootWidget()->getWidgetChildByTag(4418));
+    ASSERT_TRUE(WaitForRequest(228));
+    EXPECT_EQ(Ints({12, 3}), Requests().back().second);
+
+    // After the fight: the hint, then OK or cancel back to the stage list, back screen 44.
+    Friends().SetFuBenId(11);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 11);
+    Friends().HintFriendProcess();
+    EXPECT_EQ(EUIType_HintAddFriendUI, m_pUI->GetCurPanel());
+    Tap(m_pUI->GetUI(EUIType_HintAddFriendUI)->GetRootWidget()->getWidgetChildByTag(4815));
+    EXPECT_EQ(EUIType_FubenBaseListUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(44, CPlayer::m_pInstance->GetFubenMgr()->m_nBackUIType);
+    EXPECT_EQ(-1, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
+    EXPECT_EQ(0u, Friends().GetHelpedFightFriend());
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "support/ScreenFixture.h"
+#include "support/TableRecords.h"
+#include "support/TempDir.h"
+
+#include "engine/Button.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Text.h"
+
+#include "Net/NetLogic.h"
+#include "UI/cards/CardUI.h"
+#include "UI/cards/CardWholeBodyUI.h"
+#include "UI/social/FriendListItemUI.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "social/FriendHelper.h"
+#include "tables/UIConfig.h"
+
+// The screen fixture with the dungeon and friend screens on their shipped layouts: the test
+// names the layouts it uses, makes the player record and the network root, and taps controls.
+// Tear-down drops the player record, the network root and the friend row template.
+class DungeonScreenFixture : public ScreenFixture
+{
+protected:
+    // The card icons and whole cards the rows and hints embed.
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        UseLayout(EUIType_CardUI, "CardUI");
+        UseLayout(EUIType_CardWholeBodyUI, "CardWholeBodyUI");
+    }
+    void TearDown() override
+    {
+        CGameNetMgr::DestroyInstance();
+        CFriendListItemUI::ReleaseTemplate();
+        CCardUI::ReleaseTemplate();
+        CCardWholeBodyUI::ReleaseTemplate();
+        CPlayer::DestroyInstance();
+        ScreenFixture::TearDown();
+    }
+
+    // The screen type reads the repository's layout of that name ("Panel": the fixture's).
+    void UseLayout(EUIType eType, const char* szName)
+    {
+        const std::string strFile = std::string("UI/") + szName + ".ExportJson";
+        if (std::string(szName) != "Panel")
+            m_res.writeFile(strFile,
+                            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
+        CUIConfig* pRow = CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, eType);
+        if (pRow == nullptr)
+            pRow = testsupport::AddTableRecord<CUIConfig>(TABLE_UI_CONFIG, eType);
+        pRow->SetName(szName);
+        pRow->SetOrder(2);
+    }
+
+    static CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
+    static CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
+    static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }
+
+    static void Tap(engine::Widget* pCtrl)
+    {
+        ASSERT_NE(pCtrl, nullptr);
+        const engine::Vec2 at = pCtrl->getWorldPosition();
+        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
+        pDispatcher->injectTouchBegan(1, at);
+        pDispatcher->injectTouchEnded(1, at);
+    }
+    // A text's string or a button's title.
+    static std::string TextOf(const engine::Widget* pWidget)
+    {
+        if (auto* pButton = dynamic_cast<const engine::Button*>(pWidget))
+            return pButton->getTitleText();
+        auto* pText = dynamic_cast<const engine::Text*>(pWidget);
+        return pText != nullptr ? pText->getString() : "<none>";
+    }
+};
