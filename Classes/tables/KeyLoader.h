@@ -42,8 +42,6 @@ public:
     bool GetBool(int nRow, const std::string& strName) const;
     bool GetBool(int nRow, const char* szName) const;
 
-    // The cell without a copy, valid until the loader is cleared or reads again.
-    CSV::Cell GetCell(int nRow, int nCol) const { return m_csv.CellRef(nRow, nCol); }
     // The column of a name as a row's reader asks for it (see above); -1 when absent.
     int ColumnFor(int nRow, std::string_view name) const;
     // Starts the asking order of a row again (a reader reads the row from its start).
