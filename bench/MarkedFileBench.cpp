@@ -7,9 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -164,6 +168,45 @@ void BM_CipherCbcDecryptOpenSSL(benchmark::State& state)
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)nBytes);
 }
 
+// The data files of res/, each grown to 300 rows by repeating its sample rows under new
+// ids, one after another: text shaped like the tables a game ships.
+const std::vector<unsigned char>& ResTables()
+{
+    static const std::vector<unsigned char> s_text = []
+    {
+        std::vector<std::filesystem::path> vFiles;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(BENCH_SOURCE_DIR) / "res/Data"))
+            vFiles.push_back(entry.path());
+        std::sort(vFiles.begin(), vFiles.end());
+        std::string strAll;
+        for (const auto& file : vFiles)
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::vector<std::string> vLines;
+            std::string strLine;
+            while (std::getline(in, strLine, '\n'))
+            {
+                if (!strLine.empty() && strLine.back() == '\r')
+                    strLine.pop_back();
+                if (!strLine.empty())
+                    vLines.push_back(strLine);
+            }
+            for (size_t i = 0; i < vLines.size() && i < 2; ++i)
+                strAll += vLines[i] + "\r\n";
+            for (int n = 0; vLines.size() > 2 && n < 300; ++n)
+            {
+                const std::string& strRow = vLines[2 + n % (vLines.size() - 2)];
+                size_t nTab = strRow.find('\t');
+                strAll +=
+                    std::to_string(n + 1) + (nTab == std::string::npos ? "" : strRow.substr(nTab)) + "\r\n";
+            }
+        }
+        return std::vector<unsigned char>(strAll.begin(), strAll.end());
+    }();
+    return s_text;
+}
+
 // FastLZ on the table-like content itself, at level 1 and 2.
 void BM_FastLZEncode(benchmark::State& state)
 {
@@ -197,8 +240,39 @@ void BM_FastLZDecode(benchmark::State& state)
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kContentSize);
 }
 
+// FastLZ on the grown res/ tables, against memcpy of the same bytes.
+void BM_FastLZEncodeResTables(benchmark::State& state)
+{
+    const std::vector<unsigned char>& text = ResTables();
+    std::vector<unsigned char> out(text.size() * 2 + 66);
+    int n = 0;
+    for (auto _ : state)
+    {
+        n = fastlz_compress_level((int)state.range(0), text.data(), (int)text.size(), out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["ratio"] = (double)n / (double)text.size();
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
+}
+
+void BM_MemcpyResTables(benchmark::State& state)
+{
+    const std::vector<unsigned char>& text = ResTables();
+    std::vector<unsigned char> out(text.size());
+    for (auto _ : state)
+    {
+        std::memcpy(out.data(), text.data(), text.size());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_FastLZEncodeResTables)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyResTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CipherCbcDecrypt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CipherCbcDecryptOpenSSL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FastLZEncode)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
