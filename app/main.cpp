@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Net/NetLogic.h"
 #include "SamplePlayer.h"
 #include "engine/DesktopAppPlatform.h"
 #include "engine/DesktopGameSdk.h"
@@ -24,6 +25,7 @@
 #include "game/AppDelegate.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
 #include "game/HelloWorld.h"
 
 namespace
@@ -42,6 +44,7 @@ struct Options
     bool bOffline = false;
     bool bSamplePlayer = false;
     std::string strScreenshot;
+    unsigned long nOpenCheckPort = 0; // 0: the open check goes to port 80
 };
 
 void printUsage(FILE* pOut)
@@ -59,6 +62,7 @@ void printUsage(FILE* pOut)
                        "  --sample-player      once the login screen is up, log a sample player in and\n"
                        "                       show the main screen (no game server needed)\n"
                        "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
+                       "  --open-check-port N  send the server-open check to port N of the game server\n"
                        "  --help               show this text\n"
                        "Without --frames or --seconds the client runs until it ends itself.\n");
 }
@@ -140,6 +144,14 @@ int parseOptions(int argc, char** argv, Options& options)
                 return 1;
             }
             (strArg == "--resources" ? options.strResources : options.strData) = pValue;
+        }
+        else if (strArg == "--open-check-port")
+        {
+            if (!parseCount(pValue, options.nOpenCheckPort) || options.nOpenCheckPort > 65535)
+            {
+                std::fprintf(stderr, "client: --open-check-port needs a port from 1 to 65535\n");
+                return 1;
+            }
         }
         else if (strArg == "--screenshot")
         {
@@ -270,6 +282,11 @@ int main(int argc, char** argv)
     bool bSampleShown = false;
     auto beforeFrame = [&options, &app, &bSampleShown](unsigned long nFrame)
     {
+        // The network root exists once the boot scene has made it.
+        CNetLogic* pNet =
+            CGameNetMgr::m_pInstance != nullptr ? CGameNetMgr::m_pInstance->GetNetLogic() : nullptr;
+        if (options.nOpenCheckPort != 0 && pNet != nullptr)
+            pNet->SetOpenCheckPort(static_cast<int>(options.nOpenCheckPort));
         if (options.bSamplePlayer && !bSampleShown)
         {
             CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;

@@ -8,6 +8,7 @@
 #include <unzip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Limits.h"
 #include "engine/UserDefault.h"
 #include "engine/WriteAll.h"
 
@@ -31,13 +33,28 @@ namespace
 
 using detail::writeAll;
 
-// An archive may not unpack to more than this, whatever its entries declare.
-const std::uint64_t kMaxUnpackedBytes = 1024ull * 1024ull * 1024ull;
 const std::size_t kMaxLinkTarget = 4096;
 const std::size_t kSignatureBytes = crypto_sign_BYTES;
 
 std::string g_strKeyOverride;
 bool g_bKeyOverridden = false;
+std::function<bool(int)> g_installStepHook;
+
+// A version text that may name a folder: four dot-separated groups of digits.
+bool isVersionText(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+           AssetsManager::parseVersion(text) != AssetsManager::Version{0, 0, 0, 0};
+}
+
+// The signed message: the version the package installs as, one zero byte, the package.
+std::vector<unsigned char> signedMessage(const std::string& version, const std::vector<char>& package)
+{
+    std::vector<unsigned char> message(version.begin(), version.end());
+    message.push_back(0);
+    message.insert(message.end(), package.begin(), package.end());
+    return message;
+}
 
 bool decodeHexKey(const std::string& hex, std::vector<unsigned char>& key)
 {
@@ -109,8 +126,8 @@ bool writeFile(const std::string& path, const char* bytes, std::size_t size)
 }
 
 // Moves every entry of `src` into `dst` (both existing folders): folders merge, anything
-// else replaces what has its name.
-bool mergeInto(const std::string& src, const std::string& dst)
+// else replaces what has its name. `step` runs after each entry moved; false stops there.
+bool mergeInto(const std::string& src, const std::string& dst, const std::function<bool()>& step)
 {
     DIR* dir = opendir(src.c_str());
     if (dir == nullptr)
@@ -134,7 +151,7 @@ bool mergeInto(const std::string& src, const std::string& dst)
         bool bToExists = lstatOf(to, stTo);
         if (S_ISDIR(stFrom.st_mode) && bToExists && S_ISDIR(stTo.st_mode))
         {
-            if (!mergeInto(from, to))
+            if (!mergeInto(from, to, step))
                 return false;
             continue;
         }
@@ -150,8 +167,15 @@ bool mergeInto(const std::string& src, const std::string& dst)
         }
         if (rename(from.c_str(), to.c_str()) != 0)
             return false;
+        if (step && !step())
+            return false;
     }
     return true;
+}
+
+bool stepHook(int step)
+{
+    return !g_installStepHook || g_installStepHook(step);
 }
 
 } // namespace
@@ -159,19 +183,25 @@ bool mergeInto(const std::string& src, const std::string& dst)
 // One download; its callbacks act only while `pOwner` is set.
 struct AssetsManager::Ticket
 {
-    AssetsManager* pOwner = nullptr;
+    AssetsManager* pOwner = nullptr; // main thread only
     std::string strStorage;
+    std::string strVersion;
     std::vector<unsigned char> vecSignature;
+    std::atomic<bool> bCancelled{false}; // read by the worker
 };
 
-// Unpacks one package into the work folder and moves it into the storage folder.
+// Unpacks one package into the work folder "<storage>.part", renames that in one step to the
+// ready folder "<storage>.ready-<version>", then merges it into the storage folder, stores
+// the version and removes the ready folder. A kill before the rename leaves the old set
+// whole; after it, the next start finishes the merge (finishReady), so the new set is whole.
 class AssetsManager::Installer
 {
 public:
     using Progress = std::function<bool(int)>; // false stops the installation
 
-    Installer(const std::string& storage, Progress progress)
+    Installer(const std::string& storage, const std::string& version, Progress progress)
         : m_strStorage(storage)
+        , m_strVersion(version)
         , m_strWork(storage + ".part")
         , m_progress(std::move(progress))
     {
@@ -180,7 +210,13 @@ public:
     {
         if (m_pZip != nullptr)
             unzClose(m_pZip);
-        FileUtils::getInstance()->removeDirectory(m_strWork);
+        if (!m_bKilled)
+            FileUtils::getInstance()->removeDirectory(m_strWork);
+    }
+
+    static std::string readyFolder(const std::string& storage, const std::string& version)
+    {
+        return storage + ".ready-" + version;
     }
 
     // True on success; otherwise `code` and `why` tell what failed.
@@ -188,6 +224,8 @@ public:
     {
         FileUtils* files = FileUtils::getInstance();
         m_strFiles = m_strWork + "/files";
+        if (!isVersionText(m_strVersion))
+            return failWith(ErrorCode::CREATE_FILE, "\"" + m_strVersion + "\" is not a version", code, why);
         if (!files->removeDirectory(m_strWork) || !files->createDirectory(m_strFiles))
             return failWith(ErrorCode::CREATE_FILE, "cannot create the work folder " + m_strWork, code, why);
         std::string archive = m_strWork + "/package.zip";
@@ -199,6 +237,8 @@ public:
         unz_global_info64 global;
         if (unzGetGlobalInfo64(m_pZip, &global) != UNZ_OK)
             return failWith(ErrorCode::NETWORK, "the download is not a complete zip archive", code, why);
+        if (!checkDirectory(global, code, why))
+            return false;
         std::uint64_t total = global.number_entry > 0 ? global.number_entry : 1;
         std::uint64_t index = 0;
         int result = unzGoToFirstFile(m_pZip);
@@ -213,17 +253,106 @@ public:
             }
             result = unzGoToNextFile(m_pZip);
         }
+        // A directory that breaks off is a download cut short: fetch it again, never skip it.
         if (result != UNZ_END_OF_LIST_OF_FILE)
-            return failWith(ErrorCode::UNCOMPRESS, "the archive's directory is broken", code, why);
+            return failWith(ErrorCode::NETWORK, "the archive's directory is broken", code, why);
         unzClose(m_pZip);
         m_pZip = nullptr;
-        if (!moveIntoPlace())
-            return failWith(ErrorCode::CREATE_FILE, "cannot move the package into " + m_strStorage, code,
-                            why);
-        return true;
+        unlink(archive.c_str());
+        if (!stepHook(INSTALL_UNPACKED))
+            return killed(code, why);
+        std::string ready = readyFolder(m_strStorage, m_strVersion);
+        if (!files->removeDirectory(ready) || rename(m_strWork.c_str(), ready.c_str()) != 0)
+            return failWith(ErrorCode::CREATE_FILE, "cannot rename the work folder to " + ready, code, why);
+        if (!stepHook(INSTALL_READY))
+            return killed(code, why);
+        switch (finishReady(m_strStorage, m_strVersion))
+        {
+            case FINISH_DONE:
+                return true;
+            case FINISH_KILLED:
+                return killed(code, why);
+            default:
+                return failWith(ErrorCode::CREATE_FILE, "cannot move the package into " + m_strStorage, code,
+                                why);
+        }
+    }
+
+    enum Finish
+    {
+        FINISH_DONE,
+        FINISH_FAILED,
+        FINISH_KILLED
+    };
+
+    // Merges a ready folder into the storage folder, stores its version and removes it. On
+    // failure the ready folder is removed and the stored version forgotten, so that start-up
+    // removes the mixed update folder rather than run on it.
+    static Finish finishReady(const std::string& storage, const std::string& version)
+    {
+        std::string ready = readyFolder(storage, version);
+        bool bKilled = false;
+        struct stat st;
+        // Without its files folder the package went into place in one rename already.
+        bool ok = !lstatOf(ready + "/files", st) || moveIntoPlace(ready + "/files", storage,
+                                                                  [&bKilled]
+                                                                  {
+                                                                      bKilled =
+                                                                          !stepHook(INSTALL_MERGED_ENTRY);
+                                                                      return !bKilled;
+                                                                  });
+        if (bKilled)
+            return FINISH_KILLED;
+        FileUtils* files = FileUtils::getInstance();
+        if (!ok)
+        {
+            files->removeDirectory(ready);
+            UserDefault::getInstance()->deleteValueForKey(kVersionKey);
+            return FINISH_FAILED;
+        }
+        UserDefault::getInstance()->setStringForKey(kVersionKey, version);
+        if (!stepHook(INSTALL_VERSION_STORED))
+            return FINISH_KILLED;
+        files->removeDirectory(ready);
+        return FINISH_DONE;
     }
 
 private:
+    bool killed(ErrorCode& code, std::string& why)
+    {
+        m_bKilled = true;
+        return failWith(ErrorCode::CREATE_FILE, "stopped by the test hook", code, why);
+    }
+
+    // Refuses, before any entry is written, a directory that declares more entries or bytes
+    // than the limits, or that breaks off (an incomplete download).
+    bool checkDirectory(const unz_global_info64& global, ErrorCode& code, std::string& why)
+    {
+        const Limits& limits = Limits::get();
+        if (global.number_entry > limits.m_nPackageEntries)
+            return failWith(ErrorCode::CREATE_FILE,
+                            "the package declares " + std::to_string(global.number_entry) +
+                                " entries, more than " + std::to_string(limits.m_nPackageEntries),
+                            code, why);
+        std::uint64_t declared = 0;
+        int result = unzGoToFirstFile(m_pZip);
+        while (result == UNZ_OK)
+        {
+            unz_file_info64 info;
+            if (unzGetCurrentFileInfo64(m_pZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+                break;
+            const std::uint64_t nMaxBytes = limits.m_nPackageBytes.load();
+            if (info.uncompressed_size > nMaxBytes - std::min(declared, nMaxBytes))
+                return failWith(ErrorCode::CREATE_FILE, "the package unpacks to more than the limit", code,
+                                why);
+            declared += info.uncompressed_size;
+            result = unzGoToNextFile(m_pZip);
+        }
+        if (result != UNZ_END_OF_LIST_OF_FILE)
+            return failWith(ErrorCode::NETWORK, "the archive's directory is broken", code, why);
+        return true;
+    }
+
     static bool failWith(ErrorCode what, const std::string& text, ErrorCode& code, std::string& why)
     {
         code = what;
@@ -235,11 +364,11 @@ private:
     {
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(m_pZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return failWith(ErrorCode::UNCOMPRESS, "unreadable archive entry", code, why);
+            return failWith(ErrorCode::NETWORK, "the archive's directory is broken", code, why);
         std::vector<char> nameBuffer(info.size_filename + 1, '\0');
         if (unzGetCurrentFileInfo64(m_pZip, &info, nameBuffer.data(), nameBuffer.size(), nullptr, 0, nullptr,
                                     0) != UNZ_OK)
-            return failWith(ErrorCode::UNCOMPRESS, "unreadable archive entry", code, why);
+            return failWith(ErrorCode::NETWORK, "the archive's directory is broken", code, why);
         std::string name(nameBuffer.data(), info.size_filename);
         std::vector<std::string> parts;
         if (name.find('\0') != std::string::npos || !safeParts(name, parts))
@@ -259,7 +388,8 @@ private:
         if (bFolder)
             return true;
 
-        if (info.uncompressed_size > kMaxUnpackedBytes - m_nUnpacked)
+        const std::uint64_t nMaxBytes = Limits::get().m_nPackageBytes.load();
+        if (info.uncompressed_size > nMaxBytes - std::min(m_nUnpacked, nMaxBytes))
             return failWith(ErrorCode::CREATE_FILE, "the package unpacks to more than the limit", code, why);
         if (bLink && info.uncompressed_size > kMaxLinkTarget)
             return failWith(ErrorCode::CREATE_FILE, "refused link \"" + name + "\"", code, why);
@@ -284,7 +414,7 @@ private:
         while ((n = unzReadCurrentFile(m_pZip, buffer, sizeof(buffer))) > 0)
         {
             m_nUnpacked += static_cast<std::uint64_t>(n);
-            if (m_nUnpacked > kMaxUnpackedBytes || (bLink && content.size() + n > kMaxLinkTarget))
+            if (m_nUnpacked > nMaxBytes || (bLink && content.size() + n > kMaxLinkTarget))
             {
                 bTooLarge = true;
                 break;
@@ -361,28 +491,31 @@ private:
         return true;
     }
 
-    bool moveIntoPlace()
+    static bool moveIntoPlace(const std::string& from, const std::string& storage,
+                              const std::function<bool()>& step)
     {
         struct stat st;
-        if (!lstatOf(m_strStorage, st))
+        if (!lstatOf(storage, st))
         {
-            std::string parent = m_strStorage.substr(0, m_strStorage.rfind('/'));
+            std::string parent = storage.substr(0, storage.rfind('/'));
             if (!FileUtils::getInstance()->createDirectory(parent))
                 return false;
-            return rename(m_strFiles.c_str(), m_strStorage.c_str()) == 0;
+            return rename(from.c_str(), storage.c_str()) == 0 && (!step || step());
         }
         // The storage folder may be a link that stays inside the data folder; stat follows it.
-        if (stat(m_strStorage.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        if (stat(storage.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             return false;
-        return mergeInto(m_strFiles, m_strStorage);
+        return mergeInto(from, storage, step);
     }
 
     std::string m_strStorage;
+    std::string m_strVersion;
     std::string m_strWork;
     std::string m_strFiles;
     Progress m_progress;
     unzFile m_pZip = nullptr;
     std::uint64_t m_nUnpacked = 0;
+    bool m_bKilled = false;
 };
 
 AssetsManager::AssetsManager(const std::string& packageUrl, const std::string& versionFileUrl,
@@ -404,11 +537,78 @@ AssetsManager::AssetsManager(const std::string& packageUrl, const std::string& v
         engineLog("AssetsManager: the update public key is invalid; every package is refused");
         m_vecPublicKey.assign(crypto_sign_PUBLICKEYBYTES, 0);
     }
+    recoverInstallation();
 }
 
 AssetsManager::~AssetsManager()
 {
     stopConnection();
+    joinWorker();
+}
+
+void AssetsManager::joinWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void AssetsManager::setPackageUrl(const std::string& url, const std::string& version)
+{
+    m_strPackageUrl = url;
+    m_strPackageVersion = version;
+}
+
+void AssetsManager::setInstallStepHook(std::function<bool(int)> hook)
+{
+    g_installStepHook = std::move(hook);
+}
+
+void AssetsManager::recoverInstallation()
+{
+    std::string storage = resolveStorage();
+    if (storage.empty())
+        return;
+    FileUtils* files = FileUtils::getInstance();
+    std::string work = storage + ".part";
+    struct stat st;
+    if (lstatOf(work, st))
+    {
+        engineLog("AssetsManager: removing the unfinished package " + work);
+        files->removeDirectory(work);
+    }
+    std::string folder = storage.substr(0, storage.rfind('/'));
+    std::string prefix = storage.substr(storage.rfind('/') + 1) + ".ready-";
+    std::vector<std::string> versions;
+    if (DIR* dir = opendir(folder.c_str()))
+    {
+        while (dirent* entry = readdir(dir))
+        {
+            std::string name = entry->d_name;
+            if (name.compare(0, prefix.size(), prefix) == 0)
+                versions.push_back(name.substr(prefix.size()));
+        }
+        closedir(dir);
+    }
+    std::sort(versions.begin(), versions.end(),
+              [](const std::string& a, const std::string& b) { return compareVersions(a, b) < 0; });
+    for (const std::string& version : versions)
+    {
+        std::string ready = Installer::readyFolder(storage, version);
+        if (!isVersionText(version))
+        {
+            files->removeDirectory(ready);
+            continue;
+        }
+        // A kill after the package was unpacked whole: finish what it began.
+        Installer::Finish result = Installer::finishReady(storage, version);
+        if (result == Installer::FINISH_DONE)
+            engineLog("AssetsManager: finished installing " + version + " into " + storage);
+        else if (result == Installer::FINISH_FAILED)
+            engineLog("AssetsManager: could not finish installing " + version +
+                      "; the stored version is forgotten");
+        else
+            return;
+    }
 }
 
 void AssetsManager::overridePublicKey(const std::string& hex)
@@ -482,6 +682,10 @@ bool AssetsManager::checkUpdate()
     auto answer = std::make_shared<Answer>();
     HttpRequest request;
     request.setUrl(m_strVersionFileUrl);
+    // The connection may take the connection timeout; the reply, once connected, only a few
+    // seconds, since start-up waits on it.
+    const unsigned int nReplySeconds = Limits::get().m_nVersionReplySeconds;
+    request.setReplyTimeoutMs(static_cast<long>(nReplySeconds) * 1000);
     request.setResponseCallback(
         [answer](HttpClient*, HttpResponse* response)
         {
@@ -492,7 +696,8 @@ bool AssetsManager::checkUpdate()
         });
     HttpClient* client = HttpClient::getInstance();
     client->send(request);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_nConnectionTimeout);
+    auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(m_nConnectionTimeout + nReplySeconds);
     while (!answer->bDone)
     {
         client->runPendingCallbacks();
@@ -552,9 +757,17 @@ void AssetsManager::update()
              "the storage folder \"" + m_strStoragePath + "\" is not inside the data folder");
         return;
     }
+    std::string version = m_strPackageVersion.empty() ? m_strServerVersion : m_strPackageVersion;
+    if (!isVersionText(version))
+    {
+        fail(ErrorCode::CREATE_FILE, "the package's version \"" + version + "\" is not a version");
+        return;
+    }
+    joinWorker();
     auto ticket = std::make_shared<Ticket>();
     ticket->pOwner = this;
     ticket->strStorage = storage;
+    ticket->strVersion = version;
     m_pTicket = ticket;
     reportProgress(0);
     if (ticket->pOwner == nullptr)
@@ -613,44 +826,69 @@ void AssetsManager::fetchPackage(const std::shared_ptr<Ticket>& ticket)
 }
 
 bool AssetsManager::installPackage(const std::string& storage, const std::vector<char>& package,
-                                   ErrorCode& code, std::string& why)
+                                   ErrorCode& code, std::string& why, const std::string& version)
 {
-    Installer installer(storage, nullptr);
+    Installer installer(storage, version, nullptr);
     return installer.run(package, code, why);
 }
 
 void AssetsManager::onPackage(const std::shared_ptr<Ticket>& ticket, const std::vector<char>& data)
 {
-    if (isVerifyingPackages())
-    {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-        if (crypto_sign_verify_detached(ticket->vecSignature.data(), bytes, data.size(),
-                                        m_vecPublicKey.data()) != 0)
-        {
-            fail(ErrorCode::NETWORK, "package " + m_strPackageUrl + " does not match its signature");
-            return;
-        }
-    }
     reportProgress(50);
     if (ticket->pOwner == nullptr)
         return;
-    ErrorCode code = ErrorCode::CREATE_FILE;
-    std::string why;
-    bool ok = false;
-    {
-        // Progress calls may stop the download or destroy this manager; the ticket tells.
-        Installer installer(ticket->strStorage,
-                            [ticket](int percent)
-                            {
-                                if (ticket->pOwner == nullptr)
-                                    return false;
-                                ticket->pOwner->reportProgress(percent);
-                                return ticket->pOwner != nullptr;
-                            });
-        ok = installer.run(data, code, why);
-    }
-    if (ticket->pOwner == nullptr)
-        return;
+    // Checking and unpacking run on a worker; the main thread only hears the outcome. The
+    // HTTP client carries the worker's reports, so whoever drains its callbacks drains them.
+    HttpClient* client = HttpClient::getInstance();
+    client->retain();
+    std::vector<unsigned char> publicKey = m_vecPublicKey;
+    joinWorker();
+    m_worker = std::thread(
+        [client, ticket, data, publicKey]
+        {
+            ErrorCode code = ErrorCode::NETWORK;
+            std::string why;
+            bool ok = false;
+            // The signature covers the version too, so an older package cannot pass as a newer one.
+            std::vector<unsigned char> message =
+                publicKey.empty() ? std::vector<unsigned char>() : signedMessage(ticket->strVersion, data);
+            if (!publicKey.empty() && crypto_sign_verify_detached(ticket->vecSignature.data(), message.data(),
+                                                                  message.size(), publicKey.data()) != 0)
+            {
+                why = "it does not match its signature as version " + ticket->strVersion;
+            }
+            else
+            {
+                Installer installer(ticket->strStorage, ticket->strVersion,
+                                    [client, ticket](int percent)
+                                    {
+                                        if (ticket->bCancelled.load())
+                                            return false;
+                                        client->post(
+                                            [ticket, percent]
+                                            {
+                                                if (ticket->pOwner != nullptr)
+                                                    ticket->pOwner->reportProgress(percent);
+                                            });
+                                        return true;
+                                    });
+                ok = installer.run(data, code, why);
+            }
+            client->post(
+                [client, ticket, ok, code, why]
+                {
+                    client->release();
+                    AssetsManager* self = ticket->pOwner;
+                    if (self == nullptr)
+                        return;
+                    self->onInstalled(ticket, ok, code, why);
+                });
+        });
+}
+
+void AssetsManager::onInstalled(const std::shared_ptr<Ticket>& ticket, bool ok, ErrorCode code,
+                                const std::string& why)
+{
     if (!ok)
     {
         fail(code, "package " + m_strPackageUrl + " refused: " + why);
@@ -670,6 +908,7 @@ void AssetsManager::fail(ErrorCode code, const std::string& why)
     if (m_pTicket != nullptr)
     {
         m_pTicket->pOwner = nullptr;
+        m_pTicket->bCancelled = true;
         m_pTicket.reset();
     }
     engineLog("AssetsManager: error " + std::to_string(static_cast<int>(code)) + ": " + why);
@@ -685,10 +924,14 @@ void AssetsManager::reportProgress(int percent)
 
 void AssetsManager::stopConnection()
 {
-    if (m_pTicket == nullptr)
-        return;
-    m_pTicket->pOwner = nullptr;
-    m_pTicket.reset();
+    if (m_pTicket != nullptr)
+    {
+        m_pTicket->pOwner = nullptr;
+        m_pTicket->bCancelled = true;
+        m_pTicket.reset();
+    }
+    // An unpack stops at its next entry; a merge under way finishes, so the set stays whole.
+    joinWorker();
 }
 
 } // namespace engine

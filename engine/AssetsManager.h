@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine
@@ -21,19 +23,27 @@ class AssetsManagerDelegateProtocol;
 // fields of 1 to 9 decimal digits each; any other text reads as 0.0.0.0. Versions compare
 // as ordered lists: the first field that differs decides (1.1.0.0 is newer than 1.0.0.5).
 //
-// Packages: a zip archive at the package address. Entries are unpacked below the storage
-// folder: files, folders (names ending in "/") and symbolic links of Unix archives. An
-// entry whose name is empty, absolute ("/x", "\x", "C:x"), or has a ".." part (with "/"
+// Packages: a zip archive at the package address, installed as the package's version (given
+// with the address; the server's version by default). Entries are unpacked below the
+// storage folder: files, folders (names ending in "/") and symbolic links of Unix archives.
+// An entry whose name is empty, absolute ("/x", "\x", "C:x"), or has a ".." part (with "/"
 // or "\" as separator), and a link whose target is absolute or has a ".." part, refuse
-// the whole package. The package is unpacked into a work folder beside the storage
-// folder (its path + ".part") and moved into the storage folder only once every entry
-// unpacked; files of the package replace files of the same name there.
+// the whole package, and so does a directory that declares more entries or bytes than
+// engine::Limits allows (before any entry is written). Checking and unpacking run on a
+// worker thread; its reports reach the delegate on the main thread through the HTTP
+// client's callbacks. Installation rolls forward: the package is unpacked whole into
+// "<storage>.part", that folder is renamed in one step to "<storage>.ready-<version>",
+// then merged into the storage folder (files of the package replace files of the same
+// name), the version is stored and the ready folder removed. Creating a downloader
+// finishes a ready folder it finds (on failure it removes it and forgets the stored
+// version) and removes a stale ".part".
 //
 // Signatures: when the build sets a public key (CMake cache variable
 // CLIENT_UPDATE_PUBLIC_KEY, 64 hex digits), every package must have a detached Ed25519
-// signature of its bytes, exactly 64 bytes, at the package address + ".sig"; a package
-// without a valid one is refused. Without a key one warning line says that packages are
-// not verified, and the server's files are used as they are.
+// signature, exactly 64 bytes, at the package address + ".sig", of the version text the
+// package installs as, one zero byte, then the package's bytes; a package without a valid
+// one is refused. Without a key one warning line says that packages are not verified, and
+// the server's files are used as they are.
 //
 // Error codes reported to the delegate: CREATE_FILE (the storage folder is not inside the
 // data folder, files could not be written, or the archive's names or links were refused),
@@ -70,6 +80,8 @@ public:
     void setConnectionTimeout(unsigned int seconds) { m_nConnectionTimeout = seconds > 0 ? seconds : 1; }
     unsigned int getConnectionTimeout() const { return m_nConnectionTimeout; }
     void setPackageUrl(const std::string& url) { m_strPackageUrl = url; }
+    // The address and the version text its package installs as (and is signed for).
+    void setPackageUrl(const std::string& url, const std::string& version);
     const std::string& getPackageUrl() const { return m_strPackageUrl; }
     void setVersionFileUrl(const std::string& url) { m_strVersionFileUrl = url; }
     const std::string& getVersionFileUrl() const { return m_strVersionFileUrl; }
@@ -93,7 +105,8 @@ public:
     // returns. A call while a download runs does nothing.
     void update();
     bool isDownloading() const { return m_pTicket != nullptr; }
-    // Stops the running download: its answers are dropped and nothing more is reported.
+    // Stops the running download: its answers are dropped and nothing more is reported. A
+    // running unpack stops at its next entry and its worker is waited for.
     void stopConnection();
 
     // Whether packages are checked against a public key.
@@ -107,13 +120,25 @@ public:
     // work folder first, moved into place only when every entry succeeded); false with the
     // error code and reason otherwise. The archive unpacker's own entry, for the fuzzer.
     static bool installPackage(const std::string& storage, const std::vector<char>& package, ErrorCode& code,
-                               std::string& why);
+                               std::string& why, const std::string& version = "0.0.0.1");
+
+    // The steps of an installation where the test hook may stop it as a kill would.
+    enum InstallStep
+    {
+        INSTALL_UNPACKED = 1,     // the package is unpacked whole in the work folder
+        INSTALL_READY = 2,        // the work folder was renamed to the ready folder
+        INSTALL_MERGED_ENTRY = 3, // one more entry was moved into the storage folder
+        INSTALL_VERSION_STORED = 4
+    };
 
 protected:
     // Replaces the build's public key (64 hex digits; "" restores it) for managers created
     // afterwards. Reached only by deriving, so that tests can sign their own packages; no
     // data file or script can set it.
     static void overridePublicKey(const std::string& hex);
+    // Called at each InstallStep (on the worker); false leaves everything as a kill at that
+    // point would. An empty function removes it.
+    static void setInstallStepHook(std::function<bool(int)> hook);
 
 private:
     struct Ticket;
@@ -121,12 +146,16 @@ private:
 
     void fetchPackage(const std::shared_ptr<Ticket>& ticket);
     void onPackage(const std::shared_ptr<Ticket>& ticket, const std::vector<char>& data);
+    void onInstalled(const std::shared_ptr<Ticket>& ticket, bool ok, ErrorCode code, const std::string& why);
+    void recoverInstallation();
+    void joinWorker();
     void fail(ErrorCode code, const std::string& why);
     void reportProgress(int percent);
     // The storage folder as an absolute path without a trailing "/"; "" when refused.
     std::string resolveStorage() const;
 
     std::string m_strPackageUrl;
+    std::string m_strPackageVersion;
     std::string m_strVersionFileUrl;
     std::string m_strStoragePath;
     std::string m_strServerVersion;
@@ -135,6 +164,8 @@ private:
     std::vector<unsigned char> m_vecPublicKey;
     // The running download; its callbacks do nothing once it is replaced or cleared.
     std::shared_ptr<Ticket> m_pTicket;
+    // Checks and unpacks the downloaded package; joined before the next and at destruction.
+    std::thread m_worker;
 };
 
 // Receives the downloader's reports, on the main thread.

@@ -423,7 +423,10 @@ Data FileUtils::getDataFromFile(const std::string& name) const
         hook = m_decodeHook;
     }
     if (hook && !bytes.empty() && !hook(bytes))
+    {
+        engineLog("FileUtils: " + path + " could not be decoded; it reads as missing");
         return Data();
+    }
     return Data(std::move(bytes));
 }
 

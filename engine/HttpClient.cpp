@@ -1,5 +1,9 @@
 #include "engine/HttpClient.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include <curl/curl.h>
 
 #include <strings.h>
@@ -204,6 +208,28 @@ void HttpClient::postToMain(std::function<void()> fn)
     m_queMain.push_back(std::move(fn));
 }
 
+void HttpClient::post(std::function<void()> fn)
+{
+    std::weak_ptr<Token> alive = m_pAlive;
+    postToMain(
+        [alive, fn]
+        {
+            if (!alive.expired())
+                fn();
+        });
+}
+
+void HttpClient::retain()
+{
+    ++m_nOutstanding;
+    armPump();
+}
+
+void HttpClient::release()
+{
+    --m_nOutstanding;
+}
+
 std::size_t HttpClient::runPendingCallbacks()
 {
     std::deque<std::function<void()>> pending;
@@ -317,14 +343,49 @@ void HttpClient::perform(HttpResponse& response)
     // abort at once.
     CURLcode code = CURLE_ABORTED_BY_CALLBACK;
     CURLM* multi = static_cast<CURLM*>(m_pMulti);
+    bool bReplyTimedOut = false;
     if (curl_multi_add_handle(multi, curl) == CURLM_OK)
     {
+        using Clock = std::chrono::steady_clock;
+        const long nReplyMs = request.getReplyTimeoutMs();
+        bool bConnected = false;
+        Clock::time_point connectedAt;
         int running = 1;
         while (!m_bStopping)
         {
             if (curl_multi_perform(multi, &running) != CURLM_OK || running == 0)
                 break;
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            int nWaitMs = 1000;
+            if (nReplyMs > 0)
+            {
+                // A peer that accepts and then trickles must not hold the caller for the
+                // whole transfer limit.
+                curl_off_t connectTime = 0;
+                if (!bConnected &&
+                    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime) == CURLE_OK &&
+                    connectTime > 0)
+                {
+                    bConnected = true;
+                    connectedAt = Clock::now();
+                }
+                if (bConnected)
+                {
+                    long nSpent = static_cast<long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - connectedAt)
+                            .count());
+                    if (nSpent >= nReplyMs)
+                    {
+                        bReplyTimedOut = true;
+                        break;
+                    }
+                    nWaitMs = static_cast<int>(std::min<long>(nWaitMs, nReplyMs - nSpent));
+                }
+                else
+                {
+                    nWaitMs = 20;
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, nWaitMs, nullptr);
         }
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
@@ -333,6 +394,12 @@ void HttpClient::perform(HttpResponse& response)
                 code = msg->data.result;
         }
         curl_multi_remove_handle(multi, curl);
+    }
+    if (bReplyTimedOut)
+    {
+        code = CURLE_OPERATION_TIMEDOUT;
+        std::snprintf(errorBuffer, sizeof(errorBuffer), "no whole reply within %ld ms of connecting",
+                      request.getReplyTimeoutMs());
     }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

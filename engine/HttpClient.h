@@ -45,6 +45,10 @@ public:
     const std::vector<std::string>& getHeaders() const { return m_vecHeaders; }
     void setTag(const std::string& tag) { m_strTag = tag; }
     const std::string& getTag() const { return m_strTag; }
+    // Once the connection is open, the longest wait for the whole reply (0: only the client's
+    // transfer limit).
+    void setReplyTimeoutMs(long ms) { m_nReplyTimeoutMs = ms > 0 ? ms : 0; }
+    long getReplyTimeoutMs() const { return m_nReplyTimeoutMs; }
     void setUserData(void* data) { m_pUserData = data; }
     void* getUserData() const { return m_pUserData; }
     void setResponseCallback(Callback callback) { m_callback = std::move(callback); }
@@ -57,6 +61,7 @@ private:
     std::vector<std::string> m_vecHeaders;
     std::string m_strTag;
     void* m_pUserData = nullptr;
+    long m_nReplyTimeoutMs = 0;
     Callback m_callback;
 };
 
@@ -132,6 +137,13 @@ public:
     // Replaces how responses reach the main thread; an empty function restores the
     // built-in queue.
     void setPoster(Poster poster);
+    // Work outside the client (a downloader's worker) reports through it: post() hands a
+    // function to the main thread the way responses go (any thread); retain() and release()
+    // (main thread) count such work, so that the director keeps draining until it ends.
+    void post(std::function<void()> fn);
+    void retain();
+    void release();
+
     // Runs the callbacks queued in the built-in queue; returns how many ran. Main thread.
     std::size_t runPendingCallbacks();
 

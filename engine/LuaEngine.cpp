@@ -4,6 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
+#include "engine/Limits.h"
 
 namespace engine
 {
@@ -12,6 +13,44 @@ namespace
 {
 
 LuaEngine* g_pLuaEngine = nullptr;
+
+// Instructions between two checks of the budget and the heap.
+const int kHookStep = 1000;
+const char kBudgetMessage[] = "script stopped: over its instruction budget or memory ceiling";
+
+// Whether a name a script gives (require, dofile, loadfile) stays below the search paths:
+// relative, with no ".." part.
+bool isScriptRelative(const std::string& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\')
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size())
+    {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// load and loadstring of the base library, text chunks only: LuaJIT does not check bytecode.
+int loadTextReplacement(lua_State* L)
+{
+    int nArgs = lua_gettop(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    if (nArgs >= 2)
+        lua_pushvalue(L, 2);
+    else
+        lua_pushnil(L);
+    lua_pushliteral(L, "t");
+    lua_call(L, 3, 2);
+    return 2;
+}
 
 // Restores the stack height on every way out of a call.
 class StackGuard
@@ -68,6 +107,8 @@ int searcher(lua_State* L)
             c = '/';
     }
     file += ".lua";
+    if (!isScriptRelative(file))
+        return luaL_error(L, "module '%s' is not a relative name", name.c_str());
     int status = LuaEngine::loadFromFiles(L, file);
     if (status == 0)
         return 1;
@@ -83,6 +124,9 @@ int searcher(lua_State* L)
 int dofileReplacement(lua_State* L)
 {
     std::string file = luaL_checkstring(L, 1);
+    if (!isScriptRelative(file))
+        return luaL_error(L, "cannot open '%s': scripts are named relative to the search paths",
+                          file.c_str());
     lua_settop(L, 1);
     if (LuaEngine::loadFromFiles(L, file) != 0)
         return lua_error(L);
@@ -93,6 +137,12 @@ int dofileReplacement(lua_State* L)
 int loadfileReplacement(lua_State* L)
 {
     std::string file = luaL_checkstring(L, 1);
+    if (!isScriptRelative(file))
+    {
+        lua_pushnil(L);
+        lua_pushfstring(L, "cannot open '%s': scripts are named relative to the search paths", file.c_str());
+        return 2;
+    }
     if (LuaEngine::loadFromFiles(L, file) == 0)
         return 1;
     lua_pushnil(L);
@@ -119,8 +169,79 @@ LuaEngine::LuaEngine()
 {
     m_pState = luaL_newstate();
     lua_atpanic(m_pState, panicHandler);
-    luaL_openlibs(m_pState);
+    openLibraries();
     installLoaders();
+    // Compiled traces call no hook, so the budget holds only in the interpreter.
+    luaJIT_setmode(m_pState, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    lua_sethook(m_pState, budgetHook, LUA_MASKCOUNT, kHookStep);
+}
+
+void LuaEngine::openLibraries()
+{
+    // Scripts come with resource updates, so they get no file, process, debug or FFI access.
+    static const luaL_Reg s_libs[] = {{"", luaopen_base},
+                                      {LUA_LOADLIBNAME, luaopen_package},
+                                      {LUA_TABLIBNAME, luaopen_table},
+                                      {LUA_STRLIBNAME, luaopen_string},
+                                      {LUA_MATHLIBNAME, luaopen_math},
+                                      {LUA_BITLIBNAME, luaopen_bit},
+                                      {LUA_OSLIBNAME, luaopen_os}};
+    lua_State* L = m_pState;
+    StackGuard guard(L);
+    for (const luaL_Reg& lib : s_libs)
+    {
+        lua_pushcfunction(L, lib.func);
+        lua_pushstring(L, lib.name);
+        lua_call(L, 1, 0);
+    }
+    // os keeps only its clock and calendar functions.
+    lua_getglobal(L, LUA_OSLIBNAME);
+    lua_newtable(L);
+    for (const char* name : {"time", "clock", "date", "difftime"})
+    {
+        lua_getfield(L, -2, name);
+        lua_setfield(L, -2, name);
+    }
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, LUA_OSLIBNAME);
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_getfield(L, -1, "loaded");
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, LUA_OSLIBNAME);
+    lua_pop(L, 1);
+    lua_pushnil(L);
+    lua_setfield(L, -2, "loadlib");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "cpath");
+    lua_newtable(L);
+    lua_setfield(L, -2, "preload");
+    lua_pop(L, 3);
+    lua_getglobal(L, "load");
+    for (const char* name : {"load", "loadstring"})
+    {
+        lua_pushvalue(L, -1);
+        lua_pushcclosure(L, loadTextReplacement, 1);
+        lua_setglobal(L, name);
+    }
+}
+
+void LuaEngine::budgetHook(lua_State* L, lua_Debug*)
+{
+    LuaEngine* self = g_pLuaEngine;
+    if (self == nullptr || self->m_pState != L || self->m_nCallDepth == 0)
+        return;
+    const Limits& limits = Limits::get();
+    self->m_nInstructions += kHookStep;
+    if (!self->m_bOverBudget)
+    {
+        std::size_t heap = static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024u;
+        if (self->m_nInstructions <= limits.m_nLuaInstructions && heap <= limits.m_nLuaMemoryBytes)
+            return;
+        self->m_bOverBudget = true;
+        // Every instruction from here on stops it again, so a pcall cannot carry on.
+        lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
+    }
+    luaL_error(L, "%s", kBudgetMessage);
 }
 
 LuaEngine::~LuaEngine()
@@ -202,7 +323,7 @@ int LuaEngine::loadFromFiles(lua_State* L, const std::string& filename)
         size -= 3;
     }
     std::string chunkName = "@" + filename;
-    return luaL_loadbuffer(L, size > 0 ? bytes : "", size, chunkName.c_str());
+    return luaL_loadbufferx(L, size > 0 ? bytes : "", size, chunkName.c_str(), "t");
 }
 
 bool LuaEngine::protectedCall(int nargs, const std::string& context)
@@ -211,11 +332,37 @@ bool LuaEngine::protectedCall(int nargs, const std::string& context)
     int base = lua_gettop(L) - nargs;
     lua_pushcfunction(L, tracebackHandler);
     lua_insert(L, base);
+    // The budget belongs to the outermost call; a script calling native code that calls back
+    // into Lua spends from it.
+    if (m_nCallDepth++ == 0)
+    {
+        m_nInstructions = 0;
+        m_bOverBudget = false;
+    }
     int status = lua_pcall(L, nargs, 0, base);
+    bool bOverBudget = m_bOverBudget;
+    if (--m_nCallDepth == 0 && m_bOverBudget)
+    {
+        m_bOverBudget = false;
+        lua_sethook(L, budgetHook, LUA_MASKCOUNT, kHookStep);
+        // What the stopped call held is garbage now; free it before anything else runs.
+        lua_gc(L, LUA_GCCOLLECT, 0);
+    }
     if (status != 0)
     {
-        const char* msg = lua_tostring(L, -1);
-        reportError("Lua error (" + context + "): " + (msg != nullptr ? msg : "(no message)"));
+        if (bOverBudget && m_nCallDepth > 0)
+        {
+            // The outermost call reports it once.
+        }
+        else if (bOverBudget)
+        {
+            reportError("Lua error (" + context + "): " + kBudgetMessage);
+        }
+        else
+        {
+            const char* msg = lua_tostring(L, -1);
+            reportError("Lua error (" + context + "): " + (msg != nullptr ? msg : "(no message)"));
+        }
         lua_pop(L, 1);
     }
     lua_remove(L, base);
@@ -238,7 +385,7 @@ bool LuaEngine::executeString(const std::string& code, const std::string& chunkN
 {
     StackGuard guard(m_pState);
     std::string name = "=" + chunkName;
-    if (luaL_loadbuffer(m_pState, code.data(), code.size(), name.c_str()) != 0)
+    if (luaL_loadbufferx(m_pState, code.data(), code.size(), name.c_str(), "t") != 0)
     {
         const char* msg = lua_tostring(m_pState, -1);
         reportError("Lua error (loading " + chunkName + "): " + (msg != nullptr ? msg : "(no message)"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,13 @@ namespace engine
 {
 
 // Hosts the one Lua state of the run (LuaJIT, Lua 5.1 API).
+//
+// Scripts arrive with resource updates, so the state is a sandbox: base (with coroutine),
+// string, table, math, bit, package (for require) and os.time/clock/date/difftime only; no
+// io, debug, ffi or jit, no C loaders or package.loadlib, and chunks load as text only.
+// Every call from native code runs under the instruction budget and heap ceiling of
+// engine::Limits, checked from a count hook with the JIT off; past either the call stops
+// with one error report, and every later hook of it stops it again.
 //
 // Scripts are read through FileUtils, so the search paths apply and marked files are
 // decoded by its decode hook. Inside scripts, `require`, `dofile` and `loadfile` take the
@@ -67,13 +75,18 @@ private:
     LuaEngine(const LuaEngine&) = delete;
     LuaEngine& operator=(const LuaEngine&) = delete;
 
+    void openLibraries();
     void installLoaders();
+    static void budgetHook(lua_State* state, lua_Debug* debug);
     // Calls the function below `nargs` arguments on the stack; pops them all.
     bool protectedCall(int nargs, const std::string& context);
     bool pushGlobalFunction(const std::string& name);
 
     lua_State* m_pState = nullptr;
     ErrorSink m_errorSink;
+    int m_nCallDepth = 0;
+    std::uint64_t m_nInstructions = 0;
+    bool m_bOverBudget = false;
 };
 
 } // namespace engine

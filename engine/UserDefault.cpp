@@ -1,5 +1,10 @@
 #include "engine/UserDefault.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
@@ -15,6 +20,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
+#include "engine/WriteAll.h"
 
 namespace engine
 {
@@ -90,49 +96,110 @@ bool unescape(const std::string& in, std::string& out)
     return true;
 }
 
-// Parses the whole file; false on any deviation from the documented format.
-bool parseStore(const std::string& text, std::map<std::string, std::string>& out)
+// Reads every intact entry into `out` (of equal keys the first). Returns 0 when the file
+// keeps to the format, else the number of its first bad line (1 is the header); a count
+// that does not match names the first line past the shorter of the two.
+std::size_t parseStore(const std::string& text, std::map<std::string, std::string>& out)
 {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size())
+    std::size_t nBad = 0;
+    auto bad = [&nBad](std::size_t nLine)
     {
+        if (nBad == 0 || nLine < nBad)
+            nBad = nLine;
+    };
+    std::size_t nLine = 0;
+    long long nAnnounced = -1;
+    std::size_t pos = 0;
+    while (pos < text.size() || nLine == 0)
+    {
+        ++nLine;
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos)
-            return false; // every line, the last too, ends with "\n"
-        lines.push_back(text.substr(pos, end - pos));
+        {
+            // A torn last line (or an empty file): every line ends with "\n".
+            bad(nLine);
+            break;
+        }
+        std::string line = text.substr(pos, end - pos);
         pos = end + 1;
-    }
-    if (lines.empty())
-        return false;
-    const std::string& header = lines[0];
-    std::string prefix = std::string(kHeaderWord) + " 1 ";
-    if (header.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    std::string countText = header.substr(prefix.size());
-    if (countText.empty() || countText.size() > 9)
-        return false;
-    for (char c : countText)
-    {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    std::size_t count = static_cast<std::size_t>(std::strtoul(countText.c_str(), nullptr, 10));
-    if (count != lines.size() - 1)
-        return false;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-    {
-        std::size_t tab = lines[i].find('\t');
-        if (tab == std::string::npos)
-            return false;
+        if (nLine == 1)
+        {
+            std::string prefix = std::string(kHeaderWord) + " 1 ";
+            std::string countText =
+                line.compare(0, prefix.size(), prefix) == 0 ? line.substr(prefix.size()) : "";
+            bool bDigits = !countText.empty() && countText.size() <= 9 &&
+                           countText.find_first_not_of("0123456789") == std::string::npos;
+            if (bDigits)
+                nAnnounced = std::strtoll(countText.c_str(), nullptr, 10);
+            else
+                bad(1);
+            continue;
+        }
+        std::size_t tab = line.find('\t');
         std::string key;
         std::string value;
-        if (!unescape(lines[i].substr(0, tab), key) || !unescape(lines[i].substr(tab + 1), value))
-            return false;
-        if (!out.emplace(std::move(key), std::move(value)).second)
-            return false;
+        if (tab == std::string::npos || !unescape(line.substr(0, tab), key) ||
+            !unescape(line.substr(tab + 1), value) || !out.emplace(std::move(key), std::move(value)).second)
+        {
+            bad(nLine);
+        }
     }
-    return true;
+    std::size_t nLines = nLine > 0 ? nLine - 1 : 0; // entry lines seen, the torn one included
+    if (nAnnounced >= 0 && static_cast<std::size_t>(nAnnounced) != nLines)
+        bad(2 + std::min(static_cast<std::size_t>(nAnnounced), nLines));
+    return nBad;
+}
+
+// Copies the damaged file to the first free "<path>.corrupt", "<path>.corrupt.1", ...; the
+// copy's path, or "" when none could be made.
+std::string copyAside(const std::string& path, const std::string& text)
+{
+    for (int n = 0; n < 100; ++n)
+    {
+        std::string aside = path + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+        int fd = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+        {
+            if (errno == EEXIST)
+                continue;
+            return "";
+        }
+        bool ok = detail::writeAll(fd, text.data(), text.size());
+        if (close(fd) != 0 || !ok)
+        {
+            unlink(aside.c_str());
+            return "";
+        }
+        return aside;
+    }
+    return "";
+}
+
+// Removes "<name>.tmp<pid>_<n>" files that a writer killed before its rename left behind.
+void removeStrayTemporaries(const std::string& path)
+{
+    std::string folder = path.substr(0, path.rfind('/'));
+    std::string prefix = path.substr(path.rfind('/') + 1) + ".tmp";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> stray;
+    while (dirent* entry = readdir(dir))
+    {
+        std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string rest = name.substr(prefix.size());
+        std::size_t sep = rest.find('_');
+        if (sep == std::string::npos || sep == 0 || sep + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789_") != std::string::npos ||
+            rest.find('_', sep + 1) != std::string::npos)
+            continue;
+        stray.push_back(folder + "/" + name);
+    }
+    closedir(dir);
+    for (const std::string& file : stray)
+        unlink(file.c_str());
 }
 
 } // namespace
@@ -162,6 +229,7 @@ UserDefault::UserDefault()
 void UserDefault::load()
 {
     FileUtils* files = FileUtils::getInstance();
+    removeStrayTemporaries(m_strFilePath);
     if (!files->isFileExist(m_strFilePath))
         return;
     // Read the raw bytes: the decode hook is for resource files, not for our own store.
@@ -174,22 +242,16 @@ void UserDefault::load()
             text.append(buf, n);
         std::fclose(f);
     }
-    std::map<std::string, std::string> values;
-    if (parseStore(text, values))
-    {
-        m_mapValues.swap(values);
+    std::size_t nBad = parseStore(text, m_mapValues);
+    if (nBad == 0)
         return;
-    }
-    std::string aside = m_strFilePath + ".corrupt";
-    if (std::rename(m_strFilePath.c_str(), aside.c_str()) == 0)
-    {
-        engineLog("UserDefault: corrupt store moved to " + aside + ", starting a fresh one");
-    }
-    else
-    {
-        engineLog("UserDefault: corrupt store " + m_strFilePath +
-                  " could not be moved aside, starting a fresh one");
-    }
+    // One bad byte must not cost the device identifiers, the server choice or the installed
+    // update's version: the intact entries stay and the file is rewritten with them.
+    std::string aside = copyAside(m_strFilePath, text);
+    engineLog("UserDefault: damaged store " + m_strFilePath + " from line " + std::to_string(nBad) +
+              ", kept " + std::to_string(m_mapValues.size()) + " intact entries; " +
+              (aside.empty() ? std::string("no copy could be made") : "a copy is at " + aside));
+    writeLocked();
 }
 
 bool UserDefault::writeLocked()

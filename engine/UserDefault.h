@@ -15,8 +15,10 @@ namespace engine
 // Keys and values are stored as text; "\\", tab, line feed and carriage return inside them
 // are written as "\\\\", "\\t", "\\n" and "\\r". Ints, floats and bools are stored as their
 // decimal text ("true"/"false" for bools), so any getter can read any setter's value.
-// A file that breaks these rules is corrupt: it is renamed to "UserDefault.txt.corrupt",
-// one line goes to standard error and the store starts empty.
+// A file that breaks these rules is damaged: every intact entry (a line ending in its line
+// feed that reads back; of equal keys the first) is kept, the file is copied to the first
+// free "UserDefault.txt.corrupt[.N]", one log line names the first bad line, and the store
+// is rewritten with what was kept. Temporary files of a killed writer are removed on load.
 //
 // Every change rewrites the whole file through a temporary file renamed into place, so a
 // crash mid-write leaves the previous file intact. All operations are thread-safe.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -401,12 +402,12 @@ Bytes BattleParam(const std::vector<int>& vCards = {HERO_A, 1, HERO_B, 2, HERO_C
 // point, 2 entries today, 3 stars; drops: a new card, an unknown card, item 61, a drop of
 // kind 3; extra items 63 and 0; friend points 70, 15 earned; card results for an owned and
 // an unowned card; one triple handed on.
-Body Victory(int nStage = STAGE)
+Body Victory(int nStage = STAGE, int nThew = 40, int nThewSeconds = 200)
 {
     return Body()
-        .Ints({5, 6, 120, 40})
+        .Ints({5, 6, 120, nThew})
         .U64(5000)
-        .Ints({200, nStage, 2, 3})
+        .Ints({nThewSeconds, nStage, 2, 3})
         .Ints({4, 1, HERO_NEW, 1, 9999, 2, 61, 3, 62})
         .Ints({63, 0, 70, 15})
         .Ints({2, HERO_A, 500, 8, HERO_NOT_OWNED, 10, 2})
@@ -756,6 +757,19 @@ TEST_F(BattleProtocolTest, VictoryRewardsReachTheNumbersBagCardsAndProgress)
     EXPECT_EQ(0, pActivity->GetGoActivityNum(7));
     Deliver(30023, Victory(ACTIVITY_STAGE));
     EXPECT_EQ(1, pActivity->GetGoActivityNum(7));
+}
+
+// Stamina from an earlier reply near INT_MIN and countdown seconds of 2^31 as a float are
+// held at the int range, not wrapped (the fuzzer's reproducers are in its corpus).
+TEST_F(BattleProtocolTest, ExtremeStaminaAndSecondsAreHeldAtTheIntRange)
+{
+    Listen("Main_ThewAllRefresh");
+    Numbers().SetCurThew(INT_MIN + 1);
+    Deliver(30023, Victory(STAGE, 40, INT_MAX));
+    EXPECT_EQ(40, Numbers().GetCurThew());
+    ASSERT_EQ(1, PostCount("Main_ThewAllRefresh"));
+    EXPECT_EQ(INT_MAX, Posts("Main_ThewAllRefresh")[0].GetInt());
+    EXPECT_EQ(INT_MAX, Player().GetThewHelper()->GetSurplusTime());
 }
 
 TEST_F(BattleProtocolTest, FailureSetsTheStaminaAndShowsTheResult)

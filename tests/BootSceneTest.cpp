@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Layout.h"
+#include "engine/Limits.h"
 #include "engine/Scene.h"
 #include "engine/SceneTreePrinter.h"
 #include "engine/Scheduler.h"
@@ -346,6 +347,18 @@ TEST_F(BootSceneTest, LaunchRunsTheWholeStartUpOnAnEmptyResourceFolder)
     EXPECT_TRUE(pDirector->getScheduler()->isScheduled(HelloWorld::FRAME_KEY, HelloWorld::m_pHelloWorld));
 }
 
+// A main script that never ends or eats the memory is stopped and start-up goes on, so the
+// update check still runs and can replace it.
+TEST_F(BootSceneTest, ARunawayMainScriptIsStoppedAndStartUpGoesOn)
+{
+    engine::Limits::get().m_nLuaInstructions = 1000000;
+    m_env.resources().writeFile("Script/Main.lua", "local t = {} while true do t[#t + 1] = {} end");
+    AppDelegate app;
+    ASSERT_EQ(0, app.run(30, false));
+    EXPECT_EQ(EClientState_Login, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    engine::Limits::reset();
+}
+
 TEST_F(BootSceneTest, BackgroundAndForegroundReachThePlayerAndTheHandOverQueue)
 {
     AppDelegate app;
@@ -420,7 +433,9 @@ TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheRes
     CUIManager* pUI = CUIManager::m_pInstance;
     ASSERT_NE(nullptr, pUI->GetMainLayer());
     EXPECT_EQ("Panel_765", pUI->GetMainLayer()->getName());
-    EXPECT_NE(nullptr, pUI->FindUI<CLoginLogoUI>(EUIType_LoginLogoUI));
+    // The sample's logo waits no time: it has given way to the start screen.
+    EXPECT_EQ(nullptr, pUI->FindUI<CLoginLogoUI>(EUIType_LoginLogoUI));
+    EXPECT_NE(nullptr, pUI->GetUI(EUIType_LoginGameUI));
     for (EUIType eType : {EUIType_LoadingUI, EUIType_NoticeUI, EUIType_SystemNoticeUI, EUIType_LoadFailUI,
                           EUIType_ArenaBattleCardUI, EUIType_MsgBoxYesNo, EUIType_MouseMoveUI})
     {
@@ -431,8 +446,8 @@ TEST(BootSceneResourcesTest, TheSampleResourcesShowTheBackgroundTheLogoAndTheRes
             << eType;
     }
     std::string strTree = engine::SceneTreePrinter::describeRunningScene();
-    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoginLogoUI\"", "\"LoadingUI\"",
-                               "\"MsgBoxYesNo\"", "\"MouseMoveUI\"", "\"LoginGameUI\""})
+    for (const char* szName : {"\"BootBack\"", "\"Panel_765\"", "\"LoadingUI\"", "\"MsgBoxYesNo\"",
+                               "\"MouseMoveUI\"", "\"LoginGameUI\""})
         EXPECT_NE(std::string::npos, strTree.find(szName)) << szName;
 }
 

@@ -470,7 +470,7 @@ TEST(CipherTest, HostileMarkedFilesFailWithoutOverruns)
     {
         const char* pWhat;
         Bytes file;
-        bool bMarked; // false: passes through unchanged
+        bool bMarked; // false: IsMarkFile refuses it, and the file access reads it as missing
     };
     Bytes cut(good.begin(), good.end() - 1);
     Bytes longer(good);
@@ -496,17 +496,9 @@ TEST(CipherTest, HostileMarkedFilesFailWithoutOverruns)
         SCOPED_TRACE(c.pWhat);
         Bytes data(c.file.begin(), c.file.end()); // exact size for the sanitizer
         EXPECT_EQ(c.bMarked, aes.IsMarkFile(C(data), (long)data.size()));
-        bool bOk = aes.DecodeData(data);
-        if (c.bMarked)
-        {
-            EXPECT_FALSE(bOk);
-            EXPECT_TRUE(data.empty());
-        }
-        else
-        {
-            EXPECT_TRUE(bOk);
-            EXPECT_TRUE(data == c.file);
-        }
+        // Marked or only starting with the mark, a damaged file never reaches a reader raw.
+        EXPECT_FALSE(aes.DecodeData(data));
+        EXPECT_TRUE(data.empty());
     }
     // The 10x space is what Decompress allots: exactly ten times fits, more does not.
     long n = 0;

@@ -13,7 +13,9 @@
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Limits.h"
 #include "engine/UserDefault.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixture.h"
 
@@ -212,6 +214,28 @@ TEST_F(EngineAssetsManagerTest, CheckUpdateReadsTheFirstLineOfTheVersionFile)
     EXPECT_TRUE(m_recorder.vecErrors.empty());
 }
 
+// A version server that accepts and then holds its reply gives up after the reply wait, not
+// after the connection timeout.
+TEST_F(EngineAssetsManagerTest, CheckUpdateWaitsOnlyAFewSecondsForAReplyOnceConnected)
+{
+    engine::Limits::get().m_nVersionReplySeconds = 1;
+    testsupport::LoopbackHttpServer slow(
+        [](const testsupport::LoopbackHttpServer::Request&)
+        {
+            testsupport::LoopbackHttpServer::Reply reply;
+            reply.strBody = "1.0.0.2\n";
+            reply.nDelayMs = 8000;
+            return reply;
+        });
+    auto manager = std::make_unique<AssetsManager>(m_server.url(kPackage), slow.url("/version.txt"),
+                                                   "/sdcard/game/Resources/");
+    manager->setConnectionTimeout(20);
+    EXPECT_FALSE(manager->checkUpdate());
+    EXPECT_EQ(manager->getServerVersion(), "");
+    EXPECT_EQ(logLinesWith("no whole reply within 1000 ms of connecting"), 1);
+    engine::Limits::reset();
+}
+
 TEST_F(EngineAssetsManagerTest, GoodPackageIsMovedIntoTheStorageFolder)
 {
     m_server.put(kPackage, MakeZip({{"Data/", "", ZipEntry::FOLDER},
@@ -243,8 +267,8 @@ TEST_F(EngineAssetsManagerTest, GoodPackageIsMovedIntoTheStorageFolder)
     EXPECT_EQ(Tree(storage()), expected);
     EXPECT_FALSE(fs::exists(storage() + ".part"));
     EXPECT_FALSE(manager->isDownloading());
-    // Storing the version is the caller's step.
-    EXPECT_EQ(manager->getVersion(), "1.0.0.1");
+    // The version is stored once the package is in place.
+    EXPECT_EQ(manager->getVersion(), "1.0.0.2");
 }
 
 TEST_F(EngineAssetsManagerTest, RefusedPackagesLeaveTheStorageFolderUntouched)
@@ -253,6 +277,14 @@ TEST_F(EngineAssetsManagerTest, RefusedPackagesLeaveTheStorageFolderUntouched)
     std::string corrupt =
         MakeZip({{"Data/a.txt", "new a"}, {"Data/b.txt", "intact content", ZipEntry::FILE, true}});
     corrupt[corrupt.find("intact")] = 'I';
+    // The second central-directory record no longer starts with its signature.
+    std::string brokenDirectory = good;
+    brokenDirectory[brokenDirectory.find("PK\x01\x02", brokenDirectory.find("PK\x01\x02") + 4) + 3] = 9;
+    std::vector<ZipEntry> manyEntries;
+    for (int i = 0; i < 51; ++i)
+        manyEntries.push_back({"Data/" + std::to_string(i) + ".txt", "x"});
+    engine::Limits::get().m_nPackageEntries = 50;
+    engine::Limits::get().m_nPackageBytes = 1024 * 1024;
     struct Case
     {
         const char* szName;
@@ -302,6 +334,22 @@ TEST_F(EngineAssetsManagerTest, RefusedPackagesLeaveTheStorageFolderUntouched)
          },
          ErrorCode::CREATE_FILE},
         {"bad CRC", [&](testsupport::UpdateServer& s) { s.put(kPackage, corrupt); }, ErrorCode::UNCOMPRESS},
+        // An incomplete archive is a download to fetch again (NETWORK), never one to skip.
+        {"last 10 bytes missing",
+         [&](testsupport::UpdateServer& s) { s.put(kPackage, good.substr(0, good.size() - 10)); },
+         ErrorCode::NETWORK},
+        {"broken directory", [&](testsupport::UpdateServer& s) { s.put(kPackage, brokenDirectory); },
+         ErrorCode::NETWORK},
+        // Refused from the directory, before any entry is written.
+        {"more entries than the limit",
+         [&](testsupport::UpdateServer& s) { s.put(kPackage, MakeZip(manyEntries)); },
+         ErrorCode::CREATE_FILE},
+        {"more bytes than the limit",
+         [&](testsupport::UpdateServer& s) {
+             s.put(kPackage,
+                   MakeZip({{"Data/a.txt", "a"}, {"Data/bomb.bin", std::string(2 * 1024 * 1024, 0)}}));
+         },
+         ErrorCode::CREATE_FILE},
     };
     std::map<std::string, std::string> before = Tree(storage());
     for (const Case& c : cases)
@@ -320,6 +368,83 @@ TEST_F(EngineAssetsManagerTest, RefusedPackagesLeaveTheStorageFolderUntouched)
             << c.szName;
         EXPECT_FALSE(manager->isDownloading()) << c.szName;
     }
+    engine::Limits::reset();
+}
+
+// A kill at any step of an installation, then a restart, leaves the old or the new set whole
+// and its version stored with it.
+TEST_F(EngineAssetsManagerTest, AKillAtEachInstallStepLeavesOneWholeSetAfterTheRestart)
+{
+    m_server.put(kPackage, MakeZip({{"Data/a.txt", "new a"}, {"Data/b.txt", "new b"}, {"c.txt", "new c"}}));
+    const std::map<std::string, std::string> oldSet = Tree(storage());
+    const std::map<std::string, std::string> newSet = {{"keep.txt", "kept"},
+                                                       {"Data/", ""},
+                                                       {"Data/a.txt", "new a"},
+                                                       {"Data/b.txt", "new b"},
+                                                       {"c.txt", "new c"}};
+    struct Case
+    {
+        const char* szName;
+        int nStep;
+        int nOccurrence;
+        bool bNew;
+    };
+    const Case cases[] = {
+        {"unpacked", AssetsManager::INSTALL_UNPACKED, 1, false},
+        {"renamed to ready", AssetsManager::INSTALL_READY, 1, true},
+        {"first entry merged", AssetsManager::INSTALL_MERGED_ENTRY, 1, true},
+        {"second entry merged", AssetsManager::INSTALL_MERGED_ENTRY, 2, true},
+        {"version stored", AssetsManager::INSTALL_VERSION_STORED, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        m_data.writeFile("sdcard/game/Resources/Data/a.txt", "old a");
+        fs::remove(storage() + "/Data/b.txt");
+        fs::remove(storage() + "/c.txt");
+        ASSERT_EQ(Tree(storage()), oldSet);
+        m_recorder = Recorder();
+        {
+            testsupport::ScopedInstallKill kill(c.nStep, c.nOccurrence);
+            auto manager = makeManager();
+            download(*manager);
+            EXPECT_EQ(m_recorder.nSuccesses, 0);
+        }
+        // The restart: creating the downloader finishes or discards what the kill left.
+        auto manager = makeManager();
+        EXPECT_EQ(Tree(storage()), c.bNew ? newSet : oldSet);
+        EXPECT_EQ(manager->getVersion(), c.bNew ? "1.0.0.2" : "1.0.0.1");
+        for (const auto& entry : fs::directory_iterator(m_data.sub("sdcard/game")))
+            EXPECT_EQ(entry.path().filename(), "Resources");
+    }
+
+    // Into a storage folder that does not exist yet the package moves in one rename; a kill
+    // right after it still ends with the new set and its version.
+    fs::remove_all(storage());
+    {
+        testsupport::ScopedInstallKill kill(AssetsManager::INSTALL_MERGED_ENTRY, 1);
+        m_recorder = Recorder();
+        auto manager = makeManager();
+        download(*manager);
+        EXPECT_EQ(m_recorder.vecErrors, std::vector<int>{static_cast<int>(ErrorCode::CREATE_FILE)});
+    }
+    {
+        auto manager = makeManager();
+        std::map<std::string, std::string> packageSet = newSet;
+        packageSet.erase("keep.txt");
+        EXPECT_EQ(Tree(storage()), packageSet);
+        EXPECT_EQ(manager->getVersion(), "1.0.0.2");
+        EXPECT_FALSE(fs::exists(storage() + ".ready-1.0.0.2"));
+    }
+
+    // A ready folder that cannot be merged is dropped with the stored version, so that
+    // start-up removes the update folder rather than run on a mix.
+    m_data.writeFile("sdcard/other/Res", "a file where the storage folder should be");
+    m_data.writeFile("sdcard/other/Res.ready-1.0.0.3/files/x.txt", "x");
+    engine::UserDefault::getInstance()->setStringForKey(AssetsManager::kVersionKey, "1.0.0.2");
+    auto other = makeManager("/sdcard/other/Res/");
+    EXPECT_FALSE(fs::exists(m_data.sub("sdcard/other/Res.ready-1.0.0.3")));
+    EXPECT_EQ(other->getVersion(), "");
 }
 
 TEST_F(EngineAssetsManagerTest, ErrorsFoundBeforeAnyTransferAreReportedAtOnce)
@@ -371,11 +496,14 @@ TEST_F(EngineAssetsManagerTest, WithAKeyOnlyPackagesSignedWithItAreInstalled)
     };
     const Case cases[] = {
         {"no signature", "", false},
-        {"other key", other.sign(package), false},
-        {"other bytes", signer.sign(package + " "), false},
-        {"short", signer.sign(package).substr(0, 63), false},
-        {"long", signer.sign(package) + "\n", false},
-        {"good", signer.sign(package), true},
+        {"other key", other.signPackage("1.0.0.2", package), false},
+        {"other bytes", signer.signPackage("1.0.0.2", package + " "), false},
+        {"short", signer.signPackage("1.0.0.2", package).substr(0, 63), false},
+        {"long", signer.signPackage("1.0.0.2", package) + "\n", false},
+        // An older package's signature served for a newer version, and the old form.
+        {"signed as 1.0.0.1", signer.signPackage("1.0.0.1", package), false},
+        {"bytes only", signer.sign(package), false},
+        {"good", signer.signPackage("1.0.0.2", package), true},
     };
     m_server.put(kPackage, package);
     std::map<std::string, std::string> before = Tree(storage());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FileUtils.h"
+#include "engine/Limits.h"
 #include "engine/LuaEngine.h"
 #include "support/TempDir.h"
 
@@ -179,3 +180,52 @@ TEST_F(EngineLuaTest, NativeClassesServeAsMethodTables)
 }
 
 } // namespace
+
+// Scripts come with resource updates: they get no way out of the sandbox and no way to hold
+// the main thread or its memory, and the state stays usable after each refusal.
+TEST_F(EngineLuaTest, SandboxRefusesEscapesAndStopsRunawayCalls)
+{
+    engine::Limits::get().m_nLuaInstructions = 2000000;
+    engine::Limits::get().m_nLuaMemoryBytes = 64u * 1024u * 1024u;
+    m_dir.writeFile("res/Script/Ok.lua", "return 'ok'");
+    m_dir.writeFile("abs.lua", "Recorder.note('escaped')");
+    const std::string strAbsolute = m_dir.sub("abs.lua");
+    struct SCase
+    {
+        const char* szName;
+        std::string strCode;
+    };
+    const SCase cases[] = {
+        {"os.execute", "os.execute('true')"},
+        {"os.remove", "os.remove('x')"},
+        {"io.open", "io.open('/etc/passwd')"},
+        {"require ffi", "require 'ffi'"},
+        {"require jit", "require 'jit'"},
+        {"require io", "require 'io'"},
+        {"debug", "debug.getinfo(1)"},
+        {"loadlib", "package.loadlib('libc.so.6', 'system')"},
+        {"bytecode by loadstring", "assert(loadstring(string.dump(function() end)))"},
+        {"bytecode by load", "assert(load(string.dump(function() end)))"},
+        {"absolute dofile", "dofile('" + strAbsolute + "')"},
+        {"absolute loadfile", "assert(loadfile('" + strAbsolute + "'))"},
+        {"dofile above the paths", "dofile('../abs.lua')"},
+        {"require above the paths", "require '..abs'"},
+        {"runaway loop", "while true do end"},
+        {"runaway loop in pcall", "while true do pcall(function() while true do end end) end"},
+        {"allocation", "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 4096) .. i end"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        m_vecErrors.clear();
+        EXPECT_FALSE(m_pLua->executeString(c.strCode, c.szName));
+        EXPECT_EQ(m_vecErrors.size(), 1u);
+        // What the scripts need still works, in the same state.
+        g_vecNotes.clear();
+        EXPECT_TRUE(m_pLua->executeString("Recorder.note(type(os.time()) .. os.date('%Y', 0):sub(1, 2) .."
+                                          " dofile('Ok.lua') .. bit.band(6, 3) .. #string.rep('a', 3) .. "
+                                          "coroutine.wrap(function() coroutine.yield('y') end)())"));
+        EXPECT_EQ(g_vecNotes, (std::vector<std::string>{"number19ok23y"}));
+    }
+    engine::Limits::reset();
+}

@@ -84,33 +84,59 @@ TEST_F(EngineUserDefaultTest, ValuesSurviveAReopen)
     EXPECT_EQ(m_vecLog.size(), 0u);
 }
 
-TEST_F(EngineUserDefaultTest, CorruptStoreIsMovedAsideAndAFreshOneStarted)
+TEST_F(EngineUserDefaultTest, DamagedStoreKeepsItsIntactEntries)
 {
-    const std::string corrupt[] = {
-        "<?xml version=\"1.0\"?><userDefaultRoot/>",
-        "engine-userdefault 1 2\na\t1\n", // fewer entries than announced
-        "engine-userdefault 1 1\na\t1",   // cut short: no final line feed
-        "engine-userdefault 1 1\nno tab here\n",
-        "engine-userdefault 1 1\na\tbad\\escape\n",
-        "engine-userdefault 1 2\na\t1\na\t2\n", // key twice
-        "",
-    };
-    for (const std::string& content : corrupt)
+    // The installed update's version and the device's keys must survive one bad line.
+    const std::string strGood = "AssetsManagerVersion\t1.0.0.7\nServerIp1\t10.0.0.1\n";
+    struct SCase
     {
+        const char* szName;
+        std::string strContent;
+        std::size_t nBadLine;
+        std::vector<std::string> vecKept; // besides the two good keys
+    };
+    const SCase cases[] = {
+        {"torn last line", "engine-userdefault 1 3\n" + strGood + "a\t1", 4, {}},
+        {"bad escape", "engine-userdefault 1 3\na\tbad\\escape\n" + strGood, 2, {}},
+        {"count one short", "engine-userdefault 1 2\n" + strGood + "a\t1\n", 4, {"a"}},
+        {"count one over", "engine-userdefault 1 4\n" + strGood + "a\t1\n", 5, {"a"}},
+        {"no tab", "engine-userdefault 1 3\n" + strGood + "no tab here\n", 4, {}},
+        {"key twice, first wins", "engine-userdefault 1 4\n" + strGood + "a\t1\na\t2\n", 5, {"a"}},
+        {"bad header", "garbage\n" + strGood, 1, {}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
         UserDefault::destroyInstance();
-        fs::remove(storePath() + ".corrupt");
-        m_dir.writeFile("data/UserDefault.txt", content);
+        m_dir.writeFile("data/UserDefault.txt", c.strContent);
+        m_dir.writeFile("data/UserDefault.txt.tmp4242_7", "left by a killed writer");
         m_vecLog.clear();
 
         UserDefault* ud = UserDefault::getInstance();
-        EXPECT_EQ(m_vecLog.size(), 1u) << content;
-        EXPECT_FALSE(ud->isKeyPresent("a")) << content;
-        EXPECT_EQ(TempDir::readFile(storePath() + ".corrupt"), content);
-        EXPECT_FALSE(fs::exists(storePath())) << content;
+        ASSERT_EQ(m_vecLog.size(), 1u);
+        EXPECT_NE(m_vecLog[0].find("line " + std::to_string(c.nBadLine)), std::string::npos) << m_vecLog[0];
+        EXPECT_EQ(ud->getStringForKey("AssetsManagerVersion"), "1.0.0.7");
+        EXPECT_EQ(ud->getStringForKey("ServerIp1"), "10.0.0.1");
+        EXPECT_EQ(ud->isKeyPresent("a"), !c.vecKept.empty());
+        if (!c.vecKept.empty())
+        {
+            EXPECT_EQ(ud->getIntegerForKey("a"), 1);
+        }
+        EXPECT_FALSE(fs::exists(storePath() + ".tmp4242_7"));
 
-        ud->setIntegerForKey("a", 3);
-        EXPECT_EQ(reopen()->getIntegerForKey("a"), 3) << content;
+        // The store is clean again, and its keys survive a reopen.
+        m_vecLog.clear();
+        EXPECT_EQ(reopen()->getStringForKey("AssetsManagerVersion"), "1.0.0.7");
+        EXPECT_EQ(m_vecLog.size(), 0u);
     }
+    // Each damaged file was copied aside, none over an earlier copy.
+    EXPECT_EQ(TempDir::readFile(storePath() + ".corrupt"), cases[0].strContent);
+    EXPECT_EQ(TempDir::readFile(storePath() + ".corrupt.6"), cases[6].strContent);
+
+    // A file with nothing intact starts empty.
+    UserDefault::destroyInstance();
+    m_dir.writeFile("data/UserDefault.txt", "<?xml version=\"1.0\"?><userDefaultRoot/>");
+    EXPECT_FALSE(UserDefault::getInstance()->isKeyPresent("a"));
     // A well-formed file written by hand is read as documented.
     UserDefault::destroyInstance();
     m_dir.writeFile("data/UserDefault.txt", "engine-userdefault 1 2\na\\tb\tx\\\\y\nk\t\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <dirent.h>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/Limits.h"
 #include "engine/Scene.h"
 
 #include "support/GameRoots.h"
@@ -473,4 +475,58 @@ TEST_F(NetLogicFaultTest, TenThousandRequestsLeaveTheOpenDescriptorsFlat)
     EXPECT_EQ(static_cast<size_t>(ROUNDS * (PER_ROUND + 1)), m_good.GetFrameCount());
     EXPECT_EQ(static_cast<size_t>(ROUNDS * PER_ROUND), g_vecReplies.size());
     EXPECT_EQ(ROUNDS, m_good.GetAcceptCount());
+}
+
+// A peer that begins a frame and then trickles it loses the connection after the stall
+// limit, and the next request reconnects by its connect type; an idle connection stays.
+TEST_F(NetLogicFaultTest, ATricklingPeerIsClosedAndTheNextRequestReconnects)
+{
+    engine::Limits::get().m_nStalledFrameMs = 300;
+    ASSERT_TRUE(SendLinked(PLAIN_REQUEST, Bytes{1}, false, false));
+    ASSERT_TRUE(PumpUntil([] { return g_vecReplies.size() == 1; }));
+
+    // Idle for twice the limit: nothing is held, so nothing is closed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(0, m_good.GetPeerCloseCount());
+
+    const Bytes frame = Server::MakeFrame(REPLY, Bytes(40, 0x33));
+    ASSERT_TRUE(m_good.Send(Bytes(frame.begin(), frame.begin() + 10)));
+    for (size_t i = 10; i < 30 && m_good.GetPeerCloseCount() == 0; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        m_good.Send(Bytes{frame[i]});
+    }
+    EXPECT_TRUE(m_good.WaitForPeerCloses(1, 3000));
+
+    // Connect type 2 finds the connection dead and opens a fresh one.
+    ASSERT_TRUE(Send(PLAIN_REQUEST, Bytes{2}, EConnectType_Check, false, false));
+    ASSERT_TRUE(PumpUntil([] { return g_vecReplies.size() == 2; }));
+    EXPECT_EQ(2, m_good.GetAcceptCount());
+    engine::Limits::reset();
+}
+
+// Replies that never stop still leave room for the requests on the same connection.
+TEST_F(NetLogicFaultTest, AFloodOfRepliesDoesNotStarveTheRequests)
+{
+    ASSERT_TRUE(SendLinked(PLAIN_REQUEST, Bytes{1}, false, false));
+    ASSERT_TRUE(PumpUntil([] { return g_vecReplies.size() == 1; }));
+
+    // Small whole frames, faster than the client can cut them, for as long as the test needs;
+    // their id is no reply, so the dispatch drops them at once.
+    std::atomic<bool> bFlooding{true};
+    std::thread flood(
+        [this, &bFlooding]
+        {
+            const Bytes bytes = Server::Join(std::vector<Bytes>(4000, Server::MakeFrame(36000, Bytes{7})));
+            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+            while (bFlooding.load() && Clock::now() < deadline && m_good.Send(bytes))
+            {
+            }
+        });
+    ASSERT_TRUE(WaitFor([] { return Net()->GetRecvQueueSize() > 1000; }));
+    for (unsigned char i = 0; i < 20; ++i)
+        ASSERT_TRUE(Send(PLAIN_REQUEST, Bytes{i}, EConnectType_None, false, false));
+    EXPECT_TRUE(PumpUntil([] { return Net()->GetSendQueueSize() == 0; }, 3000));
+    bFlooding = false;
+    flood.join();
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineLog.h"
+#include "engine/Limits.h"
+#include "support/TempDir.h"
 #include "tables/CSV.h"
 #include "tables/KeyLoader.h"
 #include "tables/TableBaseLoader.h"
@@ -162,4 +165,43 @@ TEST(TabReader, LoaderReadsRowsByNameAndClears)
     EXPECT_EQ(loader.GetRowCount(), 0);
     loader.SetReadRow(2);
     EXPECT_EQ(loader.GetString("Text"), "");
+}
+
+// A hostile or broken table costs what it holds, and a file beyond the limits none at all.
+TEST(TabReader, RowsHoldOnlyTheirCellsAndOversizedFilesReadAsMissing)
+{
+    testsupport::TempDir dir;
+    // Row 0 is wide; the rows after it are not, and must not be sized like it.
+    dir.writeFile("wide.tab", std::string(100000, '\t') + "\r" + std::string(1000, '\r'));
+    CSV wide;
+    wide.Init(dir.sub("wide.tab"), '\t');
+    ASSERT_EQ(wide.GetRowCount(), 1001);
+    EXPECT_EQ(wide.GetColumnCount(), 100001);
+    EXPECT_LE(wide.GetRow(1000)->capacity(), 1u);
+
+    engine::Limits::get().m_nDataFileCells = 1000;
+    engine::Limits::get().m_nDataFileBytes = 4096;
+    dir.writeFile("cells.tab", "a\tb\r" + std::string(999, '\r'));
+    dir.writeFile("bytes.tab", "a\r" + std::string(4095, 'x'));
+    dir.writeFile("fits.tab", "a\tb\r" + std::string(997, '\r'));
+    std::vector<std::string> vLog;
+    engine::EngineLogSink prevSink =
+        engine::setEngineLogSink([&vLog](const std::string& line) { vLog.push_back(line); });
+    for (const char* szName : {"cells.tab", "bytes.tab"})
+    {
+        SCOPED_TRACE(szName);
+        vLog.clear();
+        CSV csv;
+        csv.Init(dir.sub(szName), '\t');
+        EXPECT_EQ(csv.GetRowCount(), 0);
+        ASSERT_EQ(vLog.size(), 1u);
+        EXPECT_NE(vLog[0].find(dir.sub(szName)), std::string::npos);
+    }
+    vLog.clear();
+    CSV fits;
+    fits.Init(dir.sub("fits.tab"), '\t');
+    EXPECT_EQ(fits.GetRowCount(), 998);
+    EXPECT_TRUE(vLog.empty());
+    engine::setEngineLogSink(prevSink);
+    engine::Limits::reset();
 }

@@ -3,10 +3,12 @@
 #include <climits>
 
 #include "Support/AES.h"
+#include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "support/TabFixture.h"
 #include "support/TableRegistryTest.h"
+#include "support/TempDir.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"
 #include "tables/FuBenType.h"
@@ -325,5 +327,16 @@ TEST_F(TableDataMgrTest, MarkedSampleResourcesDecodeThroughTheHook)
     EXPECT_EQ(engine::MessageBoxRecord::getCount(), 0u);
     EXPECT_GT(tables.GetDataCount(TABLE_GAME_CONFIG), 0);
     EXPECT_GT(tables.GetDataCount(TABLE_TEXT_CONFIG), 0);
+
+    // Cut in half, the marked file is not passed on as text: it reads as missing, by name.
+    testsupport::TempDir dir;
+    dir.writeFile("GameConfig.tab", std::string(vRaw.begin(), vRaw.begin() + vRaw.size() / 2));
+    std::vector<std::string> vLog;
+    engine::EngineLogSink prevSink =
+        engine::setEngineLogSink([&vLog](const std::string& line) { vLog.push_back(line); });
+    EXPECT_TRUE(pFiles->getDataFromFile(dir.sub("GameConfig.tab")).isNull());
+    engine::setEngineLogSink(prevSink);
+    ASSERT_EQ(vLog.size(), 1u);
+    EXPECT_NE(vLog[0].find(dir.sub("GameConfig.tab")), std::string::npos);
     pFiles->setDecodeHook(nullptr);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/PlayerFixture.h"
 
 #include "shop/ThewHelper.h"
@@ -143,4 +145,12 @@ TEST_F(ThewHelperTest, ServerStaminaStopsAtTheCeilingOrRestartsTheCountdown)
     EXPECT_EQ(9, Stamina());
     EXPECT_FALSE(Thew().IsRestoring());
     EXPECT_EQ(1, PostCount("Main_ThewEnough"));
+}
+
+TEST_F(ThewHelperTest, SecondsBeyondTheIntRangeAreHeldAtIt)
+{
+    Player().GetDynamicData()->SetCurThew(8);
+    Thew().BeginThewRestore(3.0e9f);
+    EXPECT_EQ(INT_MAX, Posts("Main_ThewAllRefresh").back().GetInt());
+    EXPECT_EQ(INT_MAX, Thew().GetSurplusTime());
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/HttpClient.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
+#include "engine/UserDefault.h"
 #include "engine/Widget.h"
 
 #include "support/GameRoots.h"
@@ -300,6 +302,43 @@ TEST_F(UpdateResourcesTest, StartUpResetsTheUpdateFolderOnlyUnderANewerBuiltInVe
     }
 }
 
+// Start-up keeps the installed update when the user-default store is damaged, and finishes an
+// installation that a kill interrupted after its package was unpacked whole.
+TEST_F(UpdateResourcesTest, StartUpKeepsTheUpdateOverADamagedStoreAndFinishesAReadyFolder)
+{
+    CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+    m_env.resources().writeFile("Data/GameConfig.tab",
+                                "#\t#\r\nID\tText\r\n32\t/sdcard/game/Resources\r\n33\t1.0.0.5\r\n");
+    CTableDataMgr::DestroyInstance();
+    CTableDataMgr::m_pInstance = new CRecordingTables();
+    CTableDataMgr::m_pInstance->ReadFirstGameConfig();
+    auto boot = []
+    {
+        CBootForTest* pBoot = new CBootForTest();
+        pBoot->SetBeginVersion();
+        pBoot->release();
+    };
+
+    install("1.0.0.9");
+    const std::string strStore = engine::UserDefault::getInstance()->getFilePath();
+    engine::UserDefault::destroyInstance();
+    {
+        std::ofstream torn(strStore, std::ios::app | std::ios::binary);
+        torn << "ServerIp1\t10.0."; // a write cut short
+    }
+    boot();
+    EXPECT_EQ(readStored("Data/a.txt"), "old a");
+    EXPECT_EQ(CUpdateResources::GetInstance()->GetUserDefaultVersion(), "1.0.0.9");
+
+    m_env.data().writeFile("sdcard/game/Resources.ready-1.0.1.0/files/Data/a.txt", "a of 1.0.1.0");
+    CUpdateResources::DestroyInstance();
+    CTestUpdateResources::Install(m_mapConfig);
+    boot();
+    EXPECT_EQ(readStored("Data/a.txt"), "a of 1.0.1.0");
+    EXPECT_EQ(CUpdateResources::GetInstance()->GetUserDefaultVersion(), "1.0.1.0");
+    EXPECT_FALSE(fs::exists(m_env.data().sub("sdcard/game/Resources.ready-1.0.1.0")));
+}
+
 TEST_F(UpdateResourcesTest, StartUpDownloadsEachNewerPackageThenAsksForARestart)
 {
     m_server.put("/version.txt", "1.0.0.9\n");
@@ -396,6 +435,9 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
     std::string good = MakeZip({{"Data/a.txt", "a of 8"}});
     std::string truncated = good.substr(0, good.size() - 30);
     std::string leaving = MakeZip({{"Data/a.txt", "a"}, {"../x", "x"}});
+    // Complete in transfer, but its directory breaks off after the first entry.
+    std::string brokenDirectory = MakeZip({{"Data/a.txt", "a of 8"}, {"Data/b.txt", "b of 8"}});
+    brokenDirectory[brokenDirectory.find("PK\x01\x02", brokenDirectory.find("PK\x01\x02") + 4) + 3] = 9;
     const std::string kPackage = "/packages/1.0.0.8.zip";
     struct Case
     {
@@ -405,10 +447,11 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
         std::string strSignature;
     };
     const Case cases[] = {
-        {"missing package", "", true, signer.sign(good)},
-        {"truncated download", truncated, false, signer.sign(truncated)},
-        {"entry leaving the folder", leaving, true, signer.sign(leaving)},
-        {"bad signature", good, true, stranger.sign(good)},
+        {"missing package", "", true, signer.signPackage("1.0.0.8", good)},
+        {"truncated download", truncated, false, signer.signPackage("1.0.0.8", truncated)},
+        {"entry leaving the folder", leaving, true, signer.signPackage("1.0.0.8", leaving)},
+        {"broken directory", brokenDirectory, true, signer.signPackage("1.0.0.8", brokenDirectory)},
+        {"bad signature", good, true, stranger.signPackage("1.0.0.8", good)},
     };
     m_server.put("/version.txt", "1.0.0.8");
     for (const Case& c : cases)
@@ -429,7 +472,7 @@ TEST_F(UpdateResourcesTest, FailedDownloadOffersARetryAndARefusedPackageIsNeverS
 
         // Confirming the retry downloads the same version again, now intact.
         m_server.put(kPackage, good);
-        m_server.put(kPackage + ".sig", signer.sign(good));
+        m_server.put(kPackage + ".sig", signer.signPackage("1.0.0.8", good));
         Calls().clear();
         pUpdate->RetryDownload();
         ASSERT_TRUE(PumpHttpUntil([this] { return promptShown(); })) << c.szName;
@@ -457,9 +500,9 @@ TEST_F(UpdateResourcesTest, APackageCarryingItsOwnConfigurationCannotChangeTheKe
     std::string strPackage9 = MakeZip({{"Data/a.txt", "a of 9"}});
     m_server.put("/version.txt", "1.0.0.9");
     m_server.put("/packages/1.0.0.8.zip", strPackage8);
-    m_server.put("/packages/1.0.0.8.zip.sig", signer.sign(strPackage8));
+    m_server.put("/packages/1.0.0.8.zip.sig", signer.signPackage("1.0.0.8", strPackage8));
     m_server.put("/packages/1.0.0.9.zip", strPackage9);
-    m_server.put("/packages/1.0.0.9.zip.sig", stranger.sign(strPackage9));
+    m_server.put("/packages/1.0.0.9.zip.sig", stranger.signPackage("1.0.0.9", strPackage9));
 
     install("1.0.0.7");
     ASSERT_TRUE(startUp());

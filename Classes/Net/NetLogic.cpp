@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sys/time.h>
 
+#include "engine/Limits.h"
 #include "engine/UserDefault.h"
 
 #include "Net/NetMessageCache.h"
@@ -229,7 +230,10 @@ int CNetLogic::GetServerPort(unsigned int uIndex)
 
 std::string CNetLogic::GetCheckServerOpenUrl()
 {
-    const std::string strUrl = "http://" + GetServerIp(0) + "/test.api";
+    std::string strHost = GetServerIp(0);
+    if (m_nOpenCheckPort != 0)
+        strHost += ":" + std::to_string(m_nOpenCheckPort);
+    const std::string strUrl = "http://" + strHost + "/test.api";
     std::printf("GetCheckServerOpenUrl === %s\n", strUrl.c_str());
     if (Log* pLog = Log::Current())
         pLog->WriteDebugLog("GetCheckServerOpenUrl === %s", strUrl.c_str());
@@ -327,11 +331,17 @@ void CNetLogic::HandlSendFun()
 
 void CNetLogic::HandleReceive()
 {
-    while (!m_bStop.load() && m_pSocket->IsConnected())
+    // A bounded number of frames per pass, so that a flood of replies cannot starve the sends.
+    const engine::Limits& limits = engine::Limits::get();
+    const unsigned nFramesPerPass = limits.m_nFramesPerPass.load();
+    const unsigned nMaxFrames = nFramesPerPass > 0 ? nFramesPerPass : 1;
+    bool bCut = false;
+    for (unsigned n = 0; n < nMaxFrames && !m_bStop.load() && m_pSocket->IsConnected(); ++n)
     {
         int nSize = RECV_FRAME_SIZE;
         if (!m_pSocket->ReceiveMsg(m_pRecvFrame, nSize))
             break;
+        bCut = true;
         DataBuffer frame(static_cast<unsigned>(nSize));
         frame.write(m_pRecvFrame, static_cast<unsigned>(nSize));
         DataPacket* pPacket = new DataPacket();
@@ -339,6 +349,34 @@ void CNetLogic::HandleReceive()
         pPacket->parse(frame);
         PushRecv(pPacket);
     }
+    CheckStalledFrame(bCut);
+}
+
+void CNetLogic::CheckStalledFrame(bool bCut)
+{
+    using Clock = std::chrono::steady_clock;
+    // Only a begun frame counts: an idle connection holds nothing and is left alone.
+    if (!m_pSocket->IsConnected() || m_pSocket->GetHeldBytes() == 0)
+    {
+        m_bPartialFrame = false;
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (!m_bPartialFrame || bCut)
+    {
+        m_bPartialFrame = true;
+        m_tPartialSince = now;
+        return;
+    }
+    const auto nStalledMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - m_tPartialSince).count();
+    if (nStalledMs < static_cast<long long>(engine::Limits::get().m_nStalledFrameMs))
+        return;
+    WriteNetLog("CNetLogic: no frame completed for " + std::to_string(nStalledMs) +
+                " ms; closing the connection");
+    // As a dead connection is closed: the next request reconnects as its connect type asks.
+    m_pSocket->Destroy();
+    m_bPartialFrame = false;
 }
 
 void CNetLogic::Connect()
@@ -347,6 +385,7 @@ void CNetLogic::Connect()
     const std::string strIp = GetServerIp(0);
     const int nPort = GetServerPort(0);
     m_pSocket->Destroy();
+    m_bPartialFrame = false;
     WriteNetLog("ZuTest:Connect2");
     m_pSocket->CreateMs(result, strIp.c_str(), nPort, 0, m_nConnectWaitMs.load(), m_nConnectWaitStepMs.load(),
                         false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -130,8 +131,12 @@ public:
     // resolve), and its port. The argument is not used.
     std::string GetServerIp(unsigned int uIndex);
     int GetServerPort(unsigned int uIndex);
-    // "http://" + GetServerIp(0) + "/test.api", for the server-open check.
+    // "http://" + GetServerIp(0) + "/test.api", for the server-open check; with an
+    // open-check port other than 0 the address carries that port.
     std::string GetCheckServerOpenUrl();
+    // 0 (the default) leaves the check on the scheme's port 80. Main thread.
+    void SetOpenCheckPort(int nPort) { m_nOpenCheckPort = nPort > 0 && nPort < 65536 ? nPort : 0; }
+    int GetOpenCheckPort() const { return m_nOpenCheckPort; }
 
     // Settings. Connect attempt i waits nFirstMs + i * nStepMs (3, 4 and 5 s by default);
     // the thread polls every nMs. Any thread, any time; tests shorten them.
@@ -156,6 +161,8 @@ private:
     void HandleClose();
     void HandlSendFun();
     void HandleReceive();
+    // Closes a connection whose begun frame has not completed within the stall limit.
+    void CheckStalledFrame(bool bCut);
     void Connect();
     void SleepPollInterval();
 
@@ -179,6 +186,9 @@ private:
     int m_nConnectTypeCount;
     // Network thread only.
     int m_nLastConnectTime;
+    // Since when the receive ring has held part of a frame with no frame completed.
+    bool m_bPartialFrame = false;
+    std::chrono::steady_clock::time_point m_tPartialSince;
     DataBuffer m_FrameBuffer;
     unsigned char* m_pRecvFrame;
 
@@ -194,4 +204,5 @@ private:
 
     // Main thread only.
     SNetLogicHooks m_Hooks;
+    int m_nOpenCheckPort = 0;
 };

@@ -231,7 +231,15 @@ bool AES::DecodeData(std::vector<unsigned char>& data) const
     const char* pFile = (const char*)data.data();
     const long nFile = data.size() > (size_t)LONG_MAX ? 0 : (long)data.size();
     if (!IsMarkFile(pFile, nFile))
+    {
+        // The mark with a length that does not match is a cut or damaged file, not text.
+        if (nFile >= MARK_LENGTH && std::memcmp(pFile, m_strMark.data(), MARK_LENGTH) == 0)
+        {
+            data.clear();
+            return false;
+        }
         return true;
+    }
 
     long nPayload = 0, nPlain = 0, nContent = 0;
     std::unique_ptr<char[]> pPayload(SubtractMark(pFile, nFile, nPayload));

@@ -31,6 +31,10 @@ public:
     // Deletes every item, run or not (tests start from an empty queue).
     void Clear();
 
+    // The channel login that a store channel's SDK left for the start screen. No channel
+    // of this client stores one, so it is always none.
+    CSynchronizate* GetChannelLoginItem() const { return nullptr; }
+
 private:
     CSynchronizateLogic() {}
     bool PopFront(CSynchronizate*& pItem);

@@ -152,6 +152,15 @@ int TruncToInt(double dValue)
     return static_cast<int>(dValue);
 }
 
+int ClampToInt(long long nValue)
+{
+    if (nValue > INT_MAX)
+        return INT_MAX;
+    if (nValue < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(nValue);
+}
+
 int xStrToInt(const char* sz)
 {
     if (sz == nullptr || sz[0] == '\0')

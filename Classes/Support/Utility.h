@@ -34,6 +34,9 @@ bool ParseUInt64(const std::string& str, unsigned long long& uValue);
 // Toward zero, clamped to the int range (NaN gives 0): a float read from a data file may lie
 // beyond what an int holds.
 int TruncToInt(double dValue);
+// A difference or product computed wide, held inside the int range: server numbers may lie
+// anywhere in theirs.
+int ClampToInt(long long nValue);
 
 int xStrToInt(const char* sz); // -1 for a null or empty text
 int xStrToInt(char* sz);

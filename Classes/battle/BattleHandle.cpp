@@ -11,6 +11,7 @@
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "Support/Utility.h"
 #include "UI/battle/StandUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/RewardConfirmUI.h"
@@ -117,15 +118,6 @@ std::string AccountId()
 std::string NowDate()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
-int ClampToInt(long long nValue)
-{
-    if (nValue > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (nValue < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(nValue);
 }
 
 // New gold minus old gold as the int a reward lists, held at the int range.
@@ -460,7 +452,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
 
     // The result screen shows the stamina before the fight.
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
-    const int nThewShown = pStage != nullptr ? nThewBefore - pStage->GetThew() : nThewBefore;
+    const int nThewShown =
+        pStage != nullptr ? ClampToInt(static_cast<long long>(nThewBefore) - pStage->GetThew()) : nThewBefore;
     pCache->SetStarWon(body.nStars);
     pPlayer->GetFubenMgr()->SetFubenBaseStar(body.nStage, body.nStars);
     pPlayer->GetFubenMgr()->SetFubenBaseEnterNum(body.nStage, body.nEnterNum);

@@ -103,26 +103,17 @@ SDamageResult RunFormula(int nId, CCardData* pAttacker, CCardData* pDefender, fl
                               : SDamageResult();
 }
 
-int ClampInt(long long nValue)
-{
-    if (nValue > INT_MAX)
-        return INT_MAX;
-    if (nValue < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(nValue);
-}
-
 // v times the hit multiplier when it is above 1.
 int MultiplyHits(int nValue, int nHitNums)
 {
-    return nHitNums > 1 ? ClampInt(static_cast<long long>(nValue) * nHitNums) : nValue;
+    return nHitNums > 1 ? ClampToInt(static_cast<long long>(nValue) * nHitNums) : nValue;
 }
 
 // Up to the next multiple of the unit.
 int RoundUpToUnit(int nValue, int nUnit)
 {
     const long long nRest = nValue % nUnit;
-    return nRest != 0 ? ClampInt(static_cast<long long>(nValue) + nUnit - nRest) : nValue;
+    return nRest != 0 ? ClampToInt(static_cast<long long>(nValue) + nUnit - nRest) : nValue;
 }
 
 // The data counts each function type takes.
@@ -391,7 +382,7 @@ void CBattleHelper::CalTotalHurt(CCardData* pAttacker, CCardData* pTarget, int n
     const int nFrom = pAttacker->GetBattleParam().m_nBattlePos;
     if (nFrom < MIN_SLOT || nFrom > MAX_HERO_SLOT || pTarget->GetBattleParam().m_nBattlePos <= MAX_HERO_SLOT)
         return;
-    m_nTotalHurt = ClampInt(static_cast<long long>(m_nTotalHurt) + nValue);
+    m_nTotalHurt = ClampToInt(static_cast<long long>(m_nTotalHurt) + nValue);
 }
 
 void CBattleHelper::IncHeroCardAngerNums()
@@ -1044,7 +1035,7 @@ void CBattleHelper::ApplyDamage(CCardData* pTarget, int nValue, SAttackEffect* p
     const long long nHp = static_cast<long long>(battle.m_nHp) - nValue;
     if (nHp > 0)
     {
-        battle.m_nHp = ClampInt(nHp);
+        battle.m_nHp = ClampToInt(nHp);
         pEffect->vDied.push_back(false);
         if (fMax != 0.0f)
             pEffect->vHpShares.push_back(static_cast<float>(nHp) / fMax);
@@ -1296,7 +1287,7 @@ int CBattleHelper::GetHeroSkillHurtValue(int nSlot, int nSkill)
                 nSum += GetReducehpSkillHurt(pCard, GetPlaceCard(nPlace), nSkill, nElement);
         }
     }
-    return ClampInt(nSum);
+    return ClampToInt(nSum);
 }
 
 // ---- Skill uses -------------------------------------------------------------------------

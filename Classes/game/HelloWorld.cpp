@@ -383,6 +383,8 @@ void HelloWorld::onExit()
 {
     if (CGameNetMgr::m_pInstance != nullptr && CGameNetMgr::m_pInstance->GetNetLogic() != nullptr)
         CGameNetMgr::m_pInstance->GetNetLogic()->Stop();
+    // The download worker reports through the HTTP client, so it ends first.
+    CUpdateResources::StopDownload();
     engine::HttpClient::destroyInstance();
     engine::Layer::onExit();
 }
@@ -393,6 +395,7 @@ void HelloWorld::ExitGame(int nStatus)
     // writes every line still queued. Nothing of the game runs on another thread after this.
     if (CGameNetMgr::m_pInstance != nullptr)
         CGameNetMgr::m_pInstance->Stop();
+    CUpdateResources::StopDownload();
     engine::HttpClient::destroyInstance();
     if (Log* pLog = DebugLog())
     {

@@ -47,6 +47,12 @@ void CUpdateResources::DestroyInstance()
     SetInstance(nullptr);
 }
 
+void CUpdateResources::StopDownload()
+{
+    if (s_pInstance != nullptr && s_pInstance->m_pAssetManager != nullptr)
+        s_pInstance->m_pAssetManager->stopConnection();
+}
+
 void CUpdateResources::SetInstance(CUpdateResources* pInstance)
 {
     CUpdateResources* pOld = s_pInstance;
@@ -163,8 +169,10 @@ bool CUpdateResources::DownAndDecompression(bool bFirst)
         SetVersion(3, GetVersion(3) + 1);
     }
     std::printf("CUpdateResources::DownAndDecompression Begin4\n");
+    // The version goes with the address: the package is signed for it and installs as it.
     m_pAssetManager->setPackageUrl(GetConfigString(EGameConfig_PackageUrl) + GetVersionStr() +
-                                   GetConfigString(EGameConfig_PackageSuffix));
+                                       GetConfigString(EGameConfig_PackageSuffix),
+                                   GetVersionStr());
     // Errors found before any transfer are reported inside this call.
     m_pAssetManager->update();
     return true;

@@ -20,6 +20,8 @@ public:
     static CUpdateResources* GetInstance();
     // Releases the instance (tests; the next GetInstance makes a new one).
     static void DestroyInstance();
+    // Stops a running download and waits for its worker, when there is one (the app's exit).
+    static void StopDownload();
 
     // Creates the downloader; true.
     bool UpdateResourcesInit();

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "Support/Utility.h"
 #include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -137,7 +138,7 @@ void CThewHelper::BeginThewRestore(float fSeconds)
     m_bRestoring = 1;
     m_fRestoreTime = fSeconds;
     m_fSecondTimer = 0.0f;
-    m_nShowSeconds = static_cast<int>(fSeconds);
+    m_nShowSeconds = TruncToInt(fSeconds);
     m_fElapsed = 0.0f;
     Post("Main_ThewAllRefresh", m_nShowSeconds);
 }
@@ -190,7 +191,7 @@ bool CThewHelper::iSCheckCurThew() const
 
 int CThewHelper::GetSurplusTime() const
 {
-    return m_bRestoring ? static_cast<int>(m_fRestoreTime - m_fElapsed) : 0;
+    return m_bRestoring ? TruncToInt(m_fRestoreTime - m_fElapsed) : 0;
 }
 
 bool CThewHelper::CheckCurThew() const

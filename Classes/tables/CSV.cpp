@@ -4,10 +4,13 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "Support/Log.h"
 #include "Support/Utility.h"
+#include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
+#include "engine/Limits.h"
 
 namespace
 {
@@ -56,6 +59,56 @@ int LowestByte(uint64_t m)
 #endif
 }
 
+// Separators and CRs of a text, counted a word at a time.
+CSV::SCutCount CountCuts(const char* pText, size_t nLen, char cSep)
+{
+    CSV::SCutCount count;
+    const uint64_t uSep = kOnes * static_cast<unsigned char>(cSep);
+    const uint64_t uCr = kOnes * static_cast<unsigned char>('\r');
+    size_t nAt = 0;
+    for (; nAt + 8 <= nLen; nAt += 8)
+    {
+        uint64_t w;
+        std::memcpy(&w, pText + nAt, 8);
+        const uint64_t uCrs = ZeroBytes(w ^ uCr);
+        // One bit per byte: the product sums them into the top byte.
+        count.nCuts += static_cast<size_t>((((ZeroBytes(w ^ uSep) | uCrs) >> 7) * kOnes) >> 56);
+        count.nCrs += static_cast<size_t>(((uCrs >> 7) * kOnes) >> 56);
+    }
+    for (; nAt < nLen; ++nAt)
+    {
+        count.nCuts += pText[nAt] == cSep || pText[nAt] == '\r';
+        count.nCrs += pText[nAt] == '\r';
+    }
+    return count;
+}
+
+// Whether a file of these bytes stays inside the data-file limits: a table is read once at
+// start-up, so one oversized or hostile file must not take the memory of the whole run.
+bool WithinLimits(const std::string& strFileName, const char* pText, size_t nLen, const CSV::SCutCount& count)
+{
+    const engine::Limits& limits = engine::Limits::get();
+    if (nLen > limits.m_nDataFileBytes)
+    {
+        engine::engineLog("CSV: " + strFileName + " has " + std::to_string(nLen) + " bytes, more than " +
+                          std::to_string(limits.m_nDataFileBytes) + "; it reads as missing");
+        return false;
+    }
+    // A line of n separators has n + 1 cells; text after the last CR is a line of its own.
+    size_t nCells = count.nCuts;
+    const bool bEndsLine = nLen > 0 && (pText[nLen - 1] == '\r' ||
+                                        (nLen > 1 && pText[nLen - 2] == '\r' && pText[nLen - 1] == '\n'));
+    if (nLen > 0 && !bEndsLine)
+        ++nCells;
+    if (nCells > limits.m_nDataFileCells)
+    {
+        engine::engineLog("CSV: " + strFileName + " has more than " +
+                          std::to_string(limits.m_nDataFileCells) + " cells; it reads as missing");
+        return false;
+    }
+    return true;
+}
+
 // A short cell as a terminated text for the C readings; longer ones go through a string.
 template <class F>
 auto WithTerminated(std::string_view text, F read)
@@ -93,8 +146,21 @@ int CSV::Init(const std::string& strFileName, char cSeparator)
 {
     m_cSeparator = cSeparator;
     engine::Data data = ReadDataFile(strFileName);
+    const char* pText = reinterpret_cast<const char*>(data.getBytes());
+    // The size is checked before anything is counted.
+    const SCutCount count = data.getSize() <= engine::Limits::get().m_nDataFileBytes
+                                ? CountCuts(pText, data.getSize(), cSeparator)
+                                : SCutCount();
+    if (!WithinLimits(strFileName, pText, data.getSize(), count))
+        return 0;
+    if (!m_vText.empty() || data.getSize() > kMaxText)
+    {
+        Parse(pText, data.getSize());
+        return 0;
+    }
     // The file's own buffer becomes the text the cells point into.
-    Parse(data.takeVector());
+    m_vText = data.takeVector();
+    CutRows(0, &count);
     return 0;
 }
 
@@ -106,7 +172,7 @@ void CSV::Parse(std::vector<unsigned char>&& vText)
         return;
     }
     m_vText = std::move(vText);
-    CutRows(0);
+    CutRows(0, nullptr);
 }
 
 void CSV::Parse(const char* pText, size_t nLen)
@@ -121,10 +187,10 @@ void CSV::Parse(const char* pText, size_t nLen)
     }
     const size_t nFrom = m_vText.size();
     m_vText.insert(m_vText.end(), pText, pText + nLen);
-    CutRows(nFrom);
+    CutRows(nFrom, nullptr);
 }
 
-void CSV::CutRows(size_t nFrom)
+void CSV::CutRows(size_t nFrom, const SCutCount* pKnown)
 {
     const char* const pBase = reinterpret_cast<const char*>(m_vText.data());
     const size_t nEnd = m_vText.size();
@@ -137,27 +203,11 @@ void CSV::CutRows(size_t nFrom)
         std::memcpy(&w, pBase + nAt, 8);
         return ZeroBytes(w ^ uSep) | ZeroBytes(w ^ uCr);
     };
-    // Counting the cells and rows first sizes the vectors once; the count is cheap next
-    // to the cut.
-    {
-        size_t nCells = 1, nRows = 1, nAt = nFrom;
-        for (; nAt + 8 <= nEnd; nAt += 8)
-        {
-            uint64_t w;
-            std::memcpy(&w, pBase + nAt, 8);
-            const uint64_t uCrs = ZeroBytes(w ^ uCr);
-            // One bit per byte: the product sums them into the top byte.
-            nCells += static_cast<size_t>((((ZeroBytes(w ^ uSep) | uCrs) >> 7) * kOnes) >> 56);
-            nRows += static_cast<size_t>(((uCrs >> 7) * kOnes) >> 56);
-        }
-        for (; nAt < nEnd; ++nAt)
-        {
-            nCells += pBase[nAt] == cSep || pBase[nAt] == '\r';
-            nRows += pBase[nAt] == '\r';
-        }
-        m_vEnds.reserve(m_vEnds.size() + nCells);
-        m_vRows.reserve(m_vRows.size() + nRows);
-    }
+    // Counting the cells and rows first sizes the vectors once, so that every row holds
+    // only its own cells; the count is cheap next to the cut.
+    const SCutCount count = pKnown != nullptr ? *pKnown : CountCuts(pBase + nFrom, nEnd - nFrom, cSep);
+    m_vEnds.reserve(m_vEnds.size() + count.nCuts + 1);
+    m_vRows.reserve(m_vRows.size() + count.nCrs + 1);
 
     size_t nRowStart = nFrom;
     size_t nRowFirst = m_vEnds.size();

@@ -31,6 +31,8 @@ public:
     {
     public:
         size_t size() const { return m_nCount; }
+        // A row holds exactly its own cells.
+        size_t capacity() const { return m_nCount; }
         bool empty() const { return m_nCount == 0; }
         Cell operator[](size_t nCol) const
         {
@@ -62,7 +64,8 @@ public:
     CSV& operator=(const CSV&) = delete;
 
     // Reads the file through the engine's file access and appends its rows; earlier
-    // rows are kept. A missing or empty file adds nothing.
+    // rows are kept. A missing or empty file adds nothing; one above the data-file limits of
+    // engine::Limits (bytes, cells) reads as missing, with one log line naming it.
     int Init(const std::string& strFileName, char cSeparator);
     // Appends the rows of a text already in memory (same line and cell rules).
     void Parse(const char* pText, size_t nLen);
@@ -89,9 +92,17 @@ public:
 
     void Clear();
 
+    // Separators and CRs of a text, the cells and rows it cuts into.
+    struct SCutCount
+    {
+        size_t nCuts = 0;
+        size_t nCrs = 0;
+    };
+
 private:
-    // Cuts the text from nFrom to the end of m_vText into rows.
-    void CutRows(size_t nFrom);
+    // Cuts the text from nFrom to the end of m_vText into rows; pKnown, when given, is the
+    // count of that text already taken.
+    void CutRows(size_t nFrom, const SCutCount* pKnown);
     Cell CellAt(uint32_t nBegin, uint32_t nEnd) const
     {
         return Cell(reinterpret_cast<const char*>(m_vText.data()) + nBegin, nEnd - nBegin);

@@ -25,6 +25,7 @@ enum EGameConfigType : int
     EGameConfig_UpdateFolder = 32,
     EGameConfig_BuiltInVersion = 33,
     EGameConfig_NoticeUrl = 34,
+    EGameConfig_ServerListUrl = 37,
     // Ours: above 0 allows the GM screen (type 60) and GM commands (request 78); 0 or a
     // missing row keeps both off. The server authorises every GM command on its own.
     EGameConfig_GmCommand = 60,

@@ -68,13 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const bool bInstalled = engine::AssetsManager::installPackage(storage.string(), package, code, why);
 
     FUZZ_CHECK(!fs::exists(fs::symlink_status(root / "update.part", error)));
-    // Outside the storage folder nothing changed.
+    FUZZ_CHECK(!fs::exists(fs::symlink_status(root / "update.ready-0.0.0.1", error)));
+    // Outside the storage folder nothing changed but the user-default store, which keeps the
+    // installed version.
+    auto inside = [](const std::string& name)
+    { return name.rfind("update/", 0) == 0 || name.rfind("UserDefault.txt", 0) == 0; };
     std::map<std::string, std::string> after = Listing(root);
     for (auto it = after.begin(); it != after.end();)
-        it = it->first.rfind("update/", 0) == 0 ? after.erase(it) : std::next(it);
+        it = inside(it->first) ? after.erase(it) : std::next(it);
     std::map<std::string, std::string> outside = before;
     for (auto it = outside.begin(); it != outside.end();)
-        it = it->first.rfind("update/", 0) == 0 ? outside.erase(it) : std::next(it);
+        it = inside(it->first) ? outside.erase(it) : std::next(it);
     FUZZ_CHECK(after == outside);
     if (!bInstalled)
     {

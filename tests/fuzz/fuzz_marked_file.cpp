@@ -7,6 +7,7 @@
 //      padding rule;
 //   3  content: encoded and decoded back, which must give the content again.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "Support/AES.h"
@@ -56,7 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
                 DecodeMarked(file);
                 break;
             }
-            // Anything else passes unchanged.
+            // The mark with a length that does not match is refused; anything else passes unchanged.
+            if (file.size() >= 21 && std::memcmp(file.data(), "eqmdxb801898412oxlwii", 21) == 0)
+            {
+                FUZZ_CHECK(!AES::DecodeResource(file));
+                FUZZ_CHECK(file.empty());
+                break;
+            }
             FUZZ_CHECK(AES::DecodeResource(file));
             FUZZ_CHECK(file == rest);
             break;

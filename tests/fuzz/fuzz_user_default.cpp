@@ -105,10 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     FUZZ_CHECK(pStore->getFilePath() == g_strFile);
     if (Exists(strAside))
     {
-        FUZZ_CHECK(!Exists(g_strFile));
+        // Damaged: a copy of the input aside, the intact entries rewritten as a clean store
+        // that reopens as it stands.
         FUZZ_CHECK(ReadFile(strAside) == std::string(reinterpret_cast<const char*>(pData), nSize));
-        FUZZ_CHECK(pStore->flush());
-        FUZZ_CHECK(ReadFile(g_strFile) == "engine-userdefault 1 0\n");
+        const std::string strClean = ReadFile(g_strFile);
+        FUZZ_CHECK(strClean.rfind("engine-userdefault 1 ", 0) == 0);
+        std::remove(strAside.c_str());
+        Reopen();
+        FUZZ_CHECK(!Exists(strAside));
+        FUZZ_CHECK(engine::UserDefault::getInstance()->flush());
+        FUZZ_CHECK(ReadFile(g_strFile) == strClean);
         return 0;
     }
 

@@ -71,6 +71,7 @@ namespace
 struct KeyAccess : engine::AssetsManager
 {
     using engine::AssetsManager::overridePublicKey;
+    using engine::AssetsManager::setInstallStepHook;
 };
 } // namespace
 
@@ -82,6 +83,18 @@ ScopedUpdateKey::ScopedUpdateKey(const std::string& hex)
 ScopedUpdateKey::~ScopedUpdateKey()
 {
     KeyAccess::overridePublicKey("");
+}
+
+ScopedInstallKill::ScopedInstallKill(int nStep, int nOccurrence)
+{
+    auto pSeen = std::make_shared<int>(0);
+    KeyAccess::setInstallStepHook([nStep, nOccurrence, pSeen](int nAt)
+                                  { return nAt != nStep || ++*pSeen != nOccurrence; });
+}
+
+ScopedInstallKill::~ScopedInstallKill()
+{
+    KeyAccess::setInstallStepHook(nullptr);
 }
 
 UpdateServer::UpdateServer()

@@ -41,6 +41,12 @@ public:
     std::string publicKeyHex() const;
     // The 64-byte detached signature.
     std::string sign(const std::string& data) const;
+    // What a package's ".sig" holds: the signature of the version it installs as, one zero
+    // byte, then its bytes.
+    std::string signPackage(const std::string& version, const std::string& package) const
+    {
+        return sign(version + std::string(1, '\0') + package);
+    }
 
 private:
     unsigned char m_publicKey[32];
@@ -56,6 +62,17 @@ public:
     ~ScopedUpdateKey();
     ScopedUpdateKey(const ScopedUpdateKey&) = delete;
     ScopedUpdateKey& operator=(const ScopedUpdateKey&) = delete;
+};
+
+// Stops installations as a kill would at the nth time (from 1) they reach an install step
+// (engine::AssetsManager::InstallStep); removed when the object goes away.
+class ScopedInstallKill
+{
+public:
+    ScopedInstallKill(int nStep, int nOccurrence);
+    ~ScopedInstallKill();
+    ScopedInstallKill(const ScopedInstallKill&) = delete;
+    ScopedInstallKill& operator=(const ScopedInstallKill&) = delete;
 };
 
 // A web server on 127.0.0.1 serving the files the test puts on it; other paths are 404.

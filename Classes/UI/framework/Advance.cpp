@@ -5,22 +5,8 @@
 
 #include "engine/Widget.h"
 
+#include "Support/Utility.h"
 #include "UI/framework/EventMgr.h"
-
-namespace
-{
-// A float cut to an int, held inside the int range (not-a-number reads as 0).
-int ClampToInt(double dValue)
-{
-    if (std::isnan(dValue))
-        return 0;
-    if (dValue >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (dValue <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(dValue);
-}
-} // namespace
 
 CAdvance::CAdvance(engine::Node* pNode, float fDelay, bool bFlag)
     : CAdvance(EEventType_Wait, pNode, fDelay)
@@ -37,7 +23,7 @@ CAdvance::~CAdvance() = default;
 
 int CAdvance::GetShownEndValue() const
 {
-    return ClampToInt(m_fEndValue);
+    return TruncToInt(m_fEndValue);
 }
 
 void CAdvance::StartPlay()
@@ -74,7 +60,7 @@ void CAdvance::StartPlay()
 
 void CAdvance::CountTotalTime()
 {
-    m_nCurValue = ClampToInt(m_fStartValue);
+    m_nCurValue = TruncToInt(m_fStartValue);
     m_bAtEnd = false;
     if (!(m_fTotalTime > 0.0f))
         return;
@@ -88,7 +74,7 @@ void CAdvance::CountTotalTime()
     }
     m_fInterval = static_cast<float>(dInterval);
     double dStep = dSpan / (static_cast<double>(m_fTotalTime) / static_cast<double>(m_fInterval));
-    int nStep = ClampToInt(dStep);
+    int nStep = TruncToInt(dStep);
     m_nStep = nStep < 1 ? 1 : nStep;
 }
 
