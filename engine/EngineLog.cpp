@@ -1,49 +1,37 @@
 #include "engine/EngineLog.h"
 
 #include <cstdio>
-#include <mutex>
+
+#include "engine/OutputSink.h"
 
 namespace engine
 {
 
 namespace
 {
-std::mutex& logMutex()
+// Never destroyed, so that code running at exit can still write.
+OutputSink& engineSink()
 {
-    static std::mutex m;
-    return m;
-}
-EngineLogSink& logSink()
-{
-    static EngineLogSink sink;
-    return sink;
+    static OutputSink* pSink = new OutputSink(
+        [](const std::string& line)
+        {
+            std::string text = line;
+            text += '\n';
+            std::fwrite(text.data(), 1, text.size(), stderr);
+            std::fflush(stderr);
+        });
+    return *pSink;
 }
 } // namespace
 
 void engineLog(const std::string& line)
 {
-    EngineLogSink sink;
-    {
-        std::lock_guard<std::mutex> lock(logMutex());
-        sink = logSink();
-    }
-    if (sink)
-    {
-        sink(line);
-        return;
-    }
-    std::string text = line;
-    text += '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
+    engineSink().write(line);
 }
 
 EngineLogSink setEngineLogSink(EngineLogSink sink)
 {
-    std::lock_guard<std::mutex> lock(logMutex());
-    EngineLogSink previous = std::move(logSink());
-    logSink() = std::move(sink);
-    return previous;
+    return engineSink().replace(std::move(sink));
 }
 
 } // namespace engine

@@ -456,6 +456,19 @@ bool FileUtils::writeDataToFile(const Data& data, const std::string& path) const
     return writeAtomically(toDataPath(path), data.getBytes(), data.getSize());
 }
 
+AppendFile FileUtils::openForAppend(const std::string& path, long long nRestartAtBytes) const
+{
+    if (path.empty())
+        return AppendFile();
+    std::string target = toDataPath(path);
+    struct stat st;
+    if (nRestartAtBytes > 0 && stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<long long>(st.st_size) >= nRestartAtBytes)
+        ::unlink(target.c_str());
+    int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    return fd >= 0 ? AppendFile(fd) : AppendFile();
+}
+
 bool FileUtils::createDirectory(const std::string& path) const
 {
     if (path.empty())

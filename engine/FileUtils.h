@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AppendFile.h"
 #include "engine/Data.h"
 
 namespace engine
@@ -65,6 +66,11 @@ public:
     // into place, so readers never see a half-written file. The folder must exist.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
     bool writeDataToFile(const Data& data, const std::string& path) const;
+
+    // Opens the file for appending, creating it when missing (its folder must exist). With
+    // nRestartAtBytes above 0, a file that has already reached that size is deleted first and
+    // started anew. The result is closed (isOpen() false) when the file cannot be opened.
+    AppendFile openForAppend(const std::string& path, long long nRestartAtBytes = 0) const;
 
     // Creates the folder and its missing parents (mode 0775); true when it exists afterwards.
     bool createDirectory(const std::string& path) const;

@@ -29,7 +29,7 @@
 #include "core/DialogLogicDataMgr.h"
 #include "core/ObjectPoolMgr.h"
 #include "core/TimeLog.h"
-#include "engine/DesktopGameSdk.h"
+#include "engine/desktop/DesktopGameSdk.h"
 #include "game/AppDelegate.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"

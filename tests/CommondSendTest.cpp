@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopAppPlatform.h"
-#include "engine/DesktopTdLogic.h"
 #include "engine/EngineLog.h"
+#include "engine/desktop/DesktopAppPlatform.h"
+#include "engine/desktop/DesktopTdLogic.h"
 
 #include "support/GameRoots.h"
 #include "support/LoopbackGameServer.h"

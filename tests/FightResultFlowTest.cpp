@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
 
 #include "game/ClientStateMgr.h"
@@ -16,27 +17,7 @@ namespace
 
 using Bytes = CLoopbackGameServer::Bytes;
 
-// A body in the codec's little-endian layout.
-class Body
-{
-public:
-    Body& I(int nValue)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(nValue) >> (8 * i)));
-        return *this;
-    }
-    Body& U64(uint64_t uValue)
-    {
-        for (int i = 0; i < 8; ++i)
-            m_bytes.push_back(static_cast<unsigned char>(uValue >> (8 * i)));
-        return *this;
-    }
-    operator Bytes() const { return m_bytes; }
-
-private:
-    Bytes m_bytes;
-};
+using testsupport::Body;
 
 // A normal stage of three rounds fought headless from its 30022 to the result request: the
 // test plays the quiz's part (the answers, their statistics and the exchanges), the fight

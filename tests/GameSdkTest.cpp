@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/DesktopGameSdk.h"
 #include "engine/UserDefault.h"
+#include "engine/desktop/DesktopGameSdk.h"
 
 #include "support/LoginFixture.h"
 

@@ -1,6 +1,12 @@
 // The lower layers never reach up: each folder below may include only the folders under it.
 // Read from the sources themselves, so a new file is checked as soon as it exists.
 
+// GCC 12 takes a std::function inside the library's own regex compiler for uninitialised once
+// it optimises (a false positive in <regex>).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

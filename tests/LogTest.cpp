@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "Support/Log.h"
 #include "engine/FileUtils.h"
+#include "support/ConsoleCapture.h"
 #include "support/TempDir.h"
 
 namespace
@@ -62,6 +64,7 @@ TEST_F(LogTest, TheDevicePathLandsInTheDataFolder)
 
 TEST_F(LogTest, WritesTaggedTimestampedLinesWithTheTextUnchanged)
 {
+    testsupport::ConsoleCapture console;
     Log log;
     EXPECT_TRUE(log.Init(m_strPath.c_str())); // creates the missing folders
     log.StartLog();
@@ -79,6 +82,9 @@ TEST_F(LogTest, WritesTaggedTimestampedLinesWithTheTextUnchanged)
         "[ DEBUG ]:value 5", "[ INFO  ]:info",     "[ WARN  ]:warn",
         "[ ERROR ]:error x", "[ DEBUG ]:100%d %s", "[ DEBUG ]:raw %n %s text",
     };
+    // The console shows the path, then echoes each line as the file holds it.
+    EXPECT_EQ("======Log Path = " + m_strPath + "\n" + testsupport::TempDir::readFile(m_strPath),
+              console.text());
     const std::vector<std::string> vecLines = ReadLines();
     ASSERT_EQ(vecExpected.size(), vecLines.size());
     for (size_t i = 0; i < vecLines.size(); ++i)
@@ -137,10 +143,9 @@ TEST_F(LogTest, AThousandLinesTakeFourPasses)
 {
     Log log;
     log.Init(m_strPath.c_str());
-    ::testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     for (int i = 0; i < 1000; ++i)
         log.WriteLog("line " + std::to_string(i) + "\n");
-    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(300, log.WriteLogFile());
     EXPECT_EQ(300, log.WriteLogFile());
     EXPECT_EQ(300, log.WriteLogFile());
@@ -182,11 +187,11 @@ TEST_F(LogTest, OpenFailureIsReportedOnceAndKeepsTheLines)
     log.WriteLog("a\n");
     log.WriteLog("b\n");
 
-    ::testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     EXPECT_EQ(-1, log.WriteLogFile());
     EXPECT_EQ(-1, log.WriteLogFile());
     log.StopLog(); // cannot open either: skips the writes
-    const std::string strOut = ::testing::internal::GetCapturedStdout();
+    const std::string strOut = console.text();
     const std::string strMessage =
         "log\xb3\xf5\xca\xbc\xbb\xaf\xa3\xac\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xb3\xf6\xb4\xed!";
     size_t nFirst = strOut.find(strMessage);
@@ -200,10 +205,9 @@ TEST_F(LogTest, QueueIsBoundedAndTheDropIsReportedOnceTheFileOpens)
     Log log;
     log.Init(m_strPath.c_str());
     const size_t nExtra = 5;
-    ::testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     for (size_t i = 0; i < Log::MAX_QUEUED_LINES + nExtra; ++i)
         log.WriteLog("line " + std::to_string(i) + "\n");
-    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(Log::MAX_QUEUED_LINES, log.GetQueuedCount());
     while (log.WriteLogFile() > 0)
     {
@@ -221,7 +225,7 @@ TEST_F(LogTest, StopWritesWhatIsLeftAndThreadsMayWrite)
     Log log;
     log.Init(m_strPath.c_str());
     log.StartLog();
-    ::testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     std::vector<std::thread> vecThreads;
     for (int t = 0; t < 4; ++t)
         vecThreads.emplace_back(
@@ -233,8 +237,9 @@ TEST_F(LogTest, StopWritesWhatIsLeftAndThreadsMayWrite)
     for (std::thread& thread : vecThreads)
         thread.join();
     log.StopLog();
-    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(1000u, ReadLines().size());
+    const std::string strEchoed = console.text();
+    EXPECT_EQ(1000, std::count(strEchoed.begin(), strEchoed.end(), '\n')) << "every line is echoed";
 
     // Lines queued while stopped are written by the next stop.
     log.WriteLog("late\n");

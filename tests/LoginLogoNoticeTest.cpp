@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DesktopAppPlatform.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layout.h"
+#include "engine/desktop/DesktopAppPlatform.h"
 
 #include "support/ScreenFixture.h"
 #include "support/TableRecords.h"

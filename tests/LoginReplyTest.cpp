@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopGameSdk.h"
 #include "engine/UserDefault.h"
+#include "engine/desktop/DesktopGameSdk.h"
 
 #include "support/LoginFixture.h"
 

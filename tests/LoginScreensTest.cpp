@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Button.h"
-#include "engine/DesktopGameSdk.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/ImageView.h"
@@ -18,6 +17,7 @@
 #include "engine/ListView.h"
 #include "engine/Text.h"
 #include "engine/UserDefault.h"
+#include "engine/desktop/DesktopGameSdk.h"
 
 #include "support/LoginFixture.h"
 #include "support/LoopbackHttpServer.h"

@@ -6,9 +6,9 @@
 
 #include "engine/Application.h"
 #include "engine/Button.h"
-#include "engine/DesktopAppPlatform.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
+#include "engine/desktop/DesktopAppPlatform.h"
 
 #include "support/PromptFixture.h"
 

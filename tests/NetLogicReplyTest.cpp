@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ConsoleCapture.h"
 #include "support/GameRoots.h"
 
 #include "Net/NetMessageCache.h"
@@ -160,9 +161,9 @@ TEST_F(ReplyDispatchTest, IdsOutsideTheRangeOrWithoutAFunctionPostNothing)
     {
         SCOPED_TRACE(c.nMsgId);
         DataPacket packet = Packet(c.nMsgId);
-        testing::internal::CaptureStdout();
+        testsupport::ConsoleCapture console;
         Registry()->HandleMsg(packet);
-        EXPECT_EQ(c.strOutput, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(c.strOutput, console.text());
     }
     EXPECT_TRUE(g_vecCalled.empty());
     EXPECT_TRUE(m_receiver.m_vecIds.empty());

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopAppPlatform.h"
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/desktop/DesktopAppPlatform.h"
 
 #include "support/TempDir.h"
 

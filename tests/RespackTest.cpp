@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Support/AES.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -147,4 +148,61 @@ TEST_F(RespackTest, ExitStatusOfBadUse)
     for (const Case& c : cases)
         EXPECT_EQ(c.nStatus, RunTool(c.strArgs)) << c.strArgs;
     EXPECT_TRUE((ReadFile(plain) == Bytes{'a', 'b', 'c'}));
+}
+
+TEST_F(RespackTest, ReadsTheKeyFromAFileAndSaysWhyItFails)
+{
+    const std::string strTool = ToolPath().string();
+    const fs::path plain = m_dir / "plain.txt", keyFile = m_dir / "resource.key";
+    const Bytes content(64, 'k');
+    WriteFile(plain, content);
+    std::ofstream(keyFile) << "  " << kVectorKey << "\n";
+
+    // --opt=value and --opt value alike; the key file's blanks and line end are not part of the key.
+    testsupport::SProgramResult result =
+        testsupport::RunProgram(strTool, {"--key-file=" + keyFile.string(), "--iv", kVectorIv, plain.string(),
+                                          "-o", (m_dir / "out").string()});
+    ASSERT_EQ(0, result.nStatus) << result.strErr;
+    Bytes data = ReadFile(m_dir / "out");
+    ASSERT_TRUE(m_aes.DecodeData(data));
+    EXPECT_TRUE(data == content);
+
+    struct Case
+    {
+        std::vector<std::string> vecArgs;
+        int nStatus;
+        std::string strErr;
+    };
+    const std::string strTry = "Try 'respack --help' for more information.\n";
+    const std::string strMissing = (m_dir / "missing.key").string();
+    const Case cases[] = {
+        {{"--key-file", strMissing, "--iv", kVectorIv, plain.string()},
+         1,
+         "respack: cannot read key file " + strMissing + ": No such file or directory\n"},
+        {{"--key-file", keyFile.string(), "--key", kVectorKey, "--iv", kVectorIv, plain.string()},
+         2,
+         "respack: give only one of --key and --key-file\n" + strTry},
+        {{"--key-file", keyFile.string(), plain.string()},
+         2,
+         "respack: a key (--key or --key-file) and --iv go together\n" + strTry},
+        {{"--frobnicate=1", plain.string()}, 2, "respack: unknown option '--frobnicate'\n" + strTry},
+        {{plain.string(), "--iv"}, 2, "respack: option '--iv' needs a value\n" + strTry},
+        {{(m_dir / "missing.txt").string()},
+         1,
+         "respack: cannot read " + (m_dir / "missing.txt").string() + ": No such file or directory\n"},
+        {{"decode", m_dir.string(), "-o", (m_dir / "x").string()},
+         1,
+         "respack: cannot read " + m_dir.string() + ": Is a directory\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.vecArgs.front());
+        result = testsupport::RunProgram(strTool, c.vecArgs);
+        EXPECT_EQ(c.nStatus, result.nStatus);
+        EXPECT_EQ(c.strErr, result.strErr);
+    }
+    result = testsupport::RunProgram(strTool, {"--version"});
+    EXPECT_EQ(0, result.nStatus);
+    EXPECT_EQ(0u, result.strOut.find("respack ")) << result.strOut;
+    EXPECT_TRUE(ReadFile(plain) == content);
 }

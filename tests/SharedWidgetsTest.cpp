@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ConsoleCapture.h"
 #include "support/WidgetFixture.h"
 
 #include "engine/Button.h"
@@ -125,9 +126,9 @@ TEST_F(ListViewExTest, EdgeEventsOncePerTouchAndSliderFollowsScroll)
 
 TEST_F(ListViewExTest, NullListIsReportedAndIgnored)
 {
-    testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     m_ex.PushListView(nullptr, 0.0f, 0.0f, 2.0f, true, true, ScrollView::Direction::BOTH);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CListViewEx::PushListView(ListView *pListView)\n");
+    EXPECT_EQ(console.take(), "CListViewEx::PushListView(ListView *pListView)\n");
     EXPECT_EQ(m_ex.GetListView(), nullptr);
     m_ex.SetListToTop();
 }
@@ -137,9 +138,9 @@ TEST_F(WidgetFixture, TableButtonsSelectOneAndReportTheIndex)
     CTableBtn tabs;
     PageRecorder rec;
     tabs.AddListenerEvent(&rec, &PageRecorder::OnTab);
-    testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     tabs.PushButton(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CTableBtn::PushButton(Button* pButton)\n");
+    EXPECT_EQ(console.take(), "CTableBtn::PushButton(Button* pButton)\n");
     std::vector<Button*> vecButtons;
     for (int i = 0; i < 3; ++i)
     {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopAppPlatform.h"
 #include "engine/EventDispatcher.h"
 #include "engine/UserDefault.h"
+#include "engine/desktop/DesktopAppPlatform.h"
 
 #include "support/PromptFixture.h"
 

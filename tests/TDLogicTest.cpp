@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopTdLogic.h"
+#include "engine/desktop/DesktopTdLogic.h"
 
 #include "support/TableRegistryTest.h"
 #include "support/TempDir.h"

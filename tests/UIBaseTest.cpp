@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ConsoleCapture.h"
 #include "support/ScreenFixture.h"
 
 #include "engine/Button.h"
@@ -80,9 +81,9 @@ protected:
 
 TEST_F(UIBaseTest, AMissingFirstButtonIsReportedAndStopsEveryListener)
 {
-    testing::internal::CaptureStdout();
+    testsupport::ConsoleCapture console;
     CTestPanel* pPanel = MakePanel();
-    std::string strOut = testing::internal::GetCapturedStdout();
+    std::string strOut = console.take();
 
     EXPECT_NE(std::string::npos, strOut.find("Error: ID:(99) relating dialog control invalid.\n"));
     EXPECT_NE(std::string::npos, strOut.find("Error: ID:(97) relating dialog control invalid.\n"));

@@ -117,6 +117,14 @@ TEST_F(UIToolHelperTest, AccountChecksMatchTheWholeText)
         {strLong, false, false},
         // A zero byte is part of the text, not its end.
         {std::string("abc123\0xyz!", 11), false, false},
+        {std::string("abc123\0", 7), false, false},
+        {std::string("\0abc123", 7), false, false},
+        {std::string("\0x@mail.com", 11), false, true},
+        {std::string("x@ma\0il.com", 11), false, false},
+        // POSIX brackets: a backslash is itself, "\-_" is the range from "\" to "_", so "-" is out.
+        {"-@mail.com", false, false},
+        {"\\@mail.com", false, true},
+        {"]^@mail.com", false, true},
     };
     for (const Case& c : cases)
     {

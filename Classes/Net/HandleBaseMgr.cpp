@@ -4,6 +4,7 @@
 
 #include "Net/HandleBase.h"
 #include "Support/DataPacket.h"
+#include "engine/Console.h"
 
 CHandleBaseMgr::~CHandleBaseMgr()
 {
@@ -33,7 +34,7 @@ bool CHandleBaseMgr::ProcessMessage(DataPacket* pPacket)
     HandleFun pFun = GetSystemHandle(uId);
     if (pFun == nullptr)
     {
-        std::printf(" unimplement handle message_id = <%d>\n", static_cast<int>(pPacket->m_nMsgId));
+        engine::consolePrintf(" unimplement handle message_id = <%d>\n", static_cast<int>(pPacket->m_nMsgId));
         return false;
     }
     // The result of the reply function is not used: a rejected body still counts as handled.

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <sys/time.h>
 
+#include "engine/Console.h"
 #include "engine/Limits.h"
 #include "engine/UserDefault.h"
 
@@ -234,7 +234,7 @@ std::string CNetLogic::GetCheckServerOpenUrl()
     if (m_nOpenCheckPort != 0)
         strHost += ":" + std::to_string(m_nOpenCheckPort);
     const std::string strUrl = "http://" + strHost + "/test.api";
-    std::printf("GetCheckServerOpenUrl === %s\n", strUrl.c_str());
+    engine::consolePrintf("GetCheckServerOpenUrl === %s\n", strUrl.c_str());
     if (Log* pLog = Log::Current())
         pLog->WriteDebugLog("GetCheckServerOpenUrl === %s", strUrl.c_str());
     return strUrl;
@@ -270,9 +270,9 @@ std::string CNetLogic::DNS(const std::string& strHost)
 
 int CNetLogic::GetCurTime()
 {
-    timeval tv;
-    gettimeofday(&tv, nullptr);
-    const long long nMs = static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    const long long nMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
     return static_cast<int>(static_cast<unsigned int>(nMs));
 }
 

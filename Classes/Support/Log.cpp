@@ -3,10 +3,9 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 #include "Support/TextFormat.h"
+#include "engine/Console.h"
 #include "engine/FileUtils.h"
 
 std::atomic<Log*> Log::s_pCurrent(nullptr);
@@ -38,20 +37,6 @@ std::string MapDevicePath(const char* szPath)
     return engine::FileUtils::getInstance()->mapDevicePath(szPath);
 }
 
-// Creates every missing folder of strDir with mode 0775.
-void CreateFolders(const std::string& strDir)
-{
-    for (size_t nPos = 1; nPos <= strDir.size(); ++nPos)
-    {
-        if (nPos != strDir.size() && strDir[nPos] != '/')
-            continue;
-        std::string strPart = strDir.substr(0, nPos);
-        struct stat st;
-        if (stat(strPart.c_str(), &st) != 0)
-            mkdir(strPart.c_str(), 0775);
-    }
-}
-
 } // namespace
 
 Log::Log()
@@ -77,11 +62,11 @@ bool Log::Init(const char* szPath)
 {
     if (szPath == nullptr)
         szPath = "";
-    printf("======Log Path = %s\n", szPath);
+    engine::consolePrintf("======Log Path = %s\n", szPath);
     m_strPath = MapDevicePath(szPath);
     size_t nSlash = m_strPath.rfind('/');
     if (nSlash != std::string::npos && nSlash > 0)
-        CreateFolders(m_strPath.substr(0, nSlash));
+        engine::FileUtils::getInstance()->createDirectory(m_strPath.substr(0, nSlash));
     return true;
 }
 
@@ -107,19 +92,18 @@ void Log::StopLog()
         if (m_listLines.empty() && m_nDropped == 0)
             return;
     }
-    FILE* pFile = OpenLogFile();
-    if (pFile == nullptr)
+    engine::AppendFile file = OpenLogFile();
+    if (!file.isOpen())
         return;
-    WriteDroppedNotice(pFile);
+    WriteDroppedNotice(file);
     std::string strLine;
     while (PopLine(strLine))
-        fwrite(strLine.data(), 1, strLine.size(), pFile);
-    fclose(pFile);
+        file.write(strLine);
 }
 
 std::string Log::ComposeLine(const char* szTag, const char* pText, size_t nLength)
 {
-    time_t now = time(nullptr);
+    time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     struct tm tmNow;
     localtime_r(&now, &tmNow);
     char szTime[64];
@@ -208,7 +192,7 @@ void Log::WriteLog(const std::string& strLine)
         }
         m_listLines.push_back(strLine);
     }
-    fwrite(strLine.data(), 1, strLine.size(), stdout);
+    engine::consoleWrite(strLine);
 }
 
 size_t Log::GetQueuedCount()
@@ -227,31 +211,28 @@ bool Log::PopLine(std::string& strLine)
     return true;
 }
 
-FILE* Log::OpenLogFile()
+engine::AppendFile Log::OpenLogFile()
 {
-    struct stat st;
-    if (stat(m_strPath.c_str(), &st) == 0 && static_cast<long long>(st.st_size) >= MAX_FILE_BYTES)
-        remove(m_strPath.c_str());
-    FILE* pFile = m_strPath.empty() ? nullptr : fopen(m_strPath.c_str(), "a+");
-    if (pFile == nullptr)
+    engine::AppendFile file = engine::FileUtils::getInstance()->openForAppend(m_strPath, MAX_FILE_BYTES);
+    if (!file.isOpen())
     {
         // Reported once per run of failures; the writer retries with a growing delay.
         if (!m_bOpenFailReported)
         {
-            printf("%s\n", OPEN_FAILED_TEXT);
+            engine::consolePrintf("%s\n", OPEN_FAILED_TEXT);
             m_bOpenFailReported = true;
         }
         m_nNextOpenMs = NowMs() + m_nOpenDelayMs;
         m_nOpenDelayMs = (m_nOpenDelayMs * 2 > MAX_OPEN_DELAY_MS) ? MAX_OPEN_DELAY_MS : m_nOpenDelayMs * 2;
-        return nullptr;
+        return file;
     }
     m_bOpenFailReported = false;
     m_nOpenDelayMs = 1;
     m_nNextOpenMs = 0;
-    return pFile;
+    return file;
 }
 
-void Log::WriteDroppedNotice(FILE* pFile)
+void Log::WriteDroppedNotice(engine::AppendFile& file)
 {
     unsigned long long nDropped;
     {
@@ -263,8 +244,7 @@ void Log::WriteDroppedNotice(FILE* pFile)
         return;
     std::string strText =
         "Log: " + std::to_string(nDropped) + " older lines were dropped while the queue was full";
-    std::string strLine = ComposeLine(TAG_WARN, strText.data(), strText.size());
-    fwrite(strLine.data(), 1, strLine.size(), pFile);
+    file.write(ComposeLine(TAG_WARN, strText.data(), strText.size()));
 }
 
 int Log::WriteLogFile()
@@ -274,18 +254,17 @@ int Log::WriteLogFile()
         if (m_listLines.empty() && m_nDropped == 0)
             return 0;
     }
-    FILE* pFile = OpenLogFile();
-    if (pFile == nullptr)
+    engine::AppendFile file = OpenLogFile();
+    if (!file.isOpen())
         return -1;
-    WriteDroppedNotice(pFile);
+    WriteDroppedNotice(file);
     int nCount = 0;
     std::string strLine;
     while (nCount < MAX_LINES_PER_PASS && PopLine(strLine))
     {
-        fwrite(strLine.data(), 1, strLine.size(), pFile);
+        file.write(strLine);
         ++nCount;
     }
-    fclose(pFile);
     return nCount;
 }
 

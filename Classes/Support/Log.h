@@ -4,14 +4,15 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstddef>
-#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "engine/AppendFile.h"
+
 // The client's one log. Callers compose a line on their own thread; it is queued under a mutex
-// and echoed to standard output, and the log's writer thread appends queued lines to the file,
+// and echoed to the console (engine/Console.h), and the log's writer thread appends queued lines to the file,
 // opening and closing it once per pass. Line: level tag, local time
 // "%-4d-%02d-%02d %02d:%02d:%02d ", the text, a line feed. Any thread may write.
 class Log
@@ -47,7 +48,7 @@ public:
     void WriteWarningLog(const std::string& strText);
     void WriteErrorLog(const std::string& strText);
 
-    // Queues one composed line (with its line feed) and echoes it to standard output.
+    // Queues one composed line (with its line feed) and echoes it to the console.
     void WriteLog(const std::string& strLine);
 
     // One writer pass: opens the file (deleting it first when it has reached MAX_FILE_BYTES),
@@ -66,8 +67,8 @@ private:
     void WriteText(const char* szTag, const std::string& strText);
     void WriteFormatted(const char* szTag, const char* szFormat, va_list args);
     static std::string ComposeLine(const char* szTag, const char* pText, size_t nLength);
-    FILE* OpenLogFile();
-    void WriteDroppedNotice(FILE* pFile);
+    engine::AppendFile OpenLogFile();
+    void WriteDroppedNotice(engine::AppendFile& file);
     bool PopLine(std::string& strLine);
     void Run();
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Console.h"
 #include "engine/IAppPlatform.h"
 
 namespace
@@ -51,46 +52,46 @@ std::string CPlatform::GetIpAddress()
 std::string CPlatform::GetPackageName()
 {
     std::string strPackageName;
-    std::printf("CPlatform::GetPackageName:Begin\n");
+    engine::consolePrintf("CPlatform::GetPackageName:Begin\n");
     if (engine::IAppPlatform* pPlatform = FindMethod("GetPackageName", SIG_STRING))
     {
-        std::printf("CPlatform::GetPackageName:Have\n");
+        engine::consolePrintf("CPlatform::GetPackageName:Have\n");
         strPackageName = pPlatform->GetPackageName();
     }
-    std::printf("CPlatform::GetPackageName:strPackageName = %s\n", strPackageName.c_str());
-    std::printf("CPlatform::GetPackageName:End\n");
+    engine::consolePrintf("CPlatform::GetPackageName:strPackageName = %s\n", strPackageName.c_str());
+    engine::consolePrintf("CPlatform::GetPackageName:End\n");
     return strPackageName;
 }
 
 int CPlatform::GetMemSize()
 {
     int nMem = 0;
-    std::printf("GetMemSize\n");
+    engine::consolePrintf("GetMemSize\n");
     if (engine::IAppPlatform* pPlatform = FindMethod("GetMem", SIG_INT))
     {
-        std::printf("GetMemSize call\n");
+        engine::consolePrintf("GetMemSize call\n");
         nMem = pPlatform->GetMem();
     }
     else
     {
-        std::printf("Can not fint GetMem Func\n");
+        engine::consolePrintf("Can not fint GetMem Func\n");
     }
-    std::printf("GetMemSize ret:%d\n", nMem);
+    engine::consolePrintf("GetMemSize ret:%d\n", nMem);
     return nMem;
 }
 
 bool CPlatform::IsNetActive()
 {
-    std::printf("IsNetActive\n");
+    engine::consolePrintf("IsNetActive\n");
     engine::IAppPlatform* pPlatform = FindMethod("IsNetActive", SIG_INT);
     if (pPlatform == nullptr)
     {
-        std::printf("Can not fint IsNetActive Func\n");
+        engine::consolePrintf("Can not fint IsNetActive Func\n");
         return false;
     }
-    std::printf("IsNetActive call\n");
+    engine::consolePrintf("IsNetActive call\n");
     int nActive = pPlatform->IsNetActive();
-    std::printf("IsNetActive call = %d\n", nActive);
+    engine::consolePrintf("IsNetActive call = %d\n", nActive);
     return nActive != 0;
 }
 

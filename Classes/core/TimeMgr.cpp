@@ -1,9 +1,9 @@
 #include "core/TimeMgr.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <sys/time.h>
 
 namespace
 {
@@ -47,9 +47,9 @@ void CTimeMgr::Restart()
 
 long long CTimeMgr::GetDeviceMilliseconds() const
 {
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    return static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 long long CTimeMgr::GetDeviceSeconds() const

@@ -11,6 +11,7 @@
 #include "UI/game/UpdateResourcesUI.h"
 #include "UI/game/UpdateRetryPrompt.h"
 #include "core/Platform.h"
+#include "engine/Console.h"
 #include "game/GameLogicMgr.h"
 #include "tables/GameConfigMgr.h"
 #include "tables/TableDataMgr.h"
@@ -104,18 +105,18 @@ engine::AssetsManager* CUpdateResources::GetAssetManager()
     std::string strPackageUrl = GetConfigString(EGameConfig_PackageUrl);
     std::string strVersionFileUrl = GetConfigString(EGameConfig_FirstVersionFileUrl);
     std::string strPackageName = CPlatform::GetInstance()->GetPackageName();
-    std::printf("HelloWorld::InitGame:strPackageName = %s\n", strPackageName.c_str());
+    engine::consolePrintf("HelloWorld::InitGame:strPackageName = %s\n", strPackageName.c_str());
     std::string strSavePath;
     if (!strPackageName.empty())
     {
         strSavePath = "/data/data/" + strPackageName + "/files/";
-        std::printf("HelloWorld::InitGame:strResourcesSavePath = %s\n", strSavePath.c_str());
+        engine::consolePrintf("HelloWorld::InitGame:strResourcesSavePath = %s\n", strSavePath.c_str());
     }
     else
     {
         strSavePath = GetConfigString(EGameConfig_DownloadFolder);
     }
-    std::printf("HelloWorld::InitGame:strResourcesSavePath1 = %s\n", strSavePath.c_str());
+    engine::consolePrintf("HelloWorld::InitGame:strResourcesSavePath1 = %s\n", strSavePath.c_str());
     m_pAssetManager = new engine::AssetsManager(strPackageUrl, strVersionFileUrl, strSavePath);
     m_pAssetManager->setDelegate(this);
     m_pAssetManager->setConnectionTimeout(CONNECTION_TIMEOUT_SECONDS);
@@ -157,18 +158,18 @@ void CUpdateResources::reset()
 
 bool CUpdateResources::DownAndDecompression(bool bFirst)
 {
-    std::printf("CUpdateResources::DownAndDecompression Begin1\n");
+    engine::consolePrintf("CUpdateResources::DownAndDecompression Begin1\n");
     if (m_pAssetManager == nullptr)
         return false;
-    std::printf("CUpdateResources::DownAndDecompression Begin2\n");
+    engine::consolePrintf("CUpdateResources::DownAndDecompression Begin2\n");
     if (bFirst)
     {
-        std::printf("CUpdateResources::DownAndDecompression Begin3\n");
+        engine::consolePrintf("CUpdateResources::DownAndDecompression Begin3\n");
         m_vecVersion.clear();
         AnalysisVersion(GetUserDefaultVersion(), m_vecVersion);
         SetVersion(3, GetVersion(3) + 1);
     }
-    std::printf("CUpdateResources::DownAndDecompression Begin4\n");
+    engine::consolePrintf("CUpdateResources::DownAndDecompression Begin4\n");
     // The version goes with the address: the package is signed for it and installs as it.
     m_pAssetManager->setPackageUrl(GetConfigString(EGameConfig_PackageUrl) + GetVersionStr() +
                                        GetConfigString(EGameConfig_PackageSuffix),
@@ -273,8 +274,8 @@ void CUpdateResources::onProgress(int nPercent)
 
 void CUpdateResources::onSuccess()
 {
-    std::printf("CUpdateResources::onSuccess Begin1\n");
-    std::printf("CUpdateResources::onSuccess Begin2\n");
+    engine::consolePrintf("CUpdateResources::onSuccess Begin1\n");
+    engine::consolePrintf("CUpdateResources::onSuccess Begin2\n");
     SetUserDefaultVersion(GetVersionStr());
     if (CheckVersionAfterDown())
     {
@@ -285,7 +286,7 @@ void CUpdateResources::onSuccess()
     {
         EndUpdate();
     }
-    std::printf("CUpdateResources::onSuccess End\n");
+    engine::consolePrintf("CUpdateResources::onSuccess End\n");
 }
 
 void CUpdateResources::onError(engine::AssetsManager::ErrorCode eCode)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopAppPlatform.h"
+#include "engine/desktop/DesktopAppPlatform.h"
 
 #include "support/BodyBuilder.h"
 #include "support/LoopbackGameServer.h"

@@ -1,5 +1,6 @@
 #include "UI/framework/ListViewEx.h"
 
+#include "engine/Console.h"
 #include <cstdio>
 
 namespace
@@ -14,7 +15,7 @@ void CListViewEx::PushListView(engine::ListView* pListView, float fQuickDistance
 {
     if (pListView == nullptr)
     {
-        std::printf("CListViewEx::PushListView(ListView *pListView)\n");
+        engine::consolePrintf("CListViewEx::PushListView(ListView *pListView)\n");
         return;
     }
     m_pListView = pListView;

@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "engine/Button.h"
+#include "engine/Console.h"
 
 void CTableBtn::PushButton(engine::Button* pButton)
 {
     if (pButton == nullptr)
     {
-        std::printf("CTableBtn::PushButton(Button* pButton)\n");
+        engine::consolePrintf("CTableBtn::PushButton(Button* pButton)\n");
         return;
     }
     pButton->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(m_vecButtons.size())));

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/Console.h"
 #include "engine/Layer.h"
 #include "engine/Widget.h"
 
@@ -77,7 +78,7 @@ public:
     // The line written for a control that is not in the layout.
     static void ReportMissingCtrl(int nTag)
     {
-        std::printf("Error: ID:(%d) relating dialog control invalid.\n", nTag);
+        engine::consolePrintf("Error: ID:(%d) relating dialog control invalid.\n", nTag);
     }
 
     static bool IsTouchEnded(engine::TouchEventType eType) { return eType == engine::TOUCH_EVENT_ENDED; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Button.h"
+#include "engine/Console.h"
 #include "engine/Director.h"
 #include "engine/FadeIn.h"
 #include "engine/ImageView.h"
@@ -559,20 +560,20 @@ void CUIManager::FrameOnMove(float dt)
     CNewbieLogic* pNewbie = pLogic != nullptr ? pLogic->GetNewbieLogic() : nullptr;
     if (m_bLogoutRequest.exchange(false))
     {
-        std::printf("CUIManager::FrameOnMove:Begin\n");
+        engine::consolePrintf("CUIManager::FrameOnMove:Begin\n");
         if (pNewbie != nullptr)
             pNewbie->SetShowNewbie(-1);
         if (CPlayer::m_pInstance != nullptr)
             CPlayer::m_pInstance->BackToLogin();
-        std::printf("CUIManager::FrameOnMove::End\n");
+        engine::consolePrintf("CUIManager::FrameOnMove::End\n");
     }
     if (m_bReLoginRequest.exchange(false))
     {
-        std::printf("CUIManager::FrameOnMove:Begin\n");
+        engine::consolePrintf("CUIManager::FrameOnMove:Begin\n");
         if (pNewbie != nullptr)
             pNewbie->SetShowNewbie(-1);
         CPlatform::GetInstance()->LoginGame();
-        std::printf("CUIManager::FrameOnMove::End\n");
+        engine::consolePrintf("CUIManager::FrameOnMove::End\n");
     }
     CSingleMgr::FrameOnMove(dt);
 }

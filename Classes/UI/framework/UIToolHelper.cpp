@@ -1,10 +1,9 @@
 #include "UI/framework/UIToolHelper.h"
 
-#include <regex.h>
-
 #include <algorithm>
 
 #include "engine/Button.h"
+#include "engine/ExtendedRegex.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
 #include "engine/Layout.h"
@@ -76,17 +75,7 @@ void CUIToolHelper::SetTextField(engine::TextField* pField, const std::string& s
 
 bool CUIToolHelper::VerifyRegex(const std::string& strText, const std::string& strPattern)
 {
-    regex_t regex;
-    if (regcomp(&regex, strPattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0)
-        return false;
-    // The range is given explicitly, so the text is matched to its last byte, zero bytes
-    // included, rather than through a buffer of fixed size.
-    regmatch_t range[1];
-    range[0].rm_so = 0;
-    range[0].rm_eo = static_cast<regoff_t>(strText.size());
-    bool bMatch = regexec(&regex, strText.c_str(), 1, range, REG_STARTEND) == 0;
-    regfree(&regex);
-    return bMatch;
+    return engine::searchExtendedRegex(strText, strPattern);
 }
 
 bool CUIToolHelper::VerifyPassword(const std::string& strText)

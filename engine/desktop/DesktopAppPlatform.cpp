@@ -1,4 +1,4 @@
-#include "engine/DesktopAppPlatform.h"
+#include "engine/desktop/DesktopAppPlatform.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>

@@ -1,4 +1,4 @@
-#include "engine/DesktopGameSdk.h"
+#include "engine/desktop/DesktopGameSdk.h"
 
 #include <chrono>
 #include <map>

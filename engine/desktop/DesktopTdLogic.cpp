@@ -1,4 +1,4 @@
-#include "engine/DesktopTdLogic.h"
+#include "engine/desktop/DesktopTdLogic.h"
 
 #include <cstdio>
 #include <utility>
