@@ -239,7 +239,7 @@ protected:
         out << "\nsign-in " << Player().GetSignInMgr()->GetSignedDayCount() << ' '
             << Player().GetSignInMgr()->GetLastSignInDay() << ' '
             << Player().GetSignInMgr()->GetSectionRewardTakenCount();
-        out << "\ntasks " << Player().GetTaskMgr()->GetTaskCount(3) << ' '
+        out << "\ntasks " << Player().GetTaskMgr()->GetTaskCountData(3) << ' '
             << (Player().GetTaskMgr()->GetTaskCompleteData(501) != nullptr);
         out << "\nrecharge " << Player().m_RechargeCom.GetRechargeTime(1) << ' '
             << Player().m_RechargeCom.GetRechargeTime(2);

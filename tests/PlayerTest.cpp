@@ -16,6 +16,9 @@
 #include "tables/FubenBase.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/ReliveGold.h"
+#include "tables/SerialTable.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TaskCountTypeData.h"
 
 namespace
 {
@@ -66,11 +69,22 @@ protected:
         Clock().SetDeviceTime(nSeconds);
         Player().FrameOnMove(0.016f);
     }
-    int HourCount() { return Player().GetTaskMgr()->GetTaskCount(1); }
+    int HourCount() { return Player().GetTaskMgr()->GetTaskCountData(1); }
+    // The hour count type, kept across days so the counts add up.
+    void AddHourCountType()
+    {
+        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+        if (pTables->GetTable(TABLE_TASK_COUNT_TYPE) == nullptr)
+            pTables->CreateTable(TABLE_TASK_COUNT_TYPE, new CSerialTable());
+        CTaskCountTypeData* pType = new CTaskCountTypeData();
+        pType->SetId(1);
+        pTables->GetTable(TABLE_TASK_COUNT_TYPE)->PushInfo(pType);
+    }
 };
 
 TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
 {
+    AddHourCountType();
     CSignInMgr* pSignIn = Player().GetSignInMgr();
     pSignIn->SetSignedDay(3);
 
@@ -81,20 +95,21 @@ TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
     EXPECT_TRUE(DailyCountersKept());
     EXPECT_EQ(0, HourCount());
 
-    // Midnight into 1 June: a new month, a new day and a new hour, each once.
+    // Midnight into 1 June: a new month, a new day and a new hour, each once; the day
+    // change and the hour tick each count the hour.
     FrameAt(START_TIME + 30 * 60);
     EXPECT_TRUE(DailyCountersZero());
     EXPECT_EQ(5, Numbers().GetRune());
     EXPECT_EQ(0, pSignIn->GetSignedDayCount());
-    EXPECT_EQ(1, HourCount());
+    EXPECT_EQ(2, HourCount());
     FrameAt(START_TIME + 40 * 60);
-    EXPECT_EQ(1, HourCount());
+    EXPECT_EQ(2, HourCount());
 
     // The next hour counts once more but resets nothing else.
     FillDailyCounters();
     pSignIn->SetSignedDay(1);
     FrameAt(START_TIME + 90 * 60);
-    EXPECT_EQ(2, HourCount());
+    EXPECT_EQ(3, HourCount());
     EXPECT_TRUE(DailyCountersKept());
 
     // The same day number a month later (client closed in between) resets the month only.
@@ -105,6 +120,7 @@ TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
 
 TEST_F(PlayerRecordTest, TheLoginsServerTimeMovesTheDateWithoutResets)
 {
+    AddHourCountType();
     FrameAt(START_TIME);
     FillDailyCounters();
 
@@ -120,7 +136,7 @@ TEST_F(PlayerRecordTest, TheLoginsServerTimeMovesTheDateWithoutResets)
     // The server's next midnight resets as usual.
     FrameAt(START_TIME + 12 * HOUR + 30 * 60);
     EXPECT_TRUE(DailyCountersZero());
-    EXPECT_EQ(1, HourCount());
+    EXPECT_EQ(2, HourCount());
 }
 
 TEST_F(PlayerRecordTest, StageQuestions)

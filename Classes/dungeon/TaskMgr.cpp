@@ -9,6 +9,7 @@
 #include "tables/ETable.h"
 #include "tables/TableBase.h"
 #include "tables/TableDataMgr.h"
+#include "tables/TaskCountTypeData.h"
 #include "tables/TaskData.h"
 
 namespace
@@ -17,6 +18,13 @@ namespace
 const int TASK_KIND_NORMAL = 0;
 const int TASK_KIND_REWARD = 1;
 const int TASK_KIND_RECHARGE = 2;
+// "cleartype" values of taskcount.tab.
+const int COUNT_CLEAR_DAILY = 1;
+const int COUNT_CLEAR_DECREASE = 2;
+// Count types the client itself credits: the hour tick and the days of play.
+const int COUNT_TYPE_HOUR = 1;
+const int COUNT_TYPE_DAILY = 21;
+const int COUNT_DAILY_CEILING = 7;
 
 const CTaskData* TaskRow(int nTask)
 {
@@ -38,14 +46,83 @@ bool IsTimed(const CTaskData& task)
 
 void CTaskMgr::AddTaskCountData(int nType, int nCount, int nValue)
 {
-    // The value is matched against the conditions of the type's tasks once they are loaded.
-    (void)nValue;
-    if (nType < 1)
-        return;
-    m_mapTaskCount[nType] += nCount;
+    // taskcount.tab may relate types in a cycle; each is credited once per event.
+    std::set<int> setCounted;
+    CountType(nType, nCount, nValue, setCounted);
 }
 
-int CTaskMgr::GetTaskCount(int nType) const
+void CTaskMgr::CountType(int nType, int nCount, int nValue, std::set<int>& setCounted)
+{
+    if (nType < 1 || !setCounted.insert(nType).second)
+        return;
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const CTaskCountTypeData* pType =
+        pTables != nullptr ? pTables->GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, nType) : nullptr;
+    if (pType == nullptr)
+        return;
+    for (int nTask : pType->GetTasks())
+    {
+        const CTaskData* pTask = TaskRow(nTask);
+        if (pTask == nullptr || pTask->GetTarget() <= 0)
+            continue;
+        const bool bMatch = IsTimed(*pTask) ? pTask->GetTarget() <= nValue && nValue < pTask->GetOverTime()
+                                            : pTask->GetTarget() == nValue;
+        if (bMatch)
+        {
+            AddTaskCompleteNum(nTask, nCount);
+            break;
+        }
+    }
+    m_mapTaskCount[nType] += nCount;
+    for (int nRelative : pType->GetRelative())
+        CountType(nRelative, nCount, nValue, setCounted);
+}
+
+void CTaskMgr::AddTaskCompleteNum(int nTask, int nCount)
+{
+    m_mapTaskComplete[nTask].nProgress += nCount;
+}
+
+bool CTaskMgr::GetTaskIsCompleted(int nTask) const
+{
+    const TaskCompleteData* pRecord = GetTaskCompleteData(nTask);
+    return pRecord != nullptr && pRecord->nState >= 1;
+}
+
+void CTaskMgr::ResetTaskCountData()
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    for (auto& counter : m_mapTaskCount)
+    {
+        const CTaskCountTypeData* pType =
+            pTables != nullptr ? pTables->GetData<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, counter.first)
+                               : nullptr;
+        if (pType == nullptr)
+            continue;
+        if (pType->GetClearType() == COUNT_CLEAR_DAILY)
+            counter.second = 0;
+        else if (pType->GetClearType() == COUNT_CLEAR_DECREASE && counter.second > 0)
+            --counter.second;
+    }
+    for (auto& record : m_mapTaskComplete)
+    {
+        const CTaskData* pTask = TaskRow(record.first);
+        if (pTask != nullptr && pTask->GetType() == TASK_KIND_NORMAL)
+            record.second = TaskCompleteData{};
+    }
+}
+
+void CTaskMgr::ResetDayData()
+{
+    ResetTaskCountData();
+    CTimeMgr* pClock = Clock();
+    AddTaskCountData(COUNT_TYPE_HOUR, 1, pClock != nullptr ? pClock->GetHour() : 0);
+    // The daily type climbs by one a day up to its ceiling.
+    if (GetTaskCountData(COUNT_TYPE_DAILY) <= COUNT_DAILY_CEILING - 1)
+        AddTaskCountData(COUNT_TYPE_DAILY, 1, -1);
+}
+
+int CTaskMgr::GetTaskCountData(int nType) const
 {
     auto it = m_mapTaskCount.find(nType);
     return it != m_mapTaskCount.end() ? it->second : 0;
@@ -61,10 +138,10 @@ void CTaskMgr::SetTaskCountData(int nType, int nValue, int nUnused)
 void CTaskMgr::SetTaskCompleteData(int nTask, int nState, int nProgress)
 {
     if (nTask > 0)
-        m_mapTaskComplete[nTask] = STaskCompleteData{nState, nProgress};
+        m_mapTaskComplete[nTask] = TaskCompleteData{nState, nProgress};
 }
 
-const STaskCompleteData* CTaskMgr::GetTaskCompleteData(int nTask) const
+const TaskCompleteData* CTaskMgr::GetTaskCompleteData(int nTask) const
 {
     auto it = m_mapTaskComplete.find(nTask);
     return it != m_mapTaskComplete.end() ? &it->second : nullptr;
@@ -87,11 +164,11 @@ int CTaskMgr::GetTaskCanShow(int nTask) const
         return TASK_HIDDEN;
     if (pTask->GetForegroundTask() > 0)
     {
-        const STaskCompleteData* pFore = GetTaskCompleteData(pTask->GetForegroundTask());
+        const TaskCompleteData* pFore = GetTaskCompleteData(pTask->GetForegroundTask());
         if (pFore == nullptr || pFore->nState < 1)
             return TASK_WAIT_FOREGROUND;
     }
-    const STaskCompleteData* pRecord = GetTaskCompleteData(nTask);
+    const TaskCompleteData* pRecord = GetTaskCompleteData(nTask);
     const int nState = pRecord != nullptr ? pRecord->nState : 0;
     switch (pTask->GetType())
     {
@@ -112,7 +189,7 @@ bool CTaskMgr::GetTaskIsComplete(int nTask) const
     CTableBase* pCountTypes = pTables != nullptr ? pTables->GetTable(TABLE_TASK_COUNT_TYPE) : nullptr;
     if (pTask == nullptr || pCountTypes == nullptr || pCountTypes->FindData(pTask->GetCountId()) == nullptr)
         return false;
-    const STaskCompleteData* pRecord = GetTaskCompleteData(nTask);
+    const TaskCompleteData* pRecord = GetTaskCompleteData(nTask);
     if (IsTimed(*pTask))
     {
         CTimeMgr* pClock = Clock();
@@ -123,7 +200,7 @@ bool CTaskMgr::GetTaskIsComplete(int nTask) const
     }
     if (pTask->GetTarget() > 0)
         return pRecord != nullptr && pRecord->nProgress >= pTask->GetVal();
-    return GetTaskCount(pTask->GetCountId()) >= pTask->GetVal();
+    return GetTaskCountData(pTask->GetCountId()) >= pTask->GetVal();
 }
 
 void CTaskMgr::RefreshIsHaveCompleteTask()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 // One task's completion record: its state (1 or more once done or claimed) and progress.
-struct STaskCompleteData
+struct TaskCompleteData
 {
     int nState = 0;
     int nProgress = 0;
@@ -26,15 +27,20 @@ public:
 
     CTaskMgr() = default;
 
-    // Adds the count to the counter of a count type; types below 1 are ignored.
+    // Counts an event of a count type: the first task of the type whose "target" matches the
+    // value gets its own progress, the counter grows, and the related types count alike, each
+    // type once per event. Types below 1 or missing from the table are ignored.
     void AddTaskCountData(int nType, int nCount, int nValue);
-    int GetTaskCount(int nType) const;
+    int GetTaskCountData(int nType) const;
     // Sets a counter (types above 0); the third value is not read.
     void SetTaskCountData(int nType, int nValue, int nUnused);
 
     // Records of tasks above 0.
     void SetTaskCompleteData(int nTask, int nState, int nProgress);
-    const STaskCompleteData* GetTaskCompleteData(int nTask) const;
+    const TaskCompleteData* GetTaskCompleteData(int nTask) const;
+    bool GetTaskIsCompleted(int nTask) const;
+    // Adds to the task's own progress, creating the record when missing.
+    void AddTaskCompleteNum(int nTask, int nCount);
 
     void SetTaskType(int nType) { m_nTaskType = nType; }
     int GetTaskType() const { return m_nTaskType; }
@@ -54,14 +60,18 @@ public:
 
     // Forgets all task progress.
     void Reset();
-    // The daily task counters come with the task replies of the new day.
-    void ResetDayData() {}
+    // The day change of the counters by their "cleartype"; normal tasks' records return to 0.
+    void ResetTaskCountData();
+    // The day change: counters cleared, then the hour and the daily type counted.
+    void ResetDayData();
 
 private:
+    void CountType(int nType, int nCount, int nValue, std::set<int>& setCounted);
+
     int m_nTaskType = 0;
     bool m_bLoaded = false;
     bool m_bHaveCompleteTask = false;
     bool m_bHaveCompleteReward = false;
     std::map<int, int> m_mapTaskCount;
-    std::map<int, STaskCompleteData> m_mapTaskComplete;
+    std::map<int, TaskCompleteData> m_mapTaskComplete;
 };
