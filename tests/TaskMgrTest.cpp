@@ -7,6 +7,7 @@
 #include "core/TimeMgr.h"
 #include "dungeon/TaskMgr.h"
 #include "game/GameLogicMgr.h"
+#include "game/Player.h"
 #include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TaskCountTypeData.h"
@@ -32,6 +33,7 @@ protected:
 
     void TearDown() override
     {
+        CPlayer::DestroyInstance();
         CGameLogicMgr::DestroyInstance();
         CTableDataMgr::DestroyInstance();
         if (m_bHadTz)
@@ -181,5 +183,31 @@ TEST_F(TaskMgrTest, CompleteNumCreatesTheRecordUnclaimed)
     ASSERT_NE(nullptr, tasks.GetTaskCompleteData(50));
     EXPECT_EQ(5, Progress(tasks, 50));
     EXPECT_FALSE(tasks.GetTaskIsCompleted(50));
+}
+TEST_F(TaskMgrTest, RewardStatusNeedsAShownCompleteTaskAndRefusesStaminaAtItsCeiling)
+{
+    SetClock(1715774400ULL); // a Wednesday, 12:00 UTC
+    CPlayer::m_pInstance = new CPlayer();
+    CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_LEVEL, 10);
+    AddType(2);
+    for (int nId : {12, 500})
+    {
+        CTaskData* pTask = AddTask(nId, 2, 0);
+        pTask->SetDate("1|2|3|4|5|6|7");
+        pTask->SetAmount(1);
+        pTask->SetVal(2);
+    }
+    AddTask(13, 2, 0)->SetDate("1|2"); // not shown on Wednesdays
+
+    CTaskMgr tasks;
+    tasks.SetTaskCountData(2, 1, -1);
+    EXPECT_EQ(1, tasks.GetTaskRewardStatus(12)); // shown, not yet complete
+    tasks.SetTaskCountData(2, 2, -1);
+    EXPECT_EQ(0, tasks.GetTaskRewardStatus(12));
+    EXPECT_EQ(1, tasks.GetTaskRewardStatus(13));
+    // Without a configured ceiling the stamina counts as full: the stamina task is refused.
+    EXPECT_EQ(1, tasks.GetTaskRewardStatus(500));
+    tasks.SetTaskCompleteData(12, 1, 0); // claimed once, "amount" 1: hidden
+    EXPECT_EQ(1, tasks.GetTaskRewardStatus(12));
 }
 } // namespace

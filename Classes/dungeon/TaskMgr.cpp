@@ -1,11 +1,13 @@
 #include "dungeon/TaskMgr.h"
 
+#include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MainSecondaryUI.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "shop/ThewHelper.h"
 #include "tables/ETable.h"
 #include "tables/TableBase.h"
 #include "tables/TableDataMgr.h"
@@ -18,6 +20,10 @@ namespace
 const int TASK_KIND_NORMAL = 0;
 const int TASK_KIND_REWARD = 1;
 const int TASK_KIND_RECHARGE = 2;
+// Tasks rewarding stamina, refused while the stamina is full.
+const int TASK_THEW_500 = 500;
+const int TASK_THEW_507 = 507;
+const int TASK_THEW_508 = 508;
 // "cleartype" values of taskcount.tab.
 const int COUNT_CLEAR_DAILY = 1;
 const int COUNT_CLEAR_DECREASE = 2;
@@ -201,6 +207,25 @@ bool CTaskMgr::GetTaskIsComplete(int nTask) const
     if (pTask->GetTarget() > 0)
         return pRecord != nullptr && pRecord->nProgress >= pTask->GetVal();
     return GetTaskCountData(pTask->GetCountId()) >= pTask->GetVal();
+}
+
+int CTaskMgr::GetTaskRewardStatus(int nTask) const
+{
+    if (nTask == TASK_THEW_500 || nTask == TASK_THEW_507 || nTask == TASK_THEW_508)
+    {
+        CPlayer* pPlayer = CPlayer::m_pInstance;
+        if (pPlayer != nullptr && pPlayer->GetThewHelper()->CheckCurThew())
+        {
+            CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+            if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
+                pLogic->GetPromptHelper()->PromptInfo(EPrompt_ThewTooHigh);
+            return TASK_HIDDEN;
+        }
+    }
+    const int nShow = GetTaskCanShow(nTask);
+    if (nShow != TASK_SHOW)
+        return nShow;
+    return GetTaskIsComplete(nTask) ? TASK_SHOW : TASK_HIDDEN;
 }
 
 void CTaskMgr::RefreshIsHaveCompleteTask()

@@ -52,6 +52,9 @@ public:
     int GetTaskCanShow(int nTask) const;
     // Whether the task's goal is reached.
     bool GetTaskIsComplete(int nTask) const;
+    // 0 when the task's reward may be claimed now; the stamina rewards explain a refusal
+    // at full stamina.
+    int GetTaskRewardStatus(int nTask) const;
     // Recomputes the two highlights from the task table, then shows them on the home panel
     // (when it exists) and recomputes the main-page red dot.
     void RefreshIsHaveCompleteTask();
