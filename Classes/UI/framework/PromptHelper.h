@@ -29,6 +29,7 @@ enum EPrompt : int
     EPrompt_ThewBuy = 12,
     EPrompt_TaskRewardState = 14,
     EPrompt_ThewTooHigh = 14, // the stamina is too high to take a gift
+    EPrompt_ShopBuySuccess = 15,
     // Gold short: star raise, advance, chip blend, friend-point draws, tournament continue.
     EPrompt_GoldShort = 17,
     EPrompt_SignatureChanged = 18,
