@@ -499,6 +499,15 @@ void MailReplies()
     Add("mail_replies", Cat({Bytes{6}, Ints({2, 0, 2, 4, 10, 3, 0, -7, 7, 0, 2})}));
 }
 
+// The common channel: 0 the notices (a prompt id, parameters of a signed byte kind and its
+// value), 1 the mail counter.
+void CommonReplies()
+{
+    Add("common_replies", Cat({Bytes{0}, Ints({2, 8, 3}), Bytes{7}, CountedText("Ann"), Bytes{3}, Ints({12}),
+                               Bytes{9}, Ints({8, 1}), Bytes{5}, Ints({0x40200000})}));
+    Add("common_replies", Cat({Bytes{1}, Ints({3})}));
+}
+
 // The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
 void Markups()
 {
@@ -562,6 +571,7 @@ int main(int argc, char** argv)
     ShopReplies();
     HandlerRegistry();
     MailReplies();
+    CommonReplies();
     Markups();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
