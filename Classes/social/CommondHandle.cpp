@@ -31,22 +31,11 @@ const unsigned short TEXT_BYTES = 1024;
 const unsigned short MIN_NOTICE = 8;
 const unsigned short MIN_PARAM = 1;
 
-bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return uId == uOwnId && pBody != nullptr && uLength != 0;
-}
-
 bool Refuse(const char* szFunction, const char* szWhy)
 {
     if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
         pLog->WriteDebugLog(std::string("CCommondHandle::") + szFunction + ": body refused, " + szWhy);
     return false;
-}
-
-bool PopCount(_SDynamicNetPackage& pack, unsigned short uRecord, int& nCount)
-{
-    nCount = pack.Pop<int>();
-    return pack.IsOk() && nCount >= 0 && nCount <= pack.GetRemain() / uRecord;
 }
 
 // A little-endian f32, as the server writes it.
@@ -63,13 +52,13 @@ using Notices = std::vector<std::pair<int, std::vector<std::string>>>;
 bool PopNotices(_SDynamicNetPackage& pack, Notices& vNotices)
 {
     int nNotices = 0;
-    if (!PopCount(pack, MIN_NOTICE, nNotices))
+    if (!CHandleBase::PopListCount(pack, MIN_NOTICE, nNotices))
         return false;
     for (int i = 0; i < nNotices; ++i)
     {
         const int nPromptId = pack.Pop<int>();
         int nParams = 0;
-        if (!PopCount(pack, MIN_PARAM, nParams))
+        if (!CHandleBase::PopListCount(pack, MIN_PARAM, nParams))
             return false;
         std::vector<std::string> vTexts;
         for (int j = 0; j < nParams; ++j)
@@ -106,7 +95,7 @@ bool CCommondHandle::HandleNotice(unsigned short uId, unsigned int, unsigned int
                                   unsigned short uLength)
 {
     CPromptHelper* pPrompts = Logic() != nullptr ? Logic()->GetPromptHelper() : nullptr;
-    if (!IsBody(uId, REPLY_NOTICE, pBody, uLength) || pPrompts == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_NOTICE, pBody, uLength) || pPrompts == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     Notices vNotices;
@@ -123,7 +112,7 @@ bool CCommondHandle::UpdatMail(unsigned short uId, unsigned int, unsigned int, u
                                unsigned short uLength)
 {
     CMailHelper* pMails = Logic() != nullptr ? Logic()->GetMailHelper() : nullptr;
-    if (!IsBody(uId, REPLY_MAIL_COUNT, pBody, uLength) || pMails == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_MAIL_COUNT, pBody, uLength) || pMails == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCount = pack.Pop<int>();

@@ -57,11 +57,6 @@ enum EArticleKind
     ARTICLE_CRUSADE_COIN = 10,
 };
 
-bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return uId == uOwnId && pBody != nullptr && uLength != 0;
-}
-
 bool Refuse(const char* szFunction, const char* szWhy)
 {
     if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
@@ -94,13 +89,6 @@ std::string PopText(_SDynamicNetPackage& pack)
     return szText;
 }
 
-// A count that the rest of the body can hold with records of uRecord bytes.
-bool PopCount(_SDynamicNetPackage& pack, unsigned short uRecord, int& nCount)
-{
-    nCount = pack.Pop<int>();
-    return pack.IsOk() && nCount >= 0 && nCount <= pack.GetRemain() / uRecord;
-}
-
 int AddClamped(int nValue, int nCount)
 {
     return ClampToInt(static_cast<long long>(nValue) + nCount);
@@ -125,7 +113,7 @@ bool PopTakeResult(_SDynamicNetPackage& pack, STakeResult& result)
 {
     result.uMailId = pack.Pop<unsigned long long>();
     int nCount = 0;
-    const bool bCount = PopCount(pack, ARTICLE_BYTES, nCount);
+    const bool bCount = CHandleBase::PopListCount(pack, ARTICLE_BYTES, nCount);
     result.nLevel = pack.Pop<int>();
     result.nExp = pack.Pop<int>();
     if (!bCount || nCount > pack.GetRemain() / ARTICLE_BYTES)
@@ -251,7 +239,7 @@ void RefillList(CMailHelper* pMails)
 bool PopEntries(_SDynamicNetPackage& pack, CReceiveAllMailUI::Entries& vEntries)
 {
     int nCount = 0;
-    if (!PopCount(pack, ENTRY_BYTES, nCount))
+    if (!CHandleBase::PopListCount(pack, ENTRY_BYTES, nCount))
         return false;
     for (int i = 0; i < nCount; ++i)
     {
@@ -283,7 +271,8 @@ bool CMailHandle::ReceiveSendMailSucceed(unsigned short uId, unsigned int, unsig
                                          void* pBody, unsigned short uLength)
 {
     CMailHelper* pMails = Mails();
-    if (!IsBody(uId, REPLY_SEND_MAIL_SUCCEED, pBody, uLength) || pMails == nullptr || Screens() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_SEND_MAIL_SUCCEED, pBody, uLength) || pMails == nullptr ||
+        Screens() == nullptr)
         return false;
     const EUIType eLast = Screens()->GetLastPanel();
     Screens()->ShowPanel(eLast);
@@ -296,7 +285,7 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
                                   unsigned short uLength)
 {
     CMailHelper* pMails = Mails();
-    if (!IsBody(uId, REPLY_MAIL_DATA, pBody, uLength) || pMails == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_MAIL_DATA, pBody, uLength) || pMails == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nTotal = pack.Pop<int>();
@@ -318,7 +307,7 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
     const uint64_t uSender = pack.Pop<unsigned long long>();
     const int nIndex = pack.Pop<int>();
     int nArticles = 0;
-    if (!PopCount(pack, ARTICLE_BYTES, nArticles))
+    if (!CHandleBase::PopListCount(pack, ARTICLE_BYTES, nArticles))
         return Refuse("ReceiveMailData", "attachment count");
     auto pMail = std::make_unique<CBaseMail>();
     for (int i = 0; i < nArticles; ++i)
@@ -345,14 +334,14 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
 bool CMailHandle::ReceiveDeleteMail(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    return IsBody(uId, REPLY_DELETE_MAIL, pBody, uLength);
+    return CHandleBase::IsReplyBody(uId, REPLY_DELETE_MAIL, pBody, uLength);
 }
 
 bool CMailHandle::ReceiveGetMailArticle(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                         void* pBody, unsigned short uLength)
 {
     CMailHelper* pMails = Mails();
-    if (!IsBody(uId, REPLY_GET_ARTICLE, pBody, uLength) || pMails == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_GET_ARTICLE, pBody, uLength) || pMails == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     STakeResult result;
@@ -377,7 +366,7 @@ bool CMailHandle::ReceiveSeeMail(unsigned short uId, unsigned int, unsigned int,
                                  unsigned short uLength)
 {
     CMailHelper* pMails = Mails();
-    if (!IsBody(uId, REPLY_SEE_MAIL, pBody, uLength) || pMails == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_SEE_MAIL, pBody, uLength) || pMails == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uMailId = pack.Pop<unsigned long long>();
@@ -398,7 +387,7 @@ bool CMailHandle::ReceiveSeeMail(unsigned short uId, unsigned int, unsigned int,
 bool CMailHandle::ReceiveMailAll(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_MAIL_ALL, pBody, uLength) || Screens() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_MAIL_ALL, pBody, uLength) || Screens() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     CReceiveAllMailUI::Entries vItems;
@@ -421,7 +410,7 @@ bool CMailHandle::ReceiveGetAllMailArticle(unsigned short uId, unsigned int, uns
                                            void* pBody, unsigned short uLength)
 {
     CMailHelper* pMails = Mails();
-    if (!IsBody(uId, REPLY_GET_ALL_ARTICLE, pBody, uLength) || pMails == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_GET_ALL_ARTICLE, pBody, uLength) || pMails == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     STakeResult result;
@@ -435,5 +424,5 @@ bool CMailHandle::ReceiveGetAllMailArticle(unsigned short uId, unsigned int, uns
 bool CMailHandle::NoReceiveMailAll(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    return IsBody(uId, REPLY_NO_MAIL_ALL, pBody, uLength);
+    return CHandleBase::IsReplyBody(uId, REPLY_NO_MAIL_ALL, pBody, uLength);
 }
