@@ -463,6 +463,15 @@ void ShopReplies()
     Add("shop_replies", Cat({Bytes{7}, Ints({1})}));
 }
 
+// The card replies: the reply's index among the nine, then its values.
+void CardReplies()
+{
+    const std::initializer_list<int> values[] = {{11, 501, 2, 12, 40}, {11},  {11, 4}, {11},         {11, 2},
+                                                 {11, 2, 3},           {601}, {2001},  {11, 2, 1, 4}};
+    for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
+        Add("card_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0, 0})}));
+}
+
 // The reply table and the registry: a range and steps, a zero, then packets (u32 id, body
 // length, body).
 Bytes Le16(unsigned uValue)
@@ -569,6 +578,7 @@ int main(int argc, char** argv)
     BattleReplies();
     GmReplies();
     ShopReplies();
+    CardReplies();
     HandlerRegistry();
     MailReplies();
     CommonReplies();
