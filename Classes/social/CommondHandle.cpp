@@ -1,9 +1,205 @@
 #include "social/CommondHandle.h"
 
+#include <string>
+
+#include "Support/DynamicNetPackage.h"
+#include "Support/Log.h"
+#include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/framework/MsgYesNoHelper.h"
+#include "UI/framework/ServerErrorPrompt.h"
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainSecondaryHelper.h"
+#include "UI/main/MainSecondaryUI.h"
+#include "UI/main/MainUI.h"
+#include "core/TimeLog.h"
+#include "dungeon/FubenMgr.h"
+#include "game/GameLogicMgr.h"
+#include "game/Player.h"
+#include "game/Roots.h"
+#include "player/DynamicData.h"
+#include "social/FriendHelper.h"
+#include "social/MailHelper.h"
+#include "tables/ConfigMgr.h"
+#include "tables/FubenBase.h"
+#include "tables/ServerErrorText.h"
+
+namespace
+{
+const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
+const unsigned short REPLY_ERROR_RECEIPT = 30121;
+const unsigned short REPLY_UPDATE_MAIL = 30126;
+const unsigned short REPLY_UPDATE_FRIEND = 30127;
+const unsigned short REPLY_UPDATE_PARAM = 30128;
+const unsigned short REPLY_OPEN_CLOSE = 30131;
+const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
+const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
+
+bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
+{
+    return uId == uOwnId && pBody != nullptr && uLength != 0;
+}
+
+bool Refuse(const char* szFunction, const char* szWhy)
+{
+    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
+        pLog->WriteDebugLog(std::string("CCommondHandle::") + szFunction + ": body refused, " + szWhy);
+    return false;
+}
+
+void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
+{
+    if (CTimeLog::m_pInstance != nullptr)
+        CTimeLog::m_pInstance->EndTime(eType, __FILE__, szFunction, nLine);
+}
+
+template <class T>
+T* FindScreen(EUIType eType)
+{
+    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
+}
+
+void UpdateRedPoint()
+{
+    if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
+        Logic()->GetMainSecondaryHelper()->UpdataMainPageRedPoint();
+}
+
+// The one i32 of a counter reply; false, with a log line, when the body is short.
+bool PopOneInt(const char* szFunction, void* pBody, unsigned short uLength, int& nValue)
+{
+    _SDynamicNetPackage pack(pBody, uLength);
+    nValue = pack.Pop<int>();
+    return pack.IsOk() || Refuse(szFunction, "short body");
+}
+} // namespace
+
 void CCommondHandle::RegistAllSysTemHandle()
 {
+    RegistHandle(REPLY_BUY_THEW_FAILURE, &CCommondHandle::BuyThewFailure);
+    RegistHandle(REPLY_ERROR_RECEIPT, &CCommondHandle::SetErrorReceipt);
+    RegistHandle(REPLY_UPDATE_MAIL, &CCommondHandle::UpdatMail);
+    RegistHandle(REPLY_UPDATE_FRIEND, &CCommondHandle::UpdateFriend);
+    RegistHandle(REPLY_UPDATE_PARAM, &CCommondHandle::UpdateParam);
+    RegistHandle(REPLY_OPEN_CLOSE, &CCommondHandle::UpdatOpenClose);
+    RegistHandle(REPLY_RESET_FUBEN_TIMES, &CCommondHandle::FubenResetTimesSucceed);
+    RegistHandle(REPLY_BUY_GOLD_FAILURE, &CCommondHandle::BuyGoldFailure);
     // A server push or the answer to a request sent without the wait panel: the panels of
     // another request under way stay.
     DeclarePushReply(30119);
     DeclarePushReply(30124);
+}
+
+bool CCommondHandle::BuyThewFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                    unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_BUY_THEW_FAILURE, pBody, uLength))
+        return false;
+    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    return true;
+}
+
+bool CCommondHandle::BuyGoldFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                    unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_BUY_GOLD_FAILURE, pBody, uLength))
+        return false;
+    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    return true;
+}
+
+bool CCommondHandle::SetErrorReceipt(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                     void* pBody, unsigned short uLength)
+{
+    int nErrorId = 0;
+    if (!IsBody(uId, REPLY_ERROR_RECEIPT, pBody, uLength) || !PopOneInt(__func__, pBody, uLength, nErrorId))
+        return false;
+    if (FindRecord<CServerErrorText>(TABLE_SERVER_ERROR, nErrorId) == nullptr)
+        return true;
+    CMsgYesNoHelper* pBox = Logic() != nullptr ? Logic()->GetMsgYesNoHelper() : nullptr;
+    if (pBox == nullptr)
+        return true;
+    CServerErrorPrompt* pPrompt = CServerErrorPrompt::Create("");
+    pPrompt->PromptParam(nErrorId);
+    pBox->PromptInfo(pPrompt);
+    return true;
+}
+
+bool CCommondHandle::UpdatMail(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                               unsigned short uLength)
+{
+    int nCount = 0;
+    CMailHelper* pMail = Logic() != nullptr ? Logic()->GetMailHelper() : nullptr;
+    if (!IsBody(uId, REPLY_UPDATE_MAIL, pBody, uLength) || pMail == nullptr ||
+        !PopOneInt(__func__, pBody, uLength, nCount))
+        return false;
+    pMail->SetNoReadMailNum(nCount);
+    UpdateRedPoint();
+    if (CMainSecondaryUI* pHome = FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+        pHome->SetMailRedPointShow(nCount > 0);
+    return true;
+}
+
+bool CCommondHandle::UpdateFriend(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                  unsigned short uLength)
+{
+    int nCount = 0;
+    CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
+    if (!IsBody(uId, REPLY_UPDATE_FRIEND, pBody, uLength) || pFriends == nullptr ||
+        !PopOneInt(__func__, pBody, uLength, nCount))
+        return false;
+    pFriends->SetFriendApplyNum(nCount);
+    UpdateRedPoint();
+    if (CMainSecondaryUI* pHome = FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+        pHome->SetFriendRedPointShow(nCount > 0);
+    return true;
+}
+
+bool CCommondHandle::UpdateParam(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                 unsigned short uLength)
+{
+    return IsBody(uId, REPLY_UPDATE_PARAM, pBody, uLength);
+}
+
+bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                    unsigned short uLength)
+{
+    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
+    if (!IsBody(uId, REPLY_OPEN_CLOSE, pBody, uLength) || pConfig == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nFirst = pack.Pop<int>();
+    const int nSecond = pack.Pop<int>();
+    const int nThird = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    pConfig->SetServerSwitch(nFirst, nSecond, nThird);
+    return true;
+}
+
+bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                            void* pBody, unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (!IsBody(uId, REPLY_RESET_FUBEN_TIMES, pBody, uLength) || pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nRune = pack.Pop<int>();
+    const int nResets = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    EndTime(ETimeLogType_ResetFubenTimes, __func__, __LINE__);
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    const int nStage = pData->GetCurFubenId();
+    FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(nStage);
+    if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage) == nullptr || pProgress == nullptr)
+        return true;
+    pProgress->nEnterNum = 0;
+    pData->SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, nResets);
+    pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
+        pList->ResetFubenBaseEnterNum();
+    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+        pMain->SetRune();
+    return true;
 }

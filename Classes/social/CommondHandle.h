@@ -3,10 +3,35 @@
 #include "Net/HandleBase.h"
 
 // Reply functions of the common channel (30117 to 30124, 30126 to 30135, 30227 to 30231).
+// Each checks its id and a non-empty body first and does nothing otherwise.
 class CCommondHandle : public CHandleBase
 {
 public:
     CCommondHandle() = default;
 
     void RegistAllSysTemHandle() override;
+
+    // 30118 and 30135: a refused stamina or gold purchase; only ends the purchase timing.
+    static bool BuyThewFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                               unsigned int uWordB, void* pBody, unsigned short uLength);
+    static bool BuyGoldFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                               unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30121: i32 server-error id, shown in the message box when the error table has it.
+    static bool SetErrorReceipt(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30126 and 30127: the unread mail count and the pending friend applications, with the
+    // home panel's red dots.
+    static bool UpdatMail(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                          void* pBody, unsigned short uLength);
+    static bool UpdateFriend(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                             unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30128: registered only so that the reply counts as handled.
+    static bool UpdateParam(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                            void* pBody, unsigned short uLength);
+    // 30131: the three server switches, kept as sent.
+    static bool UpdatOpenClose(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                               unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30132: i32 rune, i32 dungeon resets today; the current stage's entries back to 0.
+    static bool FubenResetTimesSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                       unsigned int uWordB, void* pBody, unsigned short uLength);
 };
