@@ -11,11 +11,13 @@
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "player/DynamicData.h"
+#include "shop/ThewHelper.h"
 #include "social/CommondHandle.h"
 #include "social/FriendHelper.h"
 #include "social/MailHelper.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
+#include "tables/PlayerLevelParam.h"
 #include "tables/ServerErrorText.h"
 
 // The common channel's counter, switch, error and stage-reset replies against the stores
@@ -115,6 +117,32 @@ TEST_F(CommondHandleTest, RefusedPurchasesOnlyEndTheirTiming)
         EXPECT_FALSE(CTimeLog::m_pInstance->GetTimeLogData(ETimeLogType_BuyThew)->m_strEndLabel.empty())
             << c.uId;
         EXPECT_EQ(nRune, Data().GetRune());
+    }
+}
+
+// Stamina bought: the numbers are stored; only reaching the level's maximum stops the
+// regeneration countdown.
+TEST_F(CommondHandleTest, BoughtStaminaStopsTheCountdownOnlyAtTheMaximum)
+{
+    AddRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 1)->SetMaxThew(50);
+    Data().SetCurLevel(1);
+    const struct
+    {
+        int nThew;
+        bool bRestoring;
+    } cases[] = {{49, true}, {50, false}};
+    for (const auto& c : cases)
+    {
+        Data().SetSlot(CDynamicData::SLOT_RUNE, 100);
+        Data().SetCurThew(10);
+        Player().GetThewHelper()->BeginThewRestore(300.0f);
+        EXPECT_FALSE(Deliver(&CCommondHandle::BuyThewSucceed, 30117, Ints({80, c.nThew})));
+        EXPECT_EQ(100, Data().GetRune());
+        ASSERT_TRUE(Deliver(&CCommondHandle::BuyThewSucceed, 30117, Ints({80, c.nThew, 2})));
+        EXPECT_EQ(80, Data().GetRune());
+        EXPECT_EQ(c.nThew, Data().GetCurThew());
+        EXPECT_EQ(2, Data().GetSlot(CDynamicData::SLOT_THEW_BUY));
+        EXPECT_EQ(c.bRestoring, Player().GetThewHelper()->IsRestoring()) << c.nThew;
     }
 }
 

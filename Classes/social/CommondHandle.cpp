@@ -11,20 +11,26 @@
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MainSecondaryUI.h"
 #include "UI/main/MainUI.h"
+#include "core/TDLogic.h"
 #include "core/TimeLog.h"
+#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
+#include "login/Account.h"
 #include "player/DynamicData.h"
+#include "shop/ThewHelper.h"
 #include "social/FriendHelper.h"
 #include "social/MailHelper.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
+#include "tables/PlayerLevelParam.h"
 #include "tables/ServerErrorText.h"
 
 namespace
 {
+const unsigned short REPLY_BUY_THEW = 30117;
 const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
 const unsigned short REPLY_ERROR_RECEIPT = 30121;
 const unsigned short REPLY_UPDATE_MAIL = 30126;
@@ -75,6 +81,7 @@ bool PopOneInt(const char* szFunction, void* pBody, unsigned short uLength, int&
 
 void CCommondHandle::RegistAllSysTemHandle()
 {
+    RegistHandle(REPLY_BUY_THEW, &CCommondHandle::BuyThewSucceed);
     RegistHandle(REPLY_BUY_THEW_FAILURE, &CCommondHandle::BuyThewFailure);
     RegistHandle(REPLY_ERROR_RECEIPT, &CCommondHandle::SetErrorReceipt);
     RegistHandle(REPLY_UPDATE_MAIL, &CCommondHandle::UpdatMail);
@@ -87,6 +94,48 @@ void CCommondHandle::RegistAllSysTemHandle()
     // another request under way stay.
     DeclarePushReply(30119);
     DeclarePushReply(30124);
+}
+
+bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                    unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (!IsBody(uId, REPLY_BUY_THEW, pBody, uLength) || pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nRune = pack.Pop<int>();
+    const int nThew = pack.Pop<int>();
+    const int nBought = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    const std::string strAccount =
+        CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
+    const std::string strDate =
+        Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
+    CTDLogic::GetInstance()->BuyThew(strAccount, strDate, pPlayer->GetPlayerId(), nBought,
+                                     pData->GetRune() - nRune);
+    pData->SetCurThew(nThew);
+    pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    pData->SetSlot(CDynamicData::SLOT_THEW_BUY, nBought);
+
+    const PlayerLevelParam* pLevel = FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, pData->GetCurLevel());
+    const int nMaxThew = pLevel != nullptr ? pLevel->GetMaxThew() : 0;
+    const bool bFull = pLevel != nullptr && nThew >= nMaxThew;
+    if (bFull)
+        pPlayer->GetThewHelper()->ClearThewParam();
+    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    {
+        pMain->SetRune();
+        pMain->SetThewBar();
+        pMain->SetThew(nThew, nMaxThew);
+        if (bFull)
+            pMain->SetThewTime(0, 0);
+    }
+    HidePanelDirect(EUIType_ThewNoEnoughUI);
+    return true;
 }
 
 bool CCommondHandle::BuyThewFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,

@@ -11,6 +11,9 @@ public:
 
     void RegistAllSysTemHandle() override;
 
+    // 30117: i32 rune, i32 stamina, i32 stamina purchases today.
+    static bool BuyThewSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                               unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30118 and 30135: a refused stamina or gold purchase; only ends the purchase timing.
     static bool BuyThewFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
