@@ -1,6 +1,7 @@
 #include "social/CommondHandle.h"
 
 #include <string>
+#include <vector>
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
@@ -15,6 +16,7 @@
 #include "core/TimeLog.h"
 #include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
+#include "dungeon/TaskMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -33,6 +35,8 @@ namespace
 const unsigned short REPLY_BUY_THEW = 30117;
 const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
 const unsigned short REPLY_ERROR_RECEIPT = 30121;
+const unsigned short REPLY_TASK_DATA = 30122;
+const unsigned short REPLY_TASK_COUNT = 30124;
 const unsigned short REPLY_UPDATE_MAIL = 30126;
 const unsigned short REPLY_UPDATE_FRIEND = 30127;
 const unsigned short REPLY_UPDATE_PARAM = 30128;
@@ -77,6 +81,59 @@ bool PopOneInt(const char* szFunction, void* pBody, unsigned short uLength, int&
     nValue = pack.Pop<int>();
     return pack.IsOk() || Refuse(szFunction, "short body");
 }
+// The two task lists of 30122 and 30124: counters {type, value}, then completion records
+// {task, state, progress}.
+struct STaskLists
+{
+    std::vector<std::pair<int, int>> vecCounts;
+    struct SComplete
+    {
+        int nTask;
+        int nState;
+        int nProgress;
+    };
+    std::vector<SComplete> vecComplete;
+};
+
+const unsigned short COUNT_ENTRY_BYTES = 8;
+const unsigned short COMPLETE_ENTRY_BYTES = 12;
+
+// bWhole: a count beyond the bytes left refuses the body; otherwise the lists end where the
+// body stops holding whole entries.
+bool PopTaskLists(_SDynamicNetPackage& pack, bool bWhole, STaskLists& lists)
+{
+    int nCount = pack.Pop<int>();
+    if (!pack.IsOk() || (bWhole && (nCount < 0 || nCount > pack.GetRemain() / COUNT_ENTRY_BYTES)))
+        return false;
+    for (int i = 0; i < nCount && pack.GetRemain() >= COUNT_ENTRY_BYTES; ++i)
+    {
+        const int nType = pack.Pop<int>();
+        const int nValue = pack.Pop<int>();
+        lists.vecCounts.emplace_back(nType, nValue);
+    }
+    if (!bWhole && pack.GetRemain() < 4)
+        return true;
+    nCount = pack.Pop<int>();
+    if (!pack.IsOk() || (bWhole && (nCount < 0 || nCount > pack.GetRemain() / COMPLETE_ENTRY_BYTES)))
+        return false;
+    for (int i = 0; i < nCount && pack.GetRemain() >= COMPLETE_ENTRY_BYTES; ++i)
+    {
+        STaskLists::SComplete entry;
+        entry.nTask = pack.Pop<int>();
+        entry.nState = pack.Pop<int>();
+        entry.nProgress = pack.Pop<int>();
+        lists.vecComplete.push_back(entry);
+    }
+    return pack.IsOk();
+}
+
+void ApplyTaskLists(CTaskMgr& tasks, const STaskLists& lists)
+{
+    for (const auto& count : lists.vecCounts)
+        tasks.SetTaskCountData(count.first, count.second, -1);
+    for (const STaskLists::SComplete& entry : lists.vecComplete)
+        tasks.SetTaskCompleteData(entry.nTask, entry.nState, entry.nProgress);
+}
 } // namespace
 
 void CCommondHandle::RegistAllSysTemHandle()
@@ -84,6 +141,8 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_BUY_THEW, &CCommondHandle::BuyThewSucceed);
     RegistHandle(REPLY_BUY_THEW_FAILURE, &CCommondHandle::BuyThewFailure);
     RegistHandle(REPLY_ERROR_RECEIPT, &CCommondHandle::SetErrorReceipt);
+    RegistHandle(REPLY_TASK_DATA, &CCommondHandle::GetTaskData);
+    RegistHandle(REPLY_TASK_COUNT, &CCommondHandle::UpdateTaskCountVal);
     RegistHandle(REPLY_UPDATE_MAIL, &CCommondHandle::UpdatMail);
     RegistHandle(REPLY_UPDATE_FRIEND, &CCommondHandle::UpdateFriend);
     RegistHandle(REPLY_UPDATE_PARAM, &CCommondHandle::UpdateParam);
@@ -135,6 +194,41 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
             pMain->SetThewTime(0, 0);
     }
     HidePanelDirect(EUIType_ThewNoEnoughUI);
+    return true;
+}
+
+bool CCommondHandle::GetTaskData(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                 unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (!IsBody(uId, REPLY_TASK_DATA, pBody, uLength) || pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    STaskLists lists;
+    if (!PopTaskLists(pack, true, lists))
+        return Refuse(__func__, "task lists longer than the body");
+    EndTime(ETimeLogType_GetTaskData, __func__, __LINE__);
+    CTaskMgr* pTasks = pPlayer->GetTaskMgr();
+    ApplyTaskLists(*pTasks, lists);
+    pTasks->SetLoaded(true);
+    pTasks->RefreshIsHaveCompleteTask();
+    if (Screens() != nullptr)
+        Screens()->ShowPanel(EUIType_TaskUI);
+    return true;
+}
+
+bool CCommondHandle::UpdateTaskCountVal(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                        void* pBody, unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (!IsBody(uId, REPLY_TASK_COUNT, pBody, uLength) || pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    STaskLists lists;
+    PopTaskLists(pack, false, lists);
+    CTaskMgr* pTasks = pPlayer->GetTaskMgr();
+    ApplyTaskLists(*pTasks, lists);
+    pTasks->RefreshIsHaveCompleteTask();
     return true;
 }
 

@@ -14,6 +14,13 @@ public:
     // 30117: i32 rune, i32 stamina, i32 stamina purchases today.
     static bool BuyThewSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30122: the task counters and completion records, then the task screen opens. A list
+    // longer than the body is refused whole.
+    static bool GetTaskData(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                            void* pBody, unsigned short uLength);
+    // 30124, a server push: the same lists, each entry applied only while whole entries remain.
+    static bool UpdateTaskCountVal(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                   unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30118 and 30135: a refused stamina or gold purchase; only ends the purchase timing.
     static bool BuyThewFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
