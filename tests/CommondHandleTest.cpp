@@ -5,6 +5,7 @@
 
 #include "support/PlayerFixture.h"
 
+#include "Support/DynamicNetPackage.h"
 #include "UI/framework/YesNoPrompt.h"
 #include "core/TimeLog.h"
 #include "core/TimeLogData.h"
@@ -182,6 +183,88 @@ TEST_F(CommondHandleTest, PushedTaskCountersKeepTheWholeEntriesOfATruncatedBody)
     ASSERT_TRUE(Deliver(&CCommondHandle::UpdateTaskCountVal, 30124, Ints({2, 5, 1, 6})));
     EXPECT_EQ(1, tasks.GetTaskCount(5));
     EXPECT_EQ(0, tasks.GetTaskCount(6));
+}
+
+void AppendU64(Bytes& bytes, uint64_t uValue)
+{
+    for (int i = 0; i < 8; ++i)
+        bytes.push_back(static_cast<unsigned char>(uValue >> (8 * i)));
+}
+
+std::vector<int> ApplyRewards(const Bytes& body)
+{
+    Bytes copy = body;
+    _SDynamicNetPackage pack(copy.data(), static_cast<unsigned short>(copy.size()));
+    return CCommondHandle::ApplyTaskRewards(21, pack);
+}
+
+// Every reward kind against the numbers from before the first entry, in receipt order.
+TEST_F(CommondHandleTest, TaskRewardEntriesApplyEveryKindAndKeepTheirRecords)
+{
+    AddCard(301, 1, 1, 100.0f, 10.0f);
+    for (int nLevel = 1; nLevel <= 3; ++nLevel)
+        AddRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, nLevel)->SetExp(100 * nLevel);
+    Listen("Card_Show");
+    CDynamicData& data = Data();
+    data.SetGold(0xFFFFFFF0ull); // gold crosses 2^32
+    data.SetSlot(CDynamicData::SLOT_RUNE, 10);
+    data.SetCurThew(5);
+    data.SetCurLevel(1);
+    data.SetSlot(CDynamicData::SLOT_EXP, 30);
+
+    // State 1, progress 7, nine entries: gold, rune, a known and an unknown card, an item,
+    // stamina twice, a kind without a value and a two-level rise.
+    Bytes body = Ints({1, 7, 9, 1});
+    AppendU64(body, 0x100000010ull);
+    for (int nValue : {2, 25, 3, 301, 3, 999, 4, 55, 2, 5, 12, 7, 9, 99, 6, 40, 3, 60})
+        for (unsigned char b : Ints({nValue}))
+            body.push_back(b);
+    const std::vector<int> vRewards = ApplyRewards(body);
+    const std::vector<int> vExpected = {1, 0, 32, 2, 0, 15, 3, 301,          1, 3, 0, 0, 4, 55, 2, 5, 0, 7, 7,
+                                        0, 4, 99, 0, 0, 6,  0, 70 + 200 + 40};
+    EXPECT_EQ(vExpected, vRewards);
+    EXPECT_EQ(0x100000010ull, data.GetGold());
+    EXPECT_EQ(25, data.GetRune());
+    EXPECT_EQ(60, data.GetCurThew());
+    EXPECT_EQ(3, data.GetCurLevel());
+    EXPECT_EQ(40, data.GetExp());
+    EXPECT_EQ(1, PostCount("Card_Show"));
+    ASSERT_NE(nullptr, Player().GetTaskMgr()->GetTaskCompleteData(21));
+    EXPECT_EQ(7, Player().GetTaskMgr()->GetTaskCompleteData(21)->nProgress);
+}
+
+TEST_F(CommondHandleTest, TaskRewardStopsAtAnEntryCutShortAndARefusedClaimAppliesNothing)
+{
+    Data().SetSlot(CDynamicData::SLOT_RUNE, 10);
+    EXPECT_EQ((std::vector<int>{2, 0, 5}), ApplyRewards(Ints({1, 0, 3, 2, 15, 4, 8})));
+    EXPECT_EQ(15, Data().GetRune());
+
+    Data().SetSlot(CDynamicData::SLOT_RUNE, 10);
+    EXPECT_TRUE(Deliver(&CCommondHandle::GetTaskReward, 30123, Ints({22, 1, 1, 0, 1, 2, 99})));
+    EXPECT_EQ(10, Data().GetRune());
+    EXPECT_EQ(nullptr, Player().GetTaskMgr()->GetTaskCompleteData(22));
+    EXPECT_FALSE(Deliver(&CCommondHandle::GetTaskReward, 30123, Ints({22})));
+}
+
+TEST_F(CommondHandleTest, ExpGainedWalksOnlyTheLevelRowsThatExist)
+{
+    for (int nLevel = 1; nLevel <= 3; ++nLevel)
+        AddRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, nLevel)->SetExp(1000000000);
+    const struct
+    {
+        int nOldLevel, nOldExp, nNewLevel, nNewExp, nExpected;
+    } cases[] = {
+        {2, 10, 2, 50, 40},
+        {2, 50, 2, 10, -40},
+        {1, 0, 2, 5, 1000000005},
+        // Three rows of 10^9 overflow an int: held at its maximum.
+        {1, 0, 4, 5, 2147483647},
+        // A forged level walks the three rows only.
+        {3, 0, 2147483647, 0, 1000000000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.nExpected, CCommondHandle::CountExpGained(c.nOldLevel, c.nOldExp, c.nNewLevel, c.nNewExp))
+            << c.nOldLevel << " to " << c.nNewLevel;
 }
 
 TEST_F(CommondHandleTest, ServerErrorTextIsFormattedOnlyForAKnownId)

@@ -1,17 +1,24 @@
 #include "social/CommondHandle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "Support/Utility.h"
 #include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/ServerErrorPrompt.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MainSecondaryUI.h"
 #include "UI/main/MainUI.h"
+#include "UI/main/MsgLevelUpUI.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "core/TimeMgr.h"
@@ -21,14 +28,20 @@
 #include "game/Player.h"
 #include "game/Roots.h"
 #include "login/Account.h"
+#include "player/CardContainer.h"
 #include "player/DynamicData.h"
+#include "player/PropsContainer.h"
 #include "shop/ThewHelper.h"
 #include "social/FriendHelper.h"
 #include "social/MailHelper.h"
+#include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/ServerErrorText.h"
+#include "tables/TableBase.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TaskData.h"
 
 namespace
 {
@@ -36,6 +49,7 @@ const unsigned short REPLY_BUY_THEW = 30117;
 const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
 const unsigned short REPLY_ERROR_RECEIPT = 30121;
 const unsigned short REPLY_TASK_DATA = 30122;
+const unsigned short REPLY_TASK_REWARD = 30123;
 const unsigned short REPLY_TASK_COUNT = 30124;
 const unsigned short REPLY_UPDATE_MAIL = 30126;
 const unsigned short REPLY_UPDATE_FRIEND = 30127;
@@ -134,6 +148,132 @@ void ApplyTaskLists(CTaskMgr& tasks, const STaskLists& lists)
     for (const STaskLists::SComplete& entry : lists.vecComplete)
         tasks.SetTaskCompleteData(entry.nTask, entry.nState, entry.nProgress);
 }
+enum ETaskRewardKind
+{
+    ETaskReward_Gold = 1,
+    ETaskReward_Rune = 2,
+    ETaskReward_Card = 3,
+    ETaskReward_Item = 4,
+    ETaskReward_Thew = 5,
+    ETaskReward_Level = 6,
+    ETaskReward_Thew2 = 7,
+};
+
+std::string AccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
+}
+
+std::string NowDate()
+{
+    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
+}
+
+// The player's numbers before a task reward was applied.
+struct SBefore
+{
+    uint64_t uGold;
+    int nRune;
+    int nThew;
+    int nExp;
+    int nLevel;
+};
+
+// Applies one reward entry and appends its (kind, id, amount); false when the body ended
+// inside the entry's value, which is then not applied.
+bool ApplyTaskRewardEntry(CPlayer& player, const SBefore& before, int nKind, _SDynamicNetPackage& pack,
+                          std::vector<int>& vRewards)
+{
+    CDynamicData* pData = player.GetDynamicData();
+    int nId = 0;
+    int nAmount = 0;
+    switch (nKind)
+    {
+        case ETaskReward_Gold:
+        {
+            const uint64_t uGold = pack.Pop<unsigned long long>();
+            if (!pack.IsOk())
+                return false;
+            pData->SetGold(uGold);
+            nAmount = ClampToInt(static_cast<long long>(uGold) - static_cast<long long>(before.uGold));
+            break;
+        }
+        case ETaskReward_Rune:
+        {
+            const int nRune = pack.Pop<int>();
+            if (!pack.IsOk())
+                return false;
+            pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+            nAmount = ClampToInt(static_cast<long long>(nRune) - before.nRune);
+            break;
+        }
+        case ETaskReward_Card:
+        {
+            const int nCard = pack.Pop<int>();
+            if (!pack.IsOk())
+                return false;
+            const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCard);
+            if (pParam == nullptr)
+                break;
+            nId = nCard;
+            nAmount = 1;
+            const CCardData* pCard = player.GetCardContainer()->AddCard(nCard, 1, pParam->GetFirstStar(),
+                                                                        false, EAddCardSource_Default);
+            ShowPanelDirect(EUIType_CardShowUI);
+            CMsgParam param(nCard);
+            param.SetBool(pCard == nullptr);
+            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
+                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            break;
+        }
+        case ETaskReward_Item:
+        {
+            const int nItem = pack.Pop<int>();
+            const int nCount = pack.Pop<int>();
+            if (!pack.IsOk())
+                return false;
+            player.GetPropsContainer()->AddProps(nItem, nCount, EItemSource_Default);
+            nId = nItem;
+            nAmount = nCount;
+            break;
+        }
+        case ETaskReward_Thew:
+        case ETaskReward_Thew2:
+        {
+            const int nThew = pack.Pop<int>();
+            if (!pack.IsOk())
+                return false;
+            pData->SetCurThew(nThew);
+            nAmount = ClampToInt(static_cast<long long>(nThew) - before.nThew);
+            break;
+        }
+        case ETaskReward_Level:
+        {
+            const int nExp = pack.Pop<int>();
+            const int nLevel = pack.Pop<int>();
+            const int nThew = pack.Pop<int>();
+            if (!pack.IsOk())
+                return false;
+            pData->SetSlot(CDynamicData::SLOT_EXP, nExp);
+            pData->SetCurLevel(nLevel);
+            pData->SetCurThew(nThew);
+            nAmount = CCommondHandle::CountExpGained(before.nLevel, before.nExp, nLevel, nExp);
+            if (nLevel > before.nLevel)
+            {
+                ShowPanelDirect(EUIType_MsgLevelUpUI);
+                if (CMsgLevelUpUI* pLevelUp = FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
+                    pLevelUp->SetMsgParam(before.nThew, before.nLevel);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    vRewards.push_back(nKind);
+    vRewards.push_back(nId);
+    vRewards.push_back(nAmount);
+    return true;
+}
 } // namespace
 
 void CCommondHandle::RegistAllSysTemHandle()
@@ -142,6 +282,7 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_BUY_THEW_FAILURE, &CCommondHandle::BuyThewFailure);
     RegistHandle(REPLY_ERROR_RECEIPT, &CCommondHandle::SetErrorReceipt);
     RegistHandle(REPLY_TASK_DATA, &CCommondHandle::GetTaskData);
+    RegistHandle(REPLY_TASK_REWARD, &CCommondHandle::GetTaskReward);
     RegistHandle(REPLY_TASK_COUNT, &CCommondHandle::UpdateTaskCountVal);
     RegistHandle(REPLY_UPDATE_MAIL, &CCommondHandle::UpdatMail);
     RegistHandle(REPLY_UPDATE_FRIEND, &CCommondHandle::UpdateFriend);
@@ -229,6 +370,97 @@ bool CCommondHandle::UpdateTaskCountVal(unsigned short uId, unsigned int, unsign
     CTaskMgr* pTasks = pPlayer->GetTaskMgr();
     ApplyTaskLists(*pTasks, lists);
     pTasks->RefreshIsHaveCompleteTask();
+    return true;
+}
+
+int CCommondHandle::CountExpGained(int nOldLevel, int nOldExp, int nNewLevel, int nNewExp)
+{
+    if (nNewLevel <= nOldLevel)
+        return ClampToInt(static_cast<long long>(nNewExp) - nOldExp);
+    CTableDataMgr* pTables = Tables();
+    const CTableBase* pLevels = pTables != nullptr ? pTables->GetTable(TABLE_PLAYER_LEVEL) : nullptr;
+    // Levels are rows from 1 up, so no level beyond the row count has a record.
+    const long long nLast = std::min<long long>(static_cast<long long>(nNewLevel) - 1,
+                                                pLevels != nullptr ? pLevels->GetInfoCount() : 0);
+    long long nGained = 0;
+    bool bOldTaken = false;
+    for (long long nLevel = nOldLevel; nLevel <= nLast; ++nLevel)
+    {
+        const PlayerLevelParam* pRow =
+            FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, static_cast<int>(nLevel));
+        if (pRow == nullptr)
+            continue;
+        nGained += pRow->GetExp();
+        if (!bOldTaken)
+        {
+            nGained -= nOldExp;
+            bOldTaken = true;
+        }
+    }
+    return ClampToInt(nGained + nNewExp);
+}
+
+std::vector<int> CCommondHandle::ApplyTaskRewards(int nTask, _SDynamicNetPackage& pack)
+{
+    std::vector<int> vRewards;
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr)
+        return vRewards;
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    const SBefore before = {pData->GetGold(), pData->GetRune(), pData->GetCurThew(), pData->GetExp(),
+                            pData->GetCurLevel()};
+    const int nState = pack.Pop<int>();
+    const int nProgress = pack.Pop<int>();
+    const int nCount = pack.Pop<int>();
+    if (!pack.IsOk())
+        return vRewards;
+    pPlayer->GetTaskMgr()->SetTaskCompleteData(nTask, nState, nProgress);
+    if (const CTaskData* pTaskRow = FindRecord<CTaskData>(TABLE_TASK, nTask))
+    {
+        if (pTaskRow->GetType() == 0)
+            CTDLogic::GetInstance()->GetNormalTaskReward(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+                                                         nTask);
+        else
+            CTDLogic::GetInstance()->GetTaskReward(AccountId(), NowDate(), pPlayer->GetPlayerId(), nTask);
+    }
+    for (int i = 0; i < nCount && pack.GetRemain() >= 4; ++i)
+    {
+        const int nKind = pack.Pop<int>();
+        if (!ApplyTaskRewardEntry(*pPlayer, before, nKind, pack, vRewards))
+            break;
+    }
+    return vRewards;
+}
+
+bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                   unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (!IsBody(uId, REPLY_TASK_REWARD, pBody, uLength) || pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nTask = pack.Pop<int>();
+    const int nResult = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    EndTime(ETimeLogType_GetTaskReward, __func__, __LINE__);
+
+    std::vector<int> vRewards;
+    if (nResult == 0 && pack.GetRemain() > 0)
+        vRewards = ApplyTaskRewards(nTask, pack);
+
+    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    {
+        pMain->SetGold();
+        pMain->SetRune();
+        pMain->SetThewBar();
+        pMain->SetExpBar();
+        pMain->SetLevel();
+    }
+    pPlayer->GetTaskMgr()->RefreshIsHaveCompleteTask();
+    ShowPanelDirect(EUIType_RewardConfirmUI);
+    if (CRewardConfirmUI* pDialog = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
+        pDialog->SetTaskParam(nTask, vRewards);
     return true;
 }
 

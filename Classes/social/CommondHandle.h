@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "Net/HandleBase.h"
+
+struct _SDynamicNetPackage;
 
 // Reply functions of the common channel (30117 to 30124, 30126 to 30135, 30227 to 30231).
 // Each checks its id and a non-empty body first and does nothing otherwise.
@@ -21,6 +25,17 @@ public:
     // 30124, a server push: the same lists, each entry applied only while whole entries remain.
     static bool UpdateTaskCountVal(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                    unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30123: a task reward claim's result and, on success, its reward entries; the reward
+    // dialog shows what was applied (nothing for a refused claim).
+    static bool GetTaskReward(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                              unsigned int uWordB, void* pBody, unsigned short uLength);
+    // The part of 30123 after the task id and a result of 0: the completion record, then
+    // every reward entry while bytes remain; the (kind, id, amount) triples in receipt order.
+    static std::vector<int> ApplyTaskRewards(int nTaskId, _SDynamicNetPackage& pack);
+    // The exp a rise from the old to the new level and exp adds: the exp to the next level of
+    // every level passed, less the old exp, plus the new; held at the int range. The walk
+    // stops at the level table's last row.
+    static int CountExpGained(int nOldLevel, int nOldExp, int nNewLevel, int nNewExp);
     // 30118 and 30135: a refused stamina or gold purchase; only ends the purchase timing.
     static bool BuyThewFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
