@@ -3,12 +3,16 @@
 #include <set>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "support/TableRegistryTest.h"
 #include "tables/ActivityData.h"
+#include "tables/CardParam.h"
+#include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
 #include "tables/Question.h"
 #include "tables/SignInRewardData.h"
+#include "tables/SkillParam.h"
 #include "tables/TableArenaData.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TaskCountTypeData.h"
@@ -108,4 +112,37 @@ TEST_F(CrossTableLoadTest, TheWholeSampleResourceFolderFillsEveryLoadedTable)
     EXPECT_EQ(setClassDiff.count({1, 0}), 1u);
     EXPECT_NE(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 901), nullptr);
     EXPECT_EQ(tables.GetData<CFubenBase>(TABLE_FUBEN_BASE, 901)->GetOwnerId(), 1);
+}
+
+TEST_F(CrossTableLoadTest, TheSampleFightEffectsNameFilesOfTheSampleFolder)
+{
+    UseResourceRoot(std::string(TEST_SOURCE_DIR) + "/res");
+    CTableDataMgr& tables = Tables();
+    tables.ReadAllTable();
+    // What a fight preloads and plays must be there to load.
+    for (int i = 0; i < tables.GetDataCount(TABLE_EFFECT_COMBIN); ++i)
+    {
+        const auto* pRow = dynamic_cast<const CEffectCombin*>(tables.GetDataByIndex(TABLE_EFFECT_COMBIN, i));
+        if (pRow == nullptr) // rows stand at their ids' places
+            continue;
+        for (int k = 0; k < pRow->GetEffectCount(); ++k)
+            EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(pRow->GetEffect(k)->strFile))
+                << pRow->GetId() << " part " << k << " " << pRow->GetEffect(k)->strFile;
+    }
+    for (int nCombin : {103, 104, 105, 106, 123, 145, 146, 147})
+        EXPECT_NE(tables.GetData<CEffectCombin>(TABLE_EFFECT_COMBIN, nCombin), nullptr) << nCombin;
+    // Every skill a sample hero names exists.
+    for (int i = 0; i < tables.GetDataCount(TABLE_CARD); ++i)
+    {
+        const auto* pCard = dynamic_cast<const CCardParam*>(tables.GetDataByIndex(TABLE_CARD, i));
+        if (pCard == nullptr || pCard->GetCardKind() != CCardParam::CARD_KIND_HERO)
+            continue;
+        for (int nSkill : {pCard->GetSkill1(), pCard->GetPerfectAnswer1(), pCard->GetPerfectAnswer()})
+        {
+            if (nSkill == 0)
+                continue;
+            EXPECT_NE(tables.GetData<CSkillParam>(TABLE_SKILL, nSkill), nullptr)
+                << pCard->GetId() << " " << nSkill;
+        }
+    }
 }

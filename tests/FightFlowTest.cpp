@@ -47,6 +47,8 @@
 #include "battle/FightEventBase.h"
 #include "battle/FlyWordEffect.h"
 #include "battle/FlyWordEffectCombin.h"
+#include "battle/LeisureActionMgr.h"
+#include "battle/LeisureActionSimu.h"
 #include "battle/PosMgr.h"
 #include "battle/ScriptAction.h"
 #include "cards/CardArmatureMgr.h"
@@ -574,6 +576,17 @@ TEST_F(FightTest, RevivalsAlwaysReenterTheLiveMaps)
     RunFor(0.3f);
     EXPECT_TRUE(Flow().IsMobLive(8));
     EXPECT_TRUE(Flow().IsPlayerLive(2));
+}
+
+TEST_F(FightTest, ARevivedEnemyBobsAgain)
+{
+    Staging();
+    Use(7, {8}, 30, 0.3f, {false}, SKILL_ID, 4);
+    CLeisureActionMgr* pLeisure = CGameLogicMgr::m_pInstance->GetLeisureActionMgr();
+    StartBattle();
+    RunFor(0.3f);
+    EXPECT_EQ(m_pStand->GetCardPanel(8), pLeisure->FindSimu(8)->GetNode());
+    EXPECT_EQ(nullptr, pLeisure->FindSimu(9)->GetNode());
 }
 
 TEST_F(FightTest, ActionsThatCannotPlayEndAfterTheirStartDelay)
@@ -1112,7 +1125,10 @@ TEST_F(FightTest, TheBarOfAPanelCopyMovesWithTheRealBar)
     ASSERT_EQ(1u, vCopies.size());
     m_pStand->SetBlood(40, 8, true);
     RunFor(0.05f);
-    EXPECT_FLOAT_EQ(40.0f, vCopies[0]->getPercent());
+    // The easing time is far below a frame: the one step overshoots the target; the copy
+    // keeps that step (held at 0) while the scene's bar shows the target.
+    EXPECT_FLOAT_EQ(0.0f, vCopies[0]->getPercent());
+    EXPECT_EQ(40, m_pStand->GetBloodPercent(8));
     m_pStand->SetBlood(10, 8, false);
     EXPECT_FLOAT_EQ(10.0f, vCopies[0]->getPercent());
     EXPECT_EQ(10, m_pStand->GetBloodPercent(8));

@@ -1177,6 +1177,9 @@ void CAttackEvent::PlayRelive()
                     pBattle->AddMobLiveState(d);
                 if (pHelper != nullptr)
                     pHelper->AddAILiveParam(d);
+                if (CLeisureActionMgr* pLeisure =
+                        Logic() != nullptr ? Logic()->GetLeisureActionMgr() : nullptr)
+                    pLeisure->PlayMobLeisure(d);
                 if (CMobAtkReviseEffectMgr* pRevise =
                         Logic() != nullptr ? Logic()->GetMobAtkReviseEffectMgr() : nullptr)
                     pRevise->SetVisible(d, true);

@@ -71,18 +71,33 @@ CBaseAction* CCardActionMgr::AddAction(int nPos, int nActionId, float fDelay, bo
     return pAction;
 }
 
-void CCardActionMgr::OnActionStart(int nId)
+namespace
 {
-    // An enemy's idle motion pauses while an action moves its panel.
+// The idle motion of the slot of a card action; null without the action or the manager.
+CLeisureActionMgr* LeisureOfAction(int nId, int& nPos)
+{
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     CBaseEvent* pAction = pLogic != nullptr && pLogic->GetEventMgr() != nullptr
                               ? pLogic->GetEventMgr()->FindEvent(nId)
                               : nullptr;
-    if (pAction != nullptr && pLogic->GetLeisureActionMgr() != nullptr)
-        pLogic->GetLeisureActionMgr()->StopMobLeisure(static_cast<int>(pAction->GetUserTag1().GetInt()));
+    if (pAction == nullptr)
+        return nullptr;
+    nPos = static_cast<int>(pAction->GetUserTag1().GetInt());
+    return pLogic->GetLeisureActionMgr();
+}
+} // namespace
+
+void CCardActionMgr::OnActionStart(int nId)
+{
+    // An enemy's idle motion pauses while an action moves its panel.
+    int nPos = 0;
+    if (CLeisureActionMgr* pLeisure = LeisureOfAction(nId, nPos))
+        pLeisure->StopMobLeisure(nPos);
 }
 
 void CCardActionMgr::OnActionEnd(int nId)
 {
-    (void)nId;
+    int nPos = 0;
+    if (CLeisureActionMgr* pLeisure = LeisureOfAction(nId, nPos))
+        pLeisure->PlayMobLeisure(nPos);
 }

@@ -1,17 +1,31 @@
 #pragma once
 
-// Attack-revise markers on the monsters.
+#include <map>
+
+// The attack-strength markers of the round's monsters.
 class CMobAtkReviseEffectMgr
 {
 public:
-    CMobAtkReviseEffectMgr() = default;
+    static constexpr int STRONG_COMBIN = 146;
+    static constexpr int VERY_STRONG_COMBIN = 147;
+    static constexpr int MARK_BIND = 21;
 
-    // Stops every marker through the battle scene; no battle scene exists yet.
-    void StopEffect() {}
-    // Shows or hides the mark of an enemy slot; no slot has one yet.
-    void SetVisible(int nPos, bool bVisible)
-    {
-        (void)nPos;
-        (void)bVisible;
-    }
+    CMobAtkReviseEffectMgr() = default;
+    // The markers are left running.
+    ~CMobAtkReviseEffectMgr() = default;
+
+    // Marks the slot's monster by its card's attack revision against configuration floats
+    // 142 and 143. A slot keeps its first marker's id.
+    void Play(int nPos);
+    void SetVisible(int nPos, bool bVisible);
+    // Stops every marker through the battle scene; without the scene the ids are kept for
+    // a later call.
+    void StopEffect();
+
+    // 0 when the slot has none.
+    int GetEventId(int nPos) const;
+    const std::map<int, int>& GetMarkers() const { return m_mapEvent; }
+
+private:
+    std::map<int, int> m_mapEvent;
 };

@@ -1,13 +1,28 @@
 #pragma once
 
-// The priority-target marker on a monster.
+// The priority-target marker on the monster the player tapped.
 class CMobPriorSelEffMgr
 {
 public:
-    CMobPriorSelEffMgr() = default;
+    static constexpr int MARK_COMBIN = 145;
+    static constexpr int MARK_BIND = 2;
 
-    // Stops the mark, or only when it is on the slot; no mark is shown before the battle
-    // scene places it.
-    void Stop() {}
-    void Stop(int nPos) { (void)nPos; }
+    CMobPriorSelEffMgr() = default;
+    // A running marker is left to the event manager.
+    ~CMobPriorSelEffMgr() = default;
+
+    // A tap on the marked slot removes the marker; any other slot moves it there (with the
+    // battle scene).
+    void Play(int nPos);
+    void Stop();
+    // Stop, when the slot is the marked one.
+    void Stop(int nPos);
+    void SetEffectVisible(bool bVisible);
+
+    int GetMarkedPos() const { return m_nPos; }
+    int GetEventId() const { return m_nEventId; }
+
+private:
+    int m_nPos = 0;
+    int m_nEventId = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "UI/battle/StandUI.h"
 #include "UI/framework/ConfirPrompt.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
@@ -267,6 +268,14 @@ void CPlayer::RealEnterFuBen()
             pBattleMgr->AddPlayerLiveState(nSlot);
         if (const CCardParam* pCard = FindRecord<CCardParam>(TABLE_CARD, pFighter->m_nCardId))
             m_AnswerInfo.PushCardTalent(pCard->GetAnswerTalent(), pFighter->m_nCardId);
+    }
+
+    if (CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr)
+    {
+        pStand->RefreshHeroCardsBlood();
+        const int nKind = m_DynamicData.GetSlot(CBattleMgr::FIGHT_KIND_SLOT);
+        // PvP and crusade fights count no monster skill rounds.
+        pStand->ShowOrHideSkillRound(nKind != 7 && nKind != 8);
     }
 
     StartRound(0);

@@ -23,6 +23,8 @@ public:
         FLY_WORD_WATER_FIRE = 14,
         FLY_WORD_WATER_THUNDER = 15,
         FLY_WORD_WATER_WATER = 16,
+        // The answer streak of the battle scene.
+        FLY_WORD_STREAK = 17,
     };
 
     void SetInfo(const std::string& str) { m_strInfo = str; }

@@ -1,6 +1,10 @@
 #include "support/BattleSceneFixture.h"
 
+#include <string>
+
+#include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
@@ -9,6 +13,7 @@
 
 #include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
+#include "battle/BattleCardMgr.h"
 #include "game/GameLogicMgr.h"
 
 namespace testsupport
@@ -65,6 +70,24 @@ engine::Layout* BuildBattleSceneRoot(float fBarPercent, bool bPlacePanels)
         (nPos <= 6 ? pHeroes : pMonsters)->addChild(pPanel);
     }
     return pRoot;
+}
+
+void BattleSceneTest::SetUp()
+{
+    m_pScene = StartDirector();
+    BattleTest::SetUp();
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_SOURCE_DIR) + "/res"});
+    CGameLogicMgr::m_pInstance->GetBattleCardMgr()->Init();
+    TickManagersEachFrame(this);
+}
+
+void BattleSceneTest::TearDown()
+{
+    engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    CGameLogicMgr::DestroyInstance();
+    BattleTest::TearDown();
+    engine::Director::destroyInstance();
+    engine::ArmatureDataManager::destroyInstance();
 }
 
 } // namespace testsupport

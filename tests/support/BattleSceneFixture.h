@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/BattleFixture.h"
+
 namespace engine
 {
 class Layout;
@@ -21,5 +23,17 @@ void TickManagersEachFrame(void* pTarget);
 // monsters at places 1 to 5 tagged by place), each with a health bar at fBarPercent.
 // With bPlacePanels the heroes stand in a row at y 100 and the monsters at y 600.
 engine::Layout* BuildBattleSceneRoot(float fBarPercent, bool bPlacePanels);
+
+// The player's fight over tables the test fills, on a running director whose search path
+// is the sample resource folder, the battle card views made and the managers ticking
+// after each frame's actions. The events go before the scene they play on.
+class BattleSceneTest : public BattleTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Scene* m_pScene = nullptr;
+};
 
 } // namespace testsupport

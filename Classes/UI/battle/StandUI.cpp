@@ -16,6 +16,7 @@
 #include "Support/Utility.h"
 #include "UI/cards/CardUI.h"
 #include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/UIManager.h"
@@ -23,13 +24,18 @@
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
+#include "battle/FlyWordEffectCombin.h"
+#include "battle/LeisureActionMgr.h"
+#include "battle/MobPriorSelEffMgr.h"
 #include "battle/PosMgr.h"
 #include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
 #include "player/DynamicData.h"
+#include "tables/ActionData.h"
 #include "tables/BufferParam.h"
 #include "tables/CardParam.h"
 #include "tables/CardStanInfoData.h"
@@ -39,15 +45,22 @@
 
 namespace
 {
-// Used when the configuration gives no easing time for the health bars.
-const float DEFAULT_BLOOD_EASE_TIME = 0.3f;
 // The hero head's fade when the hero steps out to cast and back.
 const float HEAD_FADE_TIME = 0.1f;
 // How far above its place a hero stands while it casts.
 const float CAST_RISE = 20.0f;
 
-// The lit mark of each of the eight anger places.
+// The lit mark of each of the eight anger places, and the place behind it.
 const int ANGER_MARK_TAGS[CStandUI::ANGER_MARK_COUNT] = {167, 184, 186, 188, 190, 192, 194, 196};
+const int ANGER_PLACE_TAGS[CStandUI::ANGER_MARK_COUNT] = {166, 183, 185, 187, 189, 191, 193, 195};
+// Where the streak words stand on the streak anchor, and their scale.
+const engine::Vec2 STREAK_WORD_ANCHOR(45.0f, 10.0f);
+const float STREAK_WORD_SCALE = 0.35f;
+
+CMobPriorSelEffMgr* PriorMarker()
+{
+    return Logic() != nullptr ? Logic()->GetMobPriorSelEffMgr() : nullptr;
+}
 
 CConfigMgr* Config()
 {
@@ -74,8 +87,17 @@ void SetShown(engine::Widget* pWidget, bool bShow)
 }
 } // namespace
 
+CStandUI::CStandUI()
+    : m_pStreakWords(new CFlyWordEffectCombin())
+    , m_pRoundWaveLeft(new CFlyWordEffectCombin())
+    , m_pRoundWaveRight(new CFlyWordEffectCombin())
+{
+}
+
 CStandUI::~CStandUI()
 {
+    for (CFlyWordEffectCombin* pRow : {m_pStreakWords, m_pRoundWaveLeft, m_pRoundWaveRight})
+        pRow->release();
     for (CCardUI*& pCard : m_pHeroCard)
     {
         if (pCard == nullptr)
@@ -187,6 +209,20 @@ void CStandUI::ShowAnger(int nCount)
         SetShown(pPanel->getWidgetChildByTag(ANGER_MARK_TAGS[k]), k < nCount);
 }
 
+void CStandUI::InitAngerUI()
+{
+    engine::Widget* pPanel = nullptr;
+    BindCtrl(pPanel, TAG_ANGER_PANEL);
+    for (int k = 0; k < ANGER_MARK_COUNT; ++k)
+    {
+        engine::ImageView* pPlace = nullptr;
+        engine::ImageView* pMark = nullptr;
+        SetShown(BindCtrl(pPlace, pPanel, ANGER_PLACE_TAGS[k]), true);
+        SetShown(BindCtrl(pMark, pPanel, ANGER_MARK_TAGS[k]), false);
+    }
+    m_nAngerShown = 0;
+}
+
 int CStandUI::GetAngerShown() const
 {
     return m_nAngerShown;
@@ -272,6 +308,21 @@ engine::Node* CStandUI::ArmuturePlayAction(int nPos, const std::string& strMovem
     return nullptr;
 }
 
+bool CStandUI::FindRoundCtrls(int nPos, engine::Text*& pText, engine::Widget*& pBg) const
+{
+    engine::Widget* pPanel = GetCardPanel(nPos);
+    pText = pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT))
+                              : nullptr;
+    pBg = pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG) : nullptr;
+    return pText != nullptr && pBg != nullptr;
+}
+
+CMobASRoundColorChange* CStandUI::FindRoundBlinker(int nPos)
+{
+    return nPos > HERO_SLOT_COUNT && nPos <= CARD_SLOT_COUNT ? &m_RoundBlinker[nPos - HERO_SLOT_COUNT - 1]
+                                                             : nullptr;
+}
+
 void CStandUI::ShowMobActiveSkillRound()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
@@ -280,29 +331,66 @@ void CStandUI::ShowMobActiveSkillRound()
         return;
     for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
     {
-        engine::Widget* pPanel = GetCardPanel(nPos);
-        engine::Text* pText =
-            pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT))
-                              : nullptr;
-        engine::Widget* pBg = pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG) : nullptr;
-        if (pText == nullptr || pBg == nullptr)
+        engine::Text* pText = nullptr;
+        engine::Widget* pBg = nullptr;
+        if (!FindRoundCtrls(nPos, pText, pBg))
             continue;
+        CMobASRoundColorChange* pBlinker = FindRoundBlinker(nPos);
         CCardData* pCard = pPlayer->GetBattleHelper()->GetCardData(nPos);
-        const CCardParam* pRecord =
-            pCard != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID()) : nullptr;
+        if (pCard == nullptr || pCard->GetCardItemID() <= 0)
+        {
+            pText->setVisible(false);
+            pBg->setVisible(false);
+            continue;
+        }
+        const CCardParam* pRecord = pTables->GetData<CCardParam>(TABLE_CARD, pCard->GetCardItemID());
         const bool bShow = pRecord != nullptr && pRecord->GetSkill2() > 0;
         pText->setVisible(bShow);
         pBg->setVisible(bShow);
+        const int nLeft = pCard->GetBattleParam().m_nActiveSkillRound;
         if (bShow)
-            pText->setString(CTextFormat::Format(pTables->GetConfigText(TEXT_ACTIVE_SKILL_ROUND),
-                                                 {pCard->GetBattleParam().m_nActiveSkillRound}));
+            pText->setString(CTextFormat::Format(pTables->GetConfigText(TEXT_ACTIVE_SKILL_ROUND), {nLeft}));
+        if (bShow && nLeft == 1)
+            pBlinker->SetStart();
+        else
+            pBlinker->SetNone();
     }
+}
+
+void CStandUI::ShowOrHideSkillRound(bool bShow)
+{
+    CPlayer* pPlayer = ThePlayer();
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        engine::Text* pText = nullptr;
+        engine::Widget* pBg = nullptr;
+        FindRoundCtrls(nPos, pText, pBg);
+        CCardData* pCard = pPlayer != nullptr ? pPlayer->GetBattleHelper()->GetCardData(nPos) : nullptr;
+        const bool bVisible = bShow && pCard != nullptr && pCard->GetCardItemID() > 0;
+        SetShown(pText, bVisible);
+        SetShown(pBg, bVisible);
+    }
+}
+
+void CStandUI::SetMobAsRoundColorStart(engine::Text* pText)
+{
+    for (CMobASRoundColorChange& blinker : m_RoundBlinker)
+        if (pText != nullptr && blinker.GetText() == pText)
+            blinker.SetStart();
+}
+
+void CStandUI::SetMobAsRoundColorNone(engine::Text* pText)
+{
+    for (CMobASRoundColorChange& blinker : m_RoundBlinker)
+        if (pText != nullptr && blinker.GetText() == pText)
+            blinker.SetNone();
 }
 
 void CStandUI::ShowTotalHurt(int nPos, int nValue)
 {
     m_nTotalHurtPos = nPos;
     m_nTotalHurt = nValue;
+    m_TotalHurt.ShowHurtValue(nPos, nValue);
 }
 
 bool CStandUI::HideCard(int nPos)
@@ -345,6 +433,32 @@ bool CStandUI::DoDataExchange()
             m_fInitScale[nPos] = m_pCardPanel[nPos]->getScale();
         }
     }
+    InitAngerUI();
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        engine::Text* pText = nullptr;
+        engine::Widget* pBg = nullptr;
+        FindRoundCtrls(nPos, pText, pBg);
+        FindRoundBlinker(nPos)->Init(pText);
+    }
+    SetCRBufAttrVisible(false);
+    RefreshContinusRight(0);
+    m_TotalHurt.InitUI(m_pRoot);
+    m_TotalHurt.SetVisible(false);
+    SetShown(FindStreakCtrl(TAG_STREAK_HIDDEN_2), false);
+    SetShown(FindStreakCtrl(TAG_STREAK_HIDDEN_1), false);
+    return true;
+}
+
+bool CStandUI::ReleaseUI()
+{
+    CUIBase::ReleaseUI();
+    if (Logic() != nullptr && Logic()->GetLeisureActionMgr() != nullptr)
+        Logic()->GetLeisureActionMgr()->StopAllMobLeisure();
+    for (CMobASRoundColorChange& blinker : m_RoundBlinker)
+        blinker.Init(nullptr);
+    for (CFlyWordEffectCombin* pRow : {m_pStreakWords, m_pRoundWaveLeft, m_pRoundWaveRight})
+        pRow->Stop();
     return true;
 }
 
@@ -361,6 +475,8 @@ void CStandUI::CloseStandUI()
     }
     if (m_pMonsterContainer != nullptr)
         m_pMonsterContainer->setVisible(false);
+    if (CMobPriorSelEffMgr* pMarker = PriorMarker())
+        pMarker->SetEffectVisible(false);
 }
 
 bool CStandUI::OpenStandUI()
@@ -372,7 +488,23 @@ bool CStandUI::OpenStandUI()
         m_pHeroContainer->setVisible(true);
     if (m_pMonsterContainer != nullptr)
         m_pMonsterContainer->setVisible(true);
+    if (CMobPriorSelEffMgr* pMarker = PriorMarker())
+        pMarker->SetEffectVisible(true);
     return true;
+}
+
+int CStandUI::PlayCardFollowEffect(int nPos, int nCombinId, int nBindId, engine::Widget* pParent)
+{
+    engine::Widget* pPanel = GetCardPanel(nPos);
+    if (pPanel == nullptr || pParent == nullptr)
+        return 0;
+    CEffectCombinFollowEvent* pEffect =
+        new CEffectCombinFollowEvent(nCombinId, pParent, GetCardBindPos(nPos, nBindId), 0.0f, 0.0f, false);
+    pEffect->SetFollow(pPanel);
+    pEffect->SetTypeId(nBindId);
+    pEffect->SetBattlePos(nPos);
+    pEffect->GetUserTag1().SetInt(nPos);
+    return PlayEffectEvent(pEffect);
 }
 
 engine::Widget* CStandUI::GetCardPanel(int nPos) const
@@ -416,29 +548,81 @@ int CStandUI::GetBloodPercent(int nPos) const
     return pBar != nullptr ? static_cast<int>(pBar->getPercent()) : 0;
 }
 
-void CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
+bool CStandUI::SetBlood(int nPercent, int nPos, bool bAnimate)
 {
     engine::LoadingBar* pBar = GetBloodLoading(nPos);
     if (pBar == nullptr)
-        return;
-    const float fTo = static_cast<float>(std::max(0, std::min(100, nPercent)));
-    m_vecBarEase.erase(std::remove_if(m_vecBarEase.begin(), m_vecBarEase.end(),
-                                      [nPos](const SBarEase& ease) { return ease.nPos == nPos; }),
-                       m_vecBarEase.end());
-    if (!bAnimate)
+        return true;
+    // A target the bar cannot show would never count as reached.
+    const int nTo = std::max(0, std::min(100, nPercent));
+    if (bAnimate)
     {
-        SetBarPercent(nPos, fTo);
-        return;
+        SetvcLoadingbarValue(pBar, nTo, nPos);
+        return true;
     }
-    SBarEase ease;
-    ease.nPos = nPos;
-    ease.fFrom = pBar->getPercent();
-    ease.fTo = fTo;
-    CConfigMgr* pConfig = Config();
-    ease.fTime = pConfig != nullptr ? pConfig->GetFloat(EConfig_BloodEaseTime) : 0.0f;
-    if (ease.fTime <= 0.0f)
-        ease.fTime = DEFAULT_BLOOD_EASE_TIME;
-    m_vecBarEase.push_back(ease);
+    ClearVcLoadingbarState(pBar);
+    SetBarPercent(nPos, static_cast<float>(nTo));
+    return true;
+}
+
+int CStandUI::SetvcLoadingbarValue(engine::LoadingBar* pBar, int nPercent, int nPos)
+{
+    if (SLoadingBarValueChange* pEntry = AddvcLoadingbar(pBar, nPos))
+        pEntry->PushValue(nPercent);
+    return nPercent;
+}
+
+SLoadingBarValueChange* CStandUI::AddvcLoadingbar(engine::LoadingBar* pBar, int nPos)
+{
+    if (pBar == nullptr)
+        return nullptr;
+    for (SLoadingBarValueChange& entry : m_listBarEase)
+        if (entry.m_pBar == pBar)
+            return &entry;
+    SLoadingBarValueChange entry;
+    entry.m_pBar = pBar;
+    entry.m_nTarget = TruncToInt(pBar->getPercent());
+    entry.m_nPos = nPos;
+    m_listBarEase.push_back(entry);
+    return &m_listBarEase.back();
+}
+
+void CStandUI::ClearVcLoadingbarState(engine::LoadingBar* pBar)
+{
+    for (SLoadingBarValueChange& entry : m_listBarEase)
+        if (pBar != nullptr && entry.m_pBar == pBar)
+            entry.SetIdle();
+}
+
+void CStandUI::UpdateVcLoadingbar(float dt)
+{
+    for (SLoadingBarValueChange& entry : m_listBarEase)
+        entry.FrameMove(dt);
+}
+
+float CStandUI::GetLoadingBarVCRemain(int nPos) const
+{
+    for (const SLoadingBarValueChange& entry : m_listBarEase)
+        if (entry.m_nPos == nPos)
+            return entry.GetTimeReamin();
+    return 0.0f;
+}
+
+void CStandUI::RefreshHeroCardsBlood()
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr)
+        return;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        CCardData* pCard = pPlayer->GetBattleHelper()->GetCardData(nPos);
+        if (pCard == nullptr || pCard->GetCardItemID() <= 0)
+            continue;
+        const double dMax = pCard->GetPropertyValue(CCardData::PROP_HP);
+        const int nPercent =
+            dMax > 0.0 ? TruncToInt(static_cast<double>(pCard->GetBattleParam().m_nHp) / dMax * 100.0) : 100;
+        SetBlood(nPercent, nPos, false);
+    }
 }
 
 void CStandUI::SetBarPercent(int nPos, float fPercent)
@@ -454,16 +638,10 @@ void CStandUI::SetBarPercent(int nPos, float fPercent)
 
 void CStandUI::FrameOnMove(float dt)
 {
-    for (auto it = m_vecBarEase.begin(); it != m_vecBarEase.end();)
-    {
-        it->fElapsed += dt;
-        const float fShare = std::min(1.0f, it->fElapsed / it->fTime);
-        SetBarPercent(it->nPos, it->fFrom + (it->fTo - it->fFrom) * fShare);
-        if (fShare >= 1.0f)
-            it = m_vecBarEase.erase(it);
-        else
-            ++it;
-    }
+    for (CMobASRoundColorChange& blinker : m_RoundBlinker)
+        blinker.FrameMove(dt);
+    m_TotalHurt.FrameMove(dt);
+    UpdateVcLoadingbar(dt);
 }
 
 engine::Vec2 CStandUI::GetCardBindPos(int nPos, int nBindId) const
@@ -675,11 +853,44 @@ void CStandUI::ShowCRBufAttr(int nBuffId)
     pValue->setVisible(bShow);
     if (!bShow)
         return;
-    const std::string strText = std::to_string(static_cast<int>(vProps[1] / 1000.0f * 100.0f)) + "%";
+    // A hot-updated buff row may hold a value beyond the int range.
+    const std::string strText = std::to_string(TruncToInt(vProps[1] / 1000.0 * 100.0)) + "%";
     if (auto* pText = dynamic_cast<engine::Text*>(pValue))
         pText->setString(strText);
     else if (auto* pFont = dynamic_cast<engine::TextBMFont*>(pValue))
         pFont->setString(strText);
+}
+
+void CStandUI::SetCRBufAttrVisible(bool bVisible)
+{
+    SetShown(FindStreakCtrl(TAG_COMBO_BUFF_FRAME), bVisible);
+    SetShown(FindStreakCtrl(TAG_COMBO_BUFF_PICTURE), bVisible);
+    SetShown(FindStreakCtrl(TAG_COMBO_BUFF_VALUE), bVisible);
+}
+
+void CStandUI::RefreshContinusRight(int nStreak)
+{
+    if (CActionData* pAction = FindRecord<CActionData>(TABLE_ACTION, ACTION_STREAK_WORD))
+        pAction->SetKeepPlay(true);
+    m_pStreakWords->Stop();
+    engine::Widget* pAnchor = FindStreakCtrl(TAG_STREAK_ANCHOR);
+    if (pAnchor == nullptr)
+        return;
+    if (nStreak == 0)
+    {
+        pAnchor->setVisible(false);
+        return;
+    }
+    pAnchor->setVisible(true);
+    CConfigMgr* pConfig = Config();
+    m_pStreakWords->InitParam(pAnchor, STREAK_WORD_ANCHOR, CFlyWord::FLY_WORD_STREAK,
+                              pConfig != nullptr ? pConfig->GetFloat(EConfig_StreakWordStep) : 0.0f, 0.0f,
+                              STREAK_WORD_SCALE);
+    CTableDataMgr* pTables = Tables();
+    m_pStreakWords->PushText(std::to_string(nStreak));
+    m_pStreakWords->PushText(pTables != nullptr ? pTables->GetConfigText(TEXT_STREAK_FIRST) : std::string());
+    m_pStreakWords->PushText(pTables != nullptr ? pTables->GetConfigText(TEXT_STREAK_SECOND) : std::string());
+    m_pStreakWords->Play(true);
 }
 
 namespace

@@ -1,21 +1,27 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
 
+#include "UI/battle/LoadingBarValueChange.h"
+#include "UI/battle/MobASRoundColorChange.h"
+#include "UI/battle/TotalHurtShow.h"
 #include "UI/framework/UIBase.h"
 
 namespace engine
 {
 class LoadingBar;
+class Text;
 class Widget;
-}
+} // namespace engine
 
 // The battle scene with the hero and monster panels (screen type 5).
 class CCardUI;
 class CEffectCombinEvent;
+class CFlyWordEffectCombin;
 
 class CStandUI : public CUIBase
 {
@@ -45,13 +51,27 @@ public:
     static const int TAG_ACTIVITY_COUNTDOWN = 933;
     static const int TAG_ANGER_PANEL = 165;
     static constexpr int ANGER_MARK_COUNT = 8;
+    static const int MOB_SLOT_COUNT = 5;
+    // Streak panel and its children.
+    static const int TAG_STREAK_PANEL = 1417;
+    static const int TAG_STREAK_HIDDEN_1 = 1420;
+    static const int TAG_STREAK_ANCHOR = 1421;
+    static const int TAG_STREAK_HIDDEN_2 = 1422;
+    static const int TAG_COMBO_BUFF_PICTURE = 1423;
+    static const int TAG_COMBO_BUFF_VALUE = 1424;
+    static const int TAG_COMBO_BUFF_FRAME = 1431;
+    static const int ACTION_STREAK_WORD = 105;
+    static const int TEXT_STREAK_FIRST = 156;
+    static const int TEXT_STREAK_SECOND = 157;
     // Hero stand layouts by the line-up's card count 1 to 6.
     static int GetHeroStandLayout(int nCardCount);
 
-    CStandUI() = default;
+    CStandUI();
     ~CStandUI() override;
 
     bool DoDataExchange() override;
+    // Stops the bobbing, unbinds the round blinkers and stops the three fly-word rows.
+    bool ReleaseUI() override;
     // Shows the marks of a PvP fight or of any other.
     void OnShowPanel() override;
 
@@ -59,6 +79,8 @@ public:
     void LoadPlayerStandPos();
     void SetSee(bool bSee);
     void ShowExitBtn(bool bShow);
+    // Every lit anger mark hidden, every place shown.
+    void InitAngerUI();
     // Lights the first n of the eight anger marks; 0 puts them all out.
     void ShowAnger(int nCount);
     int GetAngerShown() const;
@@ -86,9 +108,19 @@ public:
     // For enemy slots 7 to 11 with a fight card whose record has an anger skill: the answers
     // left before it (text 218) on the panel's round text and its background; otherwise both
     // hidden.
+    // The round text blinks red at one answer left.
     void ShowMobActiveSkillRound();
-    // The caster's hurt total of a multi-section attack.
+    // Enemy slots' round texts and backgrounds: shown for a slot with a fight card when
+    // bShow.
+    void ShowOrHideSkillRound(bool bShow);
+    // The blinker bound to the text starts or stops; nothing for another text.
+    void SetMobAsRoundColorStart(engine::Text* pText);
+    void SetMobAsRoundColorNone(engine::Text* pText);
+    // Null outside 7 to 11.
+    CMobASRoundColorChange* FindRoundBlinker(int nPos);
+    // The caster's hurt total of a multi-section attack, with the caster's head.
     void ShowTotalHurt(int nPos, int nValue);
+    CTotalHurtShow& GetTotalHurtShow() { return m_TotalHurt; }
     int GetTotalHurtPos() const { return m_nTotalHurtPos; }
     int GetTotalHurt() const { return m_nTotalHurt; }
     // Hidden and scaled to 0 / shown at the initial scale; false outside 1 to 11.
@@ -99,8 +131,13 @@ public:
     // eleven panels and both containers, the hero container back where the heroes were
     // placed.
     void CloseStandUI();
-    // Shows again what the revive offer hid: the six hero panels and both containers. True.
+    // Shows again what the revive offer hid: the six hero panels, both containers and the
+    // priority-target marker. True.
     virtual bool OpenStandUI();
+
+    // A card-following effect combination at the slot's bind point on the parent, played
+    // through the scene; its id, 0 without the panel or the parent.
+    int PlayCardFollowEffect(int nPos, int nCombinId, int nBindId, engine::Widget* pParent);
 
     // The effect layer on which fight effects play; null before the scene is built.
     engine::Widget* GetSpecialEffects() const { return m_pSpecialEffects; }
@@ -117,9 +154,19 @@ public:
     engine::LoadingBar* GetBloodLoading(int nPos) const;
     // The health bar in percent; 0 outside 1 to 11 or without a bar.
     int GetBloodPercent(int nPos) const;
-    // Animated, the bar moves evenly from its value to the new one over configuration
-    // float 139 seconds (0.3 when that is 0); otherwise it is set at once.
-    void SetBlood(int nPercent, int nPos, bool bAnimate);
+    // Animated, the bar eases from its value to the new one (SLoadingBarValueChange);
+    // otherwise its easing stops and it is set at once. The percent is held within 0 to
+    // 100. True.
+    bool SetBlood(int nPercent, int nPos, bool bAnimate);
+    int SetvcLoadingbarValue(engine::LoadingBar* pBar, int nPercent, int nPos);
+    // The bar's entry, appended on first use; null for a null bar.
+    SLoadingBarValueChange* AddvcLoadingbar(engine::LoadingBar* pBar, int nPos);
+    void ClearVcLoadingbarState(engine::LoadingBar* pBar);
+    void UpdateVcLoadingbar(float dt);
+    float GetLoadingBarVCRemain(int nPos) const;
+    const std::list<SLoadingBarValueChange>& GetEasedBars() const { return m_listBarEase; }
+    // The heroes' bars at once from their fight cards' health (full for a maximum of 0).
+    void RefreshHeroCardsBlood();
     void FrameOnMove(float dt) override;
 
     // Bind-position points on a card, at its initial scale and at its current scale.
@@ -183,30 +230,25 @@ public:
     // Shows "%d%%" of the buff's single (property, value) pair, value per mille; any other
     // buff, or 0, hides the display.
     void ShowCRBufAttr(int nBuffId);
+    void SetCRBufAttrVisible(bool bVisible);
     int GetConAnswerEffectId() const { return m_nConAnswerEffectId; }
+    // The streak words over the streak anchor; streak 0 hides the anchor.
+    void RefreshContinusRight(int nStreak);
+    CFlyWordEffectCombin* GetStreakWords() const { return m_pStreakWords; }
+    CFlyWordEffectCombin* GetRoundWaveLeft() const { return m_pRoundWaveLeft; }
+    CFlyWordEffectCombin* GetRoundWaveRight() const { return m_pRoundWaveRight; }
 
 private:
     // Streak panel controls, looked up when used: the scene's layouts may lack them.
-    static const int TAG_STREAK_PANEL = 1417;
-    static const int TAG_STREAK_ANCHOR = 1421;
-    static const int TAG_COMBO_BUFF_PICTURE = 1423;
-    static const int TAG_COMBO_BUFF_VALUE = 1424;
     engine::Widget* FindStreakCtrl(int nTag) const;
-
-    struct SBarEase
-    {
-        int nPos = 0;
-        float fFrom = 0.0f;
-        float fTo = 0.0f;
-        float fTime = 0.0f;
-        float fElapsed = 0.0f;
-    };
 
     engine::Widget* Ctrl(int nTag) const;
     // Makes the slot's hero widget on its panel once.
     void SaveHeroCardInfo(int nPos, engine::Widget* pPanel);
     // The slot's bar and the bars of the panel copies its card actions show.
     void SetBarPercent(int nPos, float fPercent);
+    // The enemy slot's round text and background; false when either is missing.
+    bool FindRoundCtrls(int nPos, engine::Text*& pText, engine::Widget*& pBg) const;
     engine::Widget* DropCtrl(int nTag) const;
 
     engine::Widget* m_pSpecialEffects = nullptr;
@@ -230,7 +272,13 @@ private:
     bool m_bHeroAway[HERO_SLOT_COUNT + 1] = {};
     int m_nRestoreMoves = 0;
     int m_nMobStandState = 0;
-    std::vector<SBarEase> m_vecBarEase;
+    // One entry per bar, never removed; a list keeps the entries in place.
+    std::list<SLoadingBarValueChange> m_listBarEase;
+    CMobASRoundColorChange m_RoundBlinker[MOB_SLOT_COUNT];
+    CTotalHurtShow m_TotalHurt;
+    CFlyWordEffectCombin* m_pStreakWords = nullptr;
+    CFlyWordEffectCombin* m_pRoundWaveLeft = nullptr;
+    CFlyWordEffectCombin* m_pRoundWaveRight = nullptr;
     float m_fActivityUseTime = 0.0f;
     int m_nConAnswerEffectId = 0;
 };
