@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/BodyBuilder.h"
 #include "support/PlayerFixture.h"
 
 #include "Support/DynamicNetPackage.h"
@@ -33,11 +34,7 @@ using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int,
 
 Bytes Ints(std::initializer_list<int> values)
 {
-    Bytes bytes;
-    for (int nValue : values)
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(nValue) >> (8 * i)));
-    return bytes;
+    return testsupport::Body().Ints(values);
 }
 
 bool Deliver(Reply pReply, unsigned short uId, Bytes body)
@@ -98,6 +95,8 @@ TEST_F(CommondHandleTest, CountersAndSwitchesAreStoredAndWrongIdsOrEmptyBodiesIg
         EXPECT_TRUE(Deliver(c.pReply, c.uId, c.body));
         EXPECT_EQ(c.nExpected, c.fnRead());
     }
+    EXPECT_TRUE(Deliver(&CCommondHandle::SetBattleQueueSucceed, 30120, {0}));
+    EXPECT_FALSE(Deliver(&CCommondHandle::SetBattleQueueSucceed, 30120, {}));
     EXPECT_TRUE(Deliver(&CCommondHandle::UpdateParam, 30128, {0}));
     EXPECT_FALSE(Deliver(&CCommondHandle::UpdateParam, 30128, {}));
 }
@@ -185,12 +184,6 @@ TEST_F(CommondHandleTest, PushedTaskCountersKeepTheWholeEntriesOfATruncatedBody)
     EXPECT_EQ(0, tasks.GetTaskCount(6));
 }
 
-void AppendU64(Bytes& bytes, uint64_t uValue)
-{
-    for (int i = 0; i < 8; ++i)
-        bytes.push_back(static_cast<unsigned char>(uValue >> (8 * i)));
-}
-
 std::vector<int> ApplyRewards(const Bytes& body)
 {
     Bytes copy = body;
@@ -214,11 +207,10 @@ TEST_F(CommondHandleTest, TaskRewardEntriesApplyEveryKindAndKeepTheirRecords)
 
     // State 1, progress 7, nine entries: gold, rune, a known and an unknown card, an item,
     // stamina twice, a kind without a value and a two-level rise.
-    Bytes body = Ints({1, 7, 9, 1});
-    AppendU64(body, 0x100000010ull);
-    for (int nValue : {2, 25, 3, 301, 3, 999, 4, 55, 2, 5, 12, 7, 9, 99, 6, 40, 3, 60})
-        for (unsigned char b : Ints({nValue}))
-            body.push_back(b);
+    const Bytes body = testsupport::Body()
+                           .Ints({1, 7, 9, 1})
+                           .U64(0x100000010ull)
+                           .Ints({2, 25, 3, 301, 3, 999, 4, 55, 2, 5, 12, 7, 9, 99, 6, 40, 3, 60});
     const std::vector<int> vRewards = ApplyRewards(body);
     const std::vector<int> vExpected = {1, 0, 32, 2, 0, 15, 3, 301,          1, 3, 0, 0, 4, 55, 2, 5, 0, 7, 7,
                                         0, 4, 99, 0, 0, 6,  0, 70 + 200 + 40};

@@ -28,6 +28,7 @@
 #include "game/Player.h"
 #include "game/Roots.h"
 #include "login/Account.h"
+#include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/DynamicData.h"
 #include "player/PropsContainer.h"
@@ -47,6 +48,7 @@ namespace
 {
 const unsigned short REPLY_BUY_THEW = 30117;
 const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
+const unsigned short REPLY_BATTLE_QUEUE = 30120;
 const unsigned short REPLY_ERROR_RECEIPT = 30121;
 const unsigned short REPLY_TASK_DATA = 30122;
 const unsigned short REPLY_TASK_REWARD = 30123;
@@ -280,6 +282,7 @@ void CCommondHandle::RegistAllSysTemHandle()
 {
     RegistHandle(REPLY_BUY_THEW, &CCommondHandle::BuyThewSucceed);
     RegistHandle(REPLY_BUY_THEW_FAILURE, &CCommondHandle::BuyThewFailure);
+    RegistHandle(REPLY_BATTLE_QUEUE, &CCommondHandle::SetBattleQueueSucceed);
     RegistHandle(REPLY_ERROR_RECEIPT, &CCommondHandle::SetErrorReceipt);
     RegistHandle(REPLY_TASK_DATA, &CCommondHandle::GetTaskData);
     RegistHandle(REPLY_TASK_REWARD, &CCommondHandle::GetTaskReward);
@@ -479,6 +482,16 @@ bool CCommondHandle::BuyGoldFailure(unsigned short uId, unsigned int, unsigned i
     if (!IsBody(uId, REPLY_BUY_GOLD_FAILURE, pBody, uLength))
         return false;
     EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    return true;
+}
+
+bool CCommondHandle::SetBattleQueueSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                           void* pBody, unsigned short uLength)
+{
+    if (!IsBody(uId, REPLY_BATTLE_QUEUE, pBody, uLength))
+        return false;
+    if (Logic() != nullptr && Logic()->GetBattleQueueHelper() != nullptr)
+        Logic()->GetBattleQueueHelper()->ShowBattleQueueCallbackUI();
     return true;
 }
 

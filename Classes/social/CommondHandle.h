@@ -41,6 +41,9 @@ public:
                                unsigned int uWordB, void* pBody, unsigned short uLength);
     static bool BuyGoldFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30120: the line-up was saved; the screen that opened the line-up editor reopens.
+    static bool SetBattleQueueSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                      unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30121: i32 server-error id, shown in the message box when the error table has it.
     static bool SetErrorReceipt(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                 unsigned int uWordB, void* pBody, unsigned short uLength);
