@@ -259,6 +259,24 @@ TEST_F(CommondHandleTest, ExpGainedWalksOnlyTheLevelRowsThatExist)
             << c.nOldLevel << " to " << c.nNewLevel;
 }
 
+TEST_F(CommondHandleTest, BoughtGoldIsSignExtendedIntoTheSixtyFourBitGold)
+{
+    const struct
+    {
+        int nGold;
+        uint64_t uExpected;
+    } cases[] = {{1500, 1500u}, {-2, 0xFFFFFFFFFFFFFFFEull}};
+    for (const auto& c : cases)
+    {
+        Data().SetGold(7);
+        EXPECT_FALSE(Deliver(&CCommondHandle::BuyGoldSucceed, 30134, Ints({c.nGold, 30, 1, 500, 20})));
+        EXPECT_EQ(7u, Data().GetGold());
+        ASSERT_TRUE(Deliver(&CCommondHandle::BuyGoldSucceed, 30134, Ints({c.nGold, 30, 1, 500, 20, 2})));
+        EXPECT_EQ(c.uExpected, Data().GetGold());
+        EXPECT_EQ(30, Data().GetRune());
+    }
+}
+
 TEST_F(CommondHandleTest, ServerErrorTextIsFormattedOnlyForAKnownId)
 {
     AddRecord<CServerErrorText>(TABLE_SERVER_ERROR, 12)->SetText("Stage closed");

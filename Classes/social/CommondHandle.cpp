@@ -33,6 +33,7 @@
 #include "player/DynamicData.h"
 #include "player/PropsContainer.h"
 #include "shop/ThewHelper.h"
+#include "shop/TouchGoldHelper.h"
 #include "social/FriendHelper.h"
 #include "social/MailHelper.h"
 #include "tables/CardParam.h"
@@ -58,6 +59,7 @@ const unsigned short REPLY_UPDATE_FRIEND = 30127;
 const unsigned short REPLY_UPDATE_PARAM = 30128;
 const unsigned short REPLY_OPEN_CLOSE = 30131;
 const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
+const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
 bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
@@ -292,6 +294,7 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_UPDATE_PARAM, &CCommondHandle::UpdateParam);
     RegistHandle(REPLY_OPEN_CLOSE, &CCommondHandle::UpdatOpenClose);
     RegistHandle(REPLY_RESET_FUBEN_TIMES, &CCommondHandle::FubenResetTimesSucceed);
+    RegistHandle(REPLY_BUY_GOLD, &CCommondHandle::BuyGoldSucceed);
     RegistHandle(REPLY_BUY_GOLD_FAILURE, &CCommondHandle::BuyGoldFailure);
     // A server push or the answer to a request sent without the wait panel: the panels of
     // another request under way stay.
@@ -473,6 +476,39 @@ bool CCommondHandle::BuyThewFailure(unsigned short uId, unsigned int, unsigned i
     if (!IsBody(uId, REPLY_BUY_THEW_FAILURE, pBody, uLength))
         return false;
     EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    return true;
+}
+
+bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                    unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (!IsBody(uId, REPLY_BUY_GOLD, pBody, uLength) || pPlayer == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nGold = pack.Pop<int>();
+    const int nRune = pack.Pop<int>();
+    const int nBought = pack.Pop<int>();
+    const int nGained = pack.Pop<int>();
+    const int nRuneSpent = pack.Pop<int>();
+    const int nMultiple = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+
+    CDynamicData* pData = pPlayer->GetDynamicData();
+    // The server sends the gold as an i32; a negative one stays negative in the 64-bit gold.
+    pData->SetGold(static_cast<uint64_t>(static_cast<int64_t>(nGold)));
+    pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    {
+        pMain->SetRune();
+        pMain->SetGold();
+        if (CTouchGoldHelper* pGold = Logic()->GetTouchGoldHelper())
+            pGold->AddTouchGoldData(nBought, nRuneSpent, nGained, nMultiple);
+        pData->SetSlot(CDynamicData::SLOT_GOLD_BUY, nBought);
+    }
+    ShowPanelDirect(EUIType_TouchGoldUI);
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
     // every level passed, less the old exp, plus the new; held at the int range. The walk
     // stops at the level table's last row.
     static int CountExpGained(int nOldLevel, int nOldExp, int nNewLevel, int nNewExp);
+    // 30134: i32 gold (sign-extended into the 64-bit gold), i32 rune, i32 purchases today,
+    // i32 gold gained, i32 rune spent, i32 multiplier; then the gold purchase screen shows.
+    static bool BuyGoldSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                               unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30118 and 30135: a refused stamina or gold purchase; only ends the purchase timing.
     static bool BuyThewFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
