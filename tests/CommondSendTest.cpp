@@ -14,9 +14,12 @@
 #include "Net/NetLogic.h"
 #include "core/Platform.h"
 #include "core/TDLogic.h"
+#include "core/TimeLog.h"
+#include "core/TimeLogData.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "player/DynamicData.h"
 #include "social/CommondSend.h"
 #include "tables/TableDataMgr.h"
 
@@ -128,6 +131,62 @@ TEST_F(CommondSendTest, NoReportWhileAnalyticsAreOffOrWithoutThePlayerRecord)
     CPlayer::DestroyInstance();
     EXPECT_FALSE(CCommondSend::SendCpaLog());
     EXPECT_EQ(2u, Net()->GetSendQueueSize());
+}
+
+// Each request after its link message on a fresh connection, byte for byte, with its timing
+// slot started.
+TEST_F(CommondSendTest, RequestsFollowTheLinkWithTheirBodiesAndTimingSlots)
+{
+    struct SCase
+    {
+        const char* szName;
+        bool (*fnSend)();
+        unsigned short uId;
+        Bytes body;
+        ETimeLogType eSlot;
+    };
+    const SCase cases[] = {
+        {"154", [] { return CCommondSend::TouchGold(); }, 154, {0}, ETimeLogType_BuyThew},
+        {"158", [] { return CCommondSend::BuyThew(); }, 158, {0}, ETimeLogType_BuyThew},
+        {"160", [] { return CCommondSend::SendGetTaskData(); }, 160, {0}, ETimeLogType_GetTaskData},
+        {"161",
+         [] { return CCommondSend::SendGetTaskReward(0x01020304); },
+         161,
+         {4, 3, 2, 1},
+         ETimeLogType_GetTaskReward},
+        {"165", [] { return CCommondSend::SendGetFubenStarRank(); }, 165, {0}, ETimeLogType_FubenStarRank},
+        {"166",
+         [] { return CCommondSend::ResetFubenTimes(); },
+         166,
+         {0x39, 0x30, 0, 0},
+         ETimeLogType_ResetFubenTimes},
+    };
+    CTimeLog::m_pInstance = new CTimeLog();
+    CPlayer::m_pInstance->GetDynamicData()->SetSlot(9, 0x3039);
+    ASSERT_TRUE(m_server.Start());
+    Net()->SetServerAddress(CLoopbackGameServer::GetAddress(), m_server.GetPort());
+    Net()->SetConnectWaits(300, 100);
+    Net()->SetPollInterval(1);
+    Net()->Init();
+
+    size_t nFrames = 0;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        ASSERT_TRUE(c.fnSend());
+        nFrames += 2;
+        ASSERT_TRUE(m_server.WaitForFrames(nFrames, 3000));
+        const std::vector<CLoopbackGameServer::SFrame> frames = m_server.GetFrames();
+        EXPECT_EQ(38u, frames[nFrames - 2].nMsgId);
+        EXPECT_EQ(c.uId, frames[nFrames - 1].nMsgId);
+        EXPECT_EQ(frames[nFrames - 2].nConnection, frames[nFrames - 1].nConnection);
+        EXPECT_EQ(c.body, frames[nFrames - 1].body);
+        EXPECT_FALSE(CTimeLog::m_pInstance->GetTimeLogData(c.eSlot)->m_strStartLabel.empty());
+    }
+
+    CPlayer::DestroyInstance();
+    for (const SCase& c : cases)
+        EXPECT_FALSE(c.fnSend()) << c.szName;
 }
 
 } // namespace

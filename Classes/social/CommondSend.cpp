@@ -18,12 +18,14 @@
 namespace
 {
 
+const unsigned short REQUEST_TOUCH_GOLD = 154;
 const unsigned short REQUEST_BUY_THEW = 158;
 const unsigned short REQUEST_BATTLE_QUEUE = 159;
 const unsigned short REQUEST_FUBEN_STAR_RANK = 165;
 const unsigned short REQUEST_CPA_LOG = 164;
 const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
 const unsigned short REQUEST_GET_TASK_DATA = 160;
+const unsigned short REQUEST_GET_TASK_REWARD = 161;
 const unsigned short REQUEST_CHAT_ON_OFF = 269;
 
 // A text with its terminating zero, as the body codec counts it. A text too long for any
@@ -94,6 +96,7 @@ bool CCommondSend::ResetFubenTimes()
     CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
+    CRequestSend::StartTime(ETimeLogType_ResetFubenTimes, __FILE__, __func__, __LINE__);
     _SDynamicNetPackage pack;
     pack << CPlayer::m_pInstance->GetDynamicData()->GetCurFubenId();
     return CRequestSend::SendPack(pNet, REQUEST_RESET_FUBEN_TIMES, pack, false, true);
@@ -101,34 +104,46 @@ bool CCommondSend::ResetFubenTimes()
 
 namespace
 {
-bool SendFiller(unsigned short uMsgId)
+bool SendFiller(unsigned short uMsgId, ETimeLogType eTime, const char* szFunction, int nLine)
 {
     CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
+    CRequestSend::StartTime(eTime, __FILE__, szFunction, nLine);
     unsigned char filler = 0;
     return pNet->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
 }
 } // namespace
 
+bool CCommondSend::TouchGold()
+{
+    return SendFiller(REQUEST_TOUCH_GOLD, ETimeLogType_BuyThew, __func__, __LINE__);
+}
+
 bool CCommondSend::BuyThew()
 {
-    return SendFiller(REQUEST_BUY_THEW);
+    return SendFiller(REQUEST_BUY_THEW, ETimeLogType_BuyThew, __func__, __LINE__);
 }
 
 bool CCommondSend::SendGetFubenStarRank()
 {
-    return SendFiller(REQUEST_FUBEN_STAR_RANK);
+    return SendFiller(REQUEST_FUBEN_STAR_RANK, ETimeLogType_FubenStarRank, __func__, __LINE__);
 }
 
 bool CCommondSend::SendGetTaskData()
 {
+    return SendFiller(REQUEST_GET_TASK_DATA, ETimeLogType_GetTaskData, __func__, __LINE__);
+}
+
+bool CCommondSend::SendGetTaskReward(int nTaskId)
+{
     CNetLogic* pNet = CRequestSend::BeginRequest(true);
     if (pNet == nullptr)
         return false;
-    CRequestSend::StartTime(ETimeLogType_GetTaskData, __FILE__, __func__, __LINE__);
-    unsigned char filler = 0;
-    return pNet->SendNetMessage(REQUEST_GET_TASK_DATA, &filler, 1, EConnectType_None, false, true);
+    CRequestSend::StartTime(ETimeLogType_GetTaskReward, __FILE__, __func__, __LINE__);
+    _SDynamicNetPackage pack;
+    pack << nTaskId;
+    return CRequestSend::SendPack(pNet, REQUEST_GET_TASK_REWARD, pack, false, true);
 }
 
 bool CCommondSend::SendChatOnOff(ETalkOnOffType eValue)

@@ -17,14 +17,18 @@ public:
     // occupied position 1 to 6, the saved line-up's number, its card count and card ids.
     static bool SendBattleQueue();
     // Request 166, resetting the current stage's entries (the stage id of player number
-    // slot 9), after the link message, with the wait panel.
+    // slot 9), after the link message, with the wait panel; timed in slot 216.
     static bool ResetFubenTimes();
-    // Request 158, buying stamina (a one-byte filler), with the wait panel.
+    // Request 154, buying gold (a one-byte filler), with the wait panel; timed in slot 161.
+    static bool TouchGold();
+    // Request 158, buying stamina (a one-byte filler), with the wait panel; timed in slot 161.
     static bool BuyThew();
     // Request 165, the dungeon star ranking (a one-byte filler), with the wait panel.
     static bool SendGetFubenStarRank();
     // Request 160, the task data (a one-byte filler), with the wait panel.
     static bool SendGetTaskData();
+    // Request 161, claiming a task's reward: i32 task id, with the wait panel.
+    static bool SendGetTaskReward(int nTaskId);
     // Request 269, the chat switch: i32 on/off (0 when the chat screen opens, 1 when it
     // closes), with the wait panel.
     static bool SendChatOnOff(ETalkOnOffType eValue);
