@@ -153,13 +153,13 @@ TEST_F(CommondHandleTest, TaskDataIsAppliedWholeOrRefused)
     // A counter list claiming more entries than the body holds changes nothing.
     EXPECT_FALSE(Deliver(&CCommondHandle::GetTaskData, 30122, Ints({1000, 3, 7, 0})));
     EXPECT_FALSE(Deliver(&CCommondHandle::GetTaskData, 30122, Ints({1, 3, 7, 2, 11, 1, 5})));
-    EXPECT_EQ(0, tasks.GetTaskCount(3));
+    EXPECT_EQ(0, tasks.GetTaskCountData(3));
     EXPECT_EQ(nullptr, tasks.GetTaskCompleteData(11));
     EXPECT_FALSE(tasks.IsLoaded());
 
     ASSERT_TRUE(Deliver(&CCommondHandle::GetTaskData, 30122, Ints({2, 3, 7, 4, 9, 2, 11, 1, 5, 12, 2, 6})));
-    EXPECT_EQ(7, tasks.GetTaskCount(3));
-    EXPECT_EQ(9, tasks.GetTaskCount(4));
+    EXPECT_EQ(7, tasks.GetTaskCountData(3));
+    EXPECT_EQ(9, tasks.GetTaskCountData(4));
     ASSERT_NE(nullptr, tasks.GetTaskCompleteData(12));
     EXPECT_EQ(2, tasks.GetTaskCompleteData(12)->nState);
     EXPECT_EQ(6, tasks.GetTaskCompleteData(12)->nProgress);
@@ -172,7 +172,7 @@ TEST_F(CommondHandleTest, PushedTaskCountersKeepTheWholeEntriesOfATruncatedBody)
     Bytes body = Ints({2, 3, 7, 4, 9, 3, 11, 1, 5, 12, 2, 6, 13});
     body.push_back(1); // a cut third record
     ASSERT_TRUE(Deliver(&CCommondHandle::UpdateTaskCountVal, 30124, body));
-    EXPECT_EQ(9, tasks.GetTaskCount(4));
+    EXPECT_EQ(9, tasks.GetTaskCountData(4));
     ASSERT_NE(nullptr, tasks.GetTaskCompleteData(12));
     EXPECT_EQ(6, tasks.GetTaskCompleteData(12)->nProgress);
     EXPECT_EQ(nullptr, tasks.GetTaskCompleteData(13));
@@ -180,8 +180,8 @@ TEST_F(CommondHandleTest, PushedTaskCountersKeepTheWholeEntriesOfATruncatedBody)
 
     // The counters alone, cut inside the second one.
     ASSERT_TRUE(Deliver(&CCommondHandle::UpdateTaskCountVal, 30124, Ints({2, 5, 1, 6})));
-    EXPECT_EQ(1, tasks.GetTaskCount(5));
-    EXPECT_EQ(0, tasks.GetTaskCount(6));
+    EXPECT_EQ(1, tasks.GetTaskCountData(5));
+    EXPECT_EQ(0, tasks.GetTaskCountData(6));
 }
 
 std::vector<int> ApplyRewards(const Bytes& body)

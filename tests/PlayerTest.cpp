@@ -16,8 +16,6 @@
 #include "tables/FubenBase.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/ReliveGold.h"
-#include "tables/SerialTable.h"
-#include "tables/TableDataMgr.h"
 #include "tables/TaskCountTypeData.h"
 
 namespace
@@ -71,15 +69,7 @@ protected:
     }
     int HourCount() { return Player().GetTaskMgr()->GetTaskCountData(1); }
     // The hour count type, kept across days so the counts add up.
-    void AddHourCountType()
-    {
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        if (pTables->GetTable(TABLE_TASK_COUNT_TYPE) == nullptr)
-            pTables->CreateTable(TABLE_TASK_COUNT_TYPE, new CSerialTable());
-        CTaskCountTypeData* pType = new CTaskCountTypeData();
-        pType->SetId(1);
-        pTables->GetTable(TABLE_TASK_COUNT_TYPE)->PushInfo(pType);
-    }
+    void AddHourCountType() { AddRecord<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, 1); }
 };
 
 TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)

@@ -1,63 +1,28 @@
-#include <cstdlib>
-#include <ctime>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include "support/PlayerFixture.h"
+#include "support/TableRecords.h"
 
 #include "core/TimeMgr.h"
 #include "dungeon/TaskMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
-#include "tables/SerialTable.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TaskCountTypeData.h"
 #include "tables/TaskData.h"
 
 namespace
 {
-// A task manager over hand-made task and count type tables, with the clock in UTC.
-class TaskMgrTest : public ::testing::Test
+using testsupport::PlayerTest;
+
+// A task manager over hand-made task and count type tables, with the game clock in UTC.
+class TaskMgrTest : public PlayerTest
 {
 protected:
-    void SetUp() override
-    {
-        const char* szTz = getenv("TZ");
-        m_bHadTz = szTz != nullptr;
-        if (m_bHadTz)
-            m_strTz = szTz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        CTableDataMgr::m_pInstance = new CTableDataMgr();
-        CGameLogicMgr::m_pInstance = new CGameLogicMgr();
-    }
-
-    void TearDown() override
-    {
-        CPlayer::DestroyInstance();
-        CGameLogicMgr::DestroyInstance();
-        CTableDataMgr::DestroyInstance();
-        if (m_bHadTz)
-            setenv("TZ", m_strTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-    template <class T>
-    static T* AddRow(ETable eTable, int nId)
-    {
-        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
-        if (pTables->GetTable(eTable) == nullptr)
-            pTables->CreateTable(eTable, new CSerialTable());
-        T* pRow = new T();
-        pRow->SetId(nId);
-        pTables->GetTable(eTable)->PushInfo(pRow);
-        return pRow;
-    }
-
     static CTaskCountTypeData* AddType(int nId, int nClearType = -1)
     {
-        CTaskCountTypeData* pType = AddRow<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, nId);
+        CTaskCountTypeData* pType =
+            testsupport::AddTableRecord<CTaskCountTypeData>(TABLE_TASK_COUNT_TYPE, nId);
         pType->SetClearType(nClearType);
         return pType;
     }
@@ -65,7 +30,7 @@ protected:
     // A normal task of the count type, listed as the task table's loading lists it.
     static CTaskData* AddTask(int nId, int nType, int nTarget, int nOverTime = 0)
     {
-        CTaskData* pTask = AddRow<CTaskData>(TABLE_TASK, nId);
+        CTaskData* pTask = testsupport::AddTableRecord<CTaskData>(TABLE_TASK, nId);
         pTask->SetType(0);
         pTask->SetCountId(nType);
         pTask->SetTarget(nTarget);
@@ -86,9 +51,6 @@ protected:
         pClock->SetTimeOffset(uTime);
         pClock->UpdateTime();
     }
-
-    bool m_bHadTz = false;
-    std::string m_strTz;
 };
 
 TEST_F(TaskMgrTest, CountingCreditsTheFirstMatchingTaskAndTheRelativeTypes)
@@ -187,7 +149,6 @@ TEST_F(TaskMgrTest, CompleteNumCreatesTheRecordUnclaimed)
 TEST_F(TaskMgrTest, RewardStatusNeedsAShownCompleteTaskAndRefusesStaminaAtItsCeiling)
 {
     SetClock(1715774400ULL); // a Wednesday, 12:00 UTC
-    CPlayer::m_pInstance = new CPlayer();
     CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_LEVEL, 10);
     AddType(2);
     for (int nId : {12, 500})
