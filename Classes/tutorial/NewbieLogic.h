@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The tutorial step engine: knows which steps are complete and advances on the game's
 // message-centre keys.
 class CNewbieLogic
@@ -19,6 +21,15 @@ public:
     // tutorial record; a step the table lacks is ignored.
     void AddSpacialStep(int nStep);
 
+    // The last reply id the step conditions compare with, and whether the player has done
+    // what the shown step asks.
+    uint16_t GetLastMsgId() const { return m_nLastMsgId; }
+    void SetLastMsgId(uint16_t nMsgId) { m_nLastMsgId = nMsgId; }
+    bool IsUserComplete() const { return m_bUserComplete; }
+    void SetUserComplete(bool bComplete) { m_bUserComplete = bComplete; }
+
 private:
     int m_nShowNewbie = -1;
+    uint16_t m_nLastMsgId = 0;
+    bool m_bUserComplete = false;
 };
