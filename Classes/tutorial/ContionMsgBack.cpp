@@ -9,5 +9,5 @@ bool CContionMsgBack::CheckContion(std::string& strParam)
 {
     CGameLogicMgr* pLogic = Logic();
     CNewbieLogic* pNewbie = pLogic != nullptr ? pLogic->GetNewbieLogic() : nullptr;
-    return pNewbie != nullptr && pNewbie->GetLastMsgId() == static_cast<uint16_t>(StringToInt(strParam));
+    return pNewbie != nullptr && pNewbie->GetLastMsgID() == static_cast<uint16_t>(StringToInt(strParam));
 }
