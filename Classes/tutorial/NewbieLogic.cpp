@@ -282,9 +282,10 @@ void CNewbieLogic::StartTypeWait(float fDelay)
     CUIManager* pScreens = Screens();
     CUIBase* pPlotUI = pScreens != nullptr ? pScreens->GetUI(EUIType_PlotUI) : nullptr;
     CGameLogicMgr* pLogic = Logic();
-    if (pPlotUI == nullptr || pLogic == nullptr || pLogic->GetEventMgr() == nullptr)
+    if (pPlotUI == nullptr || pPlotUI->GetRootWidget() == nullptr || pLogic == nullptr ||
+        pLogic->GetEventMgr() == nullptr)
         return;
-    CWaitEffect* pWait = new CWaitEffect(pPlotUI, fDelay, false);
+    CWaitEffect* pWait = new CWaitEffect(pPlotUI->GetRootWidget(), fDelay, false);
     pWait->RegisterCallBack(this, &CNewbieLogic::OnTimeReach);
     pLogic->GetEventMgr()->RegisterEvent(pWait);
 }
