@@ -1,5 +1,8 @@
 // One frame of the scheduler with its action manager: 10,000 running actions on 1,000
-// nodes in the running scene, plus one every-frame update per node.
+// nodes in the running scene, plus one every-frame update per node; then schedule and
+// unschedule pairs and child removal at n and 10n, so that growth above linear shows.
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -77,3 +80,61 @@ void BM_SchedulerFrame(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SchedulerFrame)->Unit(benchmark::kMicrosecond);
+
+namespace
+{
+
+// One schedule and unschedule pair beside n timers already scheduled (one per target):
+// the cost per pair should not grow with n.
+void BM_ScheduleUnschedulePair(benchmark::State& state)
+{
+    const int nTimers = static_cast<int>(state.range(0));
+    Scheduler scheduler;
+    std::vector<int> vTargets(nTimers + 1);
+    for (int i = 0; i < nTimers; ++i)
+    {
+        scheduler.schedule([](float) {}, &vTargets[i], 0.5f, false, "tick");
+    }
+    void* pTarget = &vTargets[nTimers];
+    for (auto _ : state)
+    {
+        scheduler.schedule([](float) {}, pTarget, 0.5f, false, "probe");
+        scheduler.unschedule("probe", pTarget);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// n nodes, each with a timer, removed from a running scene one by one from the front.
+void BM_RemoveChildrenOneByOne(benchmark::State& state)
+{
+    const int nChildren = static_cast<int>(state.range(0));
+    Director::destroyInstance();
+    Director* pDirector = Director::getInstance();
+    Scene* pScene = Scene::create();
+    pDirector->runWithScene(pScene);
+    pDirector->step(1.0f / 60.0f);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::vector<Node*> vNodes;
+        for (int i = 0; i < nChildren; ++i)
+        {
+            Node* pNode = Node::create();
+            pScene->addChild(pNode, i % 3);
+            pNode->schedule([](float) {}, 1.0f, "tick");
+            vNodes.push_back(pNode);
+        }
+        state.ResumeTiming();
+        for (Node* pNode : vNodes)
+        {
+            pNode->removeFromParent();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * nChildren);
+    Director::destroyInstance();
+}
+
+} // namespace
+
+BENCHMARK(BM_ScheduleUnschedulePair)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RemoveChildrenOneByOne)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

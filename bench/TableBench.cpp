@@ -1,5 +1,6 @@
 // (1) The tab reader over a generated 50 MB table beside a plain memchr scan of the same
-// bytes (both count the 50 MB per iteration, so their MB/s compare directly).
+// bytes (both count the 50 MB per iteration, so their MB/s compare directly), once from a
+// copy of the text and once keeping the buffer as a file read hands it over.
 // (2) The start-up load of every table of res/, each scaled up to thousands of rows.
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "tables/CSV.h"
@@ -55,6 +57,23 @@ void BM_TabReaderParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * strText.size());
 }
 BENCHMARK(BM_TabReaderParse)->Unit(benchmark::kMillisecond);
+
+// As a table reads its file: the reader keeps the file's buffer instead of copying it.
+void BM_TabReaderParseOwnedBuffer(benchmark::State& state)
+{
+    const std::string& strText = BigTable();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::vector<unsigned char> vText(strText.begin(), strText.end());
+        state.ResumeTiming();
+        CSV csv;
+        csv.Parse(std::move(vText));
+        benchmark::DoNotOptimize(csv.GetRowCount());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * strText.size());
+}
+BENCHMARK(BM_TabReaderParseOwnedBuffer)->Unit(benchmark::kMillisecond);
 
 // Rows, cells and names, then every cell of every row read once by name, as a table does.
 void BM_TabReaderReadByName(benchmark::State& state)

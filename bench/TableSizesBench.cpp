@@ -92,19 +92,25 @@ long ReadStatusKb(const char* szKey)
     return -1;
 }
 
-// The resident memory that one whole load adds at its peak, in MB, measured in a child so
-// that nothing freed by an earlier load is reused; -1 when it cannot be measured.
-double PeakLoadMegabytes()
+struct SLoadMemory
+{
+    double fPeak = -1.0; // MB the load adds at its peak
+    double fKept = -1.0; // MB still held once the load is over (the tables themselves)
+};
+
+// The resident memory that one whole load adds, in MB, measured in a child so that
+// nothing freed by an earlier load is reused; -1 when it cannot be measured.
+SLoadMemory LoadMegabytes()
 {
     int fd[2];
     if (pipe(fd) != 0)
-        return -1.0;
+        return SLoadMemory();
     pid_t pid = fork();
     if (pid < 0)
     {
         close(fd[0]);
         close(fd[1]);
-        return -1.0;
+        return SLoadMemory();
     }
     if (pid == 0)
     {
@@ -116,18 +122,24 @@ double PeakLoadMegabytes()
         long nBase = ReadStatusKb("VmRSS:");
         LoadAll();
         long nPeak = ReadStatusKb("VmHWM:");
-        long nAdded = nBase >= 0 && nPeak >= 0 ? nPeak - nBase : -1;
-        ssize_t nWritten = write(fd[1], &nAdded, sizeof(nAdded));
+        malloc_trim(0);
+        long nNow = ReadStatusKb("VmRSS:");
+        long nAdded[2] = {nBase >= 0 && nPeak >= 0 ? nPeak - nBase : -1,
+                          nBase >= 0 && nNow >= 0 ? nNow - nBase : -1};
+        ssize_t nWritten = write(fd[1], nAdded, sizeof(nAdded));
         _exit(nWritten == static_cast<ssize_t>(sizeof(nAdded)) ? 0 : 1);
     }
     close(fd[1]);
-    long nAdded = -1;
-    if (read(fd[0], &nAdded, sizeof(nAdded)) != static_cast<ssize_t>(sizeof(nAdded)))
-        nAdded = -1;
+    long nAdded[2] = {-1, -1};
+    if (read(fd[0], nAdded, sizeof(nAdded)) != static_cast<ssize_t>(sizeof(nAdded)))
+        nAdded[0] = nAdded[1] = -1;
     close(fd[0]);
     int nStatus = 0;
     waitpid(pid, &nStatus, 0);
-    return nAdded < 0 ? -1.0 : static_cast<double>(nAdded) / 1024.0;
+    SLoadMemory memory;
+    memory.fPeak = nAdded[0] < 0 ? -1.0 : static_cast<double>(nAdded[0]) / 1024.0;
+    memory.fKept = nAdded[1] < 0 ? -1.0 : static_cast<double>(nAdded[1]) / 1024.0;
+    return memory;
 }
 
 void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
@@ -141,7 +153,7 @@ void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
         });
     engine::FileUtils::getInstance()->setResourceRoot(resources.GetRoot());
     engine::FileUtils::getInstance()->setSearchPaths({resources.GetRoot()});
-    double fPeak = PeakLoadMegabytes();
+    SLoadMemory memory = LoadMegabytes();
     for (auto _ : state)
     {
         LoadAll();
@@ -149,7 +161,8 @@ void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * resources.GetBytes());
     state.counters["file_MB"] = static_cast<double>(resources.GetBytes()) / (1024.0 * 1024.0);
-    state.counters["peak_MB"] = fPeak;
+    state.counters["peak_MB"] = memory.fPeak;
+    state.counters["kept_MB"] = memory.fKept;
     engine::FileUtils::destroyInstance();
 }
 BENCHMARK(BM_StartUpTableLoadRealisticSizes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// Widget trees as screens use them: filling a list view with cloned rows, cloning a
-// whole screen, dispatching a tap through many widgets and rendering a scene.
+// Widget trees as screens use them: filling a list view with cloned rows and emptying
+// it (at n and 10n rows, so growth above linear shows), cloning a whole screen,
+// dispatching a tap through many widgets and rendering a scene.
 
 #include <string>
 
@@ -70,7 +71,37 @@ void BM_ListViewPushClonedRows(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * nRows);
     Director::destroyInstance();
 }
-BENCHMARK(BM_ListViewPushClonedRows)->Arg(20)->Arg(104);
+BENCHMARK(BM_ListViewPushClonedRows)->Arg(20)->Arg(104)->Arg(300)->Arg(3000);
+
+// Rows taken out of a full list one by one from the front, at n and 10n rows.
+void BM_ListViewRemoveRows(benchmark::State& state)
+{
+    resetDirector();
+    const int nRows = static_cast<int>(state.range(0));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ListView* pList = ListView::create();
+        pList->setContentSize(Size(600, 800));
+        for (int i = 0; i < nRows; ++i)
+        {
+            Layout* pRow = Layout::create();
+            pRow->setContentSize(Size(600, 100));
+            pList->pushBackCustomItem(pRow);
+        }
+        state.ResumeTiming();
+        while (pList->getItemCount() > 0)
+        {
+            pList->removeItem(0);
+        }
+        state.PauseTiming();
+        Director::getInstance()->step(1.0f / 60.0f); // drains the pool
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * nRows);
+    Director::destroyInstance();
+}
+BENCHMARK(BM_ListViewRemoveRows)->Arg(300)->Arg(3000);
 
 void BM_TapThroughManyButtons(benchmark::State& state)
 {

@@ -18,24 +18,35 @@ namespace engine
 namespace
 {
 
-// Draw order of the running scene: children below 0 first, then the node, then the
-// rest; a later index is drawn on top.
-void visit(Node* pNode, bool bVisibleOnly, std::unordered_map<const Node*, int>& mapOrder, int& nNext)
+// Where a listener's node stands in the running scene.
+struct NodePlace
 {
-    if (bVisibleOnly && !pNode->isVisible())
-    {
-        return;
-    }
+    int nOrder = -1;     // draw order; -1 while the node was not met in the scene
+    bool bShown = false; // the node and all its ancestors are visible
+};
+
+// Draw order of the running scene: children below 0 first, then the node, then the
+// rest; a later index is drawn on top. Only the nodes asked for are recorded, so a
+// walk allocates nothing.
+void visit(Node* pNode, bool bShown, std::unordered_map<const Node*, NodePlace>& mapPlaces, int& nNext)
+{
+    bShown = bShown && pNode->isVisible();
     const auto& vecChildren = pNode->getChildren();
     size_t i = 0;
     for (; i < vecChildren.size() && vecChildren[i]->getLocalZOrder() < 0; ++i)
     {
-        visit(vecChildren[i], bVisibleOnly, mapOrder, nNext);
+        visit(vecChildren[i], bShown, mapPlaces, nNext);
     }
-    mapOrder[pNode] = nNext++;
+    auto it = mapPlaces.find(pNode);
+    if (it != mapPlaces.end())
+    {
+        it->second.nOrder = nNext;
+        it->second.bShown = bShown;
+    }
+    ++nNext;
     for (; i < vecChildren.size(); ++i)
     {
-        visit(vecChildren[i], bVisibleOnly, mapOrder, nNext);
+        visit(vecChildren[i], bShown, mapPlaces, nNext);
     }
 }
 
@@ -60,6 +71,10 @@ void EventDispatcher::addListener(EventListener* pListener)
     pListener->m_bRegistered = true;
     pListener->m_nOrder = m_nNextOrder++;
     m_vecListeners.push_back(pListener);
+    if (pListener->m_pNode)
+    {
+        m_mapNodeListeners[pListener->m_pNode].push_back(pListener);
+    }
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* pListener, Node* pNode)
@@ -86,12 +101,36 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* pListener
 
 void EventDispatcher::removeEventListener(EventListener* pListener)
 {
-    auto it = std::find(m_vecListeners.begin(), m_vecListeners.end(), pListener);
-    if (it == m_vecListeners.end())
+    if (!pListener || !pListener->m_bRegistered)
     {
         return;
     }
+    // Registration order is the list's order: the listener is found by its number.
+    auto it = std::lower_bound(m_vecListeners.begin(), m_vecListeners.end(), pListener->m_nOrder,
+                               [](const EventListener* pOther, decltype(pListener->m_nOrder) nOrder)
+                               { return pOther->m_nOrder < nOrder; });
+    if (it == m_vecListeners.end() || *it != pListener)
+    {
+        it = std::find(m_vecListeners.begin(), m_vecListeners.end(), pListener);
+        if (it == m_vecListeners.end())
+        {
+            return;
+        }
+    }
     m_vecListeners.erase(it);
+    if (pListener->m_pNode)
+    {
+        auto found = m_mapNodeListeners.find(pListener->m_pNode);
+        if (found != m_mapNodeListeners.end())
+        {
+            auto& vec = found->second;
+            vec.erase(std::remove(vec.begin(), vec.end(), pListener), vec.end());
+            if (vec.empty())
+            {
+                m_mapNodeListeners.erase(found);
+            }
+        }
+    }
     pListener->m_bRegistered = false;
     pListener->m_pNode = nullptr;
     pListener->release();
@@ -100,12 +139,10 @@ void EventDispatcher::removeEventListener(EventListener* pListener)
 void EventDispatcher::removeEventListenersForTarget(Node* pNode, bool bRecursive)
 {
     std::vector<EventListener*> vecGone;
-    for (EventListener* pListener : m_vecListeners)
+    auto found = m_mapNodeListeners.find(pNode);
+    if (found != m_mapNodeListeners.end())
     {
-        if (pListener->m_pNode == pNode)
-        {
-            vecGone.push_back(pListener);
-        }
+        vecGone = found->second;
     }
     for (EventListener* pListener : vecGone)
     {
@@ -124,6 +161,7 @@ void EventDispatcher::removeAllEventListeners()
 {
     std::vector<EventListener*> vecAll;
     vecAll.swap(m_vecListeners);
+    m_mapNodeListeners.clear();
     for (EventListener* pListener : vecAll)
     {
         pListener->m_bRegistered = false;
@@ -139,19 +177,25 @@ void EventDispatcher::removeAllEventListeners()
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bVisibleOnly) const
 {
-    // Draw order over the whole scene; for a new touch also the nodes that show.
-    std::unordered_map<const Node*, int> mapOrder;
-    std::unordered_map<const Node*, int> mapVisible;
-    int nNext = 0;
-    if (Director* pDirector = Director::getInstance())
+    // Draw order over the whole scene of the nodes that listen; for a new touch also
+    // whether they show.
+    std::unordered_map<const Node*, NodePlace> mapPlaces;
+    mapPlaces.reserve(m_vecListeners.size());
+    for (EventListener* pListener : m_vecListeners)
     {
-        if (Scene* pScene = pDirector->getRunningScene())
+        if (static_cast<int>(pListener->getType()) == nType && pListener->isEnabled() && pListener->m_pNode)
         {
-            visit(pScene, false, mapOrder, nNext);
-            if (bVisibleOnly)
+            mapPlaces.emplace(pListener->m_pNode, NodePlace());
+        }
+    }
+    int nNext = 0;
+    if (!mapPlaces.empty())
+    {
+        if (Director* pDirector = Director::getInstance())
+        {
+            if (Scene* pScene = pDirector->getRunningScene())
             {
-                int nVisible = 0;
-                visit(pScene, true, mapVisible, nVisible);
+                visit(pScene, true, mapPlaces, nNext);
             }
         }
     }
@@ -170,16 +214,16 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int nType, bool bV
         }
         if (Node* pNode = pListener->m_pNode)
         {
-            auto it = mapOrder.find(pNode);
-            if (it == mapOrder.end() || !pNode->isRunning())
+            auto it = mapPlaces.find(pNode);
+            if (it == mapPlaces.end() || it->second.nOrder < 0 || !pNode->isRunning())
             {
                 continue;
             }
-            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && mapVisible.count(pNode) == 0)
+            if (bVisibleOnly && !pListener->m_bHearsWhenHidden && !it->second.bShown)
             {
                 continue;
             }
-            vecEntries.push_back(Entry{pListener, 1, -it->second});
+            vecEntries.push_back(Entry{pListener, 1, -it->second.nOrder});
         }
         else
         {

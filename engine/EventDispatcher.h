@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Touch.h"
@@ -68,7 +69,9 @@ private:
     void beginTouch(int nId, const Vec2& location);
     void continueTouch(TouchPhase phase, int nId, const Vec2& location);
 
-    std::vector<EventListener*> m_vecListeners;
+    std::vector<EventListener*> m_vecListeners; // in order of registration
+    // The listeners of each node, so that a node going away finds its own at once.
+    std::unordered_map<const Node*, std::vector<EventListener*>> m_mapNodeListeners;
     std::map<int, Touch*> m_mapTouches;
     unsigned long long m_nNextOrder = 1;
     bool m_bEnabled = true;

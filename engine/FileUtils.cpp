@@ -100,13 +100,35 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& out)
         close(fd);
         return false;
     }
+    // Reads straight into the vector, sized by the file and grown should the file grow.
+    std::size_t nSize = 0;
     out.clear();
-    if (st.st_size > 0)
-        out.reserve(static_cast<std::size_t>(st.st_size));
-    unsigned char buf[65536];
+    out.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 65536);
     for (;;)
     {
-        ssize_t n = read(fd, buf, sizeof(buf));
+        if (nSize == out.size())
+        {
+            // Full as the file's size said: a probe tells the end from a file that grew.
+            unsigned char probe[4096];
+            ssize_t n = read(fd, probe, sizeof(probe));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+            {
+                if (n < 0)
+                {
+                    close(fd);
+                    out.clear();
+                    return false;
+                }
+                break;
+            }
+            out.insert(out.end(), probe, probe + n);
+            nSize += static_cast<std::size_t>(n);
+            out.resize(nSize * 2);
+            continue;
+        }
+        ssize_t n = read(fd, out.data() + nSize, out.size() - nSize);
         if (n < 0)
         {
             if (errno == EINTR)
@@ -117,8 +139,9 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& out)
         }
         if (n == 0)
             break;
-        out.insert(out.end(), buf, buf + n);
+        nSize += static_cast<std::size_t>(n);
     }
+    out.resize(nSize);
     close(fd);
     return true;
 }

@@ -94,7 +94,129 @@ void ListView::adoptItem(Node* pChild, int nIndex)
     int nAt = std::min(std::max(0, nIndex), getItemCount());
     m_vecItems.insert(m_vecItems.begin() + nAt, pItem);
     ScrollView::addChild(pItem, pItem->getLocalZOrder());
-    refreshView();
+    layoutAfterChange(nAt, extentOf(pItem), true, pItem);
+}
+
+float ListView::extentOf(const Widget* pItem) const
+{
+    return getDirection() == Direction::HORIZONTAL ? pItem->getContentSize().width * pItem->getScaleX()
+                                                   : pItem->getContentSize().height * pItem->getScaleY();
+}
+
+Vec2 ListView::placeAcross(const Widget* pItem, float fAlong) const
+{
+    const bool bHorizontal = getDirection() == Direction::HORIZONTAL;
+    const Size& inner = m_pInner->getContentSize();
+    float fW = pItem->getContentSize().width * pItem->getScaleX();
+    float fH = pItem->getContentSize().height * pItem->getScaleY();
+    Vec2 corner; // lower-left corner of the item in the inner container
+    if (bHorizontal)
+    {
+        corner.x = fAlong;
+        switch (m_eGravity)
+        {
+            case ListViewGravity::TOP:
+                corner.y = inner.height - fH;
+                break;
+            case ListViewGravity::BOTTOM:
+                corner.y = 0.0f;
+                break;
+            default:
+                corner.y = (inner.height - fH) * 0.5f;
+                break;
+        }
+    }
+    else
+    {
+        corner.y = fAlong;
+        switch (m_eGravity)
+        {
+            case ListViewGravity::LEFT:
+                corner.x = 0.0f;
+                break;
+            case ListViewGravity::RIGHT:
+                corner.x = inner.width - fW;
+                break;
+            default:
+                corner.x = (inner.width - fW) * 0.5f;
+                break;
+        }
+    }
+    const Vec2& anchor = pItem->getAnchorPoint();
+    return Vec2(corner.x + anchor.x * fW, corner.y + anchor.y * fH);
+}
+
+void ListView::layoutAfterChange(int nIndex, float fExtent, bool bAdded, Widget* pAdded)
+{
+    if (m_pInner == nullptr || m_bRefreshing)
+    {
+        return;
+    }
+    m_bRefreshing = true;
+    const bool bHorizontal = getDirection() == Direction::HORIZONTAL;
+    const int nCount = getItemCount();
+    // The margin that comes or goes with the item: none when it is or was the only one.
+    const float fStep = fExtent + ((bAdded ? nCount : nCount + 1) > 1 ? m_fMargin : 0.0f);
+    m_fTotal += bAdded ? fStep : -fStep;
+    if (nCount == 0)
+    {
+        m_fTotal = 0.0f;
+    }
+    const float fOldInner =
+        bHorizontal ? m_pInner->getContentSize().width : m_pInner->getContentSize().height;
+    if (bHorizontal)
+    {
+        setInnerContainerSize(Size(m_fTotal, m_contentSize.height));
+    }
+    else
+    {
+        setInnerContainerSize(Size(m_contentSize.width, m_fTotal));
+    }
+    const Size& inner = m_pInner->getContentSize();
+    // Vertical lists run down from the top: a taller container lifts every item.
+    const float fLift = bHorizontal ? 0.0f : inner.height - fOldInner;
+    // Items after the change move along the list by the step.
+    const float fAfter = (bAdded ? fStep : -fStep) * (bHorizontal ? 1.0f : -1.0f);
+    const int nFirstAfter = bAdded ? nIndex + 1 : nIndex;
+    for (int i = fLift != 0.0f ? 0 : nFirstAfter; i < nCount; ++i)
+    {
+        const float fMove = fLift + (i >= nFirstAfter ? fAfter : 0.0f);
+        if ((bAdded && i == nIndex) || fMove == 0.0f)
+        {
+            continue;
+        }
+        Widget* pItem = m_vecItems[static_cast<size_t>(i)];
+        Vec2 position = pItem->getPosition();
+        if (bHorizontal)
+        {
+            position.x += fMove;
+        }
+        else
+        {
+            position.y += fMove;
+        }
+        pItem->setPosition(position);
+    }
+    if (pAdded != nullptr)
+    {
+        // Its corner along the list: after the items before it.
+        float fBefore = 0.0f;
+        if (nIndex > 0)
+        {
+            const Widget* pPrev = m_vecItems[static_cast<size_t>(nIndex - 1)];
+            const float fPrevW = pPrev->getContentSize().width * pPrev->getScaleX();
+            const float fPrevH = pPrev->getContentSize().height * pPrev->getScaleY();
+            const Vec2& prevAnchor = pPrev->getAnchorPoint();
+            fBefore = bHorizontal ? pPrev->getPosition().x - prevAnchor.x * fPrevW + fPrevW + m_fMargin
+                                  : pPrev->getPosition().y - prevAnchor.y * fPrevH - m_fMargin;
+        }
+        else
+        {
+            fBefore = bHorizontal ? 0.0f : inner.height;
+        }
+        pAdded->setPosition(placeAcross(pAdded, bHorizontal ? fBefore : fBefore - fExtent));
+    }
+    m_bRefreshing = false;
 }
 
 void ListView::forgetItem(Node* pChild)
@@ -174,9 +296,7 @@ void ListView::refreshView()
     float fTotal = 0.0f;
     for (std::size_t i = 0; i < m_vecItems.size(); ++i)
     {
-        const Widget* pItem = m_vecItems[i];
-        fTotal += bHorizontal ? pItem->getContentSize().width * pItem->getScaleX()
-                              : pItem->getContentSize().height * pItem->getScaleY();
+        fTotal += extentOf(m_vecItems[i]);
         if (i + 1 < m_vecItems.size())
         {
             fTotal += m_fMargin;
@@ -190,49 +310,14 @@ void ListView::refreshView()
     {
         setInnerContainerSize(Size(m_contentSize.width, fTotal));
     }
+    m_fTotal = fTotal;
     const Size& inner = m_pInner->getContentSize();
     float fCursor = bHorizontal ? 0.0f : inner.height;
     for (Widget* pItem : m_vecItems)
     {
-        float fW = pItem->getContentSize().width * pItem->getScaleX();
-        float fH = pItem->getContentSize().height * pItem->getScaleY();
-        const Vec2& anchor = pItem->getAnchorPoint();
-        Vec2 corner; // lower-left corner of the item in the inner container
-        if (bHorizontal)
-        {
-            corner.x = fCursor;
-            switch (m_eGravity)
-            {
-                case ListViewGravity::TOP:
-                    corner.y = inner.height - fH;
-                    break;
-                case ListViewGravity::BOTTOM:
-                    corner.y = 0.0f;
-                    break;
-                default:
-                    corner.y = (inner.height - fH) * 0.5f;
-                    break;
-            }
-            fCursor += fW + m_fMargin;
-        }
-        else
-        {
-            corner.y = fCursor - fH;
-            switch (m_eGravity)
-            {
-                case ListViewGravity::LEFT:
-                    corner.x = 0.0f;
-                    break;
-                case ListViewGravity::RIGHT:
-                    corner.x = inner.width - fW;
-                    break;
-                default:
-                    corner.x = (inner.width - fW) * 0.5f;
-                    break;
-            }
-            fCursor -= fH + m_fMargin;
-        }
-        pItem->setPosition(Vec2(corner.x + anchor.x * fW, corner.y + anchor.y * fH));
+        const float fExtent = extentOf(pItem);
+        pItem->setPosition(placeAcross(pItem, bHorizontal ? fCursor : fCursor - fExtent));
+        fCursor += bHorizontal ? fExtent + m_fMargin : -(fExtent + m_fMargin);
     }
     m_bRefreshing = false;
 }
@@ -279,12 +364,14 @@ void ListView::removeChild(Node* pChild, bool bCleanup)
     {
         return;
     }
-    bool bItem = getIndex(dynamic_cast<Widget*>(pChild)) >= 0;
+    Widget* pItem = dynamic_cast<Widget*>(pChild);
+    int nIndex = getIndex(pItem);
+    float fExtent = nIndex >= 0 ? extentOf(pItem) : 0.0f;
     forgetItem(pChild);
     ScrollView::removeChild(pChild, bCleanup);
-    if (bItem)
+    if (nIndex >= 0)
     {
-        refreshView();
+        layoutAfterChange(nIndex, fExtent, false, nullptr);
     }
 }
 

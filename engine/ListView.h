@@ -28,8 +28,9 @@ using SEL_ListViewEvent = void (Ref::*)(Ref* pSender, ListViewEventType eType);
 
 // A scroll view whose items are laid out in a column (vertical) or a row
 // (horizontal), from the top or the left, with a margin between them. The layout is
-// redone at once after every change of the items, so their positions are always
-// current; refreshView() redoes it after items changed their own sizes.
+// kept current after every change of the items, moving only the items that move, so
+// their positions are always right; refreshView() redoes it after items changed their
+// own sizes.
 class ListView : public ScrollView
 {
 public:
@@ -91,6 +92,14 @@ protected:
     void onSizeChanged() override;
     void adoptItem(Node* pChild, int nIndex);
     void forgetItem(Node* pChild);
+    // The extent of an item along the list (its scaled height, or width when horizontal).
+    float extentOf(const Widget* pItem) const;
+    // Where an item goes across the list by the gravity, given its lower-left corner along it.
+    Vec2 placeAcross(const Widget* pItem, float fAlong) const;
+    // Keeps the layout current after one item came in at nIndex (bAdded) or left it, by
+    // moving only what moves: appending to a list that fits, or to any horizontal list,
+    // touches no other item.
+    void layoutAfterChange(int nIndex, float fExtent, bool bAdded, Widget* pAdded);
 
     Widget* m_pModel = nullptr;
     std::vector<Widget*> m_vecItems;
@@ -98,6 +107,7 @@ protected:
     ListViewGravity m_eGravity = ListViewGravity::CENTER_HORIZONTAL;
     int m_nSelected = -1;
     bool m_bRefreshing = false;
+    float m_fTotal = 0.0f; // the items' extents and the margins between them
     std::function<void(Ref*, ListViewEventType)> m_listCallback;
 };
 

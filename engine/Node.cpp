@@ -49,8 +49,11 @@ Node::~Node()
 {
     for (Node* pChild : m_vecChildren)
     {
-        pChild->m_pParent = nullptr;
-        pChild->release();
+        if (pChild)
+        {
+            pChild->m_pParent = nullptr;
+            pChild->release();
+        }
     }
     m_vecChildren.clear();
     // A node kept alive past Director::destroyInstance() must not reach into the
@@ -82,12 +85,51 @@ bool Node::init()
 
 // --- tree
 
+void Node::compactChildren() const
+{
+    if (m_nRemovedChildren == 0 && !m_bChildSlotsStale)
+    {
+        return;
+    }
+    m_vecChildren.erase(std::remove(m_vecChildren.begin(), m_vecChildren.end(), nullptr),
+                        m_vecChildren.end());
+    for (size_t i = 0; i < m_vecChildren.size(); ++i)
+    {
+        m_vecChildren[i]->m_nSlotInParent = i;
+    }
+    m_nRemovedChildren = 0;
+    m_bChildSlotsStale = false;
+}
+
+long Node::findChildSlot(const Node* pChild) const
+{
+    if (!pChild || pChild->m_pParent != this)
+    {
+        return -1;
+    }
+    if (m_bChildSlotsStale)
+    {
+        compactChildren();
+    }
+    size_t nSlot = pChild->m_nSlotInParent;
+    if (nSlot < m_vecChildren.size() && m_vecChildren[nSlot] == pChild)
+    {
+        return static_cast<long>(nSlot);
+    }
+    auto it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
+    return it == m_vecChildren.end() ? -1 : static_cast<long>(it - m_vecChildren.begin());
+}
+
 void Node::insertChild(Node* pChild, int nLocalZOrder)
 {
+    compactChildren();
     pChild->m_nLocalZOrder = nLocalZOrder;
     pChild->m_nOrderOfArrival = s_nNextOrderOfArrival++;
     auto it = std::upper_bound(m_vecChildren.begin(), m_vecChildren.end(), nLocalZOrder,
                                [](int nZ, const Node* pOther) { return nZ < pOther->m_nLocalZOrder; });
+    // Only a child placed before others moves their slots.
+    m_bChildSlotsStale = it != m_vecChildren.end();
+    pChild->m_nSlotInParent = static_cast<size_t>(it - m_vecChildren.begin());
     m_vecChildren.insert(it, pChild);
 }
 
@@ -135,8 +177,7 @@ void Node::addChild(Node* pChild, int nLocalZOrder, const std::string& strName)
 
 void Node::removeChild(Node* pChild, bool bCleanup)
 {
-    auto it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
-    if (!pChild || it == m_vecChildren.end())
+    if (findChildSlot(pChild) < 0)
     {
         return;
     }
@@ -150,10 +191,11 @@ void Node::removeChild(Node* pChild, bool bCleanup)
         pChild->cleanup();
     }
     // onExit or cleanup may have changed the children; look again.
-    it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
-    if (it != m_vecChildren.end())
+    long nSlot = findChildSlot(pChild);
+    if (nSlot >= 0)
     {
-        m_vecChildren.erase(it);
+        m_vecChildren[static_cast<size_t>(nSlot)] = nullptr;
+        ++m_nRemovedChildren;
         pChild->m_pParent = nullptr;
         pChild->release();
     }
@@ -182,6 +224,7 @@ void Node::removeAllChildren()
 
 void Node::removeAllChildrenWithCleanup(bool bCleanup)
 {
+    compactChildren();
     std::vector<Node*> vecChildren;
     vecChildren.swap(m_vecChildren);
     for (Node* pChild : vecChildren)
@@ -217,7 +260,7 @@ Node* Node::getChildByTag(int nTag) const
 {
     for (Node* pChild : m_vecChildren)
     {
-        if (pChild->m_nTag == nTag)
+        if (pChild && pChild->m_nTag == nTag)
         {
             return pChild;
         }
@@ -229,7 +272,7 @@ Node* Node::getChildByName(const std::string& strName) const
 {
     for (Node* pChild : m_vecChildren)
     {
-        if (pChild->m_strName == strName)
+        if (pChild && pChild->m_strName == strName)
         {
             return pChild;
         }
@@ -239,12 +282,13 @@ Node* Node::getChildByName(const std::string& strName) const
 
 void Node::reorderChild(Node* pChild, int nLocalZOrder)
 {
-    auto it = std::find(m_vecChildren.begin(), m_vecChildren.end(), pChild);
-    if (it == m_vecChildren.end())
+    long nSlot = findChildSlot(pChild);
+    if (nSlot < 0)
     {
         return;
     }
-    m_vecChildren.erase(it);
+    m_vecChildren[static_cast<size_t>(nSlot)] = nullptr;
+    ++m_nRemovedChildren;
     insertChild(pChild, nLocalZOrder);
 }
 
@@ -455,31 +499,31 @@ void Node::onEnter()
 {
     m_bRunning = true;
     resume();
-    forEachChild(m_vecChildren, [](Node* pChild) { pChild->onEnter(); });
+    forEachChild(getChildren(), [](Node* pChild) { pChild->onEnter(); });
 }
 
 void Node::onEnterTransitionDidFinish()
 {
-    forEachChild(m_vecChildren, [](Node* pChild) { pChild->onEnterTransitionDidFinish(); });
+    forEachChild(getChildren(), [](Node* pChild) { pChild->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart()
 {
-    forEachChild(m_vecChildren, [](Node* pChild) { pChild->onExitTransitionDidStart(); });
+    forEachChild(getChildren(), [](Node* pChild) { pChild->onExitTransitionDidStart(); });
 }
 
 void Node::onExit()
 {
     pause();
     m_bRunning = false;
-    forEachChild(m_vecChildren, [](Node* pChild) { pChild->onExit(); });
+    forEachChild(getChildren(), [](Node* pChild) { pChild->onExit(); });
 }
 
 void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    forEachChild(m_vecChildren, [](Node* pChild) { pChild->cleanup(); });
+    forEachChild(getChildren(), [](Node* pChild) { pChild->cleanup(); });
 }
 
 void Node::pause()

@@ -51,8 +51,12 @@ public:
     // view) can look there.
     virtual Node* getChildByTag(int nTag) const;
     virtual Node* getChildByName(const std::string& strName) const;
-    const std::vector<Node*>& getChildren() const { return m_vecChildren; }
-    size_t getChildrenCount() const { return m_vecChildren.size(); }
+    const std::vector<Node*>& getChildren() const
+    {
+        compactChildren();
+        return m_vecChildren;
+    }
+    size_t getChildrenCount() const { return m_vecChildren.size() - m_nRemovedChildren; }
     Node* getParent() const { return m_pParent; }
     void reorderChild(Node* pChild, int nLocalZOrder);
 
@@ -175,12 +179,22 @@ protected:
     ~Node() override;
 
     void insertChild(Node* pChild, int nLocalZOrder);
+    // Drops the slots of removed children and renumbers the others.
+    void compactChildren() const;
+    // The slot of a child in m_vecChildren, -1 when it is not a child of this node.
+    long findChildSlot(const Node* pChild) const;
 
     Scheduler* m_pScheduler;
     ActionManager* m_pActionManager;
     EventDispatcher* m_pEventDispatcher;
 
-    std::vector<Node*> m_vecChildren;
+    // In z order, then in order of arrival. A child removed one by one leaves a null in
+    // its slot, dropped in one pass the next time the children are read, so that
+    // removing many children costs linear time; each child knows its slot.
+    mutable std::vector<Node*> m_vecChildren;
+    mutable size_t m_nRemovedChildren = 0;
+    mutable bool m_bChildSlotsStale = false;
+    mutable size_t m_nSlotInParent = 0;
     Node* m_pParent = nullptr;
     int m_nTag = INVALID_TAG;
     std::string m_strName;

@@ -7,6 +7,60 @@ namespace engine
 
 Scheduler::~Scheduler() = default;
 
+Scheduler::TargetEntries* Scheduler::findTarget(void* pTarget) const
+{
+    auto it = m_mapTargets.find(pTarget);
+    return it == m_mapTargets.end() ? nullptr : const_cast<TargetEntries*>(&it->second);
+}
+
+void Scheduler::forgetTargetIfEmpty(void* pTarget)
+{
+    auto it = m_mapTargets.find(pTarget);
+    if (it != m_mapTargets.end() && it->second.pUpdate == nullptr && it->second.vecTimers.empty())
+    {
+        m_mapTargets.erase(it);
+    }
+}
+
+void Scheduler::removeTimer(Timer& timer)
+{
+    if (timer.bRemoved)
+    {
+        return;
+    }
+    timer.bRemoved = true;
+    ++m_nRemovedTimers;
+    if (TargetEntries* pEntries = findTarget(timer.pTarget))
+    {
+        auto& vec = pEntries->vecTimers;
+        auto it = std::find(vec.begin(), vec.end(), &timer);
+        if (it != vec.end())
+        {
+            *it = vec.back();
+            vec.pop_back();
+        }
+        forgetTargetIfEmpty(timer.pTarget);
+    }
+}
+
+void Scheduler::removeUpdate(UpdateEntry& entry)
+{
+    if (entry.bRemoved)
+    {
+        return;
+    }
+    entry.bRemoved = true;
+    ++m_nRemovedUpdates;
+    if (TargetEntries* pEntries = findTarget(entry.pTarget))
+    {
+        if (pEntries->pUpdate == &entry)
+        {
+            pEntries->pUpdate = nullptr;
+        }
+        forgetTargetIfEmpty(entry.pTarget);
+    }
+}
+
 void Scheduler::schedule(std::function<void(float)> callback, void* pTarget, float fInterval,
                          unsigned nRepeat, float fDelay, bool bPaused, const std::string& strKey)
 {
@@ -15,7 +69,8 @@ void Scheduler::schedule(std::function<void(float)> callback, void* pTarget, flo
         return;
     }
     unschedule(strKey, pTarget);
-    Timer timer;
+    std::unique_ptr<Timer> pTimer(new Timer());
+    Timer& timer = *pTimer;
     timer.pTarget = pTarget;
     timer.strKey = strKey;
     timer.callback = std::move(callback);
@@ -27,14 +82,8 @@ void Scheduler::schedule(std::function<void(float)> callback, void* pTarget, flo
     timer.bUseDelay = timer.fDelay > 0.0f;
     timer.bPaused = bPaused;
     timer.bRemoved = false;
-    if (m_bUpdating)
-    {
-        m_vecPendingTimers.push_back(std::move(timer));
-    }
-    else
-    {
-        m_vecTimers.push_back(std::move(timer));
-    }
+    m_mapTargets[pTarget].vecTimers.push_back(&timer);
+    (m_bUpdating ? m_vecPendingTimers : m_vecTimers).push_back(std::move(pTimer));
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, void* pTarget, float fInterval, bool bPaused,
@@ -45,42 +94,46 @@ void Scheduler::schedule(std::function<void(float)> callback, void* pTarget, flo
 
 void Scheduler::unschedule(const std::string& strKey, void* pTarget)
 {
-    for (auto* pList : {&m_vecTimers, &m_vecPendingTimers})
+    TargetEntries* pEntries = findTarget(pTarget);
+    if (pEntries == nullptr)
     {
-        for (Timer& timer : *pList)
+        return;
+    }
+    for (Timer* pTimer : pEntries->vecTimers)
+    {
+        if (pTimer->strKey == strKey)
         {
-            if (!timer.bRemoved && timer.pTarget == pTarget && timer.strKey == strKey)
-            {
-                timer.bRemoved = true;
-            }
+            // A target holds at most one live timer per key.
+            removeTimer(*pTimer);
+            break;
         }
     }
-    if (!m_bUpdating)
-    {
-        collectGarbage();
-    }
+    collectGarbage(false);
 }
 
 bool Scheduler::isScheduled(const std::string& strKey, void* pTarget) const
 {
-    for (const auto* pList : {&m_vecTimers, &m_vecPendingTimers})
+    const TargetEntries* pEntries = findTarget(pTarget);
+    if (pEntries == nullptr)
     {
-        for (const Timer& timer : *pList)
+        return false;
+    }
+    for (const Timer* pTimer : pEntries->vecTimers)
+    {
+        if (pTimer->strKey == strKey)
         {
-            if (!timer.bRemoved && timer.pTarget == pTarget && timer.strKey == strKey)
-            {
-                return true;
-            }
+            return true;
         }
     }
     return false;
 }
 
-void Scheduler::insertUpdate(UpdateEntry&& entry)
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> pEntry)
 {
-    auto it = std::upper_bound(m_vecUpdates.begin(), m_vecUpdates.end(), entry.nPriority,
-                               [](int nPriority, const UpdateEntry& e) { return nPriority < e.nPriority; });
-    m_vecUpdates.insert(it, std::move(entry));
+    auto it = std::upper_bound(m_vecUpdates.begin(), m_vecUpdates.end(), pEntry->nPriority,
+                               [](int nPriority, const std::unique_ptr<UpdateEntry>& e)
+                               { return nPriority < e->nPriority; });
+    m_vecUpdates.insert(it, std::move(pEntry));
 }
 
 void Scheduler::scheduleUpdate(void* pTarget, int nPriority, bool bPaused,
@@ -91,171 +144,132 @@ void Scheduler::scheduleUpdate(void* pTarget, int nPriority, bool bPaused,
         return;
     }
     unscheduleUpdate(pTarget);
-    UpdateEntry entry{pTarget, nPriority, bPaused, false, std::move(callback)};
+    std::unique_ptr<UpdateEntry> pEntry(
+        new UpdateEntry{pTarget, nPriority, bPaused, false, std::move(callback)});
+    m_mapTargets[pTarget].pUpdate = pEntry.get();
     if (m_bUpdating)
     {
-        m_vecPendingUpdates.push_back(std::move(entry));
+        m_vecPendingUpdates.push_back(std::move(pEntry));
     }
     else
     {
-        insertUpdate(std::move(entry));
+        insertUpdate(std::move(pEntry));
     }
 }
 
 void Scheduler::unscheduleUpdate(void* pTarget)
 {
-    for (auto* pList : {&m_vecUpdates, &m_vecPendingUpdates})
+    TargetEntries* pEntries = findTarget(pTarget);
+    if (pEntries != nullptr && pEntries->pUpdate != nullptr)
     {
-        for (UpdateEntry& entry : *pList)
-        {
-            if (entry.pTarget == pTarget)
-            {
-                entry.bRemoved = true;
-            }
-        }
-    }
-    if (!m_bUpdating)
-    {
-        collectGarbage();
+        removeUpdate(*pEntries->pUpdate);
+        collectGarbage(false);
     }
 }
 
 bool Scheduler::isUpdateScheduled(void* pTarget) const
 {
-    for (const auto* pList : {&m_vecUpdates, &m_vecPendingUpdates})
-    {
-        for (const UpdateEntry& entry : *pList)
-        {
-            if (!entry.bRemoved && entry.pTarget == pTarget)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
+    const TargetEntries* pEntries = findTarget(pTarget);
+    return pEntries != nullptr && pEntries->pUpdate != nullptr;
 }
 
 void Scheduler::unscheduleAllForTarget(void* pTarget)
 {
-    unscheduleUpdate(pTarget);
-    for (auto* pList : {&m_vecTimers, &m_vecPendingTimers})
+    TargetEntries* pEntries = findTarget(pTarget);
+    if (pEntries == nullptr)
     {
-        for (Timer& timer : *pList)
+        return;
+    }
+    // Marked here and the target forgotten at once: removeTimer would edit the list
+    // being walked.
+    if (pEntries->pUpdate != nullptr && !pEntries->pUpdate->bRemoved)
+    {
+        pEntries->pUpdate->bRemoved = true;
+        ++m_nRemovedUpdates;
+    }
+    for (Timer* pTimer : pEntries->vecTimers)
+    {
+        if (!pTimer->bRemoved)
         {
-            if (timer.pTarget == pTarget)
-            {
-                timer.bRemoved = true;
-            }
+            pTimer->bRemoved = true;
+            ++m_nRemovedTimers;
         }
     }
-    if (!m_bUpdating)
-    {
-        collectGarbage();
-    }
+    m_mapTargets.erase(pTarget);
+    collectGarbage(false);
 }
 
 void Scheduler::unscheduleAll()
 {
     for (auto* pList : {&m_vecUpdates, &m_vecPendingUpdates})
     {
-        for (UpdateEntry& entry : *pList)
+        for (auto& pEntry : *pList)
         {
-            entry.bRemoved = true;
+            pEntry->bRemoved = true;
         }
     }
     for (auto* pList : {&m_vecTimers, &m_vecPendingTimers})
     {
-        for (Timer& timer : *pList)
+        for (auto& pTimer : *pList)
         {
-            timer.bRemoved = true;
+            pTimer->bRemoved = true;
         }
     }
-    if (!m_bUpdating)
-    {
-        collectGarbage();
-    }
+    m_nRemovedUpdates = m_vecUpdates.size() + m_vecPendingUpdates.size();
+    m_nRemovedTimers = m_vecTimers.size() + m_vecPendingTimers.size();
+    m_mapTargets.clear();
+    collectGarbage(true);
 }
 
 void Scheduler::pauseTarget(void* pTarget)
 {
-    for (auto* pList : {&m_vecUpdates, &m_vecPendingUpdates})
+    if (TargetEntries* pEntries = findTarget(pTarget))
     {
-        for (UpdateEntry& entry : *pList)
+        if (pEntries->pUpdate != nullptr)
         {
-            if (entry.pTarget == pTarget)
-            {
-                entry.bPaused = true;
-            }
+            pEntries->pUpdate->bPaused = true;
         }
-    }
-    for (auto* pList : {&m_vecTimers, &m_vecPendingTimers})
-    {
-        for (Timer& timer : *pList)
+        for (Timer* pTimer : pEntries->vecTimers)
         {
-            if (timer.pTarget == pTarget)
-            {
-                timer.bPaused = true;
-            }
+            pTimer->bPaused = true;
         }
     }
 }
 
 void Scheduler::resumeTarget(void* pTarget)
 {
-    for (auto* pList : {&m_vecUpdates, &m_vecPendingUpdates})
+    if (TargetEntries* pEntries = findTarget(pTarget))
     {
-        for (UpdateEntry& entry : *pList)
+        if (pEntries->pUpdate != nullptr)
         {
-            if (entry.pTarget == pTarget)
-            {
-                entry.bPaused = false;
-            }
+            pEntries->pUpdate->bPaused = false;
         }
-    }
-    for (auto* pList : {&m_vecTimers, &m_vecPendingTimers})
-    {
-        for (Timer& timer : *pList)
+        for (Timer* pTimer : pEntries->vecTimers)
         {
-            if (timer.pTarget == pTarget)
-            {
-                timer.bPaused = false;
-            }
+            pTimer->bPaused = false;
         }
     }
 }
 
 bool Scheduler::isTargetPaused(void* pTarget) const
 {
-    bool bFound = false;
-    for (const auto* pList : {&m_vecUpdates, &m_vecPendingUpdates})
+    const TargetEntries* pEntries = findTarget(pTarget);
+    if (pEntries == nullptr)
     {
-        for (const UpdateEntry& entry : *pList)
+        return false;
+    }
+    if (pEntries->pUpdate != nullptr && !pEntries->pUpdate->bPaused)
+    {
+        return false;
+    }
+    for (const Timer* pTimer : pEntries->vecTimers)
+    {
+        if (!pTimer->bPaused)
         {
-            if (!entry.bRemoved && entry.pTarget == pTarget)
-            {
-                if (!entry.bPaused)
-                {
-                    return false;
-                }
-                bFound = true;
-            }
+            return false;
         }
     }
-    for (const auto* pList : {&m_vecTimers, &m_vecPendingTimers})
-    {
-        for (const Timer& timer : *pList)
-        {
-            if (!timer.bRemoved && timer.pTarget == pTarget)
-            {
-                if (!timer.bPaused)
-                {
-                    return false;
-                }
-                bFound = true;
-            }
-        }
-    }
-    return bFound;
+    return pEntries->pUpdate != nullptr || !pEntries->vecTimers.empty();
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function)
@@ -286,13 +300,11 @@ void Scheduler::fireTimer(Timer& timer, float dt)
     ++timer.nTimesExecuted;
     if (timer.nRepeat != REPEAT_FOREVER && timer.nTimesExecuted > timer.nRepeat)
     {
-        timer.bRemoved = true;
+        removeTimer(timer);
     }
-    // The callback may schedule new timers, which only ever go to the pending list,
-    // so this reference stays valid; a copy keeps the callable alive should the
-    // callback replace its own timer.
-    std::function<void(float)> callback = timer.callback;
-    callback(dt);
+    // The timer stays alive for the whole pass, even when the callback replaces or
+    // unschedules it: entries are only freed between passes.
+    timer.callback(dt);
 }
 
 void Scheduler::tickTimer(Timer& timer, float dt)
@@ -334,48 +346,64 @@ void Scheduler::update(float dt)
 
     dt *= m_fTimeScale;
     m_bUpdating = true;
+    // Lists only grow between passes (new entries wait in the pending lists) and
+    // entries are only freed between passes, so indices and references stay valid.
     for (size_t i = 0; i < m_vecUpdates.size(); ++i)
     {
-        UpdateEntry& entry = m_vecUpdates[i];
+        UpdateEntry& entry = *m_vecUpdates[i];
         if (!entry.bRemoved && !entry.bPaused)
         {
-            std::function<void(float)> callback = entry.callback;
-            callback(dt);
+            entry.callback(dt);
         }
     }
     for (size_t i = 0; i < m_vecTimers.size(); ++i)
     {
-        Timer& timer = m_vecTimers[i];
+        Timer& timer = *m_vecTimers[i];
         if (!timer.bRemoved && !timer.bPaused)
         {
             tickTimer(timer, dt);
         }
     }
     m_bUpdating = false;
-    collectGarbage();
+    collectGarbage(false);
 }
 
-void Scheduler::collectGarbage()
+void Scheduler::collectGarbage(bool bAll)
 {
-    auto updateGone = [](const UpdateEntry& e) { return e.bRemoved; };
-    auto timerGone = [](const Timer& t) { return t.bRemoved; };
-    m_vecUpdates.erase(std::remove_if(m_vecUpdates.begin(), m_vecUpdates.end(), updateGone),
-                       m_vecUpdates.end());
-    m_vecTimers.erase(std::remove_if(m_vecTimers.begin(), m_vecTimers.end(), timerGone), m_vecTimers.end());
-    for (UpdateEntry& entry : m_vecPendingUpdates)
+    if (m_bUpdating)
     {
-        if (!entry.bRemoved)
-        {
-            insertUpdate(std::move(entry));
-        }
+        return;
+    }
+    auto updateGone = [](const std::unique_ptr<UpdateEntry>& e) { return e->bRemoved; };
+    auto timerGone = [](const std::unique_ptr<Timer>& t) { return t->bRemoved; };
+    const size_t nUpdates = m_vecUpdates.size() + m_vecPendingUpdates.size();
+    if (m_nRemovedUpdates > 0 && (bAll || 2 * m_nRemovedUpdates >= nUpdates))
+    {
+        m_vecUpdates.erase(std::remove_if(m_vecUpdates.begin(), m_vecUpdates.end(), updateGone),
+                           m_vecUpdates.end());
+        m_vecPendingUpdates.erase(
+            std::remove_if(m_vecPendingUpdates.begin(), m_vecPendingUpdates.end(), updateGone),
+            m_vecPendingUpdates.end());
+        m_nRemovedUpdates = 0;
+    }
+    const size_t nTimers = m_vecTimers.size() + m_vecPendingTimers.size();
+    if (m_nRemovedTimers > 0 && (bAll || 2 * m_nRemovedTimers >= nTimers))
+    {
+        m_vecTimers.erase(std::remove_if(m_vecTimers.begin(), m_vecTimers.end(), timerGone),
+                          m_vecTimers.end());
+        m_vecPendingTimers.erase(
+            std::remove_if(m_vecPendingTimers.begin(), m_vecPendingTimers.end(), timerGone),
+            m_vecPendingTimers.end());
+        m_nRemovedTimers = 0;
+    }
+    for (auto& pEntry : m_vecPendingUpdates)
+    {
+        insertUpdate(std::move(pEntry));
     }
     m_vecPendingUpdates.clear();
-    for (Timer& timer : m_vecPendingTimers)
+    for (auto& pTimer : m_vecPendingTimers)
     {
-        if (!timer.bRemoved)
-        {
-            m_vecTimers.push_back(std::move(timer));
-        }
+        m_vecTimers.push_back(std::move(pTimer));
     }
     m_vecPendingTimers.clear();
 }

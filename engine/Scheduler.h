@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -84,17 +86,35 @@ private:
         bool bPaused;
         bool bRemoved;
     };
+    // What a target has scheduled, so that look-ups by target never scan every entry.
+    struct TargetEntries
+    {
+        UpdateEntry* pUpdate = nullptr;
+        std::vector<Timer*> vecTimers; // live timers, in no particular order
+    };
 
     void runMainThreadFunctions();
-    void insertUpdate(UpdateEntry&& entry);
+    void insertUpdate(std::unique_ptr<UpdateEntry> pEntry);
     void fireTimer(Timer& timer, float dt);
     void tickTimer(Timer& timer, float dt);
-    void collectGarbage();
+    void removeTimer(Timer& timer);
+    void removeUpdate(UpdateEntry& entry);
+    TargetEntries* findTarget(void* pTarget) const;
+    void forgetTargetIfEmpty(void* pTarget);
+    // Drops removed entries once they are at least half of a list (never during a
+    // pass), so that each removal costs O(1) amortised, and moves the entries scheduled
+    // during a pass into place.
+    void collectGarbage(bool bAll);
 
-    std::vector<UpdateEntry> m_vecUpdates;
-    std::vector<UpdateEntry> m_vecPendingUpdates;
-    std::vector<Timer> m_vecTimers;
-    std::vector<Timer> m_vecPendingTimers;
+    // Entries live on the heap, so that pointers to them stay valid while the lists
+    // grow; a removed entry is only marked until it is collected.
+    std::vector<std::unique_ptr<UpdateEntry>> m_vecUpdates;
+    std::vector<std::unique_ptr<UpdateEntry>> m_vecPendingUpdates;
+    std::vector<std::unique_ptr<Timer>> m_vecTimers;
+    std::vector<std::unique_ptr<Timer>> m_vecPendingTimers;
+    size_t m_nRemovedUpdates = 0;
+    size_t m_nRemovedTimers = 0;
+    std::unordered_map<void*, TargetEntries> m_mapTargets;
     bool m_bUpdating = false;
     float m_fTimeScale = 1.0f;
 

@@ -1,9 +1,10 @@
 /*
  * FastLZ block codec, levels 1 and 2. See fastlz.h for the block layout.
  *
- * The compressor is a greedy single-probe hash matcher; it never emits an
- * instruction that costs more than the literals it replaces, so its output
- * stays within the documented bound. The decompressor checks every read
+ * The compressor is a greedy single-probe hash matcher that extends matches a
+ * word at a time; it never emits an instruction that costs more than the
+ * literals it replaces, so its output stays within the documented bound, and
+ * every block it writes ends with a literal run. The decompressor checks every read
  * against the end of the input and every write against maxout before it
  * touches a byte.
  */
@@ -11,9 +12,10 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
-#define HASH_LOG 13
+#define HASH_LOG 16
 #define HASH_SIZE (1 << HASH_LOG)
 
 #define MIN_MATCH 3
@@ -24,11 +26,64 @@
 #define L2_FAR_BASE 8192
 #define L2_MAX_DISTANCE (L2_FAR_BASE + 65535)
 #define L2_FAR_MIN_MATCH 5 /* a far match costs four bytes */
+/* Matches stop this many bytes before the end, so every block ends with a literal run:
+ * readers built on the reference decoder ask for one byte more than a far match uses
+ * and refuse a block whose last instruction is one. */
+#define TAIL_LITERALS 1
 
-static uint32_t hash3(const uint8_t* p)
+static uint32_t load32(const uint8_t* p)
 {
-    uint32_t v = (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16);
-    return (v * 2654435761u) >> (32 - HASH_LOG);
+    uint32_t v;
+    memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+static uint64_t load64(const uint8_t* p)
+{
+    uint64_t v;
+    memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+/* Hash and comparison of the first three bytes of a word loaded at a position. */
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+#define FIRST3(v) ((v) >> 8)
+#else
+#define FIRST3(v) ((v)&0xffffffu)
+#endif
+
+static uint32_t hash3(uint32_t v)
+{
+    return (FIRST3(v) * 2654435761u) >> (32 - HASH_LOG);
+}
+
+static int same3(uint32_t a, uint32_t b)
+{
+    return FIRST3(a ^ b) == 0;
+}
+
+/* Number of equal bytes at a and b, at most limit, compared a word at a time. */
+static size_t match_length(const uint8_t* a, const uint8_t* b, size_t limit)
+{
+    size_t len = 0;
+    while (len + 8 <= limit)
+    {
+        uint64_t diff = load64(a + len) ^ load64(b + len);
+        if (diff != 0)
+        {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            return len + ((size_t)__builtin_ctzll(diff) >> 3);
+#else
+            while (a[len] == b[len])
+                ++len;
+            return len;
+#endif
+        }
+        len += 8;
+    }
+    while (len < limit && a[len] == b[len])
+        ++len;
+    return len;
 }
 
 static uint8_t* emit_literals(uint8_t* op, const uint8_t* src, size_t count)
@@ -90,47 +145,62 @@ int fastlz_compress_level(int level, const void* input, int length, void* output
     const uint8_t* in = (const uint8_t*)input;
     uint8_t* out = (uint8_t*)output;
     uint8_t* op = out;
-    int32_t htab[HASH_SIZE];
+    uint32_t* htab;
     size_t n, ip = 0, anchor = 0;
     size_t max_distance = level == 1 ? L1_MAX_DISTANCE : L2_MAX_DISTANCE;
 
     if ((level != 1 && level != 2) || length <= 0 || in == NULL || out == NULL)
         return 0;
     n = (size_t)length;
-    memset(htab, 0xff, sizeof(htab)); /* every slot -1: nothing seen yet */
-
-    while (ip + MIN_MATCH <= n)
+    if (n >= 4 + TAIL_LITERALS)
     {
-        uint32_t h = hash3(in + ip);
-        int32_t cand = htab[h];
-        size_t len, distance;
+        /* No match covers a byte at or past match_end; hashing reads four bytes, so the
+         * last position tried is scan_end. */
+        const size_t match_end = n - TAIL_LITERALS;
+        const size_t scan_end = n - 4;
+        /* Slots start at position 0: a stale candidate only fails the byte check. The
+         * table is large enough to make up for the positions inside matches that are
+         * not indexed, too large for the stack. */
+        htab = (uint32_t*)calloc(HASH_SIZE, sizeof(uint32_t));
+        if (htab == NULL)
+            return 0;
 
-        htab[h] = (int32_t)ip;
-        if (cand < 0 || ip - (size_t)cand > max_distance || memcmp(in + cand, in + ip, MIN_MATCH) != 0)
+        while (ip <= scan_end)
         {
-            ++ip;
-            continue;
-        }
-        distance = ip - (size_t)cand;
-        len = MIN_MATCH;
-        while (ip + len < n && in[(size_t)cand + len] == in[ip + len] && (level == 2 || len < L1_MAX_MATCH))
-            ++len;
-        if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH)
-        {
-            ++ip;
-            continue;
-        }
+            const uint32_t v = load32(in + ip);
+            const uint32_t h = hash3(v);
+            const size_t cand = htab[h];
+            size_t len, distance, limit;
 
-        op = emit_literals(op, in + anchor, ip - anchor);
-        op = emit_match(op, level, len, distance);
-        /* Index the covered positions so later data can refer into the match. */
-        {
-            size_t end = ip + len, p;
-            for (p = ip + 1; p + MIN_MATCH <= n && p < end; ++p)
-                htab[hash3(in + p)] = (int32_t)p;
+            htab[h] = (uint32_t)ip;
+            distance = ip - cand;
+            if (distance == 0 || distance > max_distance || !same3(load32(in + cand), v))
+            {
+                ++ip;
+                continue;
+            }
+            limit = match_end - ip;
+            if (level == 1 && limit > L1_MAX_MATCH)
+                limit = L1_MAX_MATCH;
+            len = MIN_MATCH + match_length(in + cand + MIN_MATCH, in + ip + MIN_MATCH, limit - MIN_MATCH);
+            if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH)
+            {
+                ++ip;
+                continue;
+            }
+
+            op = emit_literals(op, in + anchor, ip - anchor);
+            op = emit_match(op, level, len, distance);
+            ip += len;
+            anchor = ip;
+            /* Only the match's last two positions are indexed, so that data just
+             * behind it can be found without hashing every covered byte. */
+            if (ip - 2 <= scan_end)
+                htab[hash3(load32(in + ip - 2))] = (uint32_t)(ip - 2);
+            if (ip - 1 <= scan_end)
+                htab[hash3(load32(in + ip - 1))] = (uint32_t)(ip - 1);
         }
-        ip += len;
-        anchor = ip;
+        free(htab);
     }
     op = emit_literals(op, in + anchor, n - anchor);
 

@@ -23,7 +23,8 @@ extern "C"
  * Compresses length bytes of input into output with level 1 when the input is
  * shorter than 65,536 bytes and level 2 otherwise. The output buffer must hold
  * at least max(66, length * 1.05) bytes. Returns the compressed size, 0 when
- * length is not positive.
+ * length is not positive or the work space cannot be allocated. The block always
+ * ends with a literal run.
  */
     int fastlz_compress(const void* input, int length, void* output);
 

@@ -532,3 +532,76 @@ TEST(CipherTest, FileAccessDecodesMarkedFilesThroughTheHook)
     EXPECT_TRUE(pFiles->getDataFromFile("Data/Broken.tab").isNull());
     engine::FileUtils::destroyInstance();
 }
+
+namespace
+{
+
+// Deciphers in CBC mode with the AES instructions or the table path, in pieces of the
+// given sizes on one cipher object (so the chain carries over), in place.
+Bytes DecryptCbcInPieces(bool bTablePath, const Bytes& key, const Bytes& iv, const Bytes& cipher,
+                         const std::vector<size_t>& vPieces)
+{
+    RijndaelForceTablePath(bTablePath);
+    CRijndael dec;
+    dec.MakeKey(C(key), C(iv), (int)key.size(), 16);
+    Bytes out(cipher);
+    size_t nOff = 0;
+    for (size_t nPiece : vPieces)
+    {
+        dec.Decrypt(C(out) + nOff, (char*)out.data() + nOff, (unsigned)nPiece, CRijndael::CBC);
+        nOff += nPiece;
+    }
+    RijndaelForceTablePath(false);
+    return out;
+}
+
+} // namespace
+
+// Both CBC decryption paths give the published answers and agree on random data, whatever
+// the split into calls; without the instructions both runs take the table path.
+TEST(CipherTest, AesInstructionAndTablePathsAgree)
+{
+    const Bytes fipsKey = FromHex("000102030405060708090a0b0c0d0e0f1011121314151617");
+    const Bytes fipsPlain = FromHex("00112233445566778899aabbccddeeff");
+    const Bytes fipsCipher = FromHex("dda97ca4864cdfe06eaf70a0ec0d7191");
+    const Bytes zeroIv(16, 0);
+    const Bytes spKey = FromHex("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b");
+    const Bytes spIv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const Bytes spPlain = FromHex("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
+                                  "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
+    const Bytes spCipher = FromHex("4f021db243bc633d7178183a9fa071e8 b4d9ada9ad7dedf4e5e738763f69145a"
+                                   "571b242012fb7ae07fa9baac3df102e0 08b0e27988598881d920a9e64f5615cd");
+    for (bool bTable : {false, true})
+    {
+        SCOPED_TRACE(bTable ? "table path" : "default path");
+        EXPECT_TRUE(DecryptCbcInPieces(bTable, fipsKey, zeroIv, fipsCipher, {16}) == fipsPlain);
+        EXPECT_TRUE(DecryptCbcInPieces(bTable, spKey, spIv, spCipher, {64}) == spPlain);
+        EXPECT_TRUE(DecryptCbcInPieces(bTable, spKey, spIv, spCipher, {16, 48}) == spPlain);
+    }
+
+    // Random buffers around the eight-block group, with 16-, 24- and 32-byte keys.
+    uint32_t nSeed = 12345;
+    auto next = [&nSeed]() { return (unsigned char)((nSeed = nSeed * 1103515245u + 12345u) >> 16); };
+    for (size_t nKey : {16u, 24u, 32u})
+    {
+        Bytes key(nKey), iv(16), cipher(16 * 41);
+        for (auto* pBytes : {&key, &iv, &cipher})
+            for (auto& c : *pBytes)
+                c = next();
+        const std::vector<std::vector<size_t>> vSplits = {
+            {16 * 41}, {16 * 8, 16 * 33}, {16, 16 * 7, 16 * 9, 16 * 24}, {16 * 40, 16}};
+        const Bytes expected = DecryptCbcInPieces(true, key, iv, cipher, {16 * 41});
+        for (const auto& vPieces : vSplits)
+        {
+            SCOPED_TRACE("key " + std::to_string(nKey) + ", " + std::to_string(vPieces.size()) + " calls");
+            EXPECT_TRUE(DecryptCbcInPieces(false, key, iv, cipher, vPieces) == expected);
+            EXPECT_TRUE(DecryptCbcInPieces(true, key, iv, cipher, vPieces) == expected);
+        }
+        // And the table path undoes CBC encryption.
+        CRijndael enc;
+        enc.MakeKey(C(key), C(iv), (int)nKey, 16);
+        Bytes again(16 * 41);
+        enc.Encrypt(C(expected), (char*)again.data(), (unsigned)again.size(), CRijndael::CBC);
+        EXPECT_TRUE(again == cipher);
+    }
+}

@@ -193,3 +193,89 @@ TEST(FastLZTest, TruncatedAndFlippedStreamsStayInBounds)
         }
     }
 }
+
+namespace
+{
+
+// Walks the instructions of a well-formed block and tells whether the last one is a
+// literal run; false for a block the walk cannot follow.
+bool EndsWithLiteralRun(const Bytes& stream)
+{
+    if (stream.empty())
+        return false;
+    const int nLevel = (stream[0] >> 5) + 1;
+    size_t nPos = 0;
+    bool bLiteral = false;
+    unsigned nCtrl = stream[nPos++] & 31;
+    for (;;)
+    {
+        if (nCtrl < 32)
+        {
+            nPos += nCtrl + 1;
+            bLiteral = true;
+        }
+        else
+        {
+            if ((nCtrl >> 5) == 7)
+            {
+                if (nLevel == 1)
+                    ++nPos;
+                else
+                    while (nPos < stream.size() && stream[nPos++] == 255)
+                        ;
+            }
+            if (nPos >= stream.size())
+                return false;
+            const unsigned nCode = stream[nPos++];
+            if (nLevel == 2 && nCode == 255 && (nCtrl & 31) == 31)
+                nPos += 2;
+            bLiteral = false;
+        }
+        if (nPos > stream.size())
+            return false;
+        if (nPos == stream.size())
+            return bLiteral;
+        nCtrl = stream[nPos++];
+    }
+}
+
+} // namespace
+
+// A reader built on the reference decoder refuses a block that ends with a far match, so
+// every block must end with a literal run, also when the input ends inside a repeat.
+TEST(FastLZTest, EveryBlockEndsWithALiteralRun)
+{
+    std::mt19937 rng(11);
+    std::vector<Bytes> inputs;
+    for (const char* pName : kVectorNames)
+        inputs.push_back(ReadVector(std::string(pName) + ".raw"));
+    Bytes noise(80000);
+    for (auto& c : noise)
+        c = (unsigned char)rng();
+    for (size_t nGap : {100u, 8191u, 8192u, 9000u, 70000u})
+    {
+        for (size_t nRepeat : {3u, 4u, 5u, 8u, 9u, 264u, 265u, 1000u})
+        {
+            // Noise, then a repeat of its first bytes from nGap back that runs to the end.
+            Bytes in(noise.begin(), noise.begin() + (long)nGap);
+            in.insert(in.end(), noise.begin(), noise.begin() + (long)nRepeat);
+            inputs.push_back(in);
+        }
+    }
+    for (size_t n : {4u, 5u, 6u, 7u, 8u, 40u, 300u, 70000u})
+        inputs.push_back(Bytes(n, 'r'));
+
+    for (const Bytes& in : inputs)
+    {
+        for (int nLevel : {1, 2})
+        {
+            SCOPED_TRACE("size " + std::to_string(in.size()) + " level " + std::to_string(nLevel));
+            Bytes stream = Compress(nLevel, in);
+            ASSERT_FALSE(stream.empty());
+            EXPECT_TRUE(EndsWithLiteralRun(stream));
+            Bytes out;
+            ASSERT_EQ((int)in.size(), Decode(stream, (int)in.size(), out));
+            EXPECT_TRUE(out == in);
+        }
+    }
+}

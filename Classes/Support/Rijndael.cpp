@@ -1,6 +1,12 @@
 #include "Support/Rijndael.h"
 
+#include <atomic>
 #include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CLIENT_RIJNDAEL_AESNI 1
+#include <immintrin.h>
+#endif
 
 // The resource key and IV come from the build settings and are compiled into
 // this file only.
@@ -144,7 +150,107 @@ int RowShift(int nColumns, int nRow)
     return s_shifts[nColumns == 8 ? 1 : 0][nRow];
 }
 
+// dst = a ^ b over one block of n bytes (a multiple of 8), a word at a time; any of
+// the three may be the same buffer.
+void XorBlock(char* dst, const char* a, const char* b, unsigned n)
+{
+    for (unsigned i = 0; i < n; i += 8)
+    {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        x ^= y;
+        std::memcpy(dst + i, &x, 8);
+    }
+}
+
+std::atomic<bool> s_bForceTablePath{false};
+
+#ifdef CLIENT_RIJNDAEL_AESNI
+
+bool CpuHasAes()
+{
+    static const bool s_bHas = __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse2");
+    return s_bHas;
+}
+
+// CBC decryption with AES-NI: kd holds the round keys of the equivalent inverse cipher
+// (first the last encryption key). Eight blocks are in flight at once, since each
+// block's cipher step needs only its own ciphertext; all eight are loaded before any is
+// written, so in may be out.
+__attribute__((target("aes,sse2"))) void AesNiDecryptCbc(const __m128i* kd, int nRounds, const char* in,
+                                                         char* out, size_t nBlocks, char* chain)
+{
+    __m128i prev = _mm_loadu_si128((const __m128i*)chain);
+    size_t i = 0;
+    for (; i + 8 <= nBlocks; i += 8)
+    {
+        const __m128i* src = (const __m128i*)(in + 16 * i);
+        __m128i c0 = _mm_loadu_si128(src + 0), c1 = _mm_loadu_si128(src + 1);
+        __m128i c2 = _mm_loadu_si128(src + 2), c3 = _mm_loadu_si128(src + 3);
+        __m128i c4 = _mm_loadu_si128(src + 4), c5 = _mm_loadu_si128(src + 5);
+        __m128i c6 = _mm_loadu_si128(src + 6), c7 = _mm_loadu_si128(src + 7);
+        __m128i x0 = _mm_xor_si128(c0, kd[0]), x1 = _mm_xor_si128(c1, kd[0]);
+        __m128i x2 = _mm_xor_si128(c2, kd[0]), x3 = _mm_xor_si128(c3, kd[0]);
+        __m128i x4 = _mm_xor_si128(c4, kd[0]), x5 = _mm_xor_si128(c5, kd[0]);
+        __m128i x6 = _mm_xor_si128(c6, kd[0]), x7 = _mm_xor_si128(c7, kd[0]);
+        for (int r = 1; r < nRounds; ++r)
+        {
+            const __m128i k = kd[r];
+            x0 = _mm_aesdec_si128(x0, k);
+            x1 = _mm_aesdec_si128(x1, k);
+            x2 = _mm_aesdec_si128(x2, k);
+            x3 = _mm_aesdec_si128(x3, k);
+            x4 = _mm_aesdec_si128(x4, k);
+            x5 = _mm_aesdec_si128(x5, k);
+            x6 = _mm_aesdec_si128(x6, k);
+            x7 = _mm_aesdec_si128(x7, k);
+        }
+        const __m128i k = kd[nRounds];
+        __m128i* dst = (__m128i*)(out + 16 * i);
+        _mm_storeu_si128(dst + 0, _mm_xor_si128(_mm_aesdeclast_si128(x0, k), prev));
+        _mm_storeu_si128(dst + 1, _mm_xor_si128(_mm_aesdeclast_si128(x1, k), c0));
+        _mm_storeu_si128(dst + 2, _mm_xor_si128(_mm_aesdeclast_si128(x2, k), c1));
+        _mm_storeu_si128(dst + 3, _mm_xor_si128(_mm_aesdeclast_si128(x3, k), c2));
+        _mm_storeu_si128(dst + 4, _mm_xor_si128(_mm_aesdeclast_si128(x4, k), c3));
+        _mm_storeu_si128(dst + 5, _mm_xor_si128(_mm_aesdeclast_si128(x5, k), c4));
+        _mm_storeu_si128(dst + 6, _mm_xor_si128(_mm_aesdeclast_si128(x6, k), c5));
+        _mm_storeu_si128(dst + 7, _mm_xor_si128(_mm_aesdeclast_si128(x7, k), c6));
+        prev = c7;
+    }
+    for (; i < nBlocks; ++i)
+    {
+        __m128i c = _mm_loadu_si128((const __m128i*)(in + 16 * i));
+        __m128i x = _mm_xor_si128(c, kd[0]);
+        for (int r = 1; r < nRounds; ++r)
+            x = _mm_aesdec_si128(x, kd[r]);
+        x = _mm_aesdeclast_si128(x, kd[nRounds]);
+        _mm_storeu_si128((__m128i*)(out + 16 * i), _mm_xor_si128(x, prev));
+        prev = c;
+    }
+    _mm_storeu_si128((__m128i*)chain, prev);
+}
+
+#else
+
+bool CpuHasAes()
+{
+    return false;
+}
+
+#endif
+
 } // namespace
+
+bool RijndaelUsesAesInstructions()
+{
+    return CpuHasAes() && !s_bForceTablePath.load(std::memory_order_relaxed);
+}
+
+void RijndaelForceTablePath(bool bForce)
+{
+    s_bForceTablePath.store(bForce, std::memory_order_relaxed);
+}
 
 CRijndael::CRijndael()
     : m_bKeyInit(false)
@@ -384,18 +490,51 @@ void CRijndael::Encrypt(const char* in, char* out, unsigned n, int mode)
         }
         else if (mode == CBC)
         {
-            Xor(m_chain, pIn);
-            EncryptBlock(m_chain, pOut);
-            std::memcpy(m_chain, pOut, bs);
+            XorBlock(m_chain, m_chain, pIn, bs);
+            EncryptBlock(m_chain, m_chain);
+            std::memcpy(pOut, m_chain, bs);
         }
         else
         {
-            char key[MAX_BLOCK_SIZE];
-            EncryptBlock(m_chain, key);
-            for (unsigned i = 0; i < bs; ++i)
-                pOut[i] = (char)(key[i] ^ pIn[i]);
-            std::memcpy(m_chain, pOut, bs);
+            EncryptBlock(m_chain, m_chain);
+            XorBlock(m_chain, m_chain, pIn, bs);
+            std::memcpy(pOut, m_chain, bs);
         }
+    }
+}
+
+void CRijndael::DecryptCbc(const char* in, char* out, unsigned n)
+{
+#ifdef CLIENT_RIJNDAEL_AESNI
+    if (m_nBlockSize == 16 && RijndaelUsesAesInstructions())
+    {
+        // The round keys are big-endian column words: their bytes in memory order are
+        // the byte order the instructions take.
+        __m128i kd[MAX_ROUNDS + 1];
+        for (int r = 0; r <= m_nRounds; ++r)
+        {
+            char bytes[16];
+            for (int c = 0; c < 4; ++c)
+                Store(m_Kd[r][c], bytes + 4 * c);
+            std::memcpy(&kd[r], bytes, 16);
+        }
+        AesNiDecryptCbc(kd, m_nRounds, in, out, n / 16, m_chain);
+        volatile char* p = (volatile char*)kd;
+        for (size_t i = 0; i < sizeof(kd); ++i)
+            p[i] = 0;
+        return;
+    }
+#endif
+    const unsigned bs = (unsigned)m_nBlockSize;
+    for (unsigned off = 0; off < n; off += bs)
+    {
+        // The block is deciphered into the chain's place first: the ciphertext, which in
+        // may share with out, becomes the next chain.
+        char plain[MAX_BLOCK_SIZE];
+        DecryptBlock(in + off, plain);
+        XorBlock(plain, plain, m_chain, bs);
+        std::memcpy(m_chain, in + off, bs);
+        std::memcpy(out + off, plain, bs);
     }
 }
 
@@ -404,25 +543,22 @@ void CRijndael::Decrypt(const char* in, char* out, unsigned n, int mode)
     if (!m_bKeyInit || n == 0 || n % (unsigned)m_nBlockSize != 0 || mode < ECB || mode > CFB)
         return;
     const unsigned bs = (unsigned)m_nBlockSize;
-    char saved[MAX_BLOCK_SIZE], block[MAX_BLOCK_SIZE];
+    if (mode == CBC)
+    {
+        DecryptCbc(in, out, n);
+        return;
+    }
     for (unsigned off = 0; off < n; off += bs)
     {
-        const char* pIn = in + off;
-        char* pOut = out + off;
         if (mode == ECB)
         {
-            DecryptBlock(pIn, pOut);
+            DecryptBlock(in + off, out + off);
             continue;
         }
-        // in may be out: keep the ciphertext block for the chain before writing.
-        std::memcpy(saved, pIn, bs);
-        if (mode == CBC)
-            DecryptBlock(saved, block);
-        else
-            EncryptBlock(m_chain, block);
-        for (unsigned i = 0; i < bs; ++i)
-            pOut[i] = (char)(block[i] ^ (mode == CBC ? m_chain[i] : saved[i]));
-        std::memcpy(m_chain, saved, bs);
+        char key[MAX_BLOCK_SIZE];
+        EncryptBlock(m_chain, key);
+        std::memcpy(m_chain, in + off, bs);
+        XorBlock(out + off, key, m_chain, bs);
     }
 }
 
@@ -430,8 +566,7 @@ void CRijndael::Xor(char* buf, const char* data)
 {
     if (!m_bKeyInit)
         return;
-    for (int i = 0; i < m_nBlockSize; ++i)
-        buf[i] ^= data[i];
+    XorBlock(buf, buf, data, (unsigned)m_nBlockSize);
 }
 
 void CRijndael::ResetChain()

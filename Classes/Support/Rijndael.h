@@ -6,7 +6,9 @@
 
 // The Rijndael block cipher with 16-, 24- or 32-byte keys and blocks. With
 // 16-byte blocks it is AES; that case runs on lookup tables, the wider blocks
-// on a plain byte-wise round function.
+// on a plain byte-wise round function. CBC decryption of 16-byte blocks uses the
+// processor's AES instructions where RijndaelUsesAesInstructions() says so; the
+// results are the same either way.
 class CRijndael
 {
 public:
@@ -70,6 +72,7 @@ private:
     void DefDecryptBlock(const char* in, char* out);
     void WideEncryptBlock(const char* in, char* out);
     void WideDecryptBlock(const char* in, char* out);
+    void DecryptCbc(const char* in, char* out, unsigned n);
 
     bool m_bKeyInit;
     int m_nKeyLength;
@@ -81,5 +84,11 @@ private:
     char m_chain0[MAX_BLOCK_SIZE];
     char m_chain[MAX_BLOCK_SIZE];
 };
+
+// Whether CBC decryption of 16-byte blocks runs on the processor's AES instructions:
+// true on x86-64 processors that have them, unless forced off. Tests and benchmarks
+// force the table path to compare the two.
+bool RijndaelUsesAesInstructions();
+void RijndaelForceTablePath(bool bForce);
 
 #endif

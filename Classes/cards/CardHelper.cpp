@@ -1,15 +1,34 @@
 #include "cards/CardHelper.h"
 #include "game/Roots.h"
 
+#include <string>
+
+#include "UI/cards/CardInfoUI.h"
+#include "UI/cards/ItemDetailUI.h"
+#include "UI/cards/ItemHelper.h"
+#include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
+#include "cards/CardUIHelper.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "core/TDLogic.h"
+#include "core/TimeMgr.h"
+#include "dungeon/FubenMgr.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "login/Account.h"
+#include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
 #include "player/PropsContainer.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
+#include "tables/EquipAdvance.h"
 #include "tables/EquipParam.h"
 #include "tables/ItemParam.h"
 #include "tables/TableDataMgr.h"
+
+static_assert(CCardHelper::EQUIP_SLOTS == CCardData::EQUIP_SLOT_COUNT, "one slot count");
 
 namespace
 {
@@ -29,6 +48,102 @@ bool FindOwnedCard(int nCardId, CCardData*& pCard, const CCardParam*& pParam)
     pCard = pPlayer->GetCardContainer()->GetCardDataByItemID(nCardId);
     pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
     return pCard != nullptr && pParam != nullptr;
+}
+
+void Prompt(EPrompt eId)
+{
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
+        pLogic->GetPromptHelper()->PromptInfo(eId);
+}
+
+void PostText(const char* szKey, const char* szText)
+{
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, szText);
+}
+
+void Post(const char* szKey)
+{
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey);
+}
+
+void Post(const char* szKey, CMsgParam& param)
+{
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
+        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, param);
+}
+
+void PostInt(const char* szKey, int nValue)
+{
+    CMsgParam param(nValue);
+    Post(szKey, param);
+}
+
+// Gold is one unsigned value: a cost above what is held (a stale local copy) leaves 0
+// instead of wrapping round to a fortune.
+void LowerGold(long long nCost)
+{
+    CDynamicData* pNumbers = CPlayer::m_pInstance->GetDynamicData();
+    const uint64_t uGold = pNumbers->GetGold();
+    const uint64_t uCost = nCost > 0 ? static_cast<uint64_t>(nCost) : 0;
+    pNumbers->SetGold(uGold > uCost ? uGold - uCost : 0);
+}
+
+std::string AccountId()
+{
+    return CCardHelper::AnalyticsAccountId();
+}
+
+std::string NowDate()
+{
+    return CCardHelper::AnalyticsDate();
+}
+
+uint64_t PlayerId()
+{
+    return CPlayer::m_pInstance->GetPlayerId();
+}
+
+// The screen of the type when it exists and is of the class; never created here.
+template <class T>
+T* ExistingUI(EUIType eType)
+{
+    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
+}
+
+void RefreshCardInfo(int nCardId, int nMode)
+{
+    if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
+        pInfo->RefreshUIByItemID(nCardId, nMode);
+}
+
+void ChangeCardState()
+{
+    CPlayer::m_pInstance->GetCardContainer()->ChangeCardState();
+}
+
+// Fills an empty slot with its advance-need equipment from the bag; true when it was filled.
+bool FillSlot(CCardData* pCard, const CCardParam* pParam, int nSlot)
+{
+    const int nNeedId = pParam->GetCardAdvanceNeedEquip(nSlot);
+    if (nNeedId <= 0 || FindRecord<CEquipParam>(TABLE_EQUIP, nNeedId) == nullptr)
+        return false;
+    if (!pCard->AddEquip(nSlot, 0))
+        return false;
+    pCard->RefreshProperty();
+    CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(nNeedId, 1);
+    return true;
+}
+
+void PostEquipAll(const CCardData* pCard)
+{
+    if (pCard != nullptr && pCard->IsEquipAll())
+        PostText("Exe_LuaFunction", "cardEquipAll");
 }
 
 } // namespace
@@ -144,8 +259,9 @@ bool CCardHelper::CheckEquipComposeMaterial(int nEquipId) const
             return false; // the bag was short of the equipment itself
         const long long nHeld = BagCount(nMaterial);
         const long long nSubHeld = BagCount(nSubMaterial);
-        const bool bExact = nSubCount > 0 && nNeed == nHeld + nSubHeld / nSubCount;
-        if (!bExact && nNeed * nSubCount > nSubHeld)
+        // Enough when what is held plus what can be composed covers the need.
+        const bool bCovered = nSubCount > 0 && nHeld + nSubHeld / nSubCount >= nNeed;
+        if (!bCovered && nNeed * nSubCount > nSubHeld)
             return false;
     }
     return true;
@@ -184,4 +300,305 @@ bool CCardHelper::CheckCardEquipWear(int nId) const
             return true;
     }
     return false;
+}
+
+bool CCardHelper::CheckCallCard(int nCardId) const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
+    if (pPlayer == nullptr || pParam == nullptr)
+        return false;
+    if (pPlayer->GetCardContainer()->GetCardDataByItemType(pParam->GetHeroType()) != nullptr)
+        return false;
+    return BagCount(pParam->GetCardMergeNeedItemID()) >= pParam->GetCardMergeNeedItemNum();
+}
+
+bool CCardHelper::CheckCardStarAdd(int nCardId, int& nGold, bool bPrompt) const
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!FindOwnedCard(nCardId, pCard, pParam))
+        return false;
+    const int nTarget = pCard->GetStars() + 1;
+    if (nTarget <= MAX_STARS &&
+        BagCount(pParam->GetCardEvolutionNeedItemID(nTarget)) >= pParam->GetCardEvolutionNeedItemNum(nTarget))
+    {
+        nGold = pParam->GetCardEvolutionNeedMoney(nTarget);
+        return true;
+    }
+    if (bPrompt)
+        Prompt(nTarget <= MAX_STARS ? EPrompt_StarRaiseCheck : EPrompt_CardStarMax);
+    return false;
+}
+
+bool CCardHelper::CheckCardAdvance(int nCardId, bool bPrompt) const
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!FindOwnedCard(nCardId, pCard, pParam))
+        return false;
+    if (pParam->GetAdvanceCardId() <= 0)
+    {
+        if (bPrompt)
+            Prompt(EPrompt_CardAdvanceMax);
+        return false;
+    }
+    for (int nSlot = 0; nSlot < CCardData::EQUIP_SLOT_COUNT; ++nSlot)
+    {
+        const int nNeedId = pParam->GetCardAdvanceNeedEquip(nSlot);
+        if (nNeedId != 0 && pCard->GetCurEquipID(nSlot) != nNeedId)
+        {
+            if (bPrompt)
+                Prompt(EPrompt_CardAdvanceCheck);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCardHelper::CheckEquipCompose(int nEquipId) const
+{
+    const CEquipParam* pEquip = FindRecord<CEquipParam>(TABLE_EQUIP, nEquipId);
+    if (CPlayer::m_pInstance == nullptr || pEquip == nullptr)
+        return false;
+    for (int i = 0; i < pEquip->GetStuffSize(); ++i)
+    {
+        if (BagCount(pEquip->GetStuff(i)) < pEquip->GetStuffCount(i))
+            return false;
+    }
+    return true;
+}
+
+bool CCardHelper::CheckCardEquip(int nCardId, int nSlot) const
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!CCardHelper::IsEquipSlot(nSlot) || !FindOwnedCard(nCardId, pCard, pParam))
+        return false;
+    if (FindRecord<CEquipParam>(TABLE_EQUIP, pCard->GetCurEquipID(nSlot)) != nullptr)
+        return false;
+    const int nNeedId = pParam->GetCardAdvanceNeedEquip(nSlot);
+    const CEquipParam* pNeed = FindRecord<CEquipParam>(TABLE_EQUIP, nNeedId);
+    return pNeed != nullptr && BagCount(nNeedId) >= 1 && pCard->GetLevel() >= pNeed->GetNeedLevel();
+}
+
+bool CCardHelper::CheckEquipAdvanceMaterial(int nEquipId) const
+{
+    const CEquipParam* pEquip = FindRecord<CEquipParam>(TABLE_EQUIP, nEquipId);
+    if (CPlayer::m_pInstance == nullptr || pEquip == nullptr)
+        return false;
+    const std::vector<int>& vStuff = pEquip->GetAdvanceStuff();
+    if (vStuff.empty() || vStuff.size() % 2 != 0)
+        return false;
+    for (size_t i = 0; i + 1 < vStuff.size(); i += 2)
+    {
+        if (BagCount(vStuff[i]) < vStuff[i + 1])
+            return false;
+    }
+    return true;
+}
+
+float CCardHelper::GetEquipPropertyValue(int nProp, int nLevels, int nEquipId) const
+{
+    const CEquipParam* pEquip = FindRecord<CEquipParam>(TABLE_EQUIP, nEquipId);
+    if (pEquip == nullptr)
+        return 0.0f;
+    const CEquipAdvance* pGrowth = FindRecord<CEquipAdvance>(TABLE_EQUIP_ADVANCE, pEquip->GetGrowthId());
+    if (pGrowth == nullptr)
+        return 0.0f;
+    return pEquip->GetEquipPropValue(nProp) + pGrowth->GetPropAddValueToLevel(nProp, nLevels);
+}
+
+void CCardHelper::RealCallCard(int nCardId)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
+    if (pPlayer == nullptr || pParam == nullptr)
+        return;
+    CCardData* pCard = pPlayer->GetCardContainer()->AddCard(nCardId, 1, pParam->GetFirstStar(), false,
+                                                            EAddCardSource_Default);
+    if (pCard == nullptr)
+        return;
+    pCard->RefreshProperty();
+    pPlayer->GetPropsContainer()->DeleteProps(pParam->GetCardMergeNeedItemID(),
+                                              pParam->GetCardMergeNeedItemNum());
+    LowerGold(pParam->GetCardMergeNeedMoney());
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetCardUIHelper() != nullptr)
+        pLogic->GetCardUIHelper()->RefreshCardList(1, 7);
+    HidePanelDirect(EUIType_MsgBoxYesNo);
+    Post("Main_UpdateMoney");
+    ShowPanelDirect(EUIType_CardShowUI);
+    CMsgParam param(nCardId);
+    param.SetBool(false);
+    Post("Card_Show", param);
+}
+
+void CCardHelper::RealCardStarAdd(int nCardId, int nStars)
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!FindOwnedCard(nCardId, pCard, pParam))
+        return;
+    CTDLogic::GetInstance()->HeroEvolution(AccountId(), NowDate(), PlayerId(), nCardId, nStars);
+    CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(pParam->GetCardEvolutionNeedItemID(nStars),
+                                                           pParam->GetCardEvolutionNeedItemNum(nStars));
+    LowerGold(pParam->GetCardEvolutionNeedMoney(nStars));
+    pCard->SetStars(nStars);
+    pCard->RefreshProperty();
+    if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
+        pInfo->RefreshUIByItemID(nCardId, pInfo->GetMode());
+    ChangeCardState();
+    Post("Main_UpdateMoney");
+}
+
+void CCardHelper::RealCardAdvance(int nCardId)
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!FindOwnedCard(nCardId, pCard, pParam) || pParam->GetAdvanceCardId() <= 0)
+        return;
+    const int nTarget = pParam->GetAdvanceCardId();
+    const long long nCost = pParam->GetAdvanceMoney();
+    CFubenMgr* pFuben = CPlayer::m_pInstance->GetFubenMgr();
+    if (pFuben->m_nBackUIType == EUIType_CardInfoUI && pFuben->m_nBackParam == nCardId)
+        pFuben->m_nBackParam = nTarget;
+    CGameLogicMgr* pLogic = Logic();
+    if (pLogic != nullptr && pLogic->GetBattleQueueHelper() != nullptr)
+        pLogic->GetBattleQueueHelper()->ChangeCardItemId(nCardId, nTarget);
+    LowerGold(nCost);
+    pCard->SetCardItemID(nTarget);
+    pCard->DeleteAllEquip();
+    pCard->RefreshProperty();
+    if (const CCardParam* pNew = FindRecord<CCardParam>(TABLE_CARD, nTarget))
+        CTDLogic::GetInstance()->HeroAdvance(AccountId(), NowDate(), PlayerId(), nTarget, pNew->GetSource());
+    PostInt("AdvanceSuc_SetRightCard", nTarget);
+    ChangeCardState();
+    Post("Main_UpdateMoney");
+}
+
+void CCardHelper::RealEquipPutOn(int nCardId, int nSlot)
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!CCardHelper::IsEquipSlot(nSlot) || !FindOwnedCard(nCardId, pCard, pParam))
+        return;
+    const int nNeedId = pParam->GetCardAdvanceNeedEquip(nSlot);
+    if (nNeedId <= 0 || FindRecord<CEquipParam>(TABLE_EQUIP, nNeedId) == nullptr)
+        return;
+    FillSlot(pCard, pParam, nSlot);
+    // The screens follow the confirmation even when the slot could not be filled.
+    HidePanelDirect(EUIType_ItemDetailUI);
+    RefreshCardInfo(nCardId, 1);
+    Post("CardInfo_EquipSuc");
+    ChangeCardState();
+    PostEquipAll(pCard);
+}
+
+bool CCardHelper::RealQuickEquip(int nCardId, int nSlot)
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!CCardHelper::IsEquipSlot(nSlot) || !FindOwnedCard(nCardId, pCard, pParam))
+        return false;
+    return FillSlot(pCard, pParam, nSlot);
+}
+
+void CCardHelper::RealQuickEquip(int nCardId, const std::vector<int>& vSlots)
+{
+    if (CPlayer::m_pInstance == nullptr || FindRecord<CCardParam>(TABLE_CARD, nCardId) == nullptr)
+        return;
+    for (int nSlot : vSlots)
+        RealQuickEquip(nCardId, nSlot);
+    HidePanelDirect(EUIType_ItemDetailUI);
+    RefreshCardInfo(nCardId, 1);
+    std::vector<int> vPosted = vSlots;
+    CMsgParam param(static_cast<void*>(&vPosted));
+    Post("CardInfo_QuickEquipSuc", param);
+    ChangeCardState();
+    PostEquipAll(CPlayer::m_pInstance->GetCardContainer()->GetCardDataByItemID(nCardId));
+}
+
+void CCardHelper::RealEquipLevelUp(int nCardId, int nSlot, int nLevel, uint64_t uGold)
+{
+    CCardData* pCard = nullptr;
+    const CCardParam* pParam = nullptr;
+    if (!CCardHelper::IsEquipSlot(nSlot) || !FindOwnedCard(nCardId, pCard, pParam))
+        return;
+    const int nNeedId = pParam->GetCardAdvanceNeedEquip(nSlot);
+    if (nNeedId <= 0 || FindRecord<CEquipParam>(TABLE_EQUIP, nNeedId) == nullptr)
+        return;
+    if (pCard->EquipIntensify(nSlot, nLevel))
+    {
+        pCard->RefreshProperty();
+        CPlayer::m_pInstance->GetDynamicData()->SetGold(uGold);
+    }
+    CMsgParam param(nCardId);
+    param.SetFloat(static_cast<float>(nNeedId));
+    param.SetString(std::to_string(nSlot));
+    Post("EquipStrength_RefUI", param);
+    Post("EquipStrength_MsgBack");
+    Post("Main_UpdateMoney");
+}
+
+void CCardHelper::RealPieceCompose(int nItemId)
+{
+    const CItemParam* pItem =
+        Tables() != nullptr ? Tables()->GetData<CItemParam>(TABLE_ITEM, nItemId) : nullptr;
+    if (CPlayer::m_pInstance == nullptr || pItem == nullptr)
+        return;
+    LowerGold(pItem->GetComposeMoney());
+    CPropsContainer* pBag = CPlayer::m_pInstance->GetPropsContainer();
+    pBag->DeleteProps(pItem->GetStuff(), pItem->GetStuffCount());
+    pBag->AddProps(nItemId, 1, EItemSource_Default);
+    Post("EquipAdvance_PieceCompose");
+    Post("Main_UpdateMoney");
+}
+
+void CCardHelper::RealEquipCompose(int nEquipId)
+{
+    const CEquipParam* pEquip = FindRecord<CEquipParam>(TABLE_EQUIP, nEquipId);
+    if (CPlayer::m_pInstance == nullptr || pEquip == nullptr)
+        return;
+    LowerGold(pEquip->GetComposeMoney());
+    CPropsContainer* pBag = CPlayer::m_pInstance->GetPropsContainer();
+    for (int i = 0; i < pEquip->GetStuffSize(); ++i)
+        pBag->DeleteProps(pEquip->GetStuff(i), pEquip->GetStuffCount(i));
+    pBag->AddProps(nEquipId, 1, EItemSource_Default);
+    CItemDetailUI* pDetail =
+        Screens() != nullptr
+            ? dynamic_cast<CItemDetailUI*>(Screens()->CreateGetUI(EUIType_ItemDetailUI, true))
+            : nullptr;
+    if (pDetail == nullptr)
+        return;
+    Post("EquipAdvance_PieceCompose");
+    CMsgParam param(0);
+    param.SetFloat(static_cast<float>(nEquipId));
+    Post("CardInfo_Ref", param);
+    Post("Main_UpdateMoney");
+    if (m_nComposeFrom == 1)
+    {
+        m_nComposeFrom = 0;
+        pDetail->CrossEquipment();
+        HidePanelDirect(EUIType_EquipAdvanceUI);
+    }
+    else if (pDetail->m_nStartMark == 1)
+    {
+        HidePanelDirect(EUIType_EquipAdvanceUI);
+        CGameLogicMgr* pLogic = Logic();
+        if (pLogic != nullptr && pLogic->GetItemHelper() != nullptr)
+            pLogic->GetItemHelper()->ReflushItem(EItemType_Equip);
+    }
+}
+
+std::string CCardHelper::AnalyticsAccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
+}
+
+std::string CCardHelper::AnalyticsDate()
+{
+    CGameLogicMgr* pLogic = Logic();
+    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
+                                                                : std::string();
 }

@@ -20,6 +20,7 @@ enum ETimeLogType : int
     ETimeLogType_FubenStarReward = 155,
     ETimeLogType_AddFriendByName = 163,
     ETimeLogType_Newbie = 164,
+    ETimeLogType_ShopBuyGood = 166,
     ETimeLogType_ShopFlushGood = 167,
     ETimeLogType_SellItem = 168,
     ETimeLogType_InitSignIn = 169,

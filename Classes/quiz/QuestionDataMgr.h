@@ -28,6 +28,10 @@ public:
     // Null when absent.
     CQuestionData* GetQuestionDataFromQuestionID(int nId) const;
 
+    // The own pool's plaza coin: the good count is the balance purchases pay with, the all
+    // count the one paid refreshes pay with.
+    void SetGoodCount(int n) { m_nGoodCount = n; }
+    int GetGoodCount() const { return m_nGoodCount; }
     void SetGoodAllCount(int n) { m_nGoodAllCount = n; }
     int GetGoodAllCount() const { return m_nGoodAllCount; }
     void SetQuestionCount(int n) { m_nQuestionCount = n; }
@@ -35,6 +39,7 @@ public:
 
 private:
     std::vector<CQuestionData*> m_vecQuestion;
+    int m_nGoodCount = 0;
     int m_nGoodAllCount = 0;
     int m_nQuestionCount = 0;
 };

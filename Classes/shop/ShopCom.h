@@ -10,6 +10,7 @@ public:
     static constexpr int SHOP_COUNT = 8;
 
     CShopCom() = default;
+    virtual ~CShopCom() = default;
 
     // The state of a shop kind; null outside 0 to 7.
     CShopInfo* GetShopInfo(EShopType eShop)
@@ -18,7 +19,12 @@ public:
         return nIndex >= 0 && nIndex < SHOP_COUNT ? &m_arrShop[nIndex] : nullptr;
     }
 
-    void Reset() {}
+    // Empties every shop's goods; the counts and times stay.
+    void Reset()
+    {
+        for (CShopInfo& shop : m_arrShop)
+            shop.ClearShop();
+    }
 
 private:
     CShopInfo m_arrShop[SHOP_COUNT];

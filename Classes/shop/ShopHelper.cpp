@@ -6,10 +6,17 @@
 
 #include "Support/Utility.h"
 #include "UI/framework/PromptHelper.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
+#include "shop/ShopSend.h"
 #include "tables/ConfigMgr.h"
+#include "tables/ETable.h"
+#include "tables/Shop.h"
+#include "tables/TableDataMgr.h"
 
 namespace
 {
@@ -157,4 +164,136 @@ bool CShopHelper::CheckQuickFlushTime(EShopType eShop) const
         uPrev = uTime;
     }
     return uLast < m_vecFlushTime.back();
+}
+
+unsigned int CShopHelper::GetFlushTime(EShopType eShop) const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTimeMgr* pClock = Clock();
+    if (pPlayer == nullptr || pClock == nullptr || FindRecord<CShop>(TABLE_SHOP, eShop) == nullptr ||
+        pPlayer->GetShopCom()->GetShopInfo(eShop) == nullptr)
+        return 0;
+    const unsigned int uNow = pClock->GetTimestamp();
+    for (unsigned int uTime : m_vecFlushTime)
+        if (uTime > uNow)
+            return uTime - uNow;
+    return pClock->GetEarlyTimestamp() - uNow + 86400u;
+}
+
+bool CShopHelper::IsTodayFlush() const
+{
+    CTimeMgr* pClock = Clock();
+    if (pClock == nullptr)
+        return false;
+    for (unsigned int uTime : m_vecFlushTime)
+        if (uTime >= pClock->GetTimestamp())
+            return true;
+    return false;
+}
+
+int CShopHelper::GetFlushHour() const
+{
+    CTimeMgr* pClock = Clock();
+    if (pClock != nullptr && IsTodayFlush())
+    {
+        for (size_t i = 0; i < m_vecFlushTime.size() && i < m_vecFlushHour.size(); ++i)
+            if (m_vecFlushTime[i] >= pClock->GetTimestamp())
+                return m_vecFlushHour[i];
+    }
+    return m_vecFlushHour.empty() ? 0 : m_vecFlushHour.front();
+}
+
+void CShopHelper::CheckDayFirstFlush(EShopType eShop)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    CTimeMgr* pClock = Clock();
+    CShopInfo* pShop = pPlayer != nullptr ? pPlayer->GetShopCom()->GetShopInfo(eShop) : nullptr;
+    if (pShop == nullptr || pClock == nullptr)
+        return;
+    if (static_cast<unsigned int>(pShop->GetFlushTime()) < pClock->GetEarlyTimestamp())
+        pShop->SetFlushCount(0);
+}
+
+void CShopHelper::CheckReflushTaoBao(bool bAsk, EShopType eShop)
+{
+    CheckConfigFlushTime();
+    CheckFlushTime();
+    if (!bAsk)
+        return;
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const CShopInfo* pShop = pPlayer != nullptr ? pPlayer->GetShopCom()->GetShopInfo(eShop) : nullptr;
+    if (pShop == nullptr)
+        return;
+    if (pShop->GetShopItemCount() != 0 && !CheckQuickFlushTime(eShop))
+        return;
+    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
+    {
+        CMsgParam param;
+        param.SetBool(false);
+        Logic()->GetMsgCenterMgr()->DispatchMsg("Shop_SetCalcFlushTime", param);
+    }
+    CShopSend::RequestFlushGood(false, eShop);
+}
+
+void CShopHelper::RefShop(EShopType eShop, bool bAsk, unsigned int nPage)
+{
+    (void)nPage;
+    CheckDayFirstFlush(eShop);
+    CheckReflushTaoBao(bAsk, eShop);
+    m_vecGoodsId.clear();
+    m_vecFieldId.clear();
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    const CShopInfo* pShop = pPlayer != nullptr ? pPlayer->GetShopCom()->GetShopInfo(eShop) : nullptr;
+    if (pShop == nullptr || FindRecord<CShop>(TABLE_SHOP, eShop) == nullptr)
+        return;
+    for (int i = 0; i < pShop->GetShopItemCount(); ++i)
+    {
+        m_vecGoodsId.push_back(static_cast<unsigned int>(pShop->GetShopItem(i)));
+        m_vecFieldId.push_back(pShop->GetFieldItem(i));
+    }
+}
+
+uint64_t CShopHelper::GetCurrey(ECurrencyType eCurrency, int nItem) const
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    if (pPlayer == nullptr)
+        return 0;
+    const CDynamicData* pData = pPlayer->GetDynamicData();
+    // Balances are ints that may be negative after a server's correction; they show as 0.
+    auto AsBalance = [](long long n) { return n > 0 ? static_cast<uint64_t>(n) : uint64_t(0); };
+    switch (eCurrency)
+    {
+        case CURRENCY_GOLD:
+            return pData->GetGold();
+        case CURRENCY_RUNE:
+            return AsBalance(pData->GetRune());
+        case CURRENCY_ITEM:
+            return AsBalance(pPlayer->GetPropsContainer()->GetPropsNum(nItem));
+        case CURRENCY_COUPON:
+            return AsBalance(pData->GetSlot(CDynamicData::SLOT_COUPON));
+        case CURRENCY_PLAZA_COIN:
+        {
+            const CQuestionDataMgr* pMine =
+                pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me);
+            return pMine != nullptr ? AsBalance(pMine->GetGoodCount()) : 0;
+        }
+        case CURRENCY_PVP_COIN:
+            return AsBalance(pPlayer->m_PVPCom.GetPvpCoin());
+        case CURRENCY_CRUSADE_COIN:
+            return AsBalance(pPlayer->GetTrialCom()->GetCrusadeCoin());
+        default:
+            return 0;
+    }
+}
+
+std::string CShopHelper::GetCurreyImage(ECurrencyType eCurrency) const
+{
+    static const EConfigType ICONS[] = {EConfig_IconGold,       EConfig_IconRune,      EConfig_IconItem,
+                                        EConfig_IconCoupon,     EConfig_IconPlazaCoin, EConfig_IconPvpCoin,
+                                        EConfig_IconCrusadeCoin};
+    const int nIndex = static_cast<int>(eCurrency) - 1;
+    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
+    if (pConfig == nullptr || nIndex < 0 || nIndex >= 7)
+        return std::string();
+    return pConfig->GetString(ICONS[nIndex]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "shop/EShopType.h"
@@ -34,6 +36,28 @@ public:
     // (today's midnight counts as one once any point is configured).
     bool CheckQuickFlushTime(EShopType eShop) const;
     const std::vector<unsigned int>& GetFlushTimes() const { return m_vecFlushTime; }
+    // Seconds to the next refresh point, or to the next midnight after the last one; 0
+    // without the player record, the shop's row or its state.
+    unsigned int GetFlushTime(EShopType eShop) const;
+    // Whether a refresh point of today is still to come (or is now).
+    bool IsTodayFlush() const;
+    // The hour of the next refresh point, today's or else tomorrow's first; 0 without points.
+    int GetFlushHour() const;
+    // A shop last refreshed before today's midnight starts the day with no paid refresh.
+    void CheckDayFirstFlush(EShopType eShop);
+    // With bAsk, asks the server for the goods of a shop that has none or is stale.
+    void CheckReflushTaoBao(bool bAsk, EShopType eShop);
+    // Prepares the shop's goods for drawing: the day check, the refresh check, then its goods
+    // and field ids in field order (left empty without the shop's row).
+    void RefShop(EShopType eShop, bool bAsk, unsigned int nPage);
+    const std::vector<unsigned int>& GetGoodsIds() const { return m_vecGoodsId; }
+    const std::vector<unsigned int>& GetFieldIds() const { return m_vecFieldId; }
+
+    // The balance of a currency (for items, the count of that item in the bag); 0 outside
+    // 1 to 7 and without the player record.
+    uint64_t GetCurrey(ECurrencyType eCurrency, int nItem) const;
+    // The icon picture of a currency; "" outside 1 to 7.
+    std::string GetCurreyImage(ECurrencyType eCurrency) const;
 
     // Whether the player holds the amount in that currency; when short, the currency's
     // shortage tip (none for rune, whose callers offer the recharge, nor for items). False
@@ -44,6 +68,8 @@ private:
     void FindFlushTime();
     void SetFlushTime();
 
+    std::vector<unsigned int> m_vecGoodsId;
+    std::vector<unsigned int> m_vecFieldId;
     std::vector<int> m_vecFlushHour;
     std::vector<int> m_vecFlushMinute;
     std::vector<unsigned int> m_vecFlushTime;

@@ -1,19 +1,25 @@
 #include "social/CommondSend.h"
 
 #include <string>
+#include <vector>
 
 #include "Net/NetLogic.h"
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
 #include "core/Platform.h"
 #include "core/TimeLog.h"
+#include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/RequestSend.h"
+#include "player/BattleQueue.h"
+#include "player/BattleQueueHelper.h"
+#include "player/CardData.h"
 
 namespace
 {
 
 const unsigned short REQUEST_BUY_THEW = 158;
+const unsigned short REQUEST_BATTLE_QUEUE = 159;
 const unsigned short REQUEST_FUBEN_STAR_RANK = 165;
 const unsigned short REQUEST_CPA_LOG = 164;
 const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
@@ -50,6 +56,37 @@ bool CCommondSend::SendCpaLog()
     PushText(pack, pPlatform->GetIpAddress());
     // The network logic refuses a body that lost a value, with its own log line.
     return CRequestSend::SendPack(pNet, REQUEST_CPA_LOG, pack, false, false);
+}
+
+bool CCommondSend::SendBattleQueue()
+{
+    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
+    if (pLogic == nullptr || pLogic->GetBattleQueueHelper() == nullptr)
+        return false;
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
+        return false;
+    CBattleQueue* pQueue = CPlayer::m_pInstance->GetBattleQueue();
+    std::vector<int> vPositions;
+    for (int nPos = CBattleQueue::MIN_POS; nPos <= CBattleQueue::MAX_POS; ++nPos)
+    {
+        if (const CCardData* pCard = pQueue->GetBattleCardData(nPos))
+        {
+            vPositions.push_back(pCard->GetCardItemID());
+            vPositions.push_back(nPos);
+        }
+    }
+    const CBattleQueueHelper* pSaved = pLogic->GetBattleQueueHelper();
+    const int nIndex = pSaved->GetNowBattleQueueIndex();
+    const int nCount = pSaved->GetBattleQueueSize(nIndex);
+    _SDynamicNetPackage pack;
+    pack << static_cast<int>(vPositions.size());
+    for (int nValue : vPositions)
+        pack << nValue;
+    pack << nIndex << nCount;
+    for (int i = 0; i < nCount; ++i)
+        pack << pSaved->GetBattleQueueCardItemID(nIndex, i);
+    return CRequestSend::SendPack(pNet, REQUEST_BATTLE_QUEUE, pack, false, true);
 }
 
 bool CCommondSend::ResetFubenTimes()

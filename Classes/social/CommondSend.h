@@ -13,6 +13,9 @@ public:
     // type, then as texts the device UUID, the unique identifier, the device type and the
     // IP address, all from the platform bridge. No wait panel, not kept for resend.
     static bool SendCpaLog();
+    // Request 159, the line-up in use: twice the occupied positions, (card id, position) per
+    // occupied position 1 to 6, the saved line-up's number, its card count and card ids.
+    static bool SendBattleQueue();
     // Request 166, resetting the current stage's entries (the stage id of player number
     // slot 9), after the link message, with the wait panel.
     static bool ResetFubenTimes();

@@ -1,7 +1,12 @@
 #include "tables/CSV.h"
 
+#include <cfloat>
+#include <charconv>
+#include <climits>
 #include <cstring>
+#include <string>
 
+#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "engine/EngineLog.h"
 #include "engine/FileUtils.h"
@@ -9,6 +14,9 @@
 
 namespace
 {
+
+// Cells are addressed by 32-bit offsets.
+const size_t kMaxText = UINT32_MAX;
 
 // The file found through the resource search paths, marked files already decoded.
 engine::Data ReadDataFile(const std::string& strFileName)
@@ -18,9 +26,66 @@ engine::Data ReadDataFile(const std::string& strFileName)
     return engine::FileUtils::getInstance()->getDataFromFile(strFileName);
 }
 
+const uint64_t kOnes = 0x0101010101010101ull;
+const uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+
+// The top bit of every byte of w that is zero, exactly (no borrow between bytes).
+uint64_t ZeroBytes(uint64_t w)
+{
+    return ~(((w & kLow7) + kLow7) | w | kLow7);
+}
+
+bool IsLittleEndian()
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return true;
+#else
+    return false;
+#endif
+}
+
+int LowestByte(uint64_t m)
+{
+#if defined(__GNUC__)
+    return __builtin_ctzll(m) >> 3;
+#else
+    int n = 0;
+    while ((m & 0x80) == 0)
+    {
+        m >>= 8;
+        ++n;
+    }
+    return n;
+#endif
+}
+
+// Separators and CRs of a text, counted a word at a time.
+CSV::SCutCount CountCuts(const char* pText, size_t nLen, char cSep)
+{
+    CSV::SCutCount count;
+    const uint64_t uSep = kOnes * static_cast<unsigned char>(cSep);
+    const uint64_t uCr = kOnes * static_cast<unsigned char>('\r');
+    size_t nAt = 0;
+    for (; nAt + 8 <= nLen; nAt += 8)
+    {
+        uint64_t w;
+        std::memcpy(&w, pText + nAt, 8);
+        const uint64_t uCrs = ZeroBytes(w ^ uCr);
+        // One bit per byte: the product sums them into the top byte.
+        count.nCuts += static_cast<size_t>((((ZeroBytes(w ^ uSep) | uCrs) >> 7) * kOnes) >> 56);
+        count.nCrs += static_cast<size_t>(((uCrs >> 7) * kOnes) >> 56);
+    }
+    for (; nAt < nLen; ++nAt)
+    {
+        count.nCuts += pText[nAt] == cSep || pText[nAt] == '\r';
+        count.nCrs += pText[nAt] == '\r';
+    }
+    return count;
+}
+
 // Whether a file of these bytes stays inside the data-file limits: a table is read once at
 // start-up, so one oversized or hostile file must not take the memory of the whole run.
-bool WithinLimits(const std::string& strFileName, const char* pText, size_t nLen, char cSeparator)
+bool WithinLimits(const std::string& strFileName, const char* pText, size_t nLen, const CSV::SCutCount& count)
 {
     const engine::Limits& limits = engine::Limits::get();
     if (nLen > limits.m_nDataFileBytes)
@@ -30,12 +95,7 @@ bool WithinLimits(const std::string& strFileName, const char* pText, size_t nLen
         return false;
     }
     // A line of n separators has n + 1 cells; text after the last CR is a line of its own.
-    size_t nCells = 0;
-    for (const char* p = pText; p != nullptr && p < pText + nLen; ++p)
-    {
-        if (*p == cSeparator || *p == '\r')
-            ++nCells;
-    }
+    size_t nCells = count.nCuts;
     const bool bEndsLine = nLen > 0 && (pText[nLen - 1] == '\r' ||
                                         (nLen > 1 && pText[nLen - 2] == '\r' && pText[nLen - 1] == '\n'));
     if (nLen > 0 && !bEndsLine)
@@ -49,7 +109,31 @@ bool WithinLimits(const std::string& strFileName, const char* pText, size_t nLen
     return true;
 }
 
+// A short cell as a terminated text for the C readings; longer ones go through a string.
+template <class F>
+auto WithTerminated(std::string_view text, F read)
+{
+    char buf[64];
+    if (text.size() < sizeof(buf))
+    {
+        std::memcpy(buf, text.data(), text.size());
+        buf[text.size()] = 0;
+        return read(static_cast<const char*>(buf));
+    }
+    std::string str(text);
+    return read(str.c_str());
+}
+
 } // namespace
+
+CSV::Row::operator std::vector<std::string>() const
+{
+    std::vector<std::string> vCells;
+    vCells.reserve(m_nCount);
+    for (size_t i = 0; i < m_nCount; ++i)
+        vCells.emplace_back((*this)[i]);
+    return vCells;
+}
 
 CSV::CSV()
     : m_cSeparator('\t')
@@ -62,53 +146,132 @@ int CSV::Init(const std::string& strFileName, char cSeparator)
 {
     m_cSeparator = cSeparator;
     engine::Data data = ReadDataFile(strFileName);
-    if (!WithinLimits(strFileName, reinterpret_cast<const char*>(data.getBytes()), data.getSize(),
-                      cSeparator))
+    const char* pText = reinterpret_cast<const char*>(data.getBytes());
+    // The size is checked before anything is counted.
+    const SCutCount count = data.getSize() <= engine::Limits::get().m_nDataFileBytes
+                                ? CountCuts(pText, data.getSize(), cSeparator)
+                                : SCutCount();
+    if (!WithinLimits(strFileName, pText, data.getSize(), count))
         return 0;
-    Parse(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
+    if (!m_vText.empty() || data.getSize() > kMaxText)
+    {
+        Parse(pText, data.getSize());
+        return 0;
+    }
+    // The file's own buffer becomes the text the cells point into.
+    m_vText = data.takeVector();
+    CutRows(0, &count);
     return 0;
+}
+
+void CSV::Parse(std::vector<unsigned char>&& vText)
+{
+    if (!m_vText.empty() || vText.size() > kMaxText)
+    {
+        Parse(reinterpret_cast<const char*>(vText.data()), vText.size());
+        return;
+    }
+    m_vText = std::move(vText);
+    CutRows(0, nullptr);
 }
 
 void CSV::Parse(const char* pText, size_t nLen)
 {
-    if (pText == nullptr)
+    if (pText == nullptr || nLen == 0)
         return;
-    const char* p = pText;
-    const char* pEnd = pText + nLen;
-    while (p < pEnd)
+    if (nLen > kMaxText - m_vText.size())
     {
-        const char* pCR = static_cast<const char*>(memchr(p, '\r', pEnd - p));
-        const char* pLineEnd = pCR != nullptr ? pCR : pEnd;
-        m_vRows.emplace_back();
-        SpliteRange(p, pLineEnd, m_vRows.back());
-        if (pCR == nullptr)
-            break;
-        p = pCR + 1;
-        if (p < pEnd && *p == '\n')
-            ++p;
+        if (Log* pLog = Log::Current())
+            pLog->WriteDebugLog("CSV: text of %zu bytes is too long, not read", nLen);
+        return;
+    }
+    const size_t nFrom = m_vText.size();
+    m_vText.insert(m_vText.end(), pText, pText + nLen);
+    CutRows(nFrom, nullptr);
+}
+
+void CSV::CutRows(size_t nFrom, const SCutCount* pKnown)
+{
+    const char* const pBase = reinterpret_cast<const char*>(m_vText.data());
+    const size_t nEnd = m_vText.size();
+    const char cSep = m_cSeparator;
+    const uint64_t uSep = kOnes * static_cast<unsigned char>(cSep);
+    const uint64_t uCr = kOnes * static_cast<unsigned char>('\r');
+    auto hits = [&](size_t nAt)
+    {
+        uint64_t w;
+        std::memcpy(&w, pBase + nAt, 8);
+        return ZeroBytes(w ^ uSep) | ZeroBytes(w ^ uCr);
+    };
+    // Counting the cells and rows first sizes the vectors once, so that every row holds
+    // only its own cells; the count is cheap next to the cut.
+    const SCutCount count = pKnown != nullptr ? *pKnown : CountCuts(pBase + nFrom, nEnd - nFrom, cSep);
+    m_vEnds.reserve(m_vEnds.size() + count.nCuts + 1);
+    m_vRows.reserve(m_vRows.size() + count.nCrs + 1);
+
+    size_t nRowStart = nFrom;
+    size_t nRowFirst = m_vEnds.size();
+    size_t nNext = nFrom; // where the next cell begins
+    auto onHit = [&](size_t nPos)
+    {
+        // A hit inside a CR LF already taken (only when the separator is LF).
+        if (nPos < nNext)
+            return;
+        m_vEnds.push_back(static_cast<uint32_t>(nPos));
+        nNext = nPos + 1;
+        if (pBase[nPos] != '\r')
+            return;
+        m_vRows.push_back(Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nRowFirst),
+                              static_cast<uint32_t>(m_vEnds.size() - nRowFirst)));
+        nRowFirst = m_vEnds.size();
+        if (nNext < nEnd && pBase[nNext] == '\n')
+            ++nNext;
+        nRowStart = nNext;
+    };
+
+    size_t nPos = nFrom;
+    if (IsLittleEndian())
+    {
+        // Eight bytes at a time: the separators and CRs of a word are found together.
+        for (; nPos + 8 <= nEnd; nPos += 8)
+        {
+            uint64_t m = hits(nPos);
+            while (m != 0)
+            {
+                onHit(nPos + static_cast<size_t>(LowestByte(m)));
+                m &= m - 1;
+            }
+        }
+    }
+    for (; nPos < nEnd; ++nPos)
+    {
+        if (pBase[nPos] == cSep || pBase[nPos] == '\r')
+            onHit(nPos);
+    }
+    // Text after the last CR is the last line unless it is empty.
+    if (nNext < nEnd || m_vEnds.size() > nRowFirst)
+    {
+        m_vEnds.push_back(static_cast<uint32_t>(nEnd));
+        m_vRows.push_back(Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nRowFirst),
+                              static_cast<uint32_t>(m_vEnds.size() - nRowFirst)));
     }
 }
 
-void CSV::SpliteRange(const char* pBegin, const char* pEnd, Row& vCells) const
+bool CSV::Splite(const std::string& strLine, std::vector<std::string>& vCells) const
 {
-    const char* p = pBegin;
+    const char* p = strLine.data();
+    const char* pEnd = p + strLine.size();
     for (;;)
     {
         const char* pSep = static_cast<const char*>(memchr(p, m_cSeparator, pEnd - p));
         if (pSep == nullptr)
         {
             vCells.emplace_back(p, pEnd);
-            return;
+            return true;
         }
         vCells.emplace_back(p, pSep);
         p = pSep + 1;
     }
-}
-
-bool CSV::Splite(const std::string& strLine, std::vector<std::string>& vCells) const
-{
-    SpliteRange(strLine.data(), strLine.data() + strLine.size(), vCells);
-    return true;
 }
 
 int CSV::GetColumnCount() const
@@ -123,12 +286,11 @@ const CSV::Row* CSV::GetRow(int nRow) const
     return &m_vRows[nRow];
 }
 
-const std::string& CSV::CellRef(int nRow, int nCol) const
+CSV::Cell CSV::CellRef(int nRow, int nCol) const
 {
-    static const std::string s_strEmpty;
     const Row* pRow = GetRow(nRow);
-    if (pRow == nullptr || nCol < 0 || nCol >= static_cast<int>(pRow->size()))
-        return s_strEmpty;
+    if (pRow == nullptr || nCol < 0 || static_cast<size_t>(nCol) >= pRow->size())
+        return Cell();
     return (*pRow)[nCol];
 }
 
@@ -137,14 +299,64 @@ std::string CSV::GetCell(int nRow, int nCol) const
     return CellRef(nRow, nCol);
 }
 
+int CSV::CellToInt(std::string_view text)
+{
+    // Plain decimal cells, the common case, are read here; anything else (blanks, signs,
+    // trailing text, overflow) gets the C reading.
+    if (text.empty())
+        return 0;
+    size_t i = 0;
+    const bool bNegative = !text.empty() && text[0] == '-';
+    if (bNegative)
+        i = 1;
+    if (i < text.size() && text.size() - i <= 9)
+    {
+        int n = 0;
+        for (; i < text.size(); ++i)
+        {
+            const unsigned d = static_cast<unsigned char>(text[i]) - '0';
+            if (d > 9)
+                break;
+            n = n * 10 + static_cast<int>(d);
+        }
+        if (i == text.size())
+            return bNegative ? -n : n;
+    }
+    return WithTerminated(text, [](const char* sz) { return StringToInt(sz); });
+}
+
+float CSV::CellToFloat(std::string_view text)
+{
+    if (text.empty())
+        return 0.0f;
+    // Digits, a sign and a point only: from_chars rounds as strtod does.
+    bool bSimple = text.size() < 64;
+    for (char c : text)
+    {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-'))
+        {
+            bSimple = false;
+            break;
+        }
+    }
+    if (bSimple)
+    {
+        double d = 0.0;
+        const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), d);
+        if (r.ec == std::errc() && r.ptr == text.data() + text.size() && d <= FLT_MAX && d >= -FLT_MAX)
+            return static_cast<float>(d);
+    }
+    return WithTerminated(text, [](const char* sz) { return StringToFloat(sz); });
+}
+
 int CSV::GetCellInt(int nRow, int nCol) const
 {
-    return StringToInt(CellRef(nRow, nCol));
+    return CellToInt(CellRef(nRow, nCol));
 }
 
 float CSV::GetCellFloat(int nRow, int nCol) const
 {
-    return StringToFloat(CellRef(nRow, nCol));
+    return CellToFloat(CellRef(nRow, nCol));
 }
 
 bool CSV::GetCellBool(int nRow, int nCol) const
@@ -154,6 +366,7 @@ bool CSV::GetCellBool(int nRow, int nCol) const
 
 void CSV::Clear()
 {
-    m_vRows.clear();
-    m_vRows.shrink_to_fit();
+    std::vector<Row>().swap(m_vRows);
+    std::vector<uint32_t>().swap(m_vEnds);
+    std::vector<unsigned char>().swap(m_vText);
 }

@@ -1,18 +1,67 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Rows of text cells of one tab-separated data file. A line ends at CR (an LF right
 // after it is skipped; any other LF stays in the cell), cells are cut at the
 // separator with no quoting, escaping or trimming.
+//
+// The file's bytes are kept as they were read and cells are views into them: cutting a
+// file allocates no string per cell. A CSV is not copied, since its rows refer to it.
 class CSV
 {
 public:
-    typedef std::vector<std::string> Row;
+    // The text of one cell, valid as long as the CSV keeps its rows.
+    class Cell : public std::string_view
+    {
+    public:
+        Cell() = default;
+        Cell(const char* p, size_t n)
+            : std::string_view(p, n)
+        {
+        }
+        operator std::string() const { return std::string(data(), size()); }
+    };
+
+    // The cells of one row.
+    class Row
+    {
+    public:
+        size_t size() const { return m_nCount; }
+        // A row holds exactly its own cells.
+        size_t capacity() const { return m_nCount; }
+        bool empty() const { return m_nCount == 0; }
+        Cell operator[](size_t nCol) const
+        {
+            // A cell starts after the separator that ends the one before it.
+            const uint32_t nBegin = nCol == 0 ? m_nStart : m_pCsv->m_vEnds[m_nFirst + nCol - 1] + 1;
+            return m_pCsv->CellAt(nBegin, m_pCsv->m_vEnds[m_nFirst + nCol]);
+        }
+        operator std::vector<std::string>() const;
+
+    private:
+        friend class CSV;
+        Row(const CSV* pCsv, uint32_t nStart, uint32_t nFirst, uint32_t nCount)
+            : m_pCsv(pCsv)
+            , m_nStart(nStart)
+            , m_nFirst(nFirst)
+            , m_nCount(nCount)
+        {
+        }
+
+        const CSV* m_pCsv;
+        uint32_t m_nStart; // offset of the row's first byte
+        uint32_t m_nFirst; // index of its first cell's end
+        uint32_t m_nCount;
+    };
 
     CSV();
     ~CSV();
+    CSV(const CSV&) = delete;
+    CSV& operator=(const CSV&) = delete;
 
     // Reads the file through the engine's file access and appends its rows; earlier
     // rows are kept. A missing or empty file adds nothing; one above the data-file limits of
@@ -20,6 +69,8 @@ public:
     int Init(const std::string& strFileName, char cSeparator);
     // Appends the rows of a text already in memory (same line and cell rules).
     void Parse(const char* pText, size_t nLen);
+    // The same, keeping the given bytes instead of a copy when no rows are held yet.
+    void Parse(std::vector<unsigned char>&& vText);
     void SetSeparator(char cSeparator) { m_cSeparator = cSeparator; }
     // Appends the cells of one line to vCells.
     bool Splite(const std::string& strLine, std::vector<std::string>& vCells) const;
@@ -30,16 +81,36 @@ public:
 
     std::string GetCell(int nRow, int nCol) const;
     // The cell without a copy; an empty text outside the file.
-    const std::string& CellRef(int nRow, int nCol) const;
+    Cell CellRef(int nRow, int nCol) const;
     int GetCellInt(int nRow, int nCol) const;
     float GetCellFloat(int nRow, int nCol) const;
     bool GetCellBool(int nRow, int nCol) const;
 
+    // The typed readings of a cell's text.
+    static int CellToInt(std::string_view text);
+    static float CellToFloat(std::string_view text);
+
     void Clear();
 
+    // Separators and CRs of a text, the cells and rows it cuts into.
+    struct SCutCount
+    {
+        size_t nCuts = 0;
+        size_t nCrs = 0;
+    };
+
 private:
-    void SpliteRange(const char* pBegin, const char* pEnd, Row& vCells) const;
+    // Cuts the text from nFrom to the end of m_vText into rows; pKnown, when given, is the
+    // count of that text already taken.
+    void CutRows(size_t nFrom, const SCutCount* pKnown);
+    Cell CellAt(uint32_t nBegin, uint32_t nEnd) const
+    {
+        return Cell(reinterpret_cast<const char*>(m_vText.data()) + nBegin, nEnd - nBegin);
+    }
 
     char m_cSeparator;
+    std::vector<unsigned char> m_vText;
+    // Where each cell ends (its separator or CR, or the end of the text), row by row.
+    std::vector<uint32_t> m_vEnds;
     std::vector<Row> m_vRows;
 };

@@ -6,12 +6,14 @@
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
-    EConfig_FriendPointText = 42, // helper friend points, "|": non-friend, friend
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
     EConfig_LogoSeconds = 26,     // wall-clock seconds the logo stays
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
+    EConfig_IconGold = 37,        // currency icons
+    EConfig_IconRune = 38,
+    EConfig_FriendPointText = 42, // helper friend points, "|": non-friend, friend
     EConfig_DropMoveTime = 50,
     EConfig_BlinkTime = 52,
     EConfig_HeroAttackDelayStep = 53,
@@ -27,9 +29,10 @@ enum EConfigType : int
     EConfig_ThewGiftGiveMax = 87,      // gifts that may be given a day
     EConfig_CreatePlayerRise = 88,     // points the role creation rises while typing
     EConfig_CreatePlayerMoveTime = 89, // seconds of that move
-    EConfig_FlyWordStep = 93,          // rise between stacked floating words
-    EConfig_FubenItemScale = 95,       // scale of a touched chapter item
-    EConfig_LevelUpEffectX = 118,      // where the level-up effect plays
+    EConfig_IconCoupon = 90,
+    EConfig_FlyWordStep = 93,     // rise between stacked floating words
+    EConfig_FubenItemScale = 95,  // scale of a touched chapter item
+    EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
     EConfig_ItemBagGap = 123,    // points between the bag's icons and rows
@@ -50,15 +53,19 @@ enum EConfigType : int
     EConfig_AtkReviseHigh = 143,
     EConfig_ComboEffectOffset = 148, // "x|y" offset of the combo effect on the streak anchor
     EConfig_RechargeTotalTime = 159,
-    EConfig_RechargeIntervals = 160,   // "|"-separated polling intervals of the recharge
-    EConfig_ThewCeiling = 163,         // stamina ceiling of the fight results
-    EConfig_CardShowScale = 210,       // float: the revealed card's scale; 1 when not above 0
-    EConfig_StreakWordStep = 220,      // delay step of the streak words
-    EConfig_HurtShowTime = 222,        // seconds the hurt total stays
-    EConfig_PvpHurtRatio = 306,        // damage factor of PvP and crusade fights
-    EConfig_PvpCureRatio = 307,        // heal factor of PvP and crusade fights
-    EConfig_PvpStunRatio = 308,        // stun chance factor of PvP and crusade fights
-    EConfig_AnswerRateBase = 309,      // right answers every player is credited with, against 100 more
+    EConfig_RechargeIntervals = 160, // "|"-separated polling intervals of the recharge
+    EConfig_ThewCeiling = 163,       // stamina ceiling of the fight results
+    EConfig_CardShowScale = 210,     // float: the revealed card's scale; 1 when not above 0
+    EConfig_StreakWordStep = 220,    // delay step of the streak words
+    EConfig_IconPlazaCoin = 221,
+    EConfig_HurtShowTime = 222,   // seconds the hurt total stays
+    EConfig_PvpHurtRatio = 306,   // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307,   // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308,   // stun chance factor of PvP and crusade fights
+    EConfig_AnswerRateBase = 309, // right answers every player is credited with, against 100 more
+    EConfig_IconPvpCoin = 401,
+    EConfig_IconCrusadeCoin = 402,
+    EConfig_IconItem = 403,
     EConfig_LineUpSwipeDistance = 420, // a longer swipe switches the line-up
 };
 

@@ -10,8 +10,11 @@ enum EGameConfigType : int
 {
     EGameConfig_ConnectTimeout = 4,
     EGameConfig_AccountKey = 6,
-    EGameConfig_AnalyticsServer = 11,
+    EGameConfig_PayGameId = 10,       // int: the web payment page's game id
+    EGameConfig_AnalyticsServer = 11, // also the web payment page's server (int) and the SDK pay's text
+    EGameConfig_PayUrlFormat = 12,    // the web payment address
     EGameConfig_PaymentKey = 13,
+    EGameConfig_PaySignFormat = 14, // the signed text of the web payment (holds the key)
     EGameConfig_PasswordKey = 20,
     EGameConfig_PackageUrl = 21,
     EGameConfig_PackageSuffix = 22,
@@ -29,6 +32,8 @@ enum EGameConfigType : int
     // Ours: above 0 allows the GM screen (type 60) and GM commands (request 78); 0 or a
     // missing row keeps both off. The server authorises every GM command on its own.
     EGameConfig_GmCommand = 60,
+    // 2: purchases outside the SDK and channel strategies go through the store.
+    EGameConfig_PayRoad = 42,
     EChannelConfig_Channel = 1,
 };
 

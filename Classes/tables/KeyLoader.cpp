@@ -2,11 +2,15 @@
 
 CKeyLoader::CKeyLoader()
     : m_nKeyRow(1)
+    , m_nAskedRow(-1)
+    , m_nNextAsked(0)
 {
 }
 
 CKeyLoader::CKeyLoader(const std::string& strFileName, int nKeyRow, char cSeparator)
     : m_nKeyRow(nKeyRow)
+    , m_nAskedRow(-1)
+    , m_nNextAsked(0)
 {
     Init(strFileName, nKeyRow, cSeparator);
 }
@@ -17,6 +21,7 @@ bool CKeyLoader::Init(const std::string& strFileName, int nKeyRow, char cSeparat
 {
     m_nKeyRow = nKeyRow;
     m_csv.Clear();
+    ForgetAsked();
     m_csv.Init(strFileName, cSeparator);
     ReadKey();
     return true;
@@ -26,6 +31,7 @@ bool CKeyLoader::InitFromText(const char* pText, size_t nLen, int nKeyRow, char 
 {
     m_nKeyRow = nKeyRow;
     m_csv.Clear();
+    ForgetAsked();
     m_csv.SetSeparator(cSeparator);
     m_csv.Parse(pText, nLen);
     ReadKey();
@@ -41,13 +47,49 @@ void CKeyLoader::ReadKey()
 
 void CKeyLoader::AddKey(const std::string& strName, int nCol)
 {
-    m_mapColumns.emplace(strName, nCol);
+    if (m_mapColumns.emplace(strName, nCol).second)
+        ForgetAsked();
 }
 
 int CKeyLoader::GetCol(const std::string& strName) const
 {
     auto it = m_mapColumns.find(strName);
     return it == m_mapColumns.end() ? -1 : it->second;
+}
+
+int CKeyLoader::ColumnFor(int nRow, std::string_view name) const
+{
+    if (nRow != m_nAskedRow)
+    {
+        m_nAskedRow = nRow;
+        m_nNextAsked = 0;
+    }
+    if (m_nNextAsked < m_vAsked.size())
+    {
+        SAsked& asked = m_vAsked[m_nNextAsked++];
+        if (asked.strName.size() == name.size())
+        {
+            // Column names are short: a plain loop beats a call to memcmp.
+            size_t i = 0;
+            while (i < name.size() && asked.strName[i] == name[i])
+                ++i;
+            if (i == name.size())
+                return asked.nCol;
+        }
+        // The reader took another path in this row: remember the new name in this place.
+        asked.strName.assign(name.data(), name.size());
+        asked.nCol = GetCol(asked.strName);
+        return asked.nCol;
+    }
+    m_vAsked.push_back({std::string(name), -1});
+    ++m_nNextAsked;
+    m_vAsked.back().nCol = GetCol(m_vAsked.back().strName);
+    return m_vAsked.back().nCol;
+}
+
+int CKeyLoader::NamedColumn(int nRow, const char* szName) const
+{
+    return szName != nullptr ? ColumnFor(nRow, std::string_view(szName)) : -1;
 }
 
 std::string CKeyLoader::GetString(int nRow, int nCol) const
@@ -57,7 +99,12 @@ std::string CKeyLoader::GetString(int nRow, int nCol) const
 
 std::string CKeyLoader::GetString(int nRow, const std::string& strName) const
 {
-    return m_csv.GetCell(nRow, GetCol(strName));
+    return m_csv.GetCell(nRow, ColumnFor(nRow, strName));
+}
+
+std::string CKeyLoader::GetString(int nRow, const char* szName) const
+{
+    return m_csv.GetCell(nRow, NamedColumn(nRow, szName));
 }
 
 int CKeyLoader::GetInt(int nRow, int nCol) const
@@ -67,7 +114,12 @@ int CKeyLoader::GetInt(int nRow, int nCol) const
 
 int CKeyLoader::GetInt(int nRow, const std::string& strName) const
 {
-    return m_csv.GetCellInt(nRow, GetCol(strName));
+    return m_csv.GetCellInt(nRow, ColumnFor(nRow, strName));
+}
+
+int CKeyLoader::GetInt(int nRow, const char* szName) const
+{
+    return m_csv.GetCellInt(nRow, NamedColumn(nRow, szName));
 }
 
 float CKeyLoader::GetFloat(int nRow, int nCol) const
@@ -77,7 +129,12 @@ float CKeyLoader::GetFloat(int nRow, int nCol) const
 
 float CKeyLoader::GetFloat(int nRow, const std::string& strName) const
 {
-    return m_csv.GetCellFloat(nRow, GetCol(strName));
+    return m_csv.GetCellFloat(nRow, ColumnFor(nRow, strName));
+}
+
+float CKeyLoader::GetFloat(int nRow, const char* szName) const
+{
+    return m_csv.GetCellFloat(nRow, NamedColumn(nRow, szName));
 }
 
 bool CKeyLoader::GetBool(int nRow, int nCol) const
@@ -87,11 +144,30 @@ bool CKeyLoader::GetBool(int nRow, int nCol) const
 
 bool CKeyLoader::GetBool(int nRow, const std::string& strName) const
 {
-    return m_csv.GetCellBool(nRow, GetCol(strName));
+    return m_csv.GetCellBool(nRow, ColumnFor(nRow, strName));
+}
+
+bool CKeyLoader::GetBool(int nRow, const char* szName) const
+{
+    return m_csv.GetCellBool(nRow, NamedColumn(nRow, szName));
 }
 
 void CKeyLoader::Clear()
 {
     m_csv.Clear();
     m_mapColumns.clear();
+    ForgetAsked();
+}
+
+void CKeyLoader::ForgetAsked()
+{
+    m_vAsked.clear();
+    m_nAskedRow = -1;
+    m_nNextAsked = 0;
+}
+
+void CKeyLoader::StartRow(int nRow) const
+{
+    m_nAskedRow = nRow;
+    m_nNextAsked = 0;
 }

@@ -12,7 +12,7 @@ bool CTableBase::ReadTable(const std::string& strFileName, int nKeyRow, int /*nK
     return Init(strFileName, nKeyRow);
 }
 
-void CTableBase::ReadRows(CTableBase* pTarget, int nFirstRow)
+void CTableBase::ReadRows(CTableBase* pTarget, int nFirstRow, CTableBase* pNext)
 {
     if (pTarget == nullptr)
         pTarget = this;
@@ -23,5 +23,8 @@ void CTableBase::ReadRows(CTableBase* pTarget, int nFirstRow)
         if (pInfo != nullptr)
             pTarget->PushInfo(pInfo);
     }
-    ClearData();
+    if (pNext != nullptr && pNext != this)
+        pNext->TakeRows(*this);
+    else
+        ClearData();
 }

@@ -21,8 +21,9 @@ public:
     virtual CTableBaseInfo* GetDataByIndex(int nIndex) const = 0;
 
     // The reading loop: every data row from nFirstRow on becomes a record of pTarget
-    // (this table when null); the file's text is freed afterwards.
-    void ReadRows(CTableBase* pTarget, int nFirstRow);
+    // (this table when null); the file's text is freed afterwards unless pNext takes the
+    // rows for a reading of its own (see TakeRows).
+    void ReadRows(CTableBase* pTarget, int nFirstRow, CTableBase* pNext = nullptr);
 
     const std::string& GetTableName() const { return m_strTableName; }
 

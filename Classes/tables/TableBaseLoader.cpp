@@ -1,11 +1,14 @@
 #include "tables/TableBaseLoader.h"
 
+#include <utility>
+
 #include "tables/KeyLoader.h"
 
 CTableBaseLoader::CTableBaseLoader()
     : m_pKeyLoader(new CKeyLoader())
     , m_nKeyRow(1)
     , m_nReadRow(0)
+    , m_nTakenKeyRow(0)
 {
 }
 
@@ -21,6 +24,10 @@ bool CTableBaseLoader::Init(const std::string& strFileName, int nKeyRow)
     m_nKeyRow = nKeyRow;
     if (m_pKeyLoader == nullptr)
         return false;
+    const bool bTaken = !m_strTakenFile.empty() && m_strTakenFile == strFileName && m_nTakenKeyRow == nKeyRow;
+    m_strTakenFile.clear();
+    if (bTaken)
+        return true;
     return m_pKeyLoader->Init(strFileName, nKeyRow, '\t');
 }
 
@@ -34,8 +41,15 @@ bool CTableBaseLoader::InitFromText(const std::string& strText, int nKeyRow)
 
 CTableBaseInfo* CTableBaseLoader::ReadOneRow(int nRow)
 {
-    m_nReadRow = nRow;
+    SetReadRow(nRow);
     return ReadRow();
+}
+
+void CTableBaseLoader::SetReadRow(int nRow)
+{
+    m_nReadRow = nRow;
+    if (m_pKeyLoader)
+        m_pKeyLoader->StartRow(nRow);
 }
 
 std::string CTableBaseLoader::GetString(int nCol) const
@@ -48,6 +62,11 @@ std::string CTableBaseLoader::GetString(const std::string& strName) const
     return m_pKeyLoader ? m_pKeyLoader->GetString(m_nReadRow, strName) : std::string();
 }
 
+std::string CTableBaseLoader::GetString(const char* szName) const
+{
+    return m_pKeyLoader ? m_pKeyLoader->GetString(m_nReadRow, szName) : std::string();
+}
+
 int CTableBaseLoader::GetInt(int nCol) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, nCol) : 0;
@@ -58,6 +77,11 @@ int CTableBaseLoader::GetInt(const std::string& strName) const
     return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, strName) : 0;
 }
 
+int CTableBaseLoader::GetInt(const char* szName) const
+{
+    return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, szName) : 0;
+}
+
 float CTableBaseLoader::GetFloat(int nCol) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, nCol) : 0.0f;
@@ -66,6 +90,11 @@ float CTableBaseLoader::GetFloat(int nCol) const
 float CTableBaseLoader::GetFloat(const std::string& strName) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, strName) : 0.0f;
+}
+
+float CTableBaseLoader::GetFloat(const char* szName) const
+{
+    return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, szName) : 0.0f;
 }
 
 bool CTableBaseLoader::HasColumn(const std::string& strName) const
@@ -83,6 +112,11 @@ bool CTableBaseLoader::GetBool(const std::string& strName) const
     return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, strName) : false;
 }
 
+bool CTableBaseLoader::GetBool(const char* szName) const
+{
+    return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, szName) : false;
+}
+
 int CTableBaseLoader::GetRowCount() const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetRowCount() : 0;
@@ -91,6 +125,17 @@ int CTableBaseLoader::GetRowCount() const
 int CTableBaseLoader::GetColCount() const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetColCount() : 0;
+}
+
+void CTableBaseLoader::TakeRows(CTableBaseLoader& source)
+{
+    if (&source == this || m_pKeyLoader == nullptr || source.m_pKeyLoader == nullptr)
+        return;
+    std::swap(m_pKeyLoader, source.m_pKeyLoader);
+    source.m_pKeyLoader->Clear();
+    m_pKeyLoader->StartRow(-1);
+    m_strTakenFile = source.m_strFileName;
+    m_nTakenKeyRow = source.m_nKeyRow;
 }
 
 void CTableBaseLoader::ClearData()

@@ -20,17 +20,21 @@ public:
     bool InitFromText(const std::string& strText, int nKeyRow);
 
     CTableBaseInfo* ReadOneRow(int nRow);
-    void SetReadRow(int nRow) { m_nReadRow = nRow; }
+    void SetReadRow(int nRow);
     int GetReadRow() const { return m_nReadRow; }
 
     std::string GetString(int nCol) const;
     std::string GetString(const std::string& strName) const;
+    std::string GetString(const char* szName) const;
     int GetInt(int nCol) const;
     int GetInt(const std::string& strName) const;
+    int GetInt(const char* szName) const;
     float GetFloat(int nCol) const;
     float GetFloat(const std::string& strName) const;
+    float GetFloat(const char* szName) const;
     bool GetBool(int nCol) const;
     bool GetBool(const std::string& strName) const;
+    bool GetBool(const char* szName) const;
 
     int GetRowCount() const;
     int GetColCount() const;
@@ -40,6 +44,9 @@ public:
 
     // Frees the file's text; records already built stay with their table.
     void ClearData();
+    // Takes the rows source has cut from its file (source keeps none): the next Init of
+    // the same file and key row uses them instead of reading the file again.
+    void TakeRows(CTableBaseLoader& source);
 
     const std::string& GetFileName() const { return m_strFileName; }
 
@@ -51,4 +58,7 @@ private:
     std::string m_strFileName;
     int m_nKeyRow;
     int m_nReadRow;
+    // The file whose rows were taken from another loader, empty when none are waiting.
+    std::string m_strTakenFile;
+    int m_nTakenKeyRow;
 };

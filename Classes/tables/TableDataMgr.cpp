@@ -154,7 +154,12 @@ void CTableDataMgr::ReadAllTable()
     ReadTable(TABLE_BUFF, new CTableBuff(), DataFile("buff"));
     ReadTable(TABLE_SKILL_EFFECT, new CTableSkillEffect(), DataFile("SkillEffect"));
     ReadTable(TABLE_SKILL, new CTableSkillParam(), DataFile("skilldate"));
-    ReadTable(TABLE_FUBEN_BASE, new CTableFubenBase(), DataFile("scenedate"));
+    // scenedate also holds the stand entries (25): its rows are cut once and read into
+    // both tables, the stand entries right after the stages (no reader in between looks
+    // at them).
+    CTableBase* pStand = new CTableSceneStandData();
+    ReadTable(TABLE_FUBEN_BASE, new CTableFubenBase(), DataFile("scenedate"), 0, FIRST_DATA_ROW, pStand);
+    ReadTable(TABLE_SCENE_STAND, pStand, DataFile("scenedate"));
     ReadTable(TABLE_FUBEN, new CTableFuben(), DataFile("scenemap"));
     ReadTable(TABLE_BIND_POS, new CTableBindPos(), DataFile("BindPos"));
     ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(), DataFile("EffectCombin"));
@@ -167,7 +172,6 @@ void CTableDataMgr::ReadAllTable()
     ReadTable(TABLE_UPPER_CARD_GAP, new CTableUpperCardGap(), DataFile("uppercardgap"));
     ReadTable(TABLE_QUESTION, new CTableQuestion(), DataFile("answer"));
     ReadTable(TABLE_SCENE_SAY, new CTableSceneSayData(), DataFile("scenesay"));
-    ReadTable(TABLE_SCENE_STAND, new CTableSceneStandData(), DataFile("scenedate"));
     ReadTable(TABLE_PROMPT, new CTablePrompt(), DataFile("Prompt"));
     ReadTable(TABLE_HERO_APPEAR, new CTableHeroAppearData(), DataFile("moveui"));
     ReadTable(TABLE_CARD_STAND_INFO, new CTableCardStanInfoData(), DataFile("StandUI"));
@@ -273,7 +277,7 @@ bool CTableDataMgr::CheckTable(ETable eTable, CTableBase* pTable)
 }
 
 bool CTableDataMgr::ReadTable(ETable eTable, CTableBase* pTable, const std::string& strFileName, int nKeyBase,
-                              int nFirstRow)
+                              int nFirstRow, CTableBase* pNext)
 {
     if (pTable == nullptr)
         return false;
@@ -284,7 +288,7 @@ bool CTableDataMgr::ReadTable(ETable eTable, CTableBase* pTable, const std::stri
         return false;
     }
     pTable->ReadTable(strFileName, KEY_ROW, nKeyBase);
-    ReadTable(pTable, nFirstRow);
+    pTable->ReadRows(pTable, nFirstRow, pNext);
     // A table read for a taken slot (a repeated phase, or a reader that only completes the
     // records of the registered table) has done its work and goes.
     if (m_pTables[eTable] != pTable)

@@ -64,8 +64,10 @@ public:
     // Registers the table when its slot is empty; true for any number from 0 to 78.
     bool CheckTable(ETable eTable, CTableBase* pTable);
     // Reads a file into a table of its own; the slot keeps the table registered first.
+    // pNext, when given, takes the file's rows so that its own ReadTable of the same file
+    // does not read it again.
     bool ReadTable(ETable eTable, CTableBase* pTable, const std::string& strFileName, int nKeyBase = 0,
-                   int nFirstRow = FIRST_DATA_ROW);
+                   int nFirstRow = FIRST_DATA_ROW, CTableBase* pNext = nullptr);
     // The reading loop of a table already initialised from its file.
     void ReadTable(CTableBase* pTable, int nFirstRow);
     // The reading loop of pReader's file into pTarget; pReader is deleted.

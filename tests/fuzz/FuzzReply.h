@@ -9,6 +9,9 @@
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "player/CardContainer.h"
+#include "player/DynamicData.h"
+#include "player/PropsContainer.h"
 #include "tables/TableDataMgr.h"
 
 // The set-up and the call shared by the targets of the handles' reply functions, whose
@@ -37,6 +40,22 @@ inline bool CallReply(HandleFun pFunction, unsigned short uId, const uint8_t* pD
     std::vector<unsigned char> body(pData + 1, pData + nSize);
     return pFunction(uId, 0, 0, 0, body.empty() ? nullptr : body.data(),
                      static_cast<unsigned short>(body.size()));
+}
+
+// Appends what most replies may change of the player: every number, the card count and
+// each bag entry with its count.
+inline void AppendPlayerState(std::vector<long long>& v)
+{
+    CPlayer* pPlayer = CPlayer::m_pInstance;
+    for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
+        v.push_back(pPlayer->GetDynamicData()->GetSlot(nSlot));
+    v.push_back(pPlayer->GetCardContainer()->GetCardCount());
+    CPropsContainer* pBag = pPlayer->GetPropsContainer();
+    for (int i = 0; i < pBag->GetItemCount(); ++i)
+    {
+        v.push_back(pBag->GetItemId(i));
+        v.push_back(pBag->GetPropsNum(pBag->GetItemId(i)));
+    }
 }
 
 #endif

@@ -65,15 +65,7 @@ std::vector<long long> Snapshot()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     std::vector<long long> v;
-    for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
-        v.push_back(pPlayer->GetDynamicData()->GetSlot(nSlot));
-    v.push_back(pPlayer->GetCardContainer()->GetCardCount());
-    CPropsContainer* pBag = pPlayer->GetPropsContainer();
-    for (int i = 0; i < pBag->GetItemCount(); ++i)
-    {
-        v.push_back(pBag->GetItemId(i));
-        v.push_back(pBag->GetPropsNum(pBag->GetItemId(i)));
-    }
+    AppendPlayerState(v);
     v.push_back(pPlayer->GetArenaHelper()->GetIsAnswered());
     v.push_back(pPlayer->m_PVPCom.GetMyRank());
     v.push_back(pPlayer->GetTrialCom()->GetResetCount());

@@ -7,4 +7,12 @@ class CAdvanceSucUI : public CUIBase
 {
 public:
     CAdvanceSucUI() = default;
+
+    // Chooses the background and skill panels for the advance of the card (its id before
+    // the advance).
+    virtual void ChangeBackground(int nCardId) { m_nCardItemID = nCardId; }
+    int GetCardItemID() const { return m_nCardItemID; }
+
+private:
+    int m_nCardItemID = 0;
 };

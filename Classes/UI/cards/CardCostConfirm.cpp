@@ -5,7 +5,7 @@
 
 void CCardCostConfirm::OnClickConfirBtn()
 {
-    if (m_nHeld < m_nCost)
+    if (m_uHeld < m_uCost)
     {
         CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
         if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)

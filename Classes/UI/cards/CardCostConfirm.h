@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "UI/framework/ConfirCanclePrompt.h"
@@ -10,8 +11,9 @@ class CCardCostConfirm : public CConfirCanclePrompt
 {
 public:
     void SetCardId(int nCardId) { m_nCardId = nCardId; }
-    void SetCost(long long nCost) { m_nCost = nCost; }
-    void SetHeld(long long nHeld) { m_nHeld = nHeld; }
+    // Cost and gold are whole unsigned 64-bit values, as gold is kept.
+    void SetCost(uint64_t uCost) { m_uCost = uCost; }
+    void SetHeld(uint64_t uHeld) { m_uHeld = uHeld; }
     int GetCardId() const { return m_nCardId; }
     void OnClickConfirBtn() override;
 
@@ -20,6 +22,6 @@ protected:
     virtual void SendRequest() = 0;
 
     int m_nCardId = 0;
-    long long m_nCost = 0;
-    long long m_nHeld = 0;
+    uint64_t m_uCost = 0;
+    uint64_t m_uHeld = 0;
 };

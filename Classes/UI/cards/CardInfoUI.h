@@ -11,14 +11,19 @@ public:
     // Marks the screen as reopened by the stage list's back button.
     void SetFromFubenList(bool bFrom) { m_bFromFubenList = bFrom; }
     bool IsFromFubenList() const { return m_bFromFubenList; }
-    // Shows the owned card with that item id in the mode (1: reopened from the stage list).
-    void RefreshUIByItemID(int nItemId, int nMode)
-    {
-        m_nItemId = nItemId;
-        m_nMode = nMode;
-    }
+
+    // Fills the screen for the card; the trigger mode says where the back button leads (1
+    // card bag, 5 leader picker, 6 member picker; 0 refreshes nothing). Nothing beyond
+    // keeping the view mode without the player record or a card record.
+    virtual void RefreshUIByItemID(int nCardId, int nTriggerMode);
+    // The star-raise staging, after the star-raise reply has been applied.
+    virtual void PlayAdvanceEffect();
+
     int GetItemId() const { return m_nItemId; }
     int GetMode() const { return m_nMode; }
+
+    // 1 improvement view of an owned card; 0 and 2 view only (2 also refuses slot touches).
+    int m_nNoSendCardType = 0;
 
 private:
     bool m_bFromFubenList = false;

@@ -12,6 +12,27 @@ public:
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
 
+    // After an equipment composition started by the advance button: puts the composed
+    // equipment on the slot of the second triple (request 102), or prompt 24 when the card's
+    // level is too low for it; nothing without the records, the owned card, or when the slot
+    // holds equipment already.
+    void CrossEquipment();
+    // The second card, equipment and slot, written by the card detail's slots.
+    void SetCrossTriple(int nCardId, int nEquipId, int nSlot)
+    {
+        m_nCrossCardId = nCardId;
+        m_nCrossEquipId = nEquipId;
+        m_nCrossSlot = nSlot;
+    }
+
+    // 1 when the composition began at the bag's compound button, 2 at a slot's recipe button.
+    int m_nStartMark = 0;
+    // 1 after the use button opened the card feeding screen; feeding and the main bar clear it.
+    int m_nUseExpItem = 0;
+
 private:
     int m_nMode = 0;
+    int m_nCrossCardId = 0;
+    int m_nCrossEquipId = 0;
+    int m_nCrossSlot = 0;
 };

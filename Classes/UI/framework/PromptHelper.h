@@ -29,6 +29,7 @@ enum EPrompt : int
     EPrompt_ThewBuy = 12,
     EPrompt_TaskRewardState = 14,
     EPrompt_ThewTooHigh = 14, // the stamina is too high to take a gift
+    EPrompt_ShopBuySuccess = 15,
     // Gold short: star raise, advance, chip blend, friend-point draws, tournament continue.
     EPrompt_GoldShort = 17,
     EPrompt_SignatureChanged = 18,
@@ -43,7 +44,9 @@ enum EPrompt : int
     EPrompt_EquipStrengthen = 26,
     EPrompt_TourEntryCheck = 28,
     EPrompt_EquipAdvance = 29,
+    EPrompt_CardAdvanceMax = 32,
     EPrompt_CardAdvanceCheck = 33,
+    EPrompt_CardStarMax = 34,
     EPrompt_ThewGiftReceived1 = 36,
     EPrompt_ThewGiftReceived2 = 37,
     EPrompt_ThewGiftSent = 38,

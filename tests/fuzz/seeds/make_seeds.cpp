@@ -441,6 +441,37 @@ void GmReplies()
         Add("gm_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0})}));
 }
 
+// The shop and recharge replies: the reply's index (30098 to 30101, then 30167 to 30170),
+// then its body.
+Bytes Counted(const std::string& strText)
+{
+    const size_t nCount = strText.size() + 1;
+    return Cat({Bytes{static_cast<unsigned char>(nCount), static_cast<unsigned char>(nCount >> 8)},
+                Text(strText), Bytes{0}});
+}
+
+void ShopReplies()
+{
+    Add("shop_replies", Cat({Bytes{0}, Ints({1}), Bytes{0}, Ints({4, 1, 2, 0})}));
+    Add("shop_replies", Cat({Bytes{0}, Ints({1}), Bytes{0}, Ints({4, 8, 1, 2, 6, 7})}));
+    Add("shop_replies", Cat({Bytes{1}, Ints({1, 10, 1, 1717200000, 2, 1, 3, 0, 2, 5, 1})}));
+    Add("shop_replies", Cat({Bytes{2}, Ints({600, 3})}));
+    Add("shop_replies", Cat({Bytes{3}, Ints({5, 20, 1, 1717200000, 480, 1, 9, 5, 0})}));
+    Add("shop_replies", Cat({Bytes{4}, Ints({300, 4, 150, 2, 1}), Counted("a"), Ints({2}), Counted("")}));
+    Add("shop_replies", Cat({Bytes{5}, Counted("&x=1/../"), Counted("o2"), Counted("o3")}));
+    Add("shop_replies", Cat({Bytes{6}, Counted(""), Counted("order"), Counted("1")}));
+    Add("shop_replies", Cat({Bytes{7}, Ints({1})}));
+}
+
+// The card replies: the reply's index among the nine, then its values.
+void CardReplies()
+{
+    const std::initializer_list<int> values[] = {{11, 501, 2, 12, 40}, {11},  {11, 4}, {11},         {11, 2},
+                                                 {11, 2, 3},           {601}, {2001},  {11, 2, 1, 4}};
+    for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
+        Add("card_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0, 0})}));
+}
+
 // The reply table and the registry: a range and steps, a zero, then packets (u32 id, body
 // length, body).
 Bytes Le16(unsigned uValue)
@@ -517,6 +548,8 @@ int main(int argc, char** argv)
     Versions();
     BattleReplies();
     GmReplies();
+    ShopReplies();
+    CardReplies();
     HandlerRegistry();
     Markups();
     std::filesystem::remove_all(name.data());
