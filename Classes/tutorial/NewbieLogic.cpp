@@ -7,6 +7,7 @@
 #include "UI/framework/WaitEffect.h"
 #include "core/MsgCenterMgr.h"
 #include "core/SoundHelper.h"
+#include "engine/Label.h"
 #include "engine/Widget.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -52,6 +53,16 @@ void HideTutorialScreens()
 {
     HidePanelDirect(EUIType_PlotUI);
     HidePanelDirect(EUIType_NewbieUI);
+}
+
+// Takes the object; a second one for a type is deleted.
+template <class T>
+void RegisterOnce(std::map<int, std::unique_ptr<T>>& mapObjects, int nType, T* pObject)
+{
+    std::unique_ptr<T> pOwned(pObject);
+    std::unique_ptr<T>& pSlot = mapObjects[nType];
+    if (pSlot == nullptr)
+        pSlot = std::move(pOwned);
 }
 
 const CNewbieInfo* FindStep(int nStep)
@@ -119,18 +130,12 @@ void CNewbieLogic::RegisterAllContion()
 
 void CNewbieLogic::RegisterFindCtrl(EFindType eType, CFindCtrlBase* pFinder)
 {
-    std::unique_ptr<CFindCtrlBase> pOwned(pFinder);
-    std::unique_ptr<CFindCtrlBase>& pSlot = m_mapFindCtrl[eType];
-    if (pSlot == nullptr)
-        pSlot = std::move(pOwned);
+    RegisterOnce(m_mapFindCtrl, eType, pFinder);
 }
 
 void CNewbieLogic::RegisterContion(EContionType eType, CContion* pContion)
 {
-    std::unique_ptr<CContion> pOwned(pContion);
-    std::unique_ptr<CContion>& pSlot = m_mapContion[eType];
-    if (pSlot == nullptr)
-        pSlot = std::move(pOwned);
+    RegisterOnce(m_mapContion, eType, pContion);
 }
 
 CFindCtrlBase* CNewbieLogic::FindCtrl(int nType) const
@@ -424,10 +429,10 @@ std::u16string CNewbieLogic::Utf8ToUtf16(const std::string& str)
 
 std::string CNewbieLogic::Utf16ToUtf8(const std::u16string& str)
 {
-    std::string strOut;
+    std::u32string strCodes;
     for (size_t i = 0; i < str.size(); ++i)
     {
-        uint32_t uCode = str[i];
+        char32_t uCode = str[i];
         if (uCode >= 0xD800 && uCode <= 0xDBFF && i + 1 < str.size() && str[i + 1] >= 0xDC00 &&
             str[i + 1] <= 0xDFFF)
         {
@@ -438,28 +443,7 @@ std::string CNewbieLogic::Utf16ToUtf8(const std::u16string& str)
         {
             uCode = REPLACEMENT;
         }
-        if (uCode < 0x80)
-        {
-            strOut.push_back(static_cast<char>(uCode));
-        }
-        else if (uCode < 0x800)
-        {
-            strOut.push_back(static_cast<char>(0xC0 | (uCode >> 6)));
-            strOut.push_back(static_cast<char>(0x80 | (uCode & 0x3F)));
-        }
-        else if (uCode < 0x10000)
-        {
-            strOut.push_back(static_cast<char>(0xE0 | (uCode >> 12)));
-            strOut.push_back(static_cast<char>(0x80 | ((uCode >> 6) & 0x3F)));
-            strOut.push_back(static_cast<char>(0x80 | (uCode & 0x3F)));
-        }
-        else
-        {
-            strOut.push_back(static_cast<char>(0xF0 | (uCode >> 18)));
-            strOut.push_back(static_cast<char>(0x80 | ((uCode >> 12) & 0x3F)));
-            strOut.push_back(static_cast<char>(0x80 | ((uCode >> 6) & 0x3F)));
-            strOut.push_back(static_cast<char>(0x80 | (uCode & 0x3F)));
-        }
+        strCodes.push_back(uCode);
     }
-    return strOut;
+    return engine::Label::fromCodePoints(strCodes);
 }
