@@ -11,6 +11,7 @@
 #include "UI/framework/UIBase.h"
 #include "core/MsgCenterMgr.h"
 #include "game/Player.h"
+#include "tables/NewbieContion.h"
 #include "tables/NewbieInfo.h"
 #include "tables/Plot.h"
 #include "tables/UIConfig.h"
@@ -232,6 +233,33 @@ TEST_F(NewbieLogicTest, AStepRecordedTwiceKeepsOneEntryAndClearKeepsTheGroup)
     CPlayer::m_pInstance->m_NewbieCom.Clear();
     EXPECT_EQ(pGroup, CPlayer::m_pInstance->m_NewbieCom.FindGroup(1));
     EXPECT_EQ(0, pGroup->GetCompeleteCount());
+}
+
+TEST_F(NewbieLogicTest, ConditionsOfAStepHoldOnlyWhenEveryOneHolds)
+{
+    CNewbieContion* pHolds = testsupport::AddTableRecord<CNewbieContion>(TABLE_NEWBIE_CONTION, 20);
+    pHolds->AddContion(CONTION_UI_OPEN, std::to_string(EUIType_ActivityFubenListUI));
+    CNewbieContion* pFails = testsupport::AddTableRecord<CNewbieContion>(TABLE_NEWBIE_CONTION, 21);
+    pFails->AddContion(CONTION_UI_OPEN, std::to_string(EUIType_ActivityFubenListUI));
+    pFails->AddContion(CONTION_PLAYER_LEVEL, "1");
+    CNewbieContion* pUnknown = testsupport::AddTableRecord<CNewbieContion>(TABLE_NEWBIE_CONTION, 22);
+    pUnknown->AddContion(static_cast<EContionType>(9), "");
+    const struct
+    {
+        int nContion;
+        bool bExpected;
+    } cases[] = {{0, true}, {20, true}, {21, false}, {22, false}};
+    for (const auto& c : cases)
+    {
+        Step(4)->SetContion(c.nContion);
+        EXPECT_EQ(c.bExpected, Newbie()->CheckContion(4)) << c.nContion;
+    }
+    EXPECT_FALSE(Newbie()->CheckContion(99));
+
+    Step(4)->SetCompleteContion(20);
+    EXPECT_FALSE(Newbie()->CheckCompleteContion(4)); // not shown
+    Post("Newbie_Enter", 4);
+    EXPECT_TRUE(Newbie()->CheckCompleteContion(4));
 }
 
 TEST(NewbieTextTest, InvalidOrCutSequencesBecomeOneReplacementPerByte)
