@@ -82,7 +82,11 @@ TEST_F(LoginLogoNoticeTest, WithNoLogoSecondsTheStartScreenComesOnTheFirstFrame)
 TEST_F(LoginLogoNoticeTest, TheLogoWaitsItsSecondsOfWallClock)
 {
     SetLogoSeconds(2);
-    ASSERT_NE(m_pUI->CreateUI(EUIType_LoginLogoUI, new CClockedLogo()), nullptr);
+    CUIBase* pLogo = m_pUI->CreateUI(EUIType_LoginLogoUI, new CClockedLogo());
+    ASSERT_NE(pLogo, nullptr);
+    // Shown as the screen manager shows it: the root in its layer, which keeps it alive
+    // across the frames of the wait.
+    m_pUI->GetLayerWidget(2)->addChild(pLogo->GetRootWidget());
     // Frames alone do not end the wait.
     g_nNowMs += 1999;
     Run(30);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/DynamicNetPackage.h"
 #include "Support/MsgHandleDataMgr.h"
 
 // Base of the feature reply handlers. A handler has no state; its RegistAllSysTemHandle
@@ -41,6 +42,20 @@ public:
     // The table that RegistHandle fills; not owned.
     void SetHandleTable(CMsgHandleDataMgr* pTable) { m_pTable = pTable; }
     CMsgHandleDataMgr* GetHandleTable() const { return m_pTable; }
+
+    // The reply is the function's own and carries a body.
+    static bool IsReplyBody(unsigned short uId, unsigned short uOwnId, const void* pBody,
+                            unsigned short uLength)
+    {
+        return uId == uOwnId && pBody != nullptr && uLength != 0;
+    }
+    // Pops a list count that the rest of the body can hold with records of at least
+    // uRecordBytes each; false for a short body or a count that lies.
+    static bool PopListCount(_SDynamicNetPackage& pack, unsigned short uRecordBytes, int& nCount)
+    {
+        nCount = pack.Pop<int>();
+        return pack.IsOk() && nCount >= 0 && nCount <= pack.GetRemain() / uRecordBytes;
+    }
 
 protected:
     // Registers a reply function in the table handed over. False when there is none, or the

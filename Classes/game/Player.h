@@ -87,6 +87,7 @@ public:
     CCardHelper* GetCardHelper() { return &m_CardHelper; }
     CFinalMgr* GetFinalMgr() { return &m_FinalMgr; }
     CTrialCom* GetTrialCom() { return &m_TrialCom; }
+    CPVPCom* GetPVPCom() { return &m_PVPCom; }
 
     // The end of the login: the main screen.
     void LoadOver();

@@ -13,7 +13,7 @@
 #include "game/GameNetMgr.h"
 #include "game/GmCommandSend.h"
 #include "game/Player.h"
-#include "social/BaseMail.h"
+#include "social/ArticleStruct.h"
 #include "social/MailSend.h"
 #include "tutorial/NewbieInterface.h"
 

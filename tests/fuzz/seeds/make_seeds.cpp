@@ -488,6 +488,35 @@ void HandlerRegistry()
              Ints({35000}), Bytes{0}, Ints({30536}), Bytes{3, 1, 2, 3}, Ints({34000}), Bytes{0}}));
 }
 
+// The mail replies: the index of the reply from the handle's eight, then its body (u64
+// values as two ints, texts counted with their zero).
+Bytes CountedText(const std::string& str)
+{
+    return Cat({Le16(static_cast<unsigned>(str.size() + 1)), Text(str), Bytes{0}});
+}
+
+void MailReplies()
+{
+    Add("mail_replies", Cat({Bytes{0}, Bytes{0}}));
+    Add("mail_replies",
+        Cat({Bytes{1}, Ints({4, 1, 1, 2, 7, 0, 3, 100, 0, 60, 0, 0, 5, 0, 0, 1, 3, 50, 0, 0, 0, 0}),
+             CountedText("name"), CountedText("content")}));
+    Add("mail_replies", Cat({Bytes{1}, Ints({0, 2, 3, 0})}));
+    Add("mail_replies", Cat({Bytes{3}, Ints({2, 0, 3, 4, 10, 5, 0, 0, 1, 11, 1, 2, 31, 4})}));
+    Add("mail_replies", Cat({Bytes{4}, Ints({1, 0})}));
+    Add("mail_replies", Cat({Bytes{5}, Ints({1, 31, 2, 1, 11, 1, 100, 2, 0, 3, 5, 0, 1, 1})}));
+    Add("mail_replies", Cat({Bytes{6}, Ints({2, 0, 2, 4, 10, 3, 0, -7, 7, 0, 2})}));
+}
+
+// The common channel: 0 the notices (a prompt id, parameters of a signed byte kind and its
+// value), 1 the mail counter.
+void CommonReplies()
+{
+    Add("common_replies", Cat({Bytes{0}, Ints({2, 8, 3}), Bytes{7}, CountedText("Ann"), Bytes{3}, Ints({12}),
+                               Bytes{9}, Ints({8, 1}), Bytes{5}, Ints({0x40200000})}));
+    Add("common_replies", Cat({Bytes{1}, Ints({3})}));
+}
+
 // The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
 void Markups()
 {
@@ -551,6 +580,8 @@ int main(int argc, char** argv)
     ShopReplies();
     CardReplies();
     HandlerRegistry();
+    MailReplies();
+    CommonReplies();
     Markups();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;
