@@ -1,22 +1,27 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <memory>
 
-// The completed tutorial steps, kept in groups.
+#include "tutorial/NewbieGroup.h"
+
+// The player's completed tutorial steps, kept in groups that the record owns.
 class CNewbieCom
 {
 public:
     CNewbieCom() = default;
 
-    void AddStep(int nGroup, int nStep) { m_mapGroups[nGroup].insert(nStep); }
+    CNewbieGroup* FindGroup(int nGroup) const;
+    // An empty group entered under its id (the existing one when already there).
+    CNewbieGroup* CreateGroup(int nGroup);
     bool IsStepDone(int nGroup, int nStep) const
     {
-        auto it = m_mapGroups.find(nGroup);
-        return it != m_mapGroups.end() && it->second.count(nStep) != 0;
+        const CNewbieGroup* pGroup = FindGroup(nGroup);
+        return pGroup != nullptr && pGroup->IsCompeleteStep(static_cast<unsigned int>(nStep));
     }
-    void Clear() { m_mapGroups.clear(); }
+    // Empties every group; the groups stay.
+    void Clear();
 
 private:
-    std::map<int, std::set<int>> m_mapGroups;
+    std::map<int, std::unique_ptr<CNewbieGroup>> m_mapGroups;
 };

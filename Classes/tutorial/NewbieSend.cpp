@@ -8,9 +8,9 @@
 namespace
 {
 const unsigned short REQUEST_NEWBIE_STEP = 178;
-}
+const unsigned short REQUEST_NEWBIE_SPACIAL_STEP = 179;
 
-bool CNewbieSend::SendNewbieStep(unsigned int uStep)
+bool SendStep(unsigned short uRequest, unsigned int uStep)
 {
     CNetLogic* pNetLogic = CRequestSend::BeginRequest(false, EConnectType_Check);
     if (pNetLogic == nullptr)
@@ -18,5 +18,16 @@ bool CNewbieSend::SendNewbieStep(unsigned int uStep)
     CRequestSend::StartTime(ETimeLogType_Newbie, __FILE__, __func__, __LINE__);
     _SDynamicNetPackage pack;
     pack << uStep;
-    return CRequestSend::SendPack(pNetLogic, REQUEST_NEWBIE_STEP, pack, false, false);
+    return CRequestSend::SendPack(pNetLogic, uRequest, pack, false, false);
+}
+} // namespace
+
+bool CNewbieSend::SendNewbieStep(unsigned int uStep)
+{
+    return SendStep(REQUEST_NEWBIE_STEP, uStep);
+}
+
+bool CNewbieSend::SendNewbieSpacialStep(unsigned int uStep)
+{
+    return SendStep(REQUEST_NEWBIE_SPACIAL_STEP, uStep);
 }

@@ -8,4 +8,6 @@ public:
     // connection only when none is alive; not kept for resend, no wait panel. The result of
     // the send.
     static bool SendNewbieStep(unsigned int uStep);
+    // Request 179, a completed step the server verifies; sent as 178 is.
+    static bool SendNewbieSpacialStep(unsigned int uStep);
 };
