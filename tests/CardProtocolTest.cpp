@@ -480,7 +480,9 @@ TEST_F(CardProtocolTest, AdvanceReplyRewritesLineUpsAndTheReturnTargetAndDropsTh
     EXPECT_EQ(700u, Gold());
 
     // Without the result screen the reply is not applied.
+    CUIBase* pResult = m_pUI->GetUI(EUIType_AdvanceSucUI);
     m_pUI->_UnRegistUI(EUIType_AdvanceSucUI);
+    pResult->release();
     const std::vector<long long> before = Snapshot();
     EXPECT_FALSE(Reply(30075, Body().I(NEXT_CARD)));
     EXPECT_EQ(before, Snapshot());
