@@ -45,8 +45,6 @@ const unsigned short TEXT_BYTES = 1024;
 const unsigned short MIN_LIST_ROW = 4;
 const unsigned short MIN_HELPER_ROW = 8 + 5 * 4 + 2 + 2 * 4;
 
-const char* const SOURCE_FILE = "jni/../../Classes/FriendHandle";
-
 bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
 {
     return uId == uOwnId && pBody != nullptr && uLength != 0;

@@ -30,21 +30,21 @@ enum Friend_List_Type : int
 class CFriendListItemUI : public engine::Ref
 {
 public:
-    static const int TAG_BUTTON = 2;
-    static const int TAG_HEAD = 4;
-    static const int TAG_NAME = 5;
-    static const int TAG_CARD_LEVEL = 16;
-    static const int TAG_GIVE = 19;
-    static const int TAG_TAKE = 14;
-    static const int TAG_AGREE = 17;
-    static const int TAG_REFUSE = 18;
-    static const int TAG_FRIEND_POINT = 31;
-    static const int TAG_FRIEND_MARK = 32;
-    static const int TAG_STRANGER_MARK = 33;
-    static const int TAG_LAST_ONLINE = 253;
-    static const int TAG_PLAYER_LEVEL = 5769;
-    static const int TAG_RECOMMEND = 5791;
-    static const int TAG_LEAGUE = 5792;
+    static constexpr int TAG_BUTTON = 2;
+    static constexpr int TAG_HEAD = 4;
+    static constexpr int TAG_NAME = 5;
+    static constexpr int TAG_CARD_LEVEL = 16;
+    static constexpr int TAG_GIVE = 19;
+    static constexpr int TAG_TAKE = 14;
+    static constexpr int TAG_AGREE = 17;
+    static constexpr int TAG_REFUSE = 18;
+    static constexpr int TAG_FRIEND_POINT = 31;
+    static constexpr int TAG_FRIEND_MARK = 32;
+    static constexpr int TAG_STRANGER_MARK = 33;
+    static constexpr int TAG_LAST_ONLINE = 253;
+    static constexpr int TAG_PLAYER_LEVEL = 5769;
+    static constexpr int TAG_RECOMMEND = 5791;
+    static constexpr int TAG_LEAGUE = 5792;
 
     CFriendListItemUI() = default;
     ~CFriendListItemUI() override;
