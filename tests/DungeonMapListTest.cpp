@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 
 #include "Net/NetLogic.h"
+#include "UI/dungeon/ActivityFubenListUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenBaseUI.h"
 #include "UI/dungeon/FubenUI.h"
@@ -419,4 +420,39 @@ TEST_F(DungeonMapListTest, SweepRefusals)
     StageOf(2)->SetSweep(true);
     pRow->MopUpProcess(1);
     EXPECT_EQ(2u, Queued());
+}
+
+TEST_F(DungeonMapListTest, ActivityStageTitleTogglesTheActivityListsOpenStage)
+{
+    AddChapter(1, 5, {50, 51});
+    Fuben().SetFubenBaseStar(50, 3);
+    StageOf(51)->SetSceneType(CPlayer::FUBEN_TYPE_ACTIVITY);
+    CFubenBaseListUI* pList = ShowList(5);
+    ASSERT_NE(nullptr, pList);
+    ASSERT_EQ(2, pList->GetRowCount());
+    auto ctrl = [&](int nRow, int nTag)
+    { return pList->GetRow(nRow)->GetRootWidget()->getWidgetChildByTag(nTag); };
+    auto open = [&](int nRow) { return ctrl(nRow, CFubenBaseUI::TAG_INFO)->isVisible(); };
+    ASSERT_EQ(51, ctrl(1, CFubenBaseUI::TAG_TITLE_1)->getIntUserData());
+
+    // Without the activity list the activity stage's title does nothing.
+    Tap(ctrl(0, CFubenBaseUI::TAG_TITLE_1));
+    ASSERT_EQ(50, pList->GetActiveFubenBaseID());
+    Tap(ctrl(1, CFubenBaseUI::TAG_TITLE_1));
+    EXPECT_FALSE(open(1));
+
+    UseLayout(EUIType_ActivityFubenListUI, "Panel");
+    CActivityFubenListUI* pActivity = m_pUI->CreateActivityFubenListUI();
+    ASSERT_NE(nullptr, pActivity);
+    Tap(ctrl(1, CFubenBaseUI::TAG_TITLE_1));
+    EXPECT_EQ(51, pActivity->GetActiveFubenBaseID());
+    EXPECT_TRUE(open(1));
+    // The stage list's own open stage and the current stage stay with the dungeon stage.
+    EXPECT_EQ(50, pList->GetActiveFubenBaseID());
+    EXPECT_EQ(50, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
+    EXPECT_TRUE(open(0));
+
+    Tap(ctrl(1, CFubenBaseUI::TAG_TITLE_1));
+    EXPECT_EQ(-1, pActivity->GetActiveFubenBaseID());
+    EXPECT_FALSE(open(1));
 }

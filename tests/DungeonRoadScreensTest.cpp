@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
@@ -10,11 +11,13 @@
 #include "engine/Text.h"
 
 #include "Net/NetLogic.h"
+#include "UI/framework/InputStrategy.h"
 #include "UI/shop/ThewNoEnoughUI.h"
 #include "UI/social/FriendFightAffirmUI.h"
 #include "UI/social/FriendHelpFightUI.h"
 #include "UI/social/FriendInfoUI.h"
 #include "UI/social/FriendListItemUI.h"
+#include "UI/social/FriendListUI.h"
 #include "UI/social/HintAddFriendUI.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameNetMgr.h"
@@ -27,6 +30,7 @@
 #include "tables/CardParam.h"
 #include "tables/FubenBase.h"
 #include "tables/GoldConsumeParam.h"
+#include "tables/NameQuality.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/TextConfig.h"
 #include "tables/ThewBuyParam.h"
@@ -286,7 +290,10 @@ TEST_F(DungeonRoadScreensTest, LeavingTheHintReturnsToTheStageListWithoutTheHelp
         "function Fight_Finish(n) hooks = hooks .. 'finish ' .. n .. ';' end");
     CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 103);
     pStage->SetSceneType(1);
-    AddTableRecord<CCardParam>(TABLE_CARD, 501)->SetName("Helper card");
+    CCardParam* pCard = AddTableRecord<CCardParam>(TABLE_CARD, 501);
+    pCard->SetName("Helper card");
+    pCard->SetNameColor(4);
+    AddTableRecord<CNameQuality>(TABLE_NAME_QUALITY, 4)->SetColor(10, 20, 30);
     CFriendInfo* pHelper = Friends().GetFriendHelpFight(0);
     pHelper->SetPlayerInfo(77, false, 0, 0, "Bea", "", 10, 0, 0, false, 0, 0, 0);
     pHelper->SetCard(0, 501, 12, 3);
@@ -302,6 +309,9 @@ TEST_F(DungeonRoadScreensTest, LeavingTheHintReturnsToTheStageListWithoutTheHelp
     EXPECT_EQ("15", TextOf(Ctrl(pHint, 4807)));
     EXPECT_EQ("Bea", TextOf(Ctrl(pHint, 4801)));
     EXPECT_EQ("LV.12", TextOf(Ctrl(pHint, 4805)));
+    EXPECT_EQ("Helper card", TextOf(Ctrl(pHint, 4817)));
+    const engine::Color3B colour = Ctrl(pHint, 4817)->getColor();
+    EXPECT_EQ((std::vector<int>{10, 20, 30}), (std::vector<int>{colour.r, colour.g, colour.b}));
     EXPECT_TRUE(Shown(pHint, 4811)); // not a friend: add and cancel
     EXPECT_FALSE(Shown(pHint, 4815));
     EXPECT_EQ(0u, Friends().GetGetFriendPoint());
@@ -345,4 +355,29 @@ TEST_F(DungeonRoadScreensTest, FriendDetailShowsTheRatesAndOpensTheComposer)
 
     Tap(Ctrl(pDetail, 4253));
     EXPECT_EQ(EUIType_MailSendUI, m_pUI->GetCurPanel());
+}
+
+TEST_F(DungeonRoadScreensTest, FriendScreenKeepsTheFocusAboveItsWidgetsUntilItHides)
+{
+    UseLayout(EUIType_FriendListUI, "FriendListUI");
+    m_pUI->ShowPanelDirect(EUIType_FriendListUI);
+    auto* pScreen = m_pUI->FindUI<CFriendListUI>(EUIType_FriendListUI);
+    ASSERT_NE(nullptr, pScreen);
+    CInputStrategy* pLayer = nullptr;
+    for (engine::Node* pChild : pScreen->GetRootWidget()->getChildren())
+        if (auto* p = dynamic_cast<CInputStrategy*>(pChild))
+            pLayer = p;
+    ASSERT_NE(nullptr, pLayer);
+    EXPECT_EQ(CFriendListUI::INPUT_LAYER_Z, pLayer->getLocalZOrder());
+    EXPECT_EQ(nullptr, pLayer->GetTouchListener());
+
+    // The signature field takes touches only while it is being edited.
+    Tap(Ctrl(pScreen, 10));
+    Tap(Ctrl(pScreen, 9));
+    EXPECT_EQ(Ctrl(pScreen, 9), pLayer->GetFocused());
+    EXPECT_NE(nullptr, pLayer->GetTouchListener());
+
+    m_pUI->HidePanelDirect(EUIType_FriendListUI);
+    EXPECT_EQ(nullptr, pLayer->GetFocused());
+    EXPECT_EQ(nullptr, pLayer->GetTouchListener());
 }

@@ -160,7 +160,14 @@ void CItemHelper::ShowItemName(engine::Text* pText, int nId)
     if (pText == nullptr)
         return;
     pText->setString(GetItemName(nId));
-    const CNameQuality* pColour = FindRecord<CNameQuality>(TABLE_NAME_QUALITY, GetItemNameQuality(nId));
+    ColourByNameQuality(pText, GetItemNameQuality(nId));
+}
+
+void CItemHelper::ColourByNameQuality(engine::Text* pText, int nNameQuality)
+{
+    if (pText == nullptr)
+        return;
+    const CNameQuality* pColour = FindRecord<CNameQuality>(TABLE_NAME_QUALITY, nNameQuality);
     pText->setColor(pColour != nullptr ? engine::Color3B(pColour->GetR(), pColour->GetG(), pColour->GetB())
                                        : engine::Color3B(255, 255, 255));
 }

@@ -48,6 +48,8 @@ public:
 
     // The name in its quality colour (white without a colour row).
     static void ShowItemName(engine::Text* pText, int nId);
+    // Colours a name by its row of the name-quality table (white without one).
+    static void ColourByNameQuality(engine::Text* pText, int nNameQuality);
     // The equipment name, else the item name, else "".
     static std::string GetItemName(int nId);
     // The equipment's name quality, else the item's, else 1.

@@ -2,9 +2,26 @@
 
 #include "UI/framework/UIBase.h"
 
+namespace engine
+{
+class ListView;
+}
+
 // An activity's stage list (screen type 10).
 class CActivityFubenListUI : public CUIBase
 {
 public:
     CActivityFubenListUI() = default;
+
+    bool DoDataExchange() override;
+
+    // The stage whose information is expanded, -1 when none.
+    int GetActiveFubenBaseID() const { return m_nActiveFubenBaseID; }
+    void SetActiveFubenBaseID(int nStage) { m_nActiveFubenBaseID = nStage; }
+    void RefreshFubenBaseListView();
+    engine::ListView* GetListView() const { return m_pList; }
+
+private:
+    engine::ListView* m_pList = nullptr;
+    int m_nActiveFubenBaseID = -1;
 };

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 
 #include "UI/cards/CardInfoUI.h"
+#include "UI/dungeon/ActivityFubenListUI.h"
 #include "UI/dungeon/FubenBaseUI.h"
 #include "UI/dungeon/FubenRewardUI.h"
 #include "UI/framework/UIManager.h"
@@ -203,25 +204,53 @@ void CFubenBaseListUI::SetActiveFubenBaseID(int nStage, bool bRefresh)
 
 void CFubenBaseListUI::ToggleStage(CFubenBaseUI& row, int nStage)
 {
-    if (nStage == m_nActiveFubenBaseID)
+    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
+    if (pStage == nullptr)
+        return;
+    if (pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY)
+    {
+        // An activity stage is expanded on the activity's own list, which remembers it.
+        CActivityFubenListUI* pActivity =
+            Screens() != nullptr ? Screens()->FindUI<CActivityFubenListUI>(EUIType_ActivityFubenListUI)
+                                 : nullptr;
+        if (pActivity == nullptr)
+            return;
+        const int nOpen = pActivity->GetActiveFubenBaseID();
+        if (nStage == nOpen)
+            pActivity->SetActiveFubenBaseID(-1);
+        else
+        {
+            CloseRowOf(nOpen);
+            pActivity->SetActiveFubenBaseID(nStage);
+        }
+        row.SetUISize(nStage != nOpen);
+        pActivity->RefreshFubenBaseListView();
+    }
+    else if (nStage == m_nActiveFubenBaseID)
     {
         m_nActiveFubenBaseID = -1;
         row.SetUISize(false);
     }
     else
     {
-        for (CFubenBaseUI* pOther : m_arrFubenBaseUI)
-        {
-            if (pOther->GetRootWidget() != nullptr && pOther->GetStageValue() == m_nActiveFubenBaseID)
-                pOther->SetUISize(false);
-        }
+        CloseRowOf(m_nActiveFubenBaseID);
         SetActiveFubenBaseID(nStage, false);
         if (ThePlayer() != nullptr)
             ThePlayer()->GetDynamicData()->SetSlot(CDynamicData::SLOT_CUR_FUBEN, nStage);
         row.SetUISize(true);
     }
+    // The row changed its height inside this list either way.
     if (m_pList != nullptr)
         m_pList->refreshView();
+}
+
+void CFubenBaseListUI::CloseRowOf(int nStage)
+{
+    for (CFubenBaseUI* pRow : m_arrFubenBaseUI)
+    {
+        if (pRow->GetRootWidget() != nullptr && pRow->GetStageValue() == nStage)
+            pRow->SetUISize(false);
+    }
 }
 
 void CFubenBaseListUI::RefreshFubenBaseThew()

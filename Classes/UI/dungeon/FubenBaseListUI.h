@@ -47,11 +47,14 @@ public:
     CFubenBaseUI* GetRow(int nIndex) const;
     // The vertical percentage the list last jumped to.
     float GetScrollPercent() const { return m_fScrollPercent; }
-    // A row's open or closed toggle: the row whose root carries the open stage closes.
+    // A row's open or closed toggle: the row whose root carries the open stage closes. An
+    // activity stage toggles the activity list's open stage, and nothing without that screen.
     void ToggleStage(CFubenBaseUI& row, int nStage);
     void AddNewStageEffect(int nId) { m_vNewStageEffect.push_back(nId); }
 
 private:
+    // Closes the row whose root carries the stage.
+    void CloseRowOf(int nStage);
     void OnBack(engine::Ref* pSender, engine::TouchEventType eType);
     void SetListHeight(bool bAllTaken);
     void LocalTarget();

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/TextField.h"
 
+#include "UI/framework/InputStrategy.h"
 #include "UI/framework/PromptHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
@@ -62,11 +63,26 @@ bool CFriendListUI::DoDataExchange()
         m_pListViewEx->PushSlider(m_pSlider);
         m_pListViewEx->AddListenerEvent(this, &CFriendListUI::OnTurnPage);
     }
+    m_pInput = CInputStrategy::create();
+    if (m_pInput != nullptr && m_pRoot != nullptr)
+        m_pRoot->addChild(m_pInput, INPUT_LAYER_Z);
     return true;
 }
 
 bool CFriendListUI::DoEventAdd()
 {
+    if (m_pInput != nullptr)
+    {
+        CInputStrategy* pInput = m_pInput;
+        for (engine::TextField* pField : {m_pSignField, m_pSearchField})
+        {
+            if (pField == nullptr)
+                continue;
+            pInput->PushInput(pField);
+            pField->addTouchEventListener([pInput](engine::Ref* pSender, engine::TouchEventType eType)
+                                          { pInput->OnClickInputEdit(pSender, eType); });
+        }
+    }
     return AddTouchEvents<CFriendListUI>({{m_pFriendTab, &CFriendListUI::OnFriendTab},
                                           {m_pApplyTab, &CFriendListUI::OnApplyTab},
                                           {m_pChangeSign, &CFriendListUI::OnChangeSign},
@@ -100,6 +116,11 @@ void CFriendListUI::OnShowPanel()
 
 void CFriendListUI::OnHidePanel()
 {
+    if (m_pInput != nullptr)
+    {
+        m_pInput->ClearListener();
+        m_pInput->RemoveTouchEvent();
+    }
     if (m_pList != nullptr)
         m_pList->removeAllItems();
 }

@@ -12,6 +12,8 @@ class Text;
 class TextField;
 }
 
+class CInputStrategy;
+
 // The friend screen (screen type 36): the friends and applications tabs, signature editing,
 // player search and one page of rows from the friend store.
 class CFriendListUI : public CUIBase
@@ -24,6 +26,9 @@ public:
     bool DoEventAdd() override;
     void OnShowPanel() override;
     void OnHidePanel() override;
+
+    // Above every widget of the screen, so that it sees touches first while a field is focused.
+    static constexpr int INPUT_LAYER_Z = 1111111;
 
     // Friend mode (true) or application mode.
     void FriendListControl(bool bFriendMode);
@@ -74,6 +79,8 @@ private:
     engine::Widget* m_pSpare = nullptr;
 
     CListViewEx* m_pListViewEx = nullptr;
+    // Keeps the focus among the signature and search fields.
+    CInputStrategy* m_pInput = nullptr;
     int m_nPage = 1;
     int m_nPageCount = 1;
     Friend_List_Type m_eType = Friend_List_Type_Friend;

@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 
 #include "UI/cards/CardWholeBodyUI.h"
+#include "UI/cards/ItemHelper.h"
 #include "UI/framework/UIManager.h"
 #include "core/LuaLogic.h"
 #include "dungeon/FubenMgr.h"
@@ -82,6 +83,7 @@ void CHintAddFriendUI::HelpFightFriendInfo(const CFriendInfo& info, HintAddFrien
         m_pCard->SetCardAllShowByFriendInfo(EUIType_HintAddFriendUI, info.GetCardId(0), info.GetCardStars(0));
     CUIToolHelper::SetCtrlText(m_pPoints, std::to_string(uPoints));
     CUIToolHelper::SetCtrlText(m_pCardName, pCard->GetName());
+    CItemHelper::ColourByNameQuality(m_pCardName, pCard->GetNameColor());
     CUIToolHelper::SetCtrlText(m_pHelperName, info.GetName());
     if (CPlayer* pPlayer = ThePlayer())
         CUIToolHelper::SetCtrlText(m_pOwnPoints, std::to_string(pPlayer->GetDynamicData()->GetSlot(
