@@ -132,13 +132,17 @@ int main(int argc, char** argv)
 
     AppDelegate app;
     bool bSampleShown = false;
-    auto beforeFrame = [&options, &app, &bSampleShown](unsigned long nFrame)
+    bool bOpenCheckPortSet = options.nOpenCheckPort == 0;
+    auto beforeFrame = [&options, &app, &bSampleShown, &bOpenCheckPortSet](unsigned long nFrame)
     {
-        // The network root exists once the boot scene has made it.
-        CNetLogic* pNet =
-            CGameNetMgr::m_pInstance != nullptr ? CGameNetMgr::m_pInstance->GetNetLogic() : nullptr;
-        if (options.nOpenCheckPort != 0 && pNet != nullptr)
-            pNet->SetOpenCheckPort(static_cast<int>(options.nOpenCheckPort));
+        // Once, as soon as the boot scene has made the network root.
+        if (!bOpenCheckPortSet && CGameNetMgr::m_pInstance != nullptr &&
+            CGameNetMgr::m_pInstance->GetNetLogic() != nullptr)
+        {
+            CGameNetMgr::m_pInstance->GetNetLogic()->SetOpenCheckPort(
+                static_cast<int>(options.nOpenCheckPort));
+            bOpenCheckPortSet = true;
+        }
         if (options.bSamplePlayer && !bSampleShown)
         {
             CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;

@@ -213,11 +213,6 @@ void ApplyAnswerTool(int nKind)
     }
 }
 
-bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return uId == uOwnId && pBody != nullptr && uLength != 0;
-}
-
 // The body of 30022 as read, before any of it is applied.
 struct SBattleParamBody
 {
@@ -290,7 +285,7 @@ void CBattleHandle::RegistAllSysTemHandle()
 bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_BATTLE_PARAM, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_BATTLE_PARAM, pBody, uLength))
         return false;
     EndTime(ETimeLogType_EnterFuben, "ReceiveBattleParam", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
@@ -406,7 +401,7 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
 bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_VICTORY, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_VICTORY, pBody, uLength))
         return false;
     DebugLog("ReceiveBattleVictory");
     EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
@@ -530,7 +525,7 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
 bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_FAILURE, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FAILURE, pBody, uLength))
         return false;
     DebugLog("ReceiveBattleFailure");
     EndTime(ETimeLogType_FightFailure, "ReceiveBattleFailure", __LINE__);
@@ -557,7 +552,7 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
 bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                               void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_STAR_REWARD, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_REWARD, pBody, uLength))
         return false;
     EndTime(ETimeLogType_FubenStarReward, "ReceiveGetFubenStarReward", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
@@ -655,7 +650,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
 bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                       void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_UPDATE_GOLD, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_UPDATE_GOLD, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uGold = pack.Pop<uint64_t>();
@@ -668,7 +663,7 @@ bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned
 bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                       void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_UPDATE_RUNE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_UPDATE_RUNE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();
@@ -681,7 +676,7 @@ bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned
 bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_MOP_UP, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_MOP_UP, pBody, uLength))
         return false;
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
@@ -771,7 +766,7 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
 bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                            unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_RELIVE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_RELIVE, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nPaid = pack.Pop<int>();
@@ -808,7 +803,7 @@ bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsig
 bool CBattleHandle::UseATItem(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                               unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_USE_AT_ITEM, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_USE_AT_ITEM, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nItemId = pack.Pop<int>();
@@ -823,7 +818,7 @@ bool CBattleHandle::UseATItem(unsigned short uId, unsigned int, unsigned int, un
 bool CBattleHandle::DiamondAT(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                               unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_DIAMOND_AT, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_DIAMOND_AT, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nKind = pack.Pop<int>();

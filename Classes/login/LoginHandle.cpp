@@ -95,11 +95,6 @@ bool Refuse(const char* szFunction, const std::string& strWhy)
     return false;
 }
 
-bool IsOwnBody(unsigned short uId, unsigned short uOwn, const void* pBody, unsigned short uLength)
-{
-    return pBody != nullptr && uLength != 0 && uId == uOwn;
-}
-
 std::string ShortText(const _SDynamicNetPackage& pack)
 {
     return pack.IsShort() ? "the body ends early" : "a text or an array is longer than its bound";
@@ -115,7 +110,7 @@ std::string CountText(const char* szWhat, long long nCount)
 bool ReadOneValue(const char* szFunction, unsigned short uId, unsigned short uOwn, void* pBody,
                   unsigned short uLength, int& nValue)
 {
-    if (!IsOwnBody(uId, uOwn, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, uOwn, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     nValue = pack.Pop<int>();
@@ -433,7 +428,7 @@ bool CLoginHandle::CreateName(unsigned short uId, unsigned int uWord0, unsigned 
 {
     CTDLogic::GetInstance()->Init(ChannelString());
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_CREATE_NAME, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CREATE_NAME, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uPlayerId = pack.Pop<unsigned long long>();
@@ -458,7 +453,7 @@ bool CLoginHandle::CreateName(unsigned short uId, unsigned int uWord0, unsigned 
 bool CLoginHandle::Login_Version_Low(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                      void* pBody, unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_VERSION_LOW, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_VERSION_LOW, pBody, uLength))
         return false;
     ShowLoginPrompt(PROMPT_VERSION_LOW);
     return true;
@@ -467,7 +462,7 @@ bool CLoginHandle::Login_Version_Low(unsigned short uId, unsigned int, unsigned 
 bool CLoginHandle::FilterName(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                               unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_FILTER_NAME, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FILTER_NAME, pBody, uLength))
         return false;
     ShowLoginPrompt(PROMPT_NAME_FILTERED);
     return true;
@@ -476,7 +471,7 @@ bool CLoginHandle::FilterName(unsigned short uId, unsigned int, unsigned int, un
 bool CLoginHandle::Login_AccountError(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                       void* pBody, unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_ACCOUNT_ERROR, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_ACCOUNT_ERROR, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const unsigned char byCode = pack.Pop<unsigned char>();
@@ -508,7 +503,7 @@ bool CLoginHandle::Login_AccountError(unsigned short uId, unsigned int, unsigned
 bool CLoginHandle::Login_QueueInfo(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_QUEUE_INFO, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_QUEUE_INFO, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nFirst = pack.Pop<int>();
@@ -562,7 +557,7 @@ bool CLoginHandle::BackToLoginReply(const char* szFunction, unsigned short uId, 
 bool CLoginHandle::Login_AccountID(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnBody(uId, REPLY_ACCOUNT_ID, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_ACCOUNT_ID, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     char szRoleId[ID_TEXT_BYTES] = {0};
@@ -695,7 +690,7 @@ bool CLoginHandle::Login_ReplyPlayer(unsigned short uId, unsigned int uWord0, un
 {
     CTDLogic::GetInstance()->Init(ChannelString());
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_PLAYER, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_PLAYER, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     SPlayerReply reply;
@@ -762,7 +757,8 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     CTDLogic::GetInstance()->Init(ChannelString());
     const PlayerLevelParam* pFirstLevel = FindRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 1);
     CPlayer* pPlayer = ThePlayer();
-    if (pFirstLevel == nullptr || !IsOwnBody(uId, REPLY_LOGIN_FIRST, pBody, uLength) || pPlayer == nullptr)
+    if (pFirstLevel == nullptr || !CHandleBase::IsReplyBody(uId, REPLY_LOGIN_FIRST, pBody, uLength) ||
+        pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     // The arrays are fixed buffers on the stack: the reply allocates nothing for them.
@@ -848,7 +844,7 @@ bool CLoginHandle::Login_ReplyCard(unsigned short uId, unsigned int, unsigned in
                                    unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_CARD, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CARD, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     // Card ids, levels, stars, exps, then an id and a level array per equipment slot.
@@ -879,7 +875,7 @@ bool CLoginHandle::Login_ReplyItem(unsigned short uId, unsigned int, unsigned in
                                    unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_ITEM, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_ITEM, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     int nItemIds[MAX_VALUES];
@@ -903,7 +899,7 @@ bool CLoginHandle::Login_ReplyFuben(unsigned short uId, unsigned int, unsigned i
                                     unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_FUBEN, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FUBEN, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     int nValues[3][MAX_STAGES];
@@ -962,7 +958,7 @@ bool CLoginHandle::Login_ReplyTask(unsigned short uId, unsigned int, unsigned in
                                    unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_TASK, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_TASK, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nFriendPoints = pack.Pop<int>();
@@ -1021,7 +1017,7 @@ bool CLoginHandle::Login_ReplyPay(unsigned short uId, unsigned int, unsigned int
                                   unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsOwnBody(uId, REPLY_PAY, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_PAY, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nUnreadMail = pack.Pop<int>();

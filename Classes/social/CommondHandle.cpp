@@ -73,11 +73,6 @@ const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
 const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
-bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return uId == uOwnId && pBody != nullptr && uLength != 0;
-}
-
 bool Refuse(const char* szFunction, const char* szWhy)
 {
     if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
@@ -359,7 +354,7 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
                                     unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_BUY_THEW, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_THEW, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();
@@ -401,7 +396,7 @@ bool CCommondHandle::GetTaskData(unsigned short uId, unsigned int, unsigned int,
                                  unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_TASK_DATA, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_TASK_DATA, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     STaskLists lists;
@@ -421,7 +416,7 @@ bool CCommondHandle::UpdateTaskCountVal(unsigned short uId, unsigned int, unsign
                                         void* pBody, unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_TASK_COUNT, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_TASK_COUNT, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     STaskLists lists;
@@ -495,7 +490,7 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
                                    unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_TASK_REWARD, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_TASK_REWARD, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nTask = pack.Pop<int>();
@@ -526,7 +521,7 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
 bool CCommondHandle::BuyThewFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_BUY_THEW_FAILURE, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_THEW_FAILURE, pBody, uLength))
         return false;
     EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
     return true;
@@ -536,7 +531,7 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
                                     unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_BUY_GOLD, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_GOLD, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nGold = pack.Pop<int>();
@@ -568,7 +563,7 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
 bool CCommondHandle::BuyGoldFailure(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_BUY_GOLD_FAILURE, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_GOLD_FAILURE, pBody, uLength))
         return false;
     EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
     return true;
@@ -577,7 +572,7 @@ bool CCommondHandle::BuyGoldFailure(unsigned short uId, unsigned int, unsigned i
 bool CCommondHandle::SetBattleQueueSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                            void* pBody, unsigned short uLength)
 {
-    if (!IsBody(uId, REPLY_BATTLE_QUEUE, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_BATTLE_QUEUE, pBody, uLength))
         return false;
     if (Logic() != nullptr && Logic()->GetBattleQueueHelper() != nullptr)
         Logic()->GetBattleQueueHelper()->ShowBattleQueueCallbackUI();
@@ -588,7 +583,8 @@ bool CCommondHandle::SetErrorReceipt(unsigned short uId, unsigned int, unsigned 
                                      void* pBody, unsigned short uLength)
 {
     int nErrorId = 0;
-    if (!IsBody(uId, REPLY_ERROR_RECEIPT, pBody, uLength) || !PopOneInt(__func__, pBody, uLength, nErrorId))
+    if (!CHandleBase::IsReplyBody(uId, REPLY_ERROR_RECEIPT, pBody, uLength) ||
+        !PopOneInt(__func__, pBody, uLength, nErrorId))
         return false;
     if (FindRecord<CServerErrorText>(TABLE_SERVER_ERROR, nErrorId) == nullptr)
         return true;
@@ -623,7 +619,7 @@ bool CCommondHandle::UpdatMail(unsigned short uId, unsigned int, unsigned int, u
 {
     int nCount = 0;
     CMailHelper* pMail = Logic() != nullptr ? Logic()->GetMailHelper() : nullptr;
-    if (!IsBody(uId, REPLY_UPDATE_MAIL, pBody, uLength) || pMail == nullptr ||
+    if (!CHandleBase::IsReplyBody(uId, REPLY_UPDATE_MAIL, pBody, uLength) || pMail == nullptr ||
         !PopOneInt(__func__, pBody, uLength, nCount))
         return false;
     pMail->SetNoReadMailNum(nCount);
@@ -638,7 +634,7 @@ bool CCommondHandle::UpdateFriend(unsigned short uId, unsigned int, unsigned int
 {
     int nCount = 0;
     CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
-    if (!IsBody(uId, REPLY_UPDATE_FRIEND, pBody, uLength) || pFriends == nullptr ||
+    if (!CHandleBase::IsReplyBody(uId, REPLY_UPDATE_FRIEND, pBody, uLength) || pFriends == nullptr ||
         !PopOneInt(__func__, pBody, uLength, nCount))
         return false;
     pFriends->SetFriendApplyNum(nCount);
@@ -651,14 +647,14 @@ bool CCommondHandle::UpdateFriend(unsigned short uId, unsigned int, unsigned int
 bool CCommondHandle::UpdateParam(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    return IsBody(uId, REPLY_UPDATE_PARAM, pBody, uLength);
+    return CHandleBase::IsReplyBody(uId, REPLY_UPDATE_PARAM, pBody, uLength);
 }
 
 bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
     CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    if (!IsBody(uId, REPLY_OPEN_CLOSE, pBody, uLength) || pConfig == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_OPEN_CLOSE, pBody, uLength) || pConfig == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nFirst = pack.Pop<int>();
@@ -674,7 +670,7 @@ bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, un
                                             void* pBody, unsigned short uLength)
 {
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_RESET_FUBEN_TIMES, pBody, uLength) || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_RESET_FUBEN_TIMES, pBody, uLength) || pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();

@@ -45,11 +45,6 @@ const unsigned short TEXT_BYTES = 1024;
 const unsigned short MIN_LIST_ROW = 4;
 const unsigned short MIN_HELPER_ROW = 8 + 5 * 4 + 2 + 2 * 4;
 
-bool IsBody(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return uId == uOwnId && pBody != nullptr && uLength != 0;
-}
-
 bool Refuse(const char* szFunction, const char* szWhy)
 {
     if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
@@ -151,7 +146,8 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
 {
     CFriendHelper* pFriends = Friends();
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_FRIEND_LIST, pBody, uLength) || pFriends == nullptr || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FRIEND_LIST, pBody, uLength) || pFriends == nullptr ||
+        pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nTaken = pack.Pop<int>();
@@ -211,7 +207,7 @@ bool CFriendHandle::GetFriendApplyListData(unsigned short uId, unsigned int, uns
                                            void* pBody, unsigned short uLength)
 {
     CFriendHelper* pFriends = Friends();
-    if (!IsBody(uId, REPLY_FRIEND_APPLY_LIST, pBody, uLength) || pFriends == nullptr ||
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FRIEND_APPLY_LIST, pBody, uLength) || pFriends == nullptr ||
         ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
@@ -251,7 +247,7 @@ bool CFriendHandle::GetFriendHelpFightData(unsigned short uId, unsigned int, uns
                                            void* pBody, unsigned short uLength)
 {
     CFriendHelper* pFriends = Friends();
-    if (!IsBody(uId, REPLY_FRIEND_HELP_FIGHT, pBody, uLength) || pFriends == nullptr ||
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FRIEND_HELP_FIGHT, pBody, uLength) || pFriends == nullptr ||
         ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
@@ -297,7 +293,8 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
 {
     CFriendHelper* pFriends = Friends();
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_REFRESH_THEW, pBody, uLength) || pFriends == nullptr || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_REFRESH_THEW, pBody, uLength) || pFriends == nullptr ||
+        pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
@@ -341,7 +338,8 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
 {
     CFriendHelper* pFriends = Friends();
     CPlayer* pPlayer = ThePlayer();
-    if (!IsBody(uId, REPLY_FRIEND_HINT, pBody, uLength) || pFriends == nullptr || pPlayer == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_FRIEND_HINT, pBody, uLength) || pFriends == nullptr ||
+        pPlayer == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
@@ -429,7 +427,8 @@ bool CFriendHandle::FriendAnswerCorrectRate(unsigned short uId, unsigned int, un
                                             void* pBody, unsigned short uLength)
 {
     CFriendHelper* pFriends = Friends();
-    if (!IsBody(uId, REPLY_CORRECT_RATE, pBody, uLength) || pFriends == nullptr || ThePlayer() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CORRECT_RATE, pBody, uLength) || pFriends == nullptr ||
+        ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uFriendId = pack.Pop<unsigned long long>();
