@@ -6,6 +6,7 @@
 #include "engine/ITdLogic.h"
 #include "engine/desktop/DesktopTdLogic.h"
 
+#include "support/LoopbackConnect.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRecords.h"
@@ -109,12 +110,7 @@ protected:
     }
     void StartServer()
     {
-        ASSERT_TRUE(m_server.Start());
-        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-        pNet->SetServerAddress(CLoopbackGameServer::GetAddress(), m_server.GetPort());
-        pNet->SetConnectWaits(300, 100);
-        pNet->SetPollInterval(1);
-        pNet->Init();
+        ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
     }
 
     engine::DesktopTdLogic m_analytics;

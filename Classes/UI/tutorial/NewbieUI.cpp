@@ -138,13 +138,7 @@ void CNewbieUI::AddTouchEvent()
 
 void CNewbieUI::RemoveTouchEvent()
 {
-    if (m_pTouchListener == nullptr)
-        return;
-    engine::Director* pDirector = engine::Director::peekInstance();
-    if (pDirector != nullptr && pDirector->getEventDispatcher() == getEventDispatcher())
-        pDirector->getEventDispatcher()->removeEventListener(m_pTouchListener);
-    m_pTouchListener->release();
-    m_pTouchListener = nullptr;
+    DropTouchListener(m_pTouchListener);
     m_bBeganPassed = false;
 }
 

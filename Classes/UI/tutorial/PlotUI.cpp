@@ -253,13 +253,7 @@ void CPlotUI::AddTapListener()
 
 void CPlotUI::RemoveTapListener()
 {
-    if (m_pTapListener == nullptr)
-        return;
-    engine::Director* pDirector = engine::Director::peekInstance();
-    if (pDirector != nullptr && pDirector->getEventDispatcher() == getEventDispatcher())
-        pDirector->getEventDispatcher()->removeEventListener(m_pTapListener);
-    m_pTapListener->release();
-    m_pTapListener = nullptr;
+    DropTouchListener(m_pTapListener);
 }
 
 void CPlotUI::OnSetContent(CMsgParam& param)
