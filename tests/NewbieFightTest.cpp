@@ -14,15 +14,18 @@
 #include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/ClientBattleCache.h"
+#include "core/MsgCenterMgr.h"
 #include "game/ClientStateMgr.h"
 #include "game/Player.h"
 #include "player/BattleQueue.h"
 #include "tables/CardStanInfoData.h"
+#include "tables/NewbieInfo.h"
 #include "tables/SceneStandData.h"
 #include "tables/SoundParam.h"
 #include "tables/StandCard.h"
 #include "tables/UIConfig.h"
 #include "tutorial/NewbieData.h"
+#include "tutorial/NewbieLogic.h"
 
 namespace
 {
@@ -228,4 +231,30 @@ TEST_F(NewbieFightStartTest, TheScriptedStartRunsInThePlotStateAndHidesTheExitBu
     EXPECT_TRUE(pAnswer->IsCountDownPaused());
     data.ContinueAnswerCountDown();
     EXPECT_FALSE(pAnswer->IsCountDownPaused());
+}
+
+TEST_F(NewbieFightStartTest, CompletionEventOneMovesTheBattleScenesChartInFromTheCentre)
+{
+    testsupport::AddTableRecord<CNewbieInfo>(TABLE_NEWBIE, 9)->SetCompleteEvent(1);
+    testsupport::AddTableRecord<CNewbieInfo>(TABLE_NEWBIE, 8);
+    CGameLogicMgr::m_pInstance->GetNewbieLogic()->Init();
+    CStandUI* pStand = m_pUI->CreateStandUI();
+    ASSERT_NE(nullptr, pStand);
+    engine::Widget* pChart = pStand->GetKeZhiImage();
+    ASSERT_NE(nullptr, pChart);
+    pStand->ShowKeZhi(false);
+    const engine::Vec2 ptHome = pChart->getPosition();
+    ASSERT_NE(engine::Vec2(320.0f, 480.0f), ptHome);
+
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Newbie_Complete", 8); // event 0
+    EXPECT_FALSE(pChart->isVisible());
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Newbie_Complete", 9);
+    EXPECT_TRUE(pChart->isVisible());
+    Run(2);
+    const engine::Vec2 ptMoving = pChart->getPosition();
+    EXPECT_NE(ptHome, ptMoving);
+    EXPECT_LT((ptMoving - engine::Vec2(320.0f, 480.0f)).length(),
+              (ptHome - engine::Vec2(320.0f, 480.0f)).length());
+    Run(12);
+    EXPECT_EQ(ptHome, pChart->getPosition());
 }

@@ -81,7 +81,7 @@ public:
     std::vector<unsigned short> m_vecIds;
 };
 
-// The list screen of ours (screen type 35): list 3 of three rows whose button 5 carries
+// The list screen of ours (screen type 10): list 3 of three rows whose button 5 carries
 // the row's id 201 to 203 in its user data.
 const char* const LIST_LAYOUT = R"({"root": {"class": "Layout", "name": "List", "width": 640, "height": 960,
   "children": [{"class": "ListView", "tag": 3, "x": 0, "y": 100, "width": 640, "height": 600, "children": [

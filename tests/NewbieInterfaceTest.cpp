@@ -31,7 +31,7 @@ namespace
 using Bytes = CLoopbackGameServer::Bytes;
 
 // The tutorial interface as the scripts see it: "tutorial" is the instance, and every hook
-// the game calls is recorded in "calls". Screen 10 is made and shown, 11 made and hidden.
+// the game calls is recorded in "calls". One screen is made and shown, one made and hidden.
 // Analytics and the tutorial's card table are on, GM commands off.
 class NewbieInterfaceTest : public ScreenFixture
 {
@@ -56,8 +56,8 @@ protected:
         CCardParam* pCard = testsupport::AddTableRecord<CCardParam>(TABLE_CARD, 101);
         pCard->SetCardKind(1);
         pCard->SetHeroType(101);
-        m_pUI->CreateGetUI(static_cast<EUIType>(10), false);
-        m_pUI->CreateGetUI(static_cast<EUIType>(11), true);
+        m_pUI->CreateGetUI(SHOWN, false);
+        m_pUI->CreateGetUI(HIDDEN, true);
         CGameLogicMgr::m_pInstance->GetLuaLogic()->Init();
         register_all_Client(engine::LuaEngine::getInstance());
         Lua("calls = ''\n"
@@ -75,6 +75,12 @@ protected:
         CPlayer::DestroyInstance();
         ScreenFixture::TearDown();
     }
+
+    // Screens 10 and 11 of the script calls below; 12 is never made.
+    static constexpr EUIType SHOWN = EUIType_ActivityFubenListUI;
+    static constexpr EUIType HIDDEN = EUIType_ThewNoEnoughUI;
+    static_assert(SHOWN == 10 && HIDDEN == 11 && EUIType_MsgLevelUpUI == 12,
+                  "the script calls name 10 to 12");
 
     static void SetConfig(EGameConfigType eRow, const char* szValue)
     {
@@ -141,7 +147,7 @@ TEST_F(NewbieInterfaceTest, CallsWithTheWrongArgumentCountAreScriptErrors)
 
 TEST_F(NewbieInterfaceTest, QueriesAnswerFalseOrZeroForWhatIsMissing)
 {
-    m_pUI->GetUI(static_cast<EUIType>(10))->setIntUserData(5);
+    m_pUI->GetUI(SHOWN)->setIntUserData(5);
     CPlayer::m_pInstance->GetCardContainer()->AddCard(101, 3, 2, true, EAddCardSource_Default);
     Lua("tutorial:SetNewbieStep(42)");
     const struct
@@ -167,23 +173,24 @@ TEST_F(NewbieInterfaceTest, QueriesAnswerFalseOrZeroForWhatIsMissing)
 TEST_F(NewbieInterfaceTest, AMissingAdvanceCardIsRecoveredByItsFixedCommandWithGmOff)
 {
     StartServer();
-    EXPECT_EQ("false", Eval("tutorial:IsCardHaveAdvance(72)"));
-    ASSERT_TRUE(m_server.WaitForFrames(2, 3000));
-    std::vector<CLoopbackGameServer::SFrame> frames = m_server.GetFrames();
-    ASSERT_EQ(2u, frames.size());
-    EXPECT_EQ(38u, frames[0].nMsgId);
-    EXPECT_EQ(78u, frames[1].nMsgId);
-    const std::string strText = "newbieCom 72 75";
-    Bytes expected = {static_cast<unsigned char>(strText.size() + 1), 0};
-    expected.insert(expected.end(), strText.begin(), strText.end());
-    expected.push_back(0);
-    EXPECT_EQ(expected, frames[1].body);
+    for (const char* szKey : {"39", "72", "76"})
+        EXPECT_EQ("false", Eval(std::string("tutorial:IsCardHaveAdvance(") + szKey + ")")) << szKey;
+    std::vector<Bytes> vecBodies = testsupport::FrameBodies(m_server, 6, 78);
+    std::vector<Bytes> vecExpected;
+    for (const std::string strText : {"newbieCom 39 44", "newbieCom 72 75", "newbieCom 76 79"})
+    {
+        Bytes body = {static_cast<unsigned char>(strText.size() + 1), 0};
+        body.insert(body.end(), strText.begin(), strText.end());
+        body.push_back(0);
+        vecExpected.push_back(body);
+    }
+    EXPECT_EQ(vecExpected, vecBodies);
 
     CPlayer::m_pInstance->GetCardContainer()->AddCard(101, 3, 2, true, EAddCardSource_Default);
     EXPECT_EQ("true", Eval("tutorial:IsCardHaveAdvance(72)"));
     EXPECT_EQ(0u, CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize());
     Run(3);
-    EXPECT_EQ(2u, m_server.GetFrames().size());
+    EXPECT_EQ(6u, m_server.GetFrames().size());
 }
 
 TEST_F(NewbieInterfaceTest, ASecondEffectStopsTheFirstBeforeItCanReportItsEnd)

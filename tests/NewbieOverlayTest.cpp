@@ -47,7 +47,7 @@ private:
 
 using Log = std::vector<std::string>;
 
-// The tutorial overlay and the plot panel on screen type 35 (the "Panel" layout: buttons 10
+// The tutorial overlay and the plot panel on screen type 10 (the "Panel" layout: buttons 10
 // at (100, 100) and 11 at (300, 100), both 80 x 40, anchored at their centre), with the
 // shipped plot layout and pointer combination. Steps: 1 highlights button 10; 2 the same
 // with "Delay" 2 s; 3 a story line of kind 2, 4 one of kind 3, 5 one of kind 1 with
