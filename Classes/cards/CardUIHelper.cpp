@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ListView.h"
+
+#include "UI/cards/CardListItemUI.h"
+#include "UI/cards/CardPackageUI.h"
+#include "UI/cards/SetBattleLeaderUI.h"
+#include "UI/cards/SetBattleMemberUI.h"
 #include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/UIType.h"
+#include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -46,6 +54,23 @@ int BagCount(int nItemId)
     return pPlayer != nullptr ? pPlayer->GetPropsContainer()->GetPropsNum(nItemId) : 0;
 }
 } // namespace
+
+CCardUIHelper::CCardUIHelper()
+    : m_vPool(POOL_SIZE, nullptr)
+{
+    CreateItemUI();
+}
+
+CCardUIHelper::~CCardUIHelper()
+{
+    for (CCardListItemUI*& pRow : m_vPool)
+    {
+        if (pRow != nullptr)
+            DeleteRow(pRow);
+        pRow = nullptr;
+    }
+    m_eOpenUIType = -1;
+}
 
 void CCardUIHelper::SortCardByLevel(std::vector<int>& vCardIds)
 {
@@ -184,21 +209,58 @@ void CCardUIHelper::BuildQueueList(int nKind, int nFilter)
     m_vCardList.insert(m_vCardList.end(), vOthers.begin(), vOthers.end());
 }
 
+void CCardUIHelper::AfterClickLeaderButton(int nCardId)
+{
+    for (int i = 0; i < m_nRowsInUse; ++i)
+    {
+        if (CCardListItemUI* pRow = GetPoolItem(i))
+        {
+            pRow->SetCheckPictureShow(0, false);
+            pRow->SetCheckPictureShow(1, false);
+        }
+    }
+    m_aSelect[0] = nCardId;
+}
+
 bool CCardUIHelper::AfterClickMemberButton(int nCardId, bool bAdd)
 {
     if (nCardId <= 0 || nCardId == m_aSelect[0])
         return false;
-    for (int i = 1; i < SELECT_COUNT; ++i)
+    if (bAdd)
     {
-        if (bAdd && m_aSelect[i] == 0)
-        {
-            m_aSelect[i] = nCardId;
+        int* pFree = std::find(m_aSelect + 1, m_aSelect + SELECT_COUNT, 0);
+        if (pFree == m_aSelect + SELECT_COUNT)
             return false;
-        }
-        if (!bAdd && m_aSelect[i] == nCardId)
-            m_aSelect[i] = 0;
+        *pFree = nCardId;
+        if (ForbiddenChickItem())
+            RedrawMemberMarks();
+        return false;
     }
+    std::replace(m_aSelect + 1, m_aSelect + SELECT_COUNT, nCardId, 0);
+    RedrawMemberMarks();
     return false;
+}
+
+void CCardUIHelper::RedrawMemberMarks()
+{
+    const bool bFull = ForbiddenChickItem();
+    for (int i = 0; i < m_nRowsInUse; ++i)
+    {
+        CCardListItemUI* pRow = GetPoolItem(i);
+        for (int nSide = 0; pRow != nullptr && nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            const int nCardId = pRow->GetSideCardId(nSide);
+            if (nCardId <= 0 || nCardId == m_aSelect[0])
+                continue;
+            const bool bMember =
+                std::find(m_aSelect + 1, m_aSelect + SELECT_COUNT, nCardId) != m_aSelect + SELECT_COUNT;
+            const bool bFree = !bFull || bMember;
+            if (bFull && bMember)
+                pRow->SetCheckPictureShow(nSide, true);
+            pRow->SetCanUse(nSide, bFree);
+            pRow->SetLockPictureShow(nSide, !bFree);
+        }
+    }
 }
 
 bool CCardUIHelper::ForbiddenChickItem() const
@@ -313,29 +375,295 @@ bool CCardUIHelper::CardMaxLevel(const CCardData* pCard)
 
 void CCardUIHelper::OnFrameMove(float dt)
 {
-    // No shared rows exist before the card screens create them, so nothing is pending.
-    (void)dt;
+    if (!m_bReleasing)
+        return;
+    m_fReleaseTime += dt;
+    if (m_fReleaseTime < RELEASE_STEP)
+        return;
+    m_fReleaseTime = 0.0f;
+    for (size_t i = 0; i < m_vPool.size(); ++i)
+    {
+        if (m_vPool[i] == nullptr)
+            continue;
+        DeleteRow(m_vPool[i]);
+        m_vPool[i] = nullptr;
+        if (i + 1 == m_vPool.size())
+            m_bReleasing = false;
+        return;
+    }
 }
 
 void CCardUIHelper::CreateItemUI()
 {
-    // The rows are built from the card row layout, which no screen type can load yet.
+    m_bReleasing = false;
+    for (CCardListItemUI*& pRow : m_vPool)
+    {
+        if (pRow == nullptr)
+            pRow = new CCardListItemUI();
+    }
 }
 
 void CCardUIHelper::ReleaseItemUI()
 {
-    // Nothing was created, so nothing is to be freed.
+    m_bReleasing = true;
+    m_fReleaseTime = 0.0f;
+}
+
+CCardListItemUI* CCardUIHelper::GetPoolItem(int i) const
+{
+    return i >= 0 && i < GetPoolSize() ? m_vPool[i] : nullptr;
+}
+
+CCardListItemUI* CCardUIHelper::UseRow(int i)
+{
+    if (i < 0)
+        return nullptr;
+    if (i >= GetPoolSize())
+        m_vPool.resize(i + 1, nullptr);
+    if (m_vPool[i] == nullptr)
+        m_vPool[i] = new CCardListItemUI();
+    CCardListItemUI* pRow = m_vPool[i];
+    if (!pRow->InitUI())
+        return nullptr;
+    // A row may still stand in another screen's list.
+    pRow->GetRootWidget()->removeFromParent();
+    // The feeding list switches the touches off; every other list wants them.
+    pRow->EnableCutClickCallBack(true);
+    pRow->EnableClickHead(true);
+    return pRow;
+}
+
+void CCardUIHelper::DeleteRow(CCardListItemUI* pRow)
+{
+    pRow->ReleaseUI();
+    pRow->release();
 }
 
 bool CCardUIHelper::RefreshCardList(int nKind, int nFilter)
 {
     m_nListKind = nKind;
-    m_nCardProperty = nFilter;
-    if (nKind == LIST_LEADER || nKind == LIST_MEMBER)
-        BuildQueueList(nKind, nFilter);
-    else if (nKind == LIST_BAG || nKind == LIST_FEED)
-        BuildOwnedList(nFilter);
-    if (nKind == LIST_BAG)
-        BuildChipLists(nFilter);
+    switch (nKind)
+    {
+        case LIST_BAG:
+            BuildOwnedList(nFilter);
+            BuildChipLists(nFilter);
+            FillPackage();
+            break;
+        case LIST_LEADER:
+            BuildQueueList(nKind, nFilter);
+            FillLeader();
+            break;
+        case LIST_MEMBER:
+            BuildQueueList(nKind, nFilter);
+            FillMember();
+            break;
+        case LIST_FEED:
+            BuildOwnedList(nFilter);
+            FillFeeding();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void CCardUIHelper::FillPackage()
+{
+    CCardPackageUI* pBag =
+        Screens() != nullptr ? Screens()->FindUI<CCardPackageUI>(EUIType_CardPackageUI) : nullptr;
+    engine::ListView* pList = pBag != nullptr ? pBag->GetListView() : nullptr;
+    if (pList == nullptr)
+        return;
+    pList->removeAllItems();
+    // Summonable cards first, then the owned ones, as one sequence.
+    std::vector<std::pair<int, bool>> vCards;
+    for (int nCardId : m_vCallList)
+        vCards.emplace_back(nCardId, false);
+    for (int nCardId : m_vCardList)
+        vCards.emplace_back(nCardId, true);
+    int nRow = 0;
+    for (size_t k = 0; k < vCards.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide >= vCards.size())
+            {
+                pRow->ShowSide(nSide, false);
+                continue;
+            }
+            if (vCards[k + nSide].second)
+                pRow->SetPackageOwnCardUI(nSide, vCards[k + nSide].first);
+            else
+                pRow->SetPackageChipEnoughCardUI(nSide, vCards[k + nSide].first);
+        }
+        pList->pushBackCustomItem(pRow->GetRootWidget());
+    }
+    if (engine::Widget* pSeparator = pBag->GetSeparator())
+    {
+        pSeparator->removeFromParent();
+        pList->pushBackCustomItem(pSeparator);
+    }
+    for (size_t k = 0; k < m_vChipList.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide < m_vChipList.size())
+                pRow->SetPackageNoGetCardUI(nSide, m_vChipList[k + nSide]);
+            else
+                pRow->ShowSide(nSide, false);
+        }
+        pList->pushBackCustomItem(pRow->GetRootWidget());
+    }
+    m_nRowsInUse = nRow;
+}
+
+void CCardUIHelper::FillLeader()
+{
+    CSetBattleLeaderUI* pPicker =
+        Screens() != nullptr ? Screens()->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI) : nullptr;
+    engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
+    if (pList == nullptr)
+        return;
+    pList->removeAllItems();
+    int nRow = 0;
+    for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide >= m_vCardList.size())
+            {
+                pRow->ShowSide(nSide, false);
+                continue;
+            }
+            const int nCardId = m_vCardList[k + nSide];
+            pRow->ResetUIState(nSide);
+            pRow->SetCheckPictureShow(nSide, false);
+            pRow->SetCanUse(nSide, true);
+            pRow->SetCheckBackPic(nSide, true);
+            pRow->AddCardInfoToList(EUIType_SetBattleLeaderUI, nCardId, ListItemType_Leader, nSide);
+            if (nCardId == m_aSelect[0])
+                pRow->SetCheckPictureShow(nSide, true);
+            pRow->SetDiedPictureShow(nSide, nCardId);
+        }
+        pList->pushBackCustomItem(pRow->GetRootWidget());
+    }
+    m_nRowsInUse = nRow;
+}
+
+void CCardUIHelper::DrawMemberHalf(CCardListItemUI* pRow, int nSide, int nCardId)
+{
+    if (ForbiddenChickItem())
+    {
+        pRow->SetLockPictureShow(nSide, true);
+        pRow->SetCanUse(nSide, false);
+    }
+    if (nCardId == m_aSelect[0])
+    {
+        pRow->SetLockPictureShow(nSide, true);
+        pRow->SetCanUse(nSide, false);
+        return;
+    }
+    if (std::find(m_aSelect + 1, m_aSelect + SELECT_COUNT, nCardId) != m_aSelect + SELECT_COUNT)
+    {
+        pRow->SetCheckPictureShow(nSide, true);
+        pRow->SetCanUse(nSide, true);
+        pRow->SetLockPictureShow(nSide, false);
+    }
+}
+
+void CCardUIHelper::FillMember()
+{
+    CSetBattleMemberUI* pPicker =
+        Screens() != nullptr ? Screens()->FindUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI) : nullptr;
+    engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
+    if (pList == nullptr)
+        return;
+    pList->removeAllItems();
+    int nRow = 0;
+    for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide >= m_vCardList.size())
+            {
+                pRow->ShowSide(nSide, false);
+                continue;
+            }
+            const int nCardId = m_vCardList[k + nSide];
+            pRow->ResetUIState(nSide);
+            pRow->SetCheckPictureShow(nSide, false);
+            pRow->SetLockPictureShow(nSide, false);
+            pRow->SetCanUse(nSide, true);
+            pRow->AddCardInfoToList(EUIType_SetBattleMemberUI, nCardId, ListItemType_Member, nSide);
+            DrawMemberHalf(pRow, nSide, nCardId);
+            pRow->SetDiedPictureShow(nSide, nCardId);
+        }
+        pList->pushBackCustomItem(pRow->GetRootWidget());
+    }
+    m_nRowsInUse = nRow;
+}
+
+void CCardUIHelper::FillFeeding()
+{
+    CMsgCenterMgr* pCentre = Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
+    if (pCentre == nullptr)
+        return;
+    pCentre->DispatchMsg("CardAddExp_ClearItem");
+    int nRow = 0;
+    for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        pRow->EnableCutClickCallBack(false);
+        pRow->EnableClickHead(false);
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide >= m_vCardList.size())
+            {
+                pRow->ShowSide(nSide, false);
+                continue;
+            }
+            const int nCardId = m_vCardList[k + nSide];
+            pRow->ShowExpBar(nSide);
+            pRow->SetCanUse(nSide, true);
+            pRow->AddCardInfoToList(EUIType_CardAddExpUI, nCardId, ListItemType_AddExp, nSide);
+            if (CardMaxLevel(nCardId))
+            {
+                pRow->ShowExpFull(nSide, true);
+                pRow->SetCanUse(nSide, false);
+            }
+        }
+        CMsgParam param(static_cast<void*>(pRow));
+        pCentre->DispatchMsg("CardAddExp_PushItem", param);
+    }
+    m_nRowsInUse = nRow;
+}
+
+bool CCardUIHelper::ShowSetLeaderInfoUI()
+{
+    if (Screens() == nullptr || Screens()->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI) == nullptr)
+        return false;
+    FillLeader();
+    return true;
+}
+
+bool CCardUIHelper::ShowSetMemberInfoUI()
+{
+    if (Screens() == nullptr || Screens()->FindUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI) == nullptr)
+        return false;
+    FillMember();
     return true;
 }
