@@ -426,7 +426,7 @@ CCardListItemUI* CCardUIHelper::UseRow(int i)
     if (!pRow->InitUI())
         return nullptr;
     // A row may still stand in another screen's list.
-    pRow->GetRootWidget()->removeFromParent();
+    CCardListItemUI::DetachFromList(pRow->GetRootWidget());
     // The feeding list switches the touches off; every other list wants them.
     pRow->EnableCutClickCallBack(true);
     pRow->EnableClickHead(true);
@@ -503,7 +503,7 @@ void CCardUIHelper::FillPackage()
     }
     if (engine::Widget* pSeparator = pBag->GetSeparator())
     {
-        pSeparator->removeFromParent();
+        CCardListItemUI::DetachFromList(pSeparator);
         pList->pushBackCustomItem(pSeparator);
     }
     for (size_t k = 0; k < m_vChipList.size(); k += 2, ++nRow)

@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Layout.h"
+#include "engine/ListView.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
 
@@ -185,7 +186,7 @@ bool CCardListItemUI::ReleaseUI()
     if (m_pRoot != nullptr)
     {
         // A root left in a list view would route touches to a row that is gone.
-        m_pRoot->removeFromParent();
+        DetachFromList(m_pRoot);
         m_pRoot->release();
     }
     m_pRoot = nullptr;
@@ -205,6 +206,18 @@ bool CCardListItemUI::ReleaseUI()
             pEquip->ReleaseUI();
     }
     return true;
+}
+
+void CCardListItemUI::DetachFromList(engine::Widget* pItem)
+{
+    engine::Node* pParent = pItem != nullptr ? pItem->getParent() : nullptr;
+    if (pParent == nullptr)
+        return;
+    // List items live in the list's inner container.
+    if (auto* pList = dynamic_cast<engine::ListView*>(pParent->getParent()))
+        pList->removeChild(pItem, true);
+    else
+        pItem->removeFromParent();
 }
 
 void CCardListItemUI::EnableCutClickCallBack(bool bEnable)
@@ -328,8 +341,6 @@ void CCardListItemUI::ShowSide(int nSide, bool bShow)
         return;
     SSide& side = m_aSide[nSide];
     Show(side.pCell, bShow);
-    if (!bShow && side.pCell != nullptr)
-        side.pCell->setIntUserData(0);
 }
 
 void CCardListItemUI::SetDiedPictureShow(int nSide, int nCardId)
@@ -569,7 +580,8 @@ bool CCardListItemUI::AddCardInfoToList(EUIType eType, int nCardId, ListItemType
 int CCardListItemUI::GetSideCardId(int nSide) const
 {
     const engine::Layout* pCell = GetCell(nSide);
-    return pCell != nullptr && pCell->isVisible() ? pCell->getIntUserData() : 0;
+    const engine::Widget* pHolder = GetHeadHolder(nSide);
+    return pCell != nullptr && pCell->isVisible() && pHolder != nullptr ? pHolder->getIntUserData() : 0;
 }
 
 CCardUI* CCardListItemUI::GetHeadUI(int nSide) const

@@ -120,6 +120,10 @@ public:
     // A control of the side by its tag in the layout; null when missing.
     engine::Widget* GetSideCtrl(int nSide, int nTag) const;
 
+    // Takes the widget out of its parent; out of a list view through the list, so that the
+    // list forgets the item.
+    static void DetachFromList(engine::Widget* pItem);
+
     // Tests drop the shared template between runs; the game keeps it.
     static void ReleaseTemplate();
 

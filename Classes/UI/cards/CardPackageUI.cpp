@@ -1,5 +1,6 @@
 #include "UI/cards/CardPackageUI.h"
 
+#include "UI/cards/CardListItemUI.h"
 #include "cards/CardUIHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
@@ -23,7 +24,7 @@ CCardPackageUI::~CCardPackageUI()
 {
     if (m_pSeparator != nullptr)
     {
-        m_pSeparator->removeFromParent();
+        CCardListItemUI::DetachFromList(m_pSeparator);
         m_pSeparator->release();
     }
 }
