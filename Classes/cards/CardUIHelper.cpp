@@ -425,8 +425,6 @@ CCardListItemUI* CCardUIHelper::UseRow(int i)
     CCardListItemUI* pRow = m_vPool[i];
     if (!pRow->InitUI())
         return nullptr;
-    // A row may still stand in another screen's list.
-    CCardListItemUI::DetachFromList(pRow->GetRootWidget());
     // The feeding list switches the touches off; every other list wants them.
     pRow->EnableCutClickCallBack(true);
     pRow->EnableClickHead(true);
@@ -474,7 +472,7 @@ void CCardUIHelper::FillPackage()
     engine::ListView* pList = pBag != nullptr ? pBag->GetListView() : nullptr;
     if (pList == nullptr)
         return;
-    pList->removeAllItems();
+    std::vector<engine::Widget*> vItems;
     // Summonable cards first, then the owned ones, as one sequence.
     std::vector<std::pair<int, bool>> vCards;
     for (int nCardId : m_vCallList)
@@ -499,13 +497,10 @@ void CCardUIHelper::FillPackage()
             else
                 pRow->SetPackageChipEnoughCardUI(nSide, vCards[k + nSide].first);
         }
-        pList->pushBackCustomItem(pRow->GetRootWidget());
+        vItems.push_back(pRow->GetRootWidget());
     }
-    if (engine::Widget* pSeparator = pBag->GetSeparator())
-    {
-        CCardListItemUI::DetachFromList(pSeparator);
-        pList->pushBackCustomItem(pSeparator);
-    }
+    if (pBag->GetSeparator() != nullptr)
+        vItems.push_back(pBag->GetSeparator());
     for (size_t k = 0; k < m_vChipList.size(); k += 2, ++nRow)
     {
         CCardListItemUI* pRow = UseRow(nRow);
@@ -518,9 +513,30 @@ void CCardUIHelper::FillPackage()
             else
                 pRow->ShowSide(nSide, false);
         }
-        pList->pushBackCustomItem(pRow->GetRootWidget());
+        vItems.push_back(pRow->GetRootWidget());
     }
+    SetListItems(pList, vItems);
     m_nRowsInUse = nRow;
+}
+
+void CCardUIHelper::SetListItems(engine::ListView* pList, const std::vector<engine::Widget*>& vItems)
+{
+    // Rows that stay where they stand are left alone: taking a row out of a list and putting
+    // it back walks its whole widget tree.
+    const std::vector<engine::Widget*>& vShown = pList->getItems();
+    size_t uKeep = 0;
+    while (uKeep < vShown.size() && uKeep < vItems.size() && vShown[uKeep] == vItems[uKeep])
+        ++uKeep;
+    if (uKeep == 0)
+        pList->removeAllItems();
+    while (static_cast<size_t>(pList->getItemCount()) > uKeep)
+        pList->removeLastItem();
+    for (size_t i = uKeep; i < vItems.size(); ++i)
+    {
+        // A row may still stand in another screen's list.
+        CCardListItemUI::DetachFromList(vItems[i]);
+        pList->pushBackCustomItem(vItems[i]);
+    }
 }
 
 void CCardUIHelper::FillLeader()
@@ -530,7 +546,7 @@ void CCardUIHelper::FillLeader()
     engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
     if (pList == nullptr)
         return;
-    pList->removeAllItems();
+    std::vector<engine::Widget*> vItems;
     int nRow = 0;
     for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
     {
@@ -554,8 +570,9 @@ void CCardUIHelper::FillLeader()
                 pRow->SetCheckPictureShow(nSide, true);
             pRow->SetDiedPictureShow(nSide, nCardId);
         }
-        pList->pushBackCustomItem(pRow->GetRootWidget());
+        vItems.push_back(pRow->GetRootWidget());
     }
+    SetListItems(pList, vItems);
     m_nRowsInUse = nRow;
 }
 
@@ -587,7 +604,7 @@ void CCardUIHelper::FillMember()
     engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
     if (pList == nullptr)
         return;
-    pList->removeAllItems();
+    std::vector<engine::Widget*> vItems;
     int nRow = 0;
     for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
     {
@@ -610,8 +627,9 @@ void CCardUIHelper::FillMember()
             DrawMemberHalf(pRow, nSide, nCardId);
             pRow->SetDiedPictureShow(nSide, nCardId);
         }
-        pList->pushBackCustomItem(pRow->GetRootWidget());
+        vItems.push_back(pRow->GetRootWidget());
     }
+    SetListItems(pList, vItems);
     m_nRowsInUse = nRow;
 }
 

@@ -5,6 +5,12 @@
 class CCardData;
 class CCardListItemUI;
 
+namespace engine
+{
+class ListView;
+class Widget;
+}
+
 // Card lists of the card screens and pickers, with the shared card-list rows they reuse.
 class CCardUIHelper
 {
@@ -101,6 +107,8 @@ private:
     void DrawMemberHalf(CCardListItemUI* pRow, int nSide, int nCardId);
     void RedrawMemberMarks();
     static void DeleteRow(CCardListItemUI* pRow);
+    // Makes the list show exactly the items, in order.
+    static void SetListItems(engine::ListView* pList, const std::vector<engine::Widget*>& vItems);
 
     std::vector<CCardListItemUI*> m_vPool;
     int m_nRowsInUse = 0;
