@@ -1,6 +1,7 @@
 #include "cards/CardUIHelper.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/ListView.h"
@@ -449,11 +450,11 @@ bool CCardUIHelper::RefreshCardList(int nKind, int nFilter)
             break;
         case LIST_LEADER:
             BuildQueueList(nKind, nFilter);
-            FillLeader();
+            FillPicker(nKind);
             break;
         case LIST_MEMBER:
             BuildQueueList(nKind, nFilter);
-            FillMember();
+            FillPicker(nKind);
             break;
         case LIST_FEED:
             BuildOwnedList(nFilter);
@@ -465,6 +466,29 @@ bool CCardUIHelper::RefreshCardList(int nKind, int nFilter)
     return true;
 }
 
+int CCardUIHelper::LayOutRows(const std::vector<int>& vCards, int nRow, std::vector<engine::Widget*>& vItems,
+                              const std::function<void(CCardListItemUI*, int, int)>& fillHalf,
+                              const std::function<void(CCardListItemUI*)>& afterRow)
+{
+    for (size_t k = 0; k < vCards.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide < vCards.size())
+                fillHalf(pRow, nSide, vCards[k + nSide]);
+            else
+                pRow->ShowSide(nSide, false);
+        }
+        vItems.push_back(pRow->GetRootWidget());
+        if (afterRow)
+            afterRow(pRow);
+    }
+    return nRow;
+}
+
 void CCardUIHelper::FillPackage()
 {
     CCardPackageUI* pBag =
@@ -474,47 +498,21 @@ void CCardUIHelper::FillPackage()
         return;
     std::vector<engine::Widget*> vItems;
     // Summonable cards first, then the owned ones, as one sequence.
-    std::vector<std::pair<int, bool>> vCards;
-    for (int nCardId : m_vCallList)
-        vCards.emplace_back(nCardId, false);
-    for (int nCardId : m_vCardList)
-        vCards.emplace_back(nCardId, true);
-    int nRow = 0;
-    for (size_t k = 0; k < vCards.size(); k += 2, ++nRow)
-    {
-        CCardListItemUI* pRow = UseRow(nRow);
-        if (pRow == nullptr)
-            continue;
-        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
-        {
-            if (k + nSide >= vCards.size())
-            {
-                pRow->ShowSide(nSide, false);
-                continue;
-            }
-            if (vCards[k + nSide].second)
-                pRow->SetPackageOwnCardUI(nSide, vCards[k + nSide].first);
-            else
-                pRow->SetPackageChipEnoughCardUI(nSide, vCards[k + nSide].first);
-        }
-        vItems.push_back(pRow->GetRootWidget());
-    }
+    std::vector<int> vFirst(m_vCallList);
+    vFirst.insert(vFirst.end(), m_vCardList.begin(), m_vCardList.end());
+    int nRow = LayOutRows(vFirst, 0, vItems,
+                          [](CCardListItemUI* pRow, int nSide, int nCardId)
+                          {
+                              if (OwnedCard(nCardId) != nullptr)
+                                  pRow->SetPackageOwnCardUI(nSide, nCardId);
+                              else
+                                  pRow->SetPackageChipEnoughCardUI(nSide, nCardId);
+                          });
     if (pBag->GetSeparator() != nullptr)
         vItems.push_back(pBag->GetSeparator());
-    for (size_t k = 0; k < m_vChipList.size(); k += 2, ++nRow)
-    {
-        CCardListItemUI* pRow = UseRow(nRow);
-        if (pRow == nullptr)
-            continue;
-        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
-        {
-            if (k + nSide < m_vChipList.size())
-                pRow->SetPackageNoGetCardUI(nSide, m_vChipList[k + nSide]);
-            else
-                pRow->ShowSide(nSide, false);
-        }
-        vItems.push_back(pRow->GetRootWidget());
-    }
+    nRow = LayOutRows(m_vChipList, nRow, vItems,
+                      [](CCardListItemUI* pRow, int nSide, int nCardId)
+                      { pRow->SetPackageNoGetCardUI(nSide, nCardId); });
     SetListItems(pList, vItems);
     m_nRowsInUse = nRow;
 }
@@ -539,41 +537,43 @@ void CCardUIHelper::SetListItems(engine::ListView* pList, const std::vector<engi
     }
 }
 
-void CCardUIHelper::FillLeader()
+CSetBattlePickUI* CCardUIHelper::FindPicker(int nKind)
 {
-    CSetBattleLeaderUI* pPicker =
-        Screens() != nullptr ? Screens()->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI) : nullptr;
+    if (Screens() == nullptr)
+        return nullptr;
+    if (nKind == LIST_LEADER)
+        return Screens()->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI);
+    return Screens()->FindUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI);
+}
+
+void CCardUIHelper::FillPicker(int nKind)
+{
+    CSetBattlePickUI* pPicker = FindPicker(nKind);
     engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
     if (pList == nullptr)
         return;
+    const bool bLeader = nKind == LIST_LEADER;
     std::vector<engine::Widget*> vItems;
-    int nRow = 0;
-    for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
-    {
-        CCardListItemUI* pRow = UseRow(nRow);
-        if (pRow == nullptr)
-            continue;
-        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
-        {
-            if (k + nSide >= m_vCardList.size())
-            {
-                pRow->ShowSide(nSide, false);
-                continue;
-            }
-            const int nCardId = m_vCardList[k + nSide];
-            pRow->ResetUIState(nSide);
-            pRow->SetCheckPictureShow(nSide, false);
-            pRow->SetCanUse(nSide, true);
-            pRow->SetCheckBackPic(nSide, true);
-            pRow->AddCardInfoToList(EUIType_SetBattleLeaderUI, nCardId, ListItemType_Leader, nSide);
-            if (nCardId == m_aSelect[0])
-                pRow->SetCheckPictureShow(nSide, true);
-            pRow->SetDiedPictureShow(nSide, nCardId);
-        }
-        vItems.push_back(pRow->GetRootWidget());
-    }
+    m_nRowsInUse = LayOutRows(m_vCardList, 0, vItems,
+                              [this, bLeader](CCardListItemUI* pRow, int nSide, int nCardId)
+                              {
+                                  pRow->ResetUIState(nSide);
+                                  pRow->SetCheckPictureShow(nSide, false);
+                                  pRow->SetCanUse(nSide, true);
+                                  if (bLeader)
+                                      pRow->SetCheckBackPic(nSide, true);
+                                  else
+                                      pRow->SetLockPictureShow(nSide, false);
+                                  pRow->AddCardInfoToList(
+                                      bLeader ? EUIType_SetBattleLeaderUI : EUIType_SetBattleMemberUI,
+                                      nCardId, bLeader ? ListItemType_Leader : ListItemType_Member, nSide);
+                                  if (!bLeader)
+                                      DrawMemberHalf(pRow, nSide, nCardId);
+                                  else if (nCardId == m_aSelect[0])
+                                      pRow->SetCheckPictureShow(nSide, true);
+                                  pRow->SetDiedPictureShow(nSide, nCardId);
+                              });
     SetListItems(pList, vItems);
-    m_nRowsInUse = nRow;
 }
 
 void CCardUIHelper::DrawMemberHalf(CCardListItemUI* pRow, int nSide, int nCardId)
@@ -597,64 +597,20 @@ void CCardUIHelper::DrawMemberHalf(CCardListItemUI* pRow, int nSide, int nCardId
     }
 }
 
-void CCardUIHelper::FillMember()
-{
-    CSetBattleMemberUI* pPicker =
-        Screens() != nullptr ? Screens()->FindUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI) : nullptr;
-    engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
-    if (pList == nullptr)
-        return;
-    std::vector<engine::Widget*> vItems;
-    int nRow = 0;
-    for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
-    {
-        CCardListItemUI* pRow = UseRow(nRow);
-        if (pRow == nullptr)
-            continue;
-        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
-        {
-            if (k + nSide >= m_vCardList.size())
-            {
-                pRow->ShowSide(nSide, false);
-                continue;
-            }
-            const int nCardId = m_vCardList[k + nSide];
-            pRow->ResetUIState(nSide);
-            pRow->SetCheckPictureShow(nSide, false);
-            pRow->SetLockPictureShow(nSide, false);
-            pRow->SetCanUse(nSide, true);
-            pRow->AddCardInfoToList(EUIType_SetBattleMemberUI, nCardId, ListItemType_Member, nSide);
-            DrawMemberHalf(pRow, nSide, nCardId);
-            pRow->SetDiedPictureShow(nSide, nCardId);
-        }
-        vItems.push_back(pRow->GetRootWidget());
-    }
-    SetListItems(pList, vItems);
-    m_nRowsInUse = nRow;
-}
-
 void CCardUIHelper::FillFeeding()
 {
     CMsgCenterMgr* pCentre = Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
     if (pCentre == nullptr)
         return;
     pCentre->DispatchMsg("CardAddExp_ClearItem");
-    int nRow = 0;
-    for (size_t k = 0; k < m_vCardList.size(); k += 2, ++nRow)
-    {
-        CCardListItemUI* pRow = UseRow(nRow);
-        if (pRow == nullptr)
-            continue;
-        pRow->EnableCutClickCallBack(false);
-        pRow->EnableClickHead(false);
-        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+    // The feeding screen puts the rows into its own list.
+    std::vector<engine::Widget*> vItems;
+    m_nRowsInUse = LayOutRows(
+        m_vCardList, 0, vItems,
+        [](CCardListItemUI* pRow, int nSide, int nCardId)
         {
-            if (k + nSide >= m_vCardList.size())
-            {
-                pRow->ShowSide(nSide, false);
-                continue;
-            }
-            const int nCardId = m_vCardList[k + nSide];
+            pRow->EnableCutClickCallBack(false);
+            pRow->EnableClickHead(false);
             pRow->ShowExpBar(nSide);
             pRow->SetCanUse(nSide, true);
             pRow->AddCardInfoToList(EUIType_CardAddExpUI, nCardId, ListItemType_AddExp, nSide);
@@ -663,25 +619,26 @@ void CCardUIHelper::FillFeeding()
                 pRow->ShowExpFull(nSide, true);
                 pRow->SetCanUse(nSide, false);
             }
-        }
-        CMsgParam param(static_cast<void*>(pRow));
-        pCentre->DispatchMsg("CardAddExp_PushItem", param);
-    }
-    m_nRowsInUse = nRow;
+        },
+        [pCentre](CCardListItemUI* pRow)
+        {
+            CMsgParam param(static_cast<void*>(pRow));
+            pCentre->DispatchMsg("CardAddExp_PushItem", param);
+        });
 }
 
 bool CCardUIHelper::ShowSetLeaderInfoUI()
 {
-    if (Screens() == nullptr || Screens()->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI) == nullptr)
+    if (FindPicker(LIST_LEADER) == nullptr)
         return false;
-    FillLeader();
+    FillPicker(LIST_LEADER);
     return true;
 }
 
 bool CCardUIHelper::ShowSetMemberInfoUI()
 {
-    if (Screens() == nullptr || Screens()->FindUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI) == nullptr)
+    if (FindPicker(LIST_MEMBER) == nullptr)
         return false;
-    FillMember();
+    FillPicker(LIST_MEMBER);
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class CCardData;
 class CCardListItemUI;
+class CSetBattlePickUI;
 
 namespace engine
 {
@@ -100,13 +102,20 @@ private:
     // The pooled row of the index, made when missing (beyond the pool as well).
     CCardListItemUI* UseRow(int i);
     void FillPackage();
-    void FillLeader();
-    void FillMember();
+    // The leader (kind 2) or member (kind 3) picker of that class; null otherwise.
+    static CSetBattlePickUI* FindPicker(int nKind);
+    void FillPicker(int nKind);
     void FillFeeding();
     // The member picker's marks of one half from the current choice.
     void DrawMemberHalf(CCardListItemUI* pRow, int nSide, int nCardId);
     void RedrawMemberMarks();
     static void DeleteRow(CCardListItemUI* pRow);
+    // Lays the cards out two per row from row nRow on, an odd last card leaving the right half
+    // hidden; each row's root goes into vItems, then afterRow (when given) sees the row. The
+    // row after the last one used.
+    int LayOutRows(const std::vector<int>& vCards, int nRow, std::vector<engine::Widget*>& vItems,
+                   const std::function<void(CCardListItemUI*, int, int)>& fillHalf,
+                   const std::function<void(CCardListItemUI*)>& afterRow = nullptr);
     // Makes the list show exactly the items, in order.
     static void SetListItems(engine::ListView* pList, const std::vector<engine::Widget*>& vItems);
 

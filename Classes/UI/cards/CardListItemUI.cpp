@@ -357,24 +357,23 @@ void CCardListItemUI::SetDiedPictureShow(int nSide, int nCardId)
         Show(m_aSide[nSide].pDied, true);
 }
 
-void CCardListItemUI::ShowCardLevelupEffect(int nSide)
+void CCardListItemUI::PlayHeadEffect(int nSide, int nCombinId, EConfigType eX, EConfigType eY)
 {
     if (!IsSide(nSide) || m_aSide[nSide].pHead == nullptr || m_aSide[nSide].pHead->GetRoot() == nullptr)
         return;
-    PlayEffectEvent(new CEffectCombinEvent(
-        EFFECT_LEVEL_UP, m_aSide[nSide].pHead->GetRoot(),
-        engine::Vec2(ConfigFloat(EConfig_CardLevelUpEffectX), ConfigFloat(EConfig_CardLevelUpEffectY)), 0.0f,
-        0.0f, false));
+    PlayEffectEvent(new CEffectCombinEvent(nCombinId, m_aSide[nSide].pHead->GetRoot(),
+                                           engine::Vec2(ConfigFloat(eX), ConfigFloat(eY)), 0.0f, 0.0f,
+                                           false));
+}
+
+void CCardListItemUI::ShowCardLevelupEffect(int nSide)
+{
+    PlayHeadEffect(nSide, EFFECT_LEVEL_UP, EConfig_CardLevelUpEffectX, EConfig_CardLevelUpEffectY);
 }
 
 void CCardListItemUI::ShowCardAddExpSuc(int nSide)
 {
-    if (!IsSide(nSide) || m_aSide[nSide].pHead == nullptr || m_aSide[nSide].pHead->GetRoot() == nullptr)
-        return;
-    PlayEffectEvent(new CEffectCombinEvent(
-        EFFECT_ADD_EXP, m_aSide[nSide].pHead->GetRoot(),
-        engine::Vec2(ConfigFloat(EConfig_CardAddExpEffectX), ConfigFloat(EConfig_CardAddExpEffectY)), 0.0f,
-        0.0f, false));
+    PlayHeadEffect(nSide, EFFECT_ADD_EXP, EConfig_CardAddExpEffectX, EConfig_CardAddExpEffectY);
 }
 
 CEquipHeadSmall* CCardListItemUI::GetEquipUI(int i) const
@@ -445,18 +444,13 @@ void CCardListItemUI::ReflushEquip(int nSide)
     }
 }
 
-void CCardListItemUI::SetPackageOwnCardUI(int nSide, int nCardId)
+CCardListItemUI::SSide* CCardListItemUI::BeginPackageHalf(int nSide, int nCardId, bool bCellData, bool bGray)
 {
-    m_nCardId = nCardId;
-    CPlayer* pPlayer = ThePlayer();
-    const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
-    const CCardData* pCard =
-        pPlayer != nullptr ? pPlayer->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;
-    if (pCard == nullptr || pParam == nullptr || !IsSide(nSide) || m_aSide[nSide].pCell == nullptr ||
-        m_aSide[nSide].pHeadHolder == nullptr)
-        return;
+    if (!IsSide(nSide) || m_aSide[nSide].pCell == nullptr || m_aSide[nSide].pHeadHolder == nullptr)
+        return nullptr;
     SSide& side = m_aSide[nSide];
-    side.pCell->setIntUserData(nCardId);
+    if (bCellData)
+        side.pCell->setIntUserData(nCardId);
     side.pHeadHolder->setIntUserData(nCardId);
     m_eKind = ListItemType_Package;
     ResetUIState(nSide);
@@ -464,9 +458,24 @@ void CCardListItemUI::SetPackageOwnCardUI(int nSide, int nCardId)
     if (side.pHead != nullptr && side.pHead->GetRoot() != nullptr)
     {
         side.pHead->SetCardHeadByItemID(EUIType_CardListItemUI, nCardId);
-        side.pHead->SetHeadPictureGray(false);
+        side.pHead->SetHeadPictureGray(bGray);
         side.pHead->GetRoot()->setIntUserData(nCardId);
     }
+    return &side;
+}
+
+void CCardListItemUI::SetPackageOwnCardUI(int nSide, int nCardId)
+{
+    m_nCardId = nCardId;
+    CPlayer* pPlayer = ThePlayer();
+    const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
+    const CCardData* pCard =
+        pPlayer != nullptr ? pPlayer->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;
+    SSide* pSide =
+        pCard != nullptr && pParam != nullptr ? BeginPackageHalf(nSide, nCardId, true, false) : nullptr;
+    if (pSide == nullptr)
+        return;
+    SSide& side = *pSide;
     SetText(side.pName, pParam->GetName());
     SetLevel(nSide, pCard->GetLevel());
     const int nNeed = pCard->GetCardCurLevelMaxExp(pCard->GetLevel());
@@ -482,24 +491,13 @@ void CCardListItemUI::SetPackageOwnCardUI(int nSide, int nCardId)
 
 bool CCardListItemUI::DrawNotOwned(int nSide, int nCardId, bool bEnough)
 {
-    CPlayer* pPlayer = ThePlayer();
     const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
-    if (pPlayer == nullptr || pParam == nullptr || !IsSide(nSide) || m_aSide[nSide].pCell == nullptr ||
-        m_aSide[nSide].pHeadHolder == nullptr)
+    SSide* pSide = ThePlayer() != nullptr && pParam != nullptr
+                       ? BeginPackageHalf(nSide, nCardId, !bEnough, true)
+                       : nullptr;
+    if (pSide == nullptr)
         return false;
-    SSide& side = m_aSide[nSide];
-    if (!bEnough)
-        side.pCell->setIntUserData(nCardId);
-    side.pHeadHolder->setIntUserData(nCardId);
-    m_eKind = ListItemType_Package;
-    ResetUIState(nSide);
-    side.pCell->setVisible(true);
-    if (side.pHead != nullptr && side.pHead->GetRoot() != nullptr)
-    {
-        side.pHead->SetCardHeadByItemID(EUIType_CardListItemUI, nCardId);
-        side.pHead->SetHeadPictureGray(true);
-        side.pHead->GetRoot()->setIntUserData(nCardId);
-    }
+    SSide& side = *pSide;
     SetText(side.pName, pParam->GetName());
     SetText(side.pLevel, LevelText(1));
     Show(side.pChipMark, true);

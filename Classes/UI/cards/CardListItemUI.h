@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/UIBase.h"
+#include "tables/ConfigMgr.h"
 
 class CCardUI;
 class CEquipHeadSmall;
@@ -154,6 +155,9 @@ private:
 
     static bool IsSide(int nSide) { return nSide == 0 || nSide == 1; }
     void BindSide(int nSide);
+    // The start of every card bag half: user data, kind, reset, cell shown and the head; null
+    // without the side's cell or head holder.
+    SSide* BeginPackageHalf(int nSide, int nCardId, bool bCellData, bool bGray);
     // The not-owned card halves: shared by the two chip states.
     bool DrawNotOwned(int nSide, int nCardId, bool bEnough);
     void OnGridTouch(int nSide, engine::TouchEventType eType);
@@ -161,6 +165,8 @@ private:
     // place a fight returns to.
     static void OpenCardInfo(int nCardId, int nViewMode, int nTriggerMode);
     void PostFeeding(const char* szKey, int nSide, bool bWithRow);
+    // The effect combination on the side's head, at the configured point.
+    void PlayHeadEffect(int nSide, int nCombinId, EConfigType eX, EConfigType eY);
 
     static engine::Layout* m_pPanelTemplate;
 
