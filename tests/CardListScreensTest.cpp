@@ -463,7 +463,8 @@ TEST_F(CardListScreensTest, TheLeaderPickerTicksOneCardAndConfirmWritesTheLineUp
     ASSERT_TRUE(Find(OWNED_FIRST, pRow, nSide));
     EXPECT_TRUE(Shown(pRow, nSide, CCardListItemUI::TAG_CHECK));
     ASSERT_TRUE(Find(34, pRow, nSide));
-    Touch(pRow, nSide, engine::TOUCH_EVENT_ENDED);
+    // A real tap on the cell, through the engine's touch dispatch.
+    Tap(pRow->GetCellButton(nSide));
     EXPECT_TRUE(Shown(pRow, nSide, CCardListItemUI::TAG_CHECK));
     ASSERT_TRUE(Find(OWNED_FIRST, pRow, nSide));
     EXPECT_FALSE(Shown(pRow, nSide, CCardListItemUI::TAG_CHECK));
