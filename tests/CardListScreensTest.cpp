@@ -476,6 +476,8 @@ TEST_F(CardListScreensTest, TheLeaderPickerTicksOneCardAndConfirmWritesTheLineUp
 
 TEST_F(CardListScreensTest, TheFeedingListPostsItsRowsAndMarksCardsThatCannotGrow)
 {
+    m_pUI->ShowPanel(EUIType_SetBattleLeaderUI);
+    Lists().RefreshCardList(2, 7);
     CFeedRecorder* pClear = Record("CardAddExp_ClearItem");
     CFeedRecorder* pPush = Record("CardAddExp_PushItem");
     CCardData* pFull = Cards().GetCardDataByItemID(33);
@@ -492,6 +494,9 @@ TEST_F(CardListScreensTest, TheFeedingListPostsItsRowsAndMarksCardsThatCannotGro
     EXPECT_FALSE(Usable(pFirst, 0));
     EXPECT_TRUE(Shown(pFirst, 1, CCardListItemUI::TAG_EXP_BAR));
     EXPECT_TRUE(Usable(pFirst, 1));
+    // The rows left the picker's list for the feeding screen's.
+    EXPECT_EQ(nullptr, pFirst->GetRootWidget()->getParent());
+    EXPECT_EQ(0, m_pUI->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI)->GetCardList()->getItemCount());
 
     // The bag afterwards gets its head touches back.
     m_pUI->ShowPanel(EUIType_CardPackageUI);

@@ -603,7 +603,6 @@ void CCardUIHelper::FillFeeding()
     if (pCentre == nullptr)
         return;
     pCentre->DispatchMsg("CardAddExp_ClearItem");
-    // The feeding screen puts the rows into its own list.
     std::vector<engine::Widget*> vItems;
     m_nRowsInUse = LayOutRows(
         m_vCardList, 0, vItems,
@@ -622,6 +621,8 @@ void CCardUIHelper::FillFeeding()
         },
         [pCentre](CCardListItemUI* pRow)
         {
+            // Out of the list it stood in, free for the feeding screen's own.
+            CCardListItemUI::DetachFromList(pRow->GetRootWidget());
             CMsgParam param(static_cast<void*>(pRow));
             pCentre->DispatchMsg("CardAddExp_PushItem", param);
         });
