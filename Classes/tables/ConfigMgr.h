@@ -30,8 +30,12 @@ enum EConfigType : int
     EConfig_CreatePlayerRise = 88,     // points the role creation rises while typing
     EConfig_CreatePlayerMoveTime = 89, // seconds of that move
     EConfig_IconCoupon = 90,
-    EConfig_FlyWordStep = 93,     // rise between stacked floating words
-    EConfig_FubenItemScale = 95,  // scale of a touched chapter item
+    EConfig_CardLevelUpEffectX = 91, // where a card row's level-up and feeding effects play
+    EConfig_CardLevelUpEffectY = 92,
+    EConfig_FlyWordStep = 93,    // rise between stacked floating words
+    EConfig_FubenItemScale = 95, // scale of a touched chapter item
+    EConfig_CardAddExpEffectX = 97,
+    EConfig_CardAddExpEffectY = 98,
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
