@@ -319,7 +319,7 @@ bool CNewbieInterface::IsCardHaveAdvance(int nKey) const
     CGameLogicMgr* pLogic = Logic();
     CCardUIHelper* pCards = pLogic != nullptr ? pLogic->GetCardUIHelper() : nullptr;
     if (pCards != nullptr)
-        pCards->RefreshCardList(1, pCards->GetCardProperty());
+        pCards->RefreshCardList(1, pCards->m_eCardProperty);
     const int nCardId = AdvanceCardOf(nKey);
     if (nCardId == 0)
         return true;
