@@ -177,8 +177,9 @@ TEST_F(NewbieInterfaceTest, AMissingAdvanceCardIsRecoveredByItsFixedCommandWithG
         EXPECT_EQ("false", Eval(std::string("tutorial:IsCardHaveAdvance(") + szKey + ")")) << szKey;
     std::vector<Bytes> vecBodies = testsupport::FrameBodies(m_server, 6, 78);
     std::vector<Bytes> vecExpected;
-    for (const std::string strText : {"newbieCom 39 44", "newbieCom 72 75", "newbieCom 76 79"})
+    for (const char* szText : {"newbieCom 39 44", "newbieCom 72 75", "newbieCom 76 79"})
     {
+        const std::string strText = szText;
         Bytes body = {static_cast<unsigned char>(strText.size() + 1), 0};
         body.insert(body.end(), strText.begin(), strText.end());
         body.push_back(0);

@@ -107,7 +107,6 @@ protected:
     }
 
     static constexpr EUIType SCREEN = EUIType_ActivityFubenListUI;
-    static constexpr int BEGAN = engine::TOUCH_EVENT_BEGAN;
 
     static void AddScreenRow(EUIType eType, const char* szName, int nOrder)
     {
