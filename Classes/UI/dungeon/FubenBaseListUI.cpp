@@ -10,6 +10,7 @@
 #include "UI/dungeon/FubenBaseUI.h"
 #include "UI/dungeon/FubenRewardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -185,14 +186,9 @@ void CFubenBaseListUI::SetListHeight(bool bAllTaken)
 
 void CFubenBaseListUI::LocalTarget()
 {
-    const int nInner = static_cast<int>(m_pList->getInnerContainerSize().height);
-    const int nView = static_cast<int>(m_pList->getContentSize().height);
     const float fRow =
         m_pFubenBaseUITemplate != nullptr ? m_pFubenBaseUITemplate->getContentSize().height : 0.0f;
-    m_fScrollPercent = 0.0f;
-    if (nInner - nView >= 1)
-        m_fScrollPercent =
-            std::min(100.0f, (m_nTargetIndex * fRow + fRow / 2 - nView / 2.0f) / (nInner - nView) * 100);
+    m_fScrollPercent = CUIToolHelper::CenterRowPercent(m_pList, m_nTargetIndex, fRow);
     m_pList->jumpToPercentVertical(m_fScrollPercent);
 }
 
