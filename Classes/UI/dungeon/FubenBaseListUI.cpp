@@ -93,9 +93,7 @@ void CFubenBaseListUI::OnHidePanel()
         pRow->ClearEffectEvent();
     m_vNewStageEffect.clear();
     m_nTargetIndex = 0;
-    if (m_nStarRewardEffectId != 0)
-        StopEffectEvent(m_nStarRewardEffectId);
-    m_nStarRewardEffectId = 0;
+    StopStarRewardEffect();
 }
 
 CFubenBaseUI* CFubenBaseListUI::GetRow(int nIndex) const
@@ -120,6 +118,7 @@ void CFubenBaseListUI::RefreshFubenBaseList(int nChapter)
     for (CFubenBaseUI* pRow : m_arrFubenBaseUI)
         pRow->InitRow(m_pFubenBaseUITemplate);
     m_pFubenRewardUI->InitRow(m_pFubenRewardUITemplate);
+    StopStarRewardEffect();
     m_pList->removeAllItems();
     if (m_pRewardList != nullptr)
     {
@@ -272,7 +271,19 @@ void CFubenBaseListUI::ResetFubenBaseEnterNum()
 
 void CFubenBaseListUI::RefreshStarRewardPanel(int nChapter)
 {
-    RefreshFubenBaseList(nChapter);
+    StopStarRewardEffect();
+    CFubenMgr* pFuben = ThePlayer() != nullptr ? ThePlayer()->GetFubenMgr() : nullptr;
+    if (pFuben == nullptr || pFuben->IsGetAllStarReward(nChapter))
+        RefreshFubenBaseList(nChapter);
+    else
+        m_pFubenRewardUI->SetRewardData(nChapter);
+}
+
+void CFubenBaseListUI::StopStarRewardEffect()
+{
+    if (m_nStarRewardEffectId != 0)
+        StopEffectEvent(m_nStarRewardEffectId);
+    m_nStarRewardEffectId = 0;
 }
 
 void CFubenBaseListUI::OnBack(engine::Ref*, engine::TouchEventType eType)
