@@ -25,6 +25,7 @@
 #include "game/GameNetMgr.h"
 #include "player/CardContainer.h"
 #include "player/PropsContainer.h"
+#include "tables/ActionData.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"
 #include "tables/FuBenType.h"
@@ -78,6 +79,13 @@ protected:
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         CPlayer::m_pInstance = new CPlayer();
         AddTableRecord<CConfigInfo>(TABLE_CONFIG, 135)->SetInfo("0.5");
+        // The drop action as the shipped table has it; its armature is not in the test folder,
+        // so each action ends as soon as it starts.
+        CActionData* pAction = AddTableRecord<CActionData>(TABLE_ACTION, CMopUpUIHelper::ACTION_DROP);
+        pAction->SetType(CActionData::ACTION_TYPE_BONE);
+        pAction->SetBoneFile("Armature/card_action.ExportJson");
+        pAction->SetBoneName("card");
+        pAction->SetAttack("prepare");
         AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 125)->SetText("Run %d");
         for (int nLevel : {5, 6})
             AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, nLevel)->SetMaxThew(100);
@@ -137,10 +145,11 @@ protected:
         return CBattleHandle::MopUpVictory(30065, 0, 0, 0, body.data(),
                                            static_cast<unsigned short>(body.size()));
     }
-    // The reveal closes, as the card reveal screen does.
-    static void CloseReveal()
+    // The reveal closes, as the card reveal screen does; the next slot's action takes a frame.
+    void CloseReveal()
     {
         CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("PlayCardEffectEnd");
+        Run(2);
     }
 
     // What the result list shows now: per item "T<run>" for a title row, "D[n]" for a drop
@@ -238,19 +247,27 @@ TEST_F(MopUpSequenceTest, ThreeRunsPlayTitlesDropsRevealsTheClosingPanelExtraDro
     CloseReveal();
     EXPECT_EQ((std::vector<std::string>{"701 new", "700 owned", "702 new"}), m_pReveals->m_vShown);
     CloseReveal();
-    // The cards, then A (twice) and B; the next run's title comes at once, its drops after W.
-    EXPECT_EQ("T0 D5 T1 ", Shown());
+    // The cards, then A (twice) and B, one action each; then run 2 after W, five of its seven
+    // drops, run 3 with nothing, the closing panel, after W the fixed drops' title and row.
+    fClock = 0.0f;
+    EXPECT_EQ("1: T0 D5 T1 \n"
+              "6: T0 D5 T1 D1 \n"
+              "7: T0 D5 T1 D2 \n"
+              "8: T0 D5 T1 D3 \n"
+              "9: T0 D5 T1 D4 \n"
+              "10: T0 D5 T1 D5 \n"
+              "11: T0 D5 T1 D5 T2 \n"
+              "16: T0 D5 T1 D5 T2 D- \n"
+              "18: T0 D5 T1 D5 T2 D- E \n"
+              "23: T0 D5 T1 D5 T2 D- E X \n"
+              "24: T0 D5 T1 D5 T2 D- E X xD1 \n",
+              Trace(fClock));
     EXPECT_EQ("2", TextOf(Helper().GetDropListUI(0)->GetSlot(3)->GetCountLabel()));
     EXPECT_EQ("1", TextOf(Helper().GetDropListUI(0)->GetSlot(4)->GetCountLabel()));
     EXPECT_EQ("Run 2",
               TextOf(Helper().GetNumListUI(1)->GetRoot()->getWidgetChildByTag(CMopUpNumListUI::TAG_TITLE)));
     EXPECT_EQ("120",
               TextOf(Helper().GetNumListUI(1)->GetRoot()->getWidgetChildByTag(CMopUpNumListUI::TAG_GOLD)));
-    fClock = 0.0f;
-    EXPECT_EQ("6: T0 D5 T1 D5 T2 \n"
-              "11: T0 D5 T1 D5 T2 D- E \n"
-              "16: T0 D5 T1 D5 T2 D- E X xD1 \n",
-              Trace(fClock));
     EXPECT_EQ("6", TextOf(Helper().GetExtraDropListUI()->GetSlot(0)->GetCountLabel()));
     EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgLevelUpUI));
     engine::Widget* pLevelUp = m_pUI->GetUI(EUIType_MsgLevelUpUI)->GetRootWidget();
@@ -264,8 +281,10 @@ TEST_F(MopUpSequenceTest, AnEmptyFixedDropListEndsAfterTheClosingPanel)
 {
     ASSERT_TRUE(Deliver(Sweep(1, {{}})));
     float fClock = 0.0f;
-    EXPECT_EQ("6: T0 D- E \n"
-              "11: T0 D- E X xD0 \n",
+    EXPECT_EQ("6: T0 D- \n"
+              "8: T0 D- E \n"
+              "13: T0 D- E X \n"
+              "14: T0 D- E X xD0 \n",
               Trace(fClock));
     // Without a level change there is no level-up panel.
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_MsgLevelUpUI));
@@ -288,11 +307,28 @@ TEST_F(MopUpSequenceTest, CloseDuringTheSequenceStopsTheRest)
     ASSERT_TRUE(Deliver(Sweep(2, {{{2, ITEM_A}}, {{1, CARD_NEW_A}}})));
     float fClock = 0.0f;
     Run(6);
-    EXPECT_EQ("T0 D1 T1 ", Shown());
+    // Closed while the first drop's action runs.
+    EXPECT_EQ("T0 D1 ", Shown());
     Tap(Screen()->GetCloseButton());
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_MopUpSucceedUI));
     EXPECT_EQ("gone\n", Trace(fClock).substr(std::string("1: ").size()));
     // The second run's card is never revealed and the rows are kept for the next result.
     EXPECT_TRUE(m_pReveals->m_vShown.empty());
     EXPECT_NE(nullptr, Helper().GetExtraDropListUI());
+}
+
+TEST_F(MopUpSequenceTest, LeavingTheMainScreenFreesTheRowsWhileTheirActionsRun)
+{
+    ASSERT_TRUE(Deliver(Sweep(2, {{{2, ITEM_A}, {2, ITEM_B}}, {{2, ITEM_A}}})));
+    Run(6);
+    // The rows go at once, the screen with the next frame; nothing pending reaches the rows.
+    Helper().ReleaseUI();
+    m_pUI->ReleaseUI(EUIType_MopUpSucceedUI);
+    Run(20);
+    EXPECT_EQ(nullptr, Screen());
+    EXPECT_EQ(nullptr, Helper().GetExtraDropListUI());
+    // The next result builds them again.
+    ASSERT_TRUE(Deliver(Sweep(1, {{}})));
+    Run(20);
+    EXPECT_EQ("T0 D- E X xD0 ", Shown());
 }

@@ -6,6 +6,7 @@
 #include "UI/dungeon/MopUpDropListUI.h"
 #include "UI/dungeon/MopUpNumListUI.h"
 #include "UI/dungeon/MopUpSucceedUI.h"
+#include "UI/framework/EventMgr.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WaitEffect.h"
 #include "UI/main/MsgLevelUpUI.h"
@@ -159,6 +160,22 @@ bool CMopUpUIHelper::Init()
 
 void CMopUpUIHelper::ReleaseUI()
 {
+    // The result screen may still run the rows' actions and release later: their ends must
+    // not reach rows freed here.
+    CMopUpSucceedUI* pScreen = GetSucceedUI();
+    CEventMgr* pEvents = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    if (pScreen != nullptr && pEvents != nullptr)
+    {
+        for (int nId : pScreen->GetEffectEvents())
+        {
+            CBaseEvent* pEvent = pEvents->FindEvent(nId);
+            if (pEvent == nullptr)
+                continue;
+            for (int i = 0; i < MAX_MOP_NUM; ++i)
+                pEvent->UnRegisterCallBack(m_arrDropListUI[i]);
+            pEvent->UnRegisterCallBack(m_pExtraDropListUI);
+        }
+    }
     for (int i = 0; i < MAX_MOP_NUM; ++i)
     {
         if (m_arrNumListUI[i] != nullptr)
