@@ -28,12 +28,14 @@
 #include "UI/social/FriendListItemUI.h"
 #include "dungeon/FubenMgr.h"
 #include "dungeon/MopUpUIHelper.h"
+#include "dungeon/TaskMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
 #include "player/BattleQueue.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/PropsContainer.h"
+#include "social/CommondSend.h"
 #include "social/FriendHelper.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"
@@ -42,6 +44,7 @@
 #include "tables/FubenBase.h"
 #include "tables/ItemParam.h"
 #include "tables/PlayerLevelParam.h"
+#include "tables/TaskData.h"
 #include "tables/UIConfig.h"
 
 // The road of a stage fight against the loopback game server: map, stage list, fight button
@@ -327,4 +330,36 @@ TEST_F(DungeonRoadTest, SweepStarRewardAndRankingTravelToTheServerAndBack)
     CMopUpNumListUI::ReleaseTemplate();
     CMopUpDropListUI::ReleaseTemplate();
     CFubenStarRankUI::ReleaseTemplate();
+}
+
+// The home panel's task button asks for the task lists, whose reply opens the task screen; a
+// claim's reply applies the reward and shows it in the reward dialog.
+TEST_F(DungeonRoadTest, TaskListsAndAClaimTravelOverTheCommonChannel)
+{
+    for (const auto& screen : {std::make_pair(EUIType_MainSecondaryUI, "MainSecondaryUI"),
+                               std::make_pair(EUIType_TaskUI, "TaskUI"),
+                               std::make_pair(EUIType_RewardConfirmUI, "RewardConfirmUI")})
+        UseLayout(screen.first, screen.second);
+    AddTableRecord<CItemParam>(TABLE_ITEM, 61);
+    AddTableRecord<CTaskData>(TABLE_TASK, 5)->SetName("Win");
+    m_pUI->ShowPanel(EUIType_MainSecondaryUI);
+    Tap(m_pUI->GetUI(EUIType_MainSecondaryUI)
+            ->GetRootWidget()
+            ->getWidgetChildByTag(4)
+            ->getWidgetChildByTag(411));
+    ASSERT_TRUE(WaitForRequest(160));
+    EXPECT_EQ(Bytes{0}, Requests().back().second);
+    ASSERT_TRUE(m_server.Send(CLoopbackGameServer::MakeFrame(30122, Ints({0, 1, 5, 1, 3}))));
+    ASSERT_TRUE(PumpUntil([this] { return m_pUI->GetCurPanel() == EUIType_TaskUI; }));
+    EXPECT_TRUE(CPlayer::m_pInstance->GetTaskMgr()->IsLoaded());
+
+    ASSERT_TRUE(CCommondSend::SendGetTaskReward(5));
+    ASSERT_TRUE(WaitForRequest(161));
+    EXPECT_EQ(Ints({5}), Requests().back().second);
+    ASSERT_TRUE(m_server.Send(CLoopbackGameServer::MakeFrame(30123, Ints({5, 0, 2, 3, 1, 4, 61, 2}))));
+    ASSERT_TRUE(PumpUntil([this] { return m_pUI->IsVisible(EUIType_RewardConfirmUI); }));
+    auto* pDialog = m_pUI->FindUI<CRewardConfirmUI>(EUIType_RewardConfirmUI);
+    EXPECT_EQ(5, pDialog->GetTaskId());
+    EXPECT_EQ(1, pDialog->GetShownCount());
+    EXPECT_EQ(2, CPlayer::m_pInstance->GetPropsContainer()->GetPropsNum(61));
 }
