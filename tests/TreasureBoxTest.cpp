@@ -595,3 +595,40 @@ TEST_F(TreasureBoxTest, ADrawnCardWaitsForTheRevealToClose)
     EXPECT_EQ(4, pResult->GetDealtCount());
     EXPECT_EQ(2u, vecShows.size());
 }
+
+TEST_F(TreasureBoxTest, ADrawOnTheLoopbackServerEndsOnTheResultScreenWithTheNewBalance)
+{
+    ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
+    std::vector<Bytes> vecTen(9, Entry(0, 0, ITEM, 1));
+    vecTen.push_back(Entry(0, 0, EQUIP, 1));
+    m_server.SetReply(153, {Server::SStep::Write(Server::MakeFrame(30112, Entries(vecTen)))});
+    m_server.SetReply(
+        149, {Server::SStep::Write(Server::MakeFrame(30108, Body().I(0).Add(Entry(0, 0, ITEM, 4))))});
+    m_pUI->ShowPanelDirect(EUIType_TreasureBoxUI);
+    Tap(FriendCtrl(CTreasureBoxUI::TAG_FRIEND_TEN));
+    const auto pumpUntil = [](const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 3000 && !condition(); ++i)
+        {
+            CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+            frames(1, 0.02f);
+        }
+        return condition();
+    };
+    ASSERT_TRUE(pumpUntil([this] { return ResultScreen() != nullptr && ResultScreen()->IsTouchOn(); }));
+    EXPECT_EQ(10, ResultScreen()->GetDealtCount());
+    EXPECT_EQ(100u, Numbers().GetGold());
+    EXPECT_EQ(9, Player().GetPropsContainer()->GetPropsNum(ITEM));
+    EXPECT_EQ("100", TextOf(ResultCtrl(CTreasureBoxShowUI::TAG_BALANCE)));
+
+    // Closed, then the due free rune draw from the draw screen: no rune taken, the next one
+    // 46 hours on.
+    Tap(ResultCtrl(CTreasureBoxShowUI::TAG_CLOSE));
+    EXPECT_FALSE(ResultScreen()->GetVisible());
+    Numbers().SetSlot(CDynamicData::SLOT_FREE_DRAW_TIME, 0);
+    const int nRune = Numbers().GetRune();
+    Tap(RuneCtrl(CTreasureBoxUI::TAG_RUNE_SINGLE));
+    ASSERT_TRUE(pumpUntil([this] { return Player().GetPropsContainer()->GetPropsNum(ITEM) == 13; }));
+    EXPECT_EQ(nRune, Numbers().GetRune());
+    EXPECT_GT(Numbers().GetSlot(CDynamicData::SLOT_FREE_DRAW_TIME), static_cast<int>(Now()) + 47 * 3600);
+}
