@@ -68,10 +68,8 @@ protected:
     void SetUp() override
     {
         DungeonScreenFixture::SetUp();
-        for (const auto& screen : {std::make_pair(EUIType_FubenBaseListUI, "FubenBaseListUI"),
-                                   std::make_pair(EUIType_FubenBaseListItem, "FubenBaseListItem"),
-                                   std::make_pair(EUIType_FubenRewardItem, "FubenRewardItem"),
-                                   std::make_pair(EUIType_MopUpSucceedUI, "MopUpSucceedUI"),
+        UseStageListLayouts();
+        for (const auto& screen : {std::make_pair(EUIType_MopUpSucceedUI, "MopUpSucceedUI"),
                                    std::make_pair(EUIType_MopUpNumListUI, "MopUpNumListItem"),
                                    std::make_pair(EUIType_MopUpDropListUI, "MopUpDropListItem"),
                                    std::make_pair(EUIType_MsgLevelUpUI, "MsgLevelUpUI")})

@@ -42,10 +42,8 @@ protected:
     void SetUp() override
     {
         DungeonScreenFixture::SetUp();
-        for (const auto& screen : {std::make_pair(EUIType_FubenBaseListUI, "FubenBaseListUI"),
-                                   std::make_pair(EUIType_FubenBaseListItem, "FubenBaseListItem"),
-                                   std::make_pair(EUIType_FubenRewardItem, "FubenRewardItem"),
-                                   std::make_pair(EUIType_RewardConfirmUI, "RewardConfirmUI")})
+        UseStageListLayouts();
+        for (const auto& screen : {std::make_pair(EUIType_RewardConfirmUI, "RewardConfirmUI")})
             UseLayout(screen.first, screen.second);
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         CPlayer::m_pInstance = new CPlayer();

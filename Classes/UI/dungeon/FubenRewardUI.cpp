@@ -29,14 +29,6 @@ const int HOLDER_TAGS[CFubenRewardUI::SLOT_COUNT] = {107, 108, 109};
 const int COUNT_TAGS[CFubenRewardUI::SLOT_COUNT] = {110, 111, 112};
 const int TEXT_STARS = 167;
 const int EFFECT_POINTER = 148;
-
-enum EStarRewardKind
-{
-    KIND_GOLD = 1,
-    KIND_RUNE = 2,
-    KIND_CARD = 3,
-    KIND_ITEM = 4,
-};
 } // namespace
 
 void FubenStarRewardUI::SetVisible(bool bVisible)
@@ -131,15 +123,16 @@ void CFubenRewardUI::SetRewardData(int nChapter)
                 break;
             FubenStarRewardUI& slot = m_arrSlots[nSlot];
             const std::string strCount = std::to_string(reward.nCount);
-            if (reward.nKind == KIND_GOLD || reward.nKind == KIND_RUNE)
+            if (reward.nKind == STAR_REWARD_GOLD || reward.nKind == STAR_REWARD_RUNE)
             {
                 if (pConfig != nullptr && Screens() != nullptr)
-                    Screens()->LoadCtrlTexture(
-                        slot.pHolder,
-                        pConfig->GetString(reward.nKind == KIND_GOLD ? EConfig_IconGold : EConfig_IconRune));
+                    Screens()->LoadCtrlTexture(slot.pHolder,
+                                               pConfig->GetString(reward.nKind == STAR_REWARD_GOLD
+                                                                      ? EConfig_IconGold
+                                                                      : EConfig_IconRune));
                 CUIToolHelper::SetCtrlText(slot.pCount, strCount);
             }
-            else if (reward.nKind == KIND_CARD)
+            else if (reward.nKind == STAR_REWARD_CARD)
             {
                 if (FindRecord<CCardParam>(TABLE_CARD, reward.nId) != nullptr && slot.pCard != nullptr)
                 {
@@ -148,7 +141,7 @@ void CFubenRewardUI::SetRewardData(int nChapter)
                 }
                 CUIToolHelper::SetCtrlText(slot.pCount, strCount);
             }
-            else if (reward.nKind == KIND_ITEM)
+            else if (reward.nKind == STAR_REWARD_ITEM)
             {
                 if (pItems != nullptr && slot.pCard != nullptr)
                 {

@@ -19,7 +19,7 @@
 #include "game/Roots.h"
 #include "tables/FubenBase.h"
 
-engine::Widget* CMopUpDropListUI::m_pPanelTemplate = nullptr;
+engine::Layout* CMopUpDropListUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
@@ -58,16 +58,9 @@ bool CMopUpDropListUI::Init()
 {
     if (m_pRoot != nullptr)
         return true;
-    if (m_pPanelTemplate == nullptr && Screens() != nullptr)
-    {
-        m_pPanelTemplate = Screens()->CreateWidget(EUIType_MopUpDropListUI);
-        if (m_pPanelTemplate != nullptr)
-            m_pPanelTemplate->retain();
-    }
-    m_pRoot = m_pPanelTemplate != nullptr ? m_pPanelTemplate->clone() : nullptr;
+    m_pRoot = CCardUI::CloneTemplate(m_pPanelTemplate, EUIType_MopUpDropListUI);
     if (m_pRoot == nullptr)
         return false;
-    m_pRoot->retain();
     CUIBase::BindCtrl(m_pDrops, m_pRoot, TAG_DROPS);
     CUIBase::BindCtrl(m_pNothing, m_pRoot, TAG_NOTHING);
     for (int i = 0; i < SLOT_COUNT; ++i)

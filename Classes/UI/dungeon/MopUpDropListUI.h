@@ -10,6 +10,7 @@ class CMsgParam;
 
 namespace engine
 {
+class Layout;
 class Text;
 class Widget;
 }
@@ -63,7 +64,7 @@ private:
     // The next drop after a slot's action: a card, else the next item, else the run ends.
     void NextItem();
 
-    static engine::Widget* m_pPanelTemplate;
+    static engine::Layout* m_pPanelTemplate;
 
     int m_nMopNum = 0;
     int m_nSlotIndex = 0;

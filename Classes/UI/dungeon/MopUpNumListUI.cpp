@@ -7,6 +7,7 @@
 #include "engine/Widget.h"
 
 #include "Support/TextFormat.h"
+#include "UI/cards/CardUI.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
 #include "dungeon/MopUpUIHelper.h"
@@ -14,7 +15,7 @@
 #include "game/Roots.h"
 #include "tables/TableDataMgr.h"
 
-engine::Widget* CMopUpNumListUI::m_pPanelTemplate = nullptr;
+engine::Layout* CMopUpNumListUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
@@ -31,16 +32,9 @@ bool CMopUpNumListUI::Init()
 {
     if (m_pRoot != nullptr)
         return true;
-    if (m_pPanelTemplate == nullptr && Screens() != nullptr)
-    {
-        m_pPanelTemplate = Screens()->CreateWidget(EUIType_MopUpNumListUI);
-        if (m_pPanelTemplate != nullptr)
-            m_pPanelTemplate->retain();
-    }
-    m_pRoot = m_pPanelTemplate != nullptr ? m_pPanelTemplate->clone() : nullptr;
+    m_pRoot = CCardUI::CloneTemplate(m_pPanelTemplate, EUIType_MopUpNumListUI);
     if (m_pRoot == nullptr)
         return false;
-    m_pRoot->retain();
     CUIBase::BindCtrl(m_pTitle, m_pRoot, TAG_TITLE);
     CUIBase::BindCtrl(m_pExp, m_pRoot, TAG_EXP);
     CUIBase::BindCtrl(m_pGold, m_pRoot, TAG_GOLD);

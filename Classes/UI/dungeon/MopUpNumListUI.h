@@ -4,6 +4,7 @@
 
 namespace engine
 {
+class Layout;
 class Text;
 class Widget;
 }
@@ -32,7 +33,7 @@ public:
     static void ReleaseTemplate();
 
 private:
-    static engine::Widget* m_pPanelTemplate;
+    static engine::Layout* m_pPanelTemplate;
 
     engine::Widget* m_pRoot = nullptr;
     engine::Text* m_pTitle = nullptr;
