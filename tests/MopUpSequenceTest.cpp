@@ -17,6 +17,7 @@
 #include "UI/dungeon/MopUpDropListUI.h"
 #include "UI/dungeon/MopUpNumListUI.h"
 #include "UI/dungeon/MopUpSucceedUI.h"
+#include "UI/dungeon/MopUpUI.h"
 #include "battle/BattleHandle.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
@@ -329,4 +330,48 @@ TEST_F(MopUpSequenceTest, LeavingTheMainScreenFreesTheRowsWhileTheirActionsRun)
     ASSERT_TRUE(Deliver(Sweep(1, {{}})));
     Run(20);
     EXPECT_EQ("T0 D- E X xD0 ", Shown());
+}
+
+TEST_F(MopUpSequenceTest, ConfirmationOffersUpToFiveRunsOfTheEntriesLeft)
+{
+    UseLayout(EUIType_MopUpUI, "MopUpUI");
+    UseLayout(EUIType_ThewNoEnoughUI, "ThewNoEnoughUI");
+    AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 123)->SetText("x%d");
+    m_pStage->SetThew(10);
+    const struct
+    {
+        int nNum;
+        int nEntered;
+        const char* szSeveral; // "" when hidden
+    } cases[] = {{0, 0, "x5"}, {10, 7, "x3"}, {10, 9, ""}, {10, 2, "x5"}};
+    auto* pScreen = dynamic_cast<CMopUpUI*>(m_pUI->CreateGetUI(EUIType_MopUpUI, true));
+    ASSERT_NE(nullptr, pScreen);
+    pScreen->SetFubenBaseId(STAGE);
+    engine::Widget* pRoot = pScreen->GetRootWidget();
+    engine::Widget* pSeveral = pRoot->getWidgetChildByTag(CMopUpUI::TAG_SEVERAL);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nEntered);
+        m_pStage->SetNum(c.nNum);
+        CPlayer::m_pInstance->GetFubenMgr()->GetFubenBaseDataById(STAGE)->nEnterNum = c.nEntered;
+        pSeveral->setVisible(true);
+        m_pUI->HidePanelDirect(EUIType_MopUpUI);
+        m_pUI->ShowPanelDirect(EUIType_MopUpUI);
+        EXPECT_EQ(c.szSeveral, pSeveral->isVisible() ? TextOf(pSeveral) : std::string());
+    }
+    EXPECT_EQ("50", TextOf(pRoot->getWidgetChildByTag(CMopUpUI::TAG_THEW)));
+    Tap(pRoot->getWidgetChildByTag(CMopUpUI::TAG_CANCEL));
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_MopUpUI));
+    m_pUI->ShowPanelDirect(EUIType_MopUpUI);
+
+    // Five runs need 50 stamina: 49 opens the shortage dialog, 50 sends 89 {stage, 5}.
+    Numbers().SetSlot(CDynamicData::SLOT_THEW, 49);
+    Tap(pSeveral);
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_ThewNoEnoughUI));
+    EXPECT_EQ(0u, Queued());
+    Numbers().SetSlot(CDynamicData::SLOT_THEW, 50);
+    Tap(pSeveral);
+    EXPECT_EQ(2u, Queued()); // the link message and 89
+    Tap(pRoot->getWidgetChildByTag(CMopUpUI::TAG_ONCE));
+    EXPECT_EQ(4u, Queued());
 }
