@@ -169,8 +169,8 @@ TEST_F(StarRankTest, ShortBodiesAndRefusedNamesEndTheRowsRead)
         ASSERT_TRUE(Deliver(c.body));
         EXPECT_EQ(c.nShown, List()->getItemCount());
     }
-    // A body without both own numbers shows the screen with no rows.
-    ASSERT_TRUE(Deliver(Body().I(2)));
-    EXPECT_EQ(0, List()->getItemCount());
+    // A body without both own numbers is refused and leaves the rows shown.
+    EXPECT_FALSE(Deliver(Body().I(2)));
+    EXPECT_EQ(1, List()->getItemCount());
     EXPECT_FALSE(CCommondHandle::SendGetFubenStarRankData(30131, 0, 0, 0, nullptr, 0));
 }

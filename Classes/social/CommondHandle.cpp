@@ -70,6 +70,7 @@ const unsigned short REPLY_UPDATE_MAIL = 30126;
 const unsigned short REPLY_UPDATE_FRIEND = 30127;
 const unsigned short REPLY_UPDATE_PARAM = 30128;
 const unsigned short REPLY_STAR_RANK = 30130;
+const unsigned short STAR_RANK_OWN_BYTES = 8;
 const unsigned short REPLY_OPEN_CLOSE = 30131;
 const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
 const unsigned short REPLY_BUY_GOLD = 30134;
@@ -659,6 +660,9 @@ bool CCommondHandle::SendGetFubenStarRankData(unsigned short uId, unsigned int, 
     EndTime(ETimeLogType_FubenStarRank, __func__, __LINE__);
     if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_RANK, pBody, uLength) || Screens() == nullptr)
         return false;
+    // The own rank and stars come first; rows after them are read as far as they go.
+    if (uLength < STAR_RANK_OWN_BYTES)
+        return Refuse(__func__, "short body");
     CFubenStarRankUI* pRank =
         dynamic_cast<CFubenStarRankUI*>(Screens()->CreateGetUI(EUIType_FubenStarRankUI, true));
     if (pRank == nullptr)
