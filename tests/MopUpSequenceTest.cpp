@@ -9,6 +9,7 @@
 #include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
 
+#include "engine/Layout.h"
 #include "engine/ListView.h"
 #include "engine/Text.h"
 
@@ -78,6 +79,7 @@ protected:
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         CPlayer::m_pInstance = new CPlayer();
         AddTableRecord<CConfigInfo>(TABLE_CONFIG, 135)->SetInfo("0.5");
+        AddTableRecord<CConfigInfo>(TABLE_CONFIG, 136)->SetInfo("0.3");
         // The drop action as the shipped table has it; its armature is not in the test folder,
         // so each action ends as soon as it starts.
         CActionData* pAction = AddTableRecord<CActionData>(TABLE_ACTION, CMopUpUIHelper::ACTION_DROP);
@@ -298,6 +300,10 @@ TEST_F(MopUpSequenceTest, NineRunsPlayFiveAndTheFixedDropsCountFive)
     float fClock = 0.0f;
     Trace(fClock);
     EXPECT_EQ("T0 D1 T1 D1 T2 D1 T3 D1 T4 D1 E X xD1 ", Shown());
+    // The list has scrolled down to its last row.
+    engine::ListView* pList = Screen()->GetList();
+    EXPECT_GT(pList->getInnerContainerSize().height, pList->getContentSize().height);
+    EXPECT_FLOAT_EQ(0.0f, pList->getInnerContainer()->getPositionY());
     EXPECT_EQ("10", TextOf(Helper().GetExtraDropListUI()->GetSlot(0)->GetCountLabel()));
 }
 

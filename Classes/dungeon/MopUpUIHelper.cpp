@@ -1,6 +1,8 @@
 #include "dungeon/MopUpUIHelper.h"
 
+#include "engine/Layout.h"
 #include "engine/ListView.h"
+#include "engine/MoveTo.h"
 
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/MopUpDropListUI.h"
@@ -226,10 +228,20 @@ void CMopUpUIHelper::WaitScrollToBottom()
 
 void CMopUpUIHelper::ScrollToBottom(int)
 {
-    if (!IsPlaying() || GetSucceedUI()->GetList() == nullptr)
+    engine::ListView* pList = IsPlaying() ? GetSucceedUI()->GetList() : nullptr;
+    if (pList == nullptr)
         return;
-    GetSucceedUI()->GetList()->refreshView();
-    GetSucceedUI()->GetList()->jumpToBottom();
+    pList->refreshView();
+    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
+    const float fSeconds = pConfig != nullptr ? pConfig->GetFloat(EConfig_MopUpScrollTime) : 0.0f;
+    engine::Layout* pInner = pList->getInnerContainer();
+    pInner->stopAllActions();
+    if (fSeconds <= 0.0f)
+    {
+        pList->jumpToBottom();
+        return;
+    }
+    pInner->runAction(engine::MoveTo::create(fSeconds, engine::Vec2(pInner->getPositionX(), 0.0f)));
 }
 
 void CMopUpUIHelper::ShowSucceedUI()

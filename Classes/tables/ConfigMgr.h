@@ -61,6 +61,7 @@ enum EConfigType : int
     EConfig_DropLootOffsetY = 133,
     EConfig_DropLootEndScale = 134,
     EConfig_MopUpWait = 135,       // seconds between the steps of a sweep result
+    EConfig_MopUpScrollTime = 136, // seconds the sweep result list scrolls to its end
     EConfig_BloodEaseTime = 139,
     EConfig_RoundBlinkTime = 141, // blink interval of a monster's last answer before its skill
     EConfig_AtkReviseLow = 142,   // attack revisions marked as strong and as very strong
