@@ -285,7 +285,7 @@ TEST_F(CardResultPanelsTest, TheHeroSummaryTakesALaterFormsSkillsButOnlyItsOwnTa
 
     pSummary->RefreshUIByItemID(41);
     Tap(Ctrl(pSummary, CHeroAbstractUI::TAG_SOURCE));
-    EXPECT_EQ(555, pSource->GetItemId());
+    EXPECT_EQ(555, pSource->m_nItemID);
     Tap(Ctrl(pSummary, CHeroAbstractUI::TAG_CLOSE));
     EXPECT_FALSE(pSummary->GetVisible());
 }

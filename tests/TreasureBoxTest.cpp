@@ -486,6 +486,8 @@ TEST_F(TreasureBoxTest, DrawRepliesApplyTheEntriesAndTakeThePriceWithoutWrapping
     // 30111 sets the points; a count above the int range is held at it.
     ASSERT_TRUE(Reply(30111, Body().I(42)));
     EXPECT_EQ(42, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT));
+    ASSERT_TRUE(Reply(30111, Body().I(-1))); // u32 4294967295
+    EXPECT_EQ(INT_MAX, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT));
     ASSERT_TRUE(Reply(30107, Entry(0, 0, ITEM, 0xFFFFFFF0u)));
     EXPECT_EQ(INT_MAX, static_cast<int>(reinterpret_cast<intptr_t>(m_vecKeys[2]->m_vParams.back().GetObj())));
 }

@@ -344,7 +344,9 @@ bool CTreasureBoxHandle::ReflushFriendPoint(unsigned short uId, unsigned int, un
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uPoints = pack.Pop<uint32_t>();
-    ThePlayer()->GetDynamicData()->SetSlot(CDynamicData::SLOT_FRIEND_POINT, static_cast<int>(uPoints));
+    // The slot is signed: points beyond its range are held at it.
+    ThePlayer()->GetDynamicData()->SetSlot(CDynamicData::SLOT_FRIEND_POINT,
+                                           static_cast<int>(std::min<uint32_t>(uPoints, INT_MAX)));
     RefreshFriendPanel();
     return true;
 }

@@ -2,16 +2,13 @@
 
 #include "UI/framework/UIBase.h"
 
-// Where a card or item comes from (screen type 56). Its opener names the item whose sources
-// it lists, then shows it.
+// Where a card or item comes from (screen type 56). Its opener writes the id to list into
+// m_nItemID, then calls OnShowPanel.
 class CCardOriginSourceUI : public CUIBase
 {
 public:
     CCardOriginSourceUI() = default;
 
-    void SetItemId(int nItemId) { m_nItemId = nItemId; }
-    int GetItemId() const { return m_nItemId; }
-
-private:
-    int m_nItemId = 0;
+    // Ids of 1000 and above are equipment, lower ones items; 0 after closing.
+    int m_nItemID = 0;
 };

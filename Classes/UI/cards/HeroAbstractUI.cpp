@@ -137,6 +137,6 @@ void CHeroAbstractUI::OnSource(engine::Ref* pSender, engine::TouchEventType eTyp
         pButton != nullptr ? FindRecord<CCardParam>(TABLE_CARD, pButton->getIntUserData()) : nullptr;
     if (pSource == nullptr || pCard == nullptr)
         return;
-    pSource->SetItemId(pCard->GetCardEvolutionNeedItemID(pCard->GetFirstStar()));
+    pSource->m_nItemID = pCard->GetCardEvolutionNeedItemID(pCard->GetFirstStar());
     pSource->OnShowPanel();
 }
