@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,12 +22,15 @@
 #include "UI/cards/CardOriginSourceUI.h"
 #include "UI/cards/CardUI.h"
 #include "UI/cards/EquipHeadBig.h"
+#include "UI/cards/EquipStrength.h"
 #include "UI/cards/ItemDetailUI.h"
 #include "UI/cards/ItemPackageUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/TableBtn.h"
+#include "cards/CardHandle.h"
 #include "core/MsgCenterMgr.h"
+#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
@@ -35,6 +40,7 @@
 #include "player/DynamicData.h"
 #include "player/PropsContainer.h"
 #include "tables/CardParam.h"
+#include "tables/EquipNeed.h"
 #include "tables/EquipParam.h"
 #include "tables/Fuben.h"
 #include "tables/FubenBase.h"
@@ -78,7 +84,8 @@ protected:
                                                                         {93, "EquipHeadBig"},
                                                                         {25, "ItemPackageUI"},
                                                                         {26, "ItemDetailUI"},
-                                                                        {56, "CardOriginSourceUI"}})
+                                                                        {56, "CardOriginSourceUI"},
+                                                                        {98, "EquipStrength"}})
         {
             CUIConfig* pRow = new CUIConfig();
             pRow->SetId(row.first);
@@ -113,7 +120,9 @@ protected:
         pEquip->PushStuff(PIECE, 2);
         pEquip->SetEquipPropValue(1, 12.0f);
         AddTableRecord<CEquipParam>(TABLE_EQUIP, PLAIN_EQUIP)->SetName("Stick");
-        AddTableRecord<CCardParam>(TABLE_CARD, CARD)->SetHeroType(1);
+        CCardParam* pCardRecord = AddTableRecord<CCardParam>(TABLE_CARD, CARD);
+        pCardRecord->SetHeroType(1);
+        pCardRecord->SetCardAdvanceNeedEquip(0, EQUIP);
 
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         CPlayer::m_pInstance = new CPlayer();
@@ -342,6 +351,7 @@ TEST_F(ItemScreensTest, ACardSlotsDetailOffersPutOnStrengthenRecipeOrSources)
     EXPECT_FLOAT_EQ(static_cast<float>(EQUIP), Posts("EquipStrength_RefUI")[0].GetFloat());
     EXPECT_EQ("2", Posts("EquipStrength_RefUI")[0].GetString());
     EXPECT_FALSE(pDetail->GetVisible());
+    m_pUI->HidePanelDirect(EUIType_EquipStrength);
     m_pCard->LoadEquip(2, EQUIP, 30);
     pDetail = Detail();
     pDetail->RefEquip(CARD, EQUIP, 2);
@@ -494,4 +504,95 @@ TEST_F(ItemScreensTest, TheSourcesListOpenStagesAndJumpToThem)
     EXPECT_EQ(2, m_pStageList->m_nShows); // once shown, once again after the selection
     EXPECT_EQ(1, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
     EXPECT_EQ(1, Numbers().GetSlot(CDynamicData::SLOT_CUR_MAP));
+}
+
+TEST_F(ItemScreensTest, StrengtheningStopsAtThePlayersLevelAndRunsAutomaticallyOncePerSecond)
+{
+    ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
+    CCardHandle handle;
+    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
+    handle.RegistAllSysTemHandle();
+    for (int nLevel = 1; nLevel <= 40; ++nLevel)
+        AddTableRecord<CEquipNeed>(TABLE_EQUIP_NEED, nLevel)->SetLevelUpNeedMoney(100);
+    CTimeMgr* pClock = CGameLogicMgr::m_pInstance->GetTimeMgr();
+    const unsigned int uStart = 1717200000;
+    const auto setClock = [pClock](unsigned int uSeconds)
+    {
+        pClock->SetTimeOffset(uSeconds);
+        pClock->UpdateTime();
+    };
+    setClock(uStart);
+    m_pCard->LoadEquip(0, EQUIP, 30);
+    Numbers().SetGold(1000);
+    m_pUI->ShowPanelDirect(EUIType_EquipStrength);
+    CEquipStrength* pStrength = m_pUI->FindUI<CEquipStrength>(EUIType_EquipStrength);
+    ASSERT_NE(nullptr, pStrength);
+    CMsgParam open(CARD);
+    open.SetFloat(static_cast<float>(EQUIP));
+    open.SetString("0");
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("EquipStrength_RefUI", open);
+    engine::Widget* pRoot = pStrength->GetRootWidget();
+    // At the player's level: prompt 26, nothing sent, no next-level lines; one positive property.
+    EXPECT_EQ("30/30", TextOf(pRoot->getWidgetChildByTag(CEquipStrength::TAG_LEVEL)));
+    EXPECT_FALSE(pRoot->getWidgetChildByTag(CEquipStrength::TAG_NEXT_LINE)->isVisible());
+    EXPECT_TRUE(pRoot->getWidgetChildByTag(137)->isVisible());
+    EXPECT_FALSE(pRoot->getWidgetChildByTag(138)->isVisible());
+    EXPECT_FALSE(pRoot->getWidgetChildByTag(140)->isVisible());
+    EXPECT_FALSE(pRoot->getWidgetChildByTag(143)->isVisible());
+    size_t nTips = TipCount();
+    Tap(pRoot->getWidgetChildByTag(CEquipStrength::TAG_STRENGTHEN));
+    Tap(pRoot->getWidgetChildByTag(CEquipStrength::TAG_AUTO));
+    EXPECT_EQ(nTips + 2, TipCount());
+    EXPECT_FALSE(pStrength->IsAutoRunning());
+
+    // Too little gold: silence.
+    m_pCard->LoadEquip(0, EQUIP, 5);
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("EquipStrength_RefUI", open);
+    EXPECT_TRUE(pRoot->getWidgetChildByTag(140)->isVisible());
+    Numbers().SetGold(99);
+    nTips = TipCount();
+    Tap(pRoot->getWidgetChildByTag(CEquipStrength::TAG_STRENGTHEN));
+    EXPECT_EQ(nTips, TipCount());
+    frames(5);
+    EXPECT_TRUE(Requests(0).empty());
+
+    // Automatic: the first at once, none until its reply, then one a game-clock second.
+    Numbers().SetGold(1000);
+    m_server.SetReply(103, {CLoopbackGameServer::SStep::Write(
+                               CLoopbackGameServer::MakeFrame(30077, Body().I(CARD).I(0).I(6).U64(900)))});
+    Tap(pRoot->getWidgetChildByTag(CEquipStrength::TAG_AUTO));
+    EXPECT_TRUE(pStrength->IsAutoRunning());
+    EXPECT_EQ(1u, Requests(2).size());
+    setClock(uStart + 5);
+    frames(3);
+    EXPECT_TRUE(pStrength->IsWaitingFirstReply());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pStrength->IsWaitingFirstReply() && std::chrono::steady_clock::now() < deadline)
+    {
+        CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(pStrength->IsWaitingFirstReply());
+    EXPECT_EQ(6, m_pCard->GetCurEquipLevel(0));
+    m_server.ClearScripts();
+    frames(3);
+    EXPECT_EQ(2u, Requests(4).size());
+    frames(3); // the same second: nothing more
+    EXPECT_EQ(2u, Requests(0).size());
+    setClock(uStart + 6);
+    frames(3);
+    EXPECT_EQ(3u, Requests(6).size());
+    // The gold runs out: the mode ends with no message.
+    Numbers().SetGold(0);
+    setClock(uStart + 7);
+    frames(3);
+    EXPECT_FALSE(pStrength->IsAutoRunning());
+    EXPECT_EQ(3u, Requests(0).size());
+
+    // Hiding stops a running mode.
+    Numbers().SetGold(1000);
+    Tap(pRoot->getWidgetChildByTag(CEquipStrength::TAG_AUTO));
+    EXPECT_TRUE(pStrength->IsAutoRunning());
+    m_pUI->HidePanelDirect(EUIType_EquipStrength);
+    EXPECT_FALSE(pStrength->IsAutoRunning());
 }
