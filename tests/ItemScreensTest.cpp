@@ -319,13 +319,17 @@ TEST_F(ItemScreensTest, ACardSlotsDetailOffersPutOnStrengthenRecipeOrSources)
         EXPECT_EQ(c.bRecipeButton, DetailCtrl(82, 93)->isVisible());
         EXPECT_EQ(c.bStrengthen, DetailCtrl(82, 94)->isVisible());
         if (c.bWorn)
+        {
             EXPECT_EQ("Level 5", TextOf(DetailCtrl(0, 11)));
+        }
         else
         {
             EXPECT_EQ(c.bLevel, DetailCtrl(82, 92)->isVisible());
             EXPECT_EQ(!c.bLevel, DetailCtrl(82, 163)->isVisible());
             if (!c.bLevel)
+            {
                 EXPECT_EQ("Needs level 20", TextOf(DetailCtrl(82, 163)));
+            }
         }
     }
 

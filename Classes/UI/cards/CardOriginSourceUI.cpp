@@ -40,8 +40,6 @@ const int CCardOriginSourceUI::TAG_ROW_DIFFICULTY[ROWS] = {50, 56, 62};
 namespace
 {
 const int FIRST_EQUIP_ID = 1000;
-const engine::Color3B WHITE(255, 255, 255);
-const engine::Color3B RED(255, 0, 0);
 
 void Show(engine::Widget* pWidget, bool bVisible)
 {
@@ -80,8 +78,6 @@ void ReleaseIcon(CCardUI*& pIcon)
 CCardOriginSourceUI::~CCardOriginSourceUI()
 {
     ReleaseIcon(m_pIcon);
-    for (CCardUI*& pRowIcon : m_pRowIcons)
-        ReleaseIcon(pRowIcon);
     if (m_pEquip != nullptr)
     {
         if (m_pEquip->GetRootWidget() != nullptr)
@@ -102,19 +98,8 @@ bool CCardOriginSourceUI::DoDataExchange()
     BindCtrl(m_pTextHolder, TAG_TEXT);
     BindCtrl(m_pUnused, TAG_UNUSED);
     for (int i = 0; i < ROWS; ++i)
-    {
-        if (BindCtrl(m_pRows[i], TAG_ROWS[i]) == nullptr)
-            continue;
-        m_pRows[i]->setTouchEnabled(true);
-        BindCtrl(m_pRowIconHolders[i], m_pRows[i], TAG_ROW_ICON[i]);
-        BindCtrl(m_pRowMap[i], m_pRows[i], TAG_ROW_MAP[i]);
-        BindCtrl(m_pRowStage[i], m_pRows[i], TAG_ROW_STAGE[i]);
-        BindCtrl(m_pRowEntries[i], m_pRows[i], TAG_ROW_ENTRIES[i]);
-        BindCtrl(m_pRowDifficulty[i], m_pRows[i], TAG_ROW_DIFFICULTY[i]);
-        if (m_pRowIcons[i] == nullptr)
-            m_pRowIcons[i] = CCardUI::CreateInHolder(m_pRowIconHolders[i], ECardUIType_CardHead);
-        m_pRows[i]->setVisible(false);
-    }
+        m_rows[i].Bind(m_pRoot, EUIType_CardOriginSourceUI, TAG_ROWS[i], TAG_ROW_ICON[i], TAG_ROW_MAP[i],
+                       TAG_ROW_STAGE[i], TAG_ROW_ENTRIES[i], TAG_ROW_DIFFICULTY[i]);
     if (m_pIcon == nullptr && m_pIconHolder != nullptr)
     {
         m_pIcon = CCardUI::CreateInHolder(m_pIconHolder, ECardUIType_CardHead);
@@ -151,9 +136,9 @@ bool CCardOriginSourceUI::DoEventAdd()
 {
     if (!AddTouchEvent<CCardOriginSourceUI>(m_pClose, &CCardOriginSourceUI::OnClose))
         return false;
-    for (engine::Widget* pRow : m_pRows)
+    for (const CFubenSourceRow& row : m_rows)
     {
-        if (!AddTouchEvent<CCardOriginSourceUI>(pRow, &CCardOriginSourceUI::SelectWay))
+        if (!AddTouchEvent<CCardOriginSourceUI>(row.GetRow(), &CCardOriginSourceUI::SelectWay))
             return false;
     }
     return true;
@@ -172,8 +157,8 @@ void CCardOriginSourceUI::HidTranscript()
     Show(m_pRichText, true);
     for (engine::Widget* pHeader : m_pHeaders)
         Show(pHeader, false);
-    for (engine::Widget* pRow : m_pRows)
-        Show(pRow, false);
+    for (const CFubenSourceRow& row : m_rows)
+        Show(row.GetRow(), false);
     Show(m_pIcon != nullptr ? m_pIcon->GetRoot() : nullptr, false);
     Show(m_pEquip != nullptr ? m_pEquip->GetRootWidget() : nullptr, false);
 }
@@ -259,55 +244,9 @@ void CCardOriginSourceUI::SourcePackaging()
     }
 }
 
-bool CCardOriginSourceUI::IsStageOpen(int nStage)
-{
-    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
-    CPlayer* pPlayer = ThePlayer();
-    if (pStage == nullptr || pPlayer == nullptr)
-        return false;
-    const CFubenMgr* pProgress = pPlayer->GetFubenMgr();
-    return pProgress->GetFrontFubenIsPassed(pStage->GetOwnerId()) &&
-           pProgress->GetFrontFubenBaseIsPassed(nStage) &&
-           pPlayer->GetDynamicData()->GetCurLevel() >= pStage->GetNeedLevel();
-}
-
 bool CCardOriginSourceUI::SetWayData(int nRow, int nStage)
 {
-    const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
-    const CFuben* pMap = pStage != nullptr ? FindRecord<CFuben>(TABLE_FUBEN, pStage->GetOwnerId()) : nullptr;
-    if (pMap == nullptr || nRow < 0 || nRow >= ROWS || m_pRows[nRow] == nullptr)
-        return false;
-    if (FindRecord<CCardParam>(TABLE_CARD, pStage->GetBoss()) != nullptr && m_pRowIcons[nRow] != nullptr)
-    {
-        m_pRowIcons[nRow]->SetCardHeadByItemID(EUIType_CardOriginSourceUI, pStage->GetBoss());
-        Show(m_pRowIconHolders[nRow], true);
-    }
-    SetText(m_pRowMap[nRow], pMap->GetName());
-    SetText(m_pRowStage[nRow], pStage->GetName());
-    const int nDifficulty = pMap->GetDifficult();
-    if (nDifficulty >= 1 && nDifficulty <= 4)
-        SetText(m_pRowDifficulty[nRow], UIText(TEXT_DIFFICULTY_FIRST + nDifficulty - 1));
-    engine::Text* pEntries = m_pRowEntries[nRow];
-    SetText(pEntries, " ");
-    if (pEntries != nullptr)
-        pEntries->setColor(WHITE);
-    if (IsStageOpen(nStage))
-    {
-        const FubenBaseData* pData = ThePlayer()->GetFubenMgr()->GetFubenBaseDataById(nStage);
-        if (pStage->GetNum() > 0 && pData != nullptr)
-            SetText(pEntries, std::to_string(pData->nEnterNum) + "/" + std::to_string(pStage->GetNum()));
-        else
-            SetText(pEntries, "");
-        m_pRows[nRow]->setIntUserData(nStage);
-    }
-    else
-    {
-        SetText(pEntries, UIText(TEXT_CLOSED));
-        if (pEntries != nullptr)
-            pEntries->setColor(RED);
-    }
-    m_pRows[nRow]->setVisible(true);
-    return true;
+    return nRow >= 0 && nRow < ROWS && m_rows[nRow].Fill(nStage, true);
 }
 
 void CCardOriginSourceUI::ResetUIData()
@@ -315,13 +254,8 @@ void CCardOriginSourceUI::ResetUIData()
     Show(m_pRichText, false);
     for (engine::Widget* pHeader : m_pHeaders)
         Show(pHeader, true);
-    for (engine::Widget* pRow : m_pRows)
-    {
-        if (pRow == nullptr)
-            continue;
-        pRow->setVisible(false);
-        pRow->setIntUserData(0);
-    }
+    for (CFubenSourceRow& row : m_rows)
+        row.Reset();
     Show(m_pEquip != nullptr ? m_pEquip->GetRootWidget() : nullptr, false);
     Show(m_pIcon != nullptr ? m_pIcon->GetRoot() : nullptr, false);
 }
@@ -351,7 +285,7 @@ void CCardOriginSourceUI::SelectWay(engine::Ref* pSender, engine::TouchEventType
         return;
     const int nStage = pRow->getIntUserData();
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
-    if (pStage == nullptr || !IsStageOpen(nStage) || Screens() == nullptr)
+    if (pStage == nullptr || !CFubenSourceRow::IsStageOpen(nStage, true) || Screens() == nullptr)
         return;
     HidePanelDirect(EUIType_CardOriginSourceUI);
     HidePanelDirect(EUIType_HeroAbstractUI);

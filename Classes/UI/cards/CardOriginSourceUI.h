@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "UI/cards/FubenSourceRow.h"
+
 #include "UI/framework/UIBase.h"
 
 class CCardUI;
@@ -37,8 +39,6 @@ public:
     static const int TAG_ROW_ENTRIES[ROWS];
     static const int TAG_ROW_DIFFICULTY[ROWS];
     static const int TEXT_OWNED = 5;
-    static const int TEXT_CLOSED = 6;
-    static const int TEXT_DIFFICULTY_FIRST = 7; // 7 to 10 for difficulties 1 to 4
 
     CCardOriginSourceUI() = default;
     ~CCardOriginSourceUI() override;
@@ -55,9 +55,6 @@ public:
     bool SetWayData(int nRow, int nStage);
     void ResetUIData();
     void ClearOriginText();
-    // An open stage can be entered: its map open, every earlier stage starred, the level
-    // reached.
-    static bool IsStageOpen(int nStage);
 
     engine::RichText* GetOriginText() const { return m_pRichText; }
     CCardUI* GetIcon() const { return m_pIcon; }
@@ -77,7 +74,7 @@ private:
 
     CCardUI* m_pIcon = nullptr;
     CEquipHeadBig* m_pEquip = nullptr;
-    CCardUI* m_pRowIcons[ROWS] = {};
+    CFubenSourceRow m_rows[ROWS];
     engine::RichText* m_pRichText = nullptr;
 
     engine::Button* m_pClose = nullptr;
@@ -87,10 +84,4 @@ private:
     engine::Widget* m_pHeaders[3] = {};
     engine::Widget* m_pTextHolder = nullptr;
     engine::Widget* m_pUnused = nullptr;
-    engine::Widget* m_pRows[ROWS] = {};
-    engine::Widget* m_pRowIconHolders[ROWS] = {};
-    engine::Text* m_pRowMap[ROWS] = {};
-    engine::Text* m_pRowStage[ROWS] = {};
-    engine::Text* m_pRowEntries[ROWS] = {};
-    engine::Text* m_pRowDifficulty[ROWS] = {};
 };
