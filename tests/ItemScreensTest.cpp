@@ -21,6 +21,7 @@
 
 #include "UI/cards/CardOriginSourceUI.h"
 #include "UI/cards/CardUI.h"
+#include "UI/cards/EquipAdvanceUI.h"
 #include "UI/cards/EquipHeadBig.h"
 #include "UI/cards/EquipStrength.h"
 #include "UI/cards/ItemDetailUI.h"
@@ -29,6 +30,7 @@
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/TableBtn.h"
 #include "cards/CardHandle.h"
+#include "cards/CardHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
@@ -85,7 +87,8 @@ protected:
                                                                         {25, "ItemPackageUI"},
                                                                         {26, "ItemDetailUI"},
                                                                         {56, "CardOriginSourceUI"},
-                                                                        {98, "EquipStrength"}})
+                                                                        {98, "EquipStrength"},
+                                                                        {99, "EquipAdvanceUI"}})
         {
             CUIConfig* pRow = new CUIConfig();
             pRow->SetId(row.first);
@@ -373,6 +376,7 @@ TEST_F(ItemScreensTest, ACardSlotsDetailOffersPutOnStrengthenRecipeOrSources)
     EXPECT_EQ(2, pDetail->m_nStartMark);
     EXPECT_FALSE(pDetail->m_bPieceMark);
     AddTableRecord<CEquipParam>(TABLE_EQUIP, EQUIP)->SetNextId(9999);
+    m_pUI->HidePanelDirect(EUIType_EquipAdvanceUI);
     pDetail = Detail();
     pDetail->RefEquip(CARD, EQUIP, 1);
     nTips = TipCount();
@@ -599,4 +603,131 @@ TEST_F(ItemScreensTest, StrengtheningStopsAtThePlayersLevelAndRunsAutomaticallyO
     EXPECT_TRUE(pStrength->IsAutoRunning());
     m_pUI->HidePanelDirect(EUIType_EquipStrength);
     EXPECT_FALSE(pStrength->IsAutoRunning());
+}
+
+TEST_F(ItemScreensTest, TheAdvanceScreenDrillsIntoMaterialsAndActsOnWhatItShows)
+{
+    ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
+    CCardHandle handle;
+    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
+    handle.RegistAllSysTemHandle();
+    const int RECIPE_ITEM = 21; // made from 3 of PLAIN_ITEM
+    const int PLAIN_ITEM = 22;  // no recipe: dropped by stages 1 and 3
+    const int MAT_EQUIP = 1005;
+    const int ADV = 1003; // four materials, made for 500 gold
+    Item(RECIPE_ITEM, EItemType_Normal, 1, 0)->SetStuff(PLAIN_ITEM, 3);
+    AddTableRecord<CItemParam>(TABLE_ITEM, RECIPE_ITEM)->SetComposeMoney(50);
+    Item(PLAIN_ITEM, EItemType_Normal, 1, 0)->SetItemSource("3|1|3");
+    Item(23, EItemType_Normal, 1, 0);
+    AddTableRecord<CEquipParam>(TABLE_EQUIP, MAT_EQUIP)->SetName("Ring");
+    CEquipParam* pAdv = AddTableRecord<CEquipParam>(TABLE_EQUIP, ADV);
+    pAdv->SetName("Blade");
+    pAdv->SetNextId(PLAIN_EQUIP);
+    pAdv->SetComposeMoney(500);
+    pAdv->SetEquipPropValue(0, 50.0f);
+    for (const auto& stuff :
+         std::vector<std::pair<int, int>>{{RECIPE_ITEM, 2}, {PLAIN_ITEM, 5}, {MAT_EQUIP, 1}, {23, 1}})
+        pAdv->PushStuff(stuff.first, stuff.second);
+    CFuben* pMap = AddTableRecord<CFuben>(TABLE_FUBEN, 1);
+    pMap->SetName("Forest");
+    for (int nStage : {1, 3})
+    {
+        CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
+        pStage->SetOwnerId(1);
+        pStage->SetName("Stage " + std::to_string(nStage));
+        pMap->AddFubenBase(nStage);
+    }
+    // Prompt 29 shows nothing here, so a tip is prompt 17.
+    AddTableRecord<CPrompt>(TABLE_PROMPT, EPrompt_GoldShort)->SetInfo("Not enough gold");
+    AddTableRecord<CPrompt>(TABLE_PROMPT, EPrompt_GoldShort)->SetType(1);
+    AddTableRecord<CPrompt>(TABLE_PROMPT, EPrompt_GoldShort)->SetPromptTime(2);
+
+    m_pUI->ShowPanelDirect(EUIType_EquipAdvanceUI);
+    CEquipAdvanceUI* pAdvance = m_pUI->FindUI<CEquipAdvanceUI>(EUIType_EquipAdvanceUI);
+    ASSERT_NE(nullptr, pAdvance);
+    engine::Widget* pPanel =
+        pAdvance->GetRootWidget()->getWidgetChildByTag(CEquipAdvanceUI::TAG_ADVANCE_PANEL);
+    const auto open = [&]()
+    {
+        CMsgParam param(CARD);
+        param.SetFloat(static_cast<float>(ADV));
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("EquipAdvance_Ref", param);
+    };
+    Bag().AddProps(RECIPE_ITEM, 1, EItemSource_Default);
+    Bag().AddProps(PLAIN_ITEM, 5, EItemSource_Default);
+    open();
+    EXPECT_TRUE(pPanel->isVisible());
+    // Three of the four materials; enough is white, short is red.
+    EXPECT_EQ("1/2", TextOf(pPanel->getWidgetChildByTag(138)));
+    EXPECT_EQ(engine::Color3B(255, 0, 0), pPanel->getWidgetChildByTag(138)->getColor());
+    EXPECT_EQ("5/5", TextOf(pPanel->getWidgetChildByTag(139)));
+    EXPECT_EQ(engine::Color3B(255, 255, 255), pPanel->getWidgetChildByTag(139)->getColor());
+    EXPECT_EQ("0/1", TextOf(pPanel->getWidgetChildByTag(140)));
+    EXPECT_EQ("500", TextOf(pPanel->getWidgetChildByTag(CEquipAdvanceUI::TAG_ADVANCE_COST)));
+
+    // Slot 0 at depth 0 does nothing; short gold is prompt 17 even with materials short.
+    pAdvance->OnClickTopUI();
+    EXPECT_EQ(0, pAdvance->GetDepth());
+    Numbers().SetGold(100);
+    size_t nTips = TipCount();
+    pAdvance->OnClickAdvance();
+    EXPECT_EQ(nTips + 1, TipCount());
+    Numbers().SetGold(10000);
+    nTips = TipCount();
+    pAdvance->OnClickAdvance();
+    EXPECT_EQ(nTips, TipCount());
+    frames(3);
+    EXPECT_TRUE(Requests(0).empty());
+
+    // A material without a recipe opens its sources at depth 1, a recipe's material at depth 2.
+    pAdvance->OnClickMaterial(PLAIN_ITEM);
+    EXPECT_EQ(1, pAdvance->GetDepth());
+    engine::Widget* pSources =
+        pAdvance->GetRootWidget()->getWidgetChildByTag(CEquipAdvanceUI::TAG_SOURCE_PANEL);
+    EXPECT_TRUE(pSources->isVisible());
+    EXPECT_EQ("Stage 1", TextOf(pSources->getWidgetChildByTag(47)->getWidgetChildByTag(15)));
+    EXPECT_EQ("Stage 3", TextOf(pSources->getWidgetChildByTag(51)->getWidgetChildByTag(54)));
+    EXPECT_FALSE(pSources->getWidgetChildByTag(57)->isVisible());
+    pAdvance->OnClickTopUI();
+    EXPECT_EQ(0, pAdvance->GetDepth());
+    pAdvance->OnClickMaterial(RECIPE_ITEM);
+    EXPECT_EQ(EPanelType_Compose1, pAdvance->GetPanelType());
+    EXPECT_EQ(1, pAdvance->GetDepth());
+    pAdvance->OnClickCompseMaterial(PLAIN_ITEM);
+    EXPECT_EQ(2, pAdvance->GetDepth());
+    EXPECT_TRUE(pSources->isVisible());
+
+    // Back on panel 0 through slot 0, the button makes the equipment shown (106), not the
+    // item drilled into before (105).
+    pAdvance->OnClickTopUI();
+    EXPECT_TRUE(pPanel->isVisible());
+    EXPECT_EQ(nullptr, pAdvance->GetComposeItemParam(EPanelType_Compose1));
+    Bag().AddProps(RECIPE_ITEM, 1, EItemSource_Default);
+    Bag().AddProps(MAT_EQUIP, 1, EItemSource_Default);
+    Bag().AddProps(23, 1, EItemSource_Default);
+    CItemDetailUI* pDetail = dynamic_cast<CItemDetailUI*>(m_pUI->CreateGetUI(EUIType_ItemDetailUI, true));
+    ASSERT_NE(nullptr, pDetail);
+    pDetail->SetCrossTriple(CARD, ADV, 3);
+    m_server.SetReply(
+        106, {CLoopbackGameServer::SStep::Write(CLoopbackGameServer::MakeFrame(30080, Body().I(ADV)))});
+    pAdvance->OnClickAdvance();
+    EXPECT_EQ(1, Player().GetCardHelper()->m_nComposeFrom);
+    // The reply puts the new equipment on the card's slot (102) and closes the screen.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Requests(0).size() < 2 && std::chrono::steady_clock::now() < deadline)
+    {
+        CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ((std::vector<unsigned>{106, 102}), Requests(0));
+    EXPECT_FALSE(pAdvance->GetVisible());
+
+    // After a composition the advance panel shows again and a material opens as panel 1.
+    m_pUI->ShowPanelDirect(EUIType_EquipAdvanceUI);
+    open();
+    pAdvance->OnClickMaterial(RECIPE_ITEM);
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("EquipAdvance_PieceCompose");
+    EXPECT_TRUE(pPanel->isVisible());
+    pAdvance->OnClickMaterial(RECIPE_ITEM);
+    EXPECT_EQ(EPanelType_Compose1, pAdvance->GetPanelType());
 }
