@@ -20,6 +20,7 @@
 #include "shop/ShopSend.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
+#include "tables/ItemParam.h"
 #include "tables/Shop.h"
 #include "tables/ShopParam.h"
 #include "tables/TableDataMgr.h"
@@ -410,4 +411,12 @@ std::string CShopHelper::GetCurreyImage(ECurrencyType eCurrency) const
     if (pConfig == nullptr || nIndex < 0 || nIndex >= 7)
         return std::string();
     return pConfig->GetString(ICONS[nIndex]);
+}
+
+std::string CShopHelper::GetGoodsCoinImage(const CShopParam& goods) const
+{
+    if (goods.GetCurrencyType() != CURRENCY_ITEM)
+        return GetCurreyImage(goods.GetCurrencyType());
+    const CItemParam* pExchange = FindRecord<CItemParam>(TABLE_ITEM, static_cast<int>(goods.GetCostItem()));
+    return pExchange != nullptr ? pExchange->GetIcon() : std::string();
 }

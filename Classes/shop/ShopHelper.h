@@ -10,6 +10,7 @@
 // Refresh schedule of the shops and money checks before a purchase. The refresh points
 // come from configuration string 32: a "|" list of configuration rows, each "hour|minute".
 class CShopItemInfoUI;
+class CShopParam;
 
 class CShopHelper
 {
@@ -79,6 +80,9 @@ public:
     uint64_t GetCurrey(ECurrencyType eCurrency, int nItem) const;
     // The icon picture of a currency; "" outside 1 to 7.
     std::string GetCurreyImage(ECurrencyType eCurrency) const;
+    // The price icon of a goods row: its exchange item's picture for currency 3, else the
+    // currency's icon.
+    std::string GetGoodsCoinImage(const CShopParam& goods) const;
 
     // Whether the player holds the amount in that currency; when short, the currency's
     // shortage tip (none for rune, whose callers offer the recharge, nor for items). False

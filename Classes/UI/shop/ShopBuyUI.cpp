@@ -98,15 +98,9 @@ void CShopBuyUI::UpdateUI()
     const CShopParam* pRow = FindRecord<CShopParam>(TABLE_SHOP_PARAM, m_nGoodsId);
     if (pRow == nullptr)
         return;
-    std::string strCoin;
-    if (pRow->GetCurrencyType() == CURRENCY_ITEM)
-    {
-        if (const CItemParam* pExchange =
-                FindRecord<CItemParam>(TABLE_ITEM, static_cast<int>(pRow->GetCostItem())))
-            strCoin = pExchange->GetIcon();
-    }
-    else if (Logic() != nullptr && Logic()->GetShopHelper() != nullptr)
-        strCoin = Logic()->GetShopHelper()->GetCurreyImage(pRow->GetCurrencyType());
+    const std::string strCoin = Logic() != nullptr && Logic()->GetShopHelper() != nullptr
+                                    ? Logic()->GetShopHelper()->GetGoodsCoinImage(*pRow)
+                                    : std::string();
     if (!strCoin.empty() && m_pCoin != nullptr && Screens() != nullptr)
         Screens()->LoadCtrlTexture(m_pCoin, strCoin);
     CUIToolHelper::SetCtrlText(m_pPrice, std::to_string(pRow->GetPrice()));

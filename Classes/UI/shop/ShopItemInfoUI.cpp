@@ -182,15 +182,9 @@ void CShopItemInfoUI::SetItem(const CShopParam* pRow, EShopType eShop, unsigned 
         }
     }
 
-    std::string strCoin;
-    if (pRow->GetCurrencyType() == CURRENCY_ITEM)
-    {
-        if (const CItemParam* pExchange =
-                FindRecord<CItemParam>(TABLE_ITEM, static_cast<int>(pRow->GetCostItem())))
-            strCoin = pExchange->GetIcon();
-    }
-    else if (Logic() != nullptr && Logic()->GetShopHelper() != nullptr)
-        strCoin = Logic()->GetShopHelper()->GetCurreyImage(pRow->GetCurrencyType());
+    const std::string strCoin = Logic() != nullptr && Logic()->GetShopHelper() != nullptr
+                                    ? Logic()->GetShopHelper()->GetGoodsCoinImage(*pRow)
+                                    : std::string();
     if (!strCoin.empty() && half.pCoin != nullptr && Screens() != nullptr)
     {
         const engine::Size size = half.pCoin->getContentSize();
