@@ -261,12 +261,15 @@ TEST_F(ShopScreensTest, TheSalePanelShowsFourAndSellsEvery)
         pBag->AddProps(nId, 2, EItemSource_Default);
     pBag->AddProps(3001, 1, EItemSource_Default);
     Helper()->SetShopEntry(CShopHelper::SHOP_ENTRY_HOME);
-    m_pUI->ShowPanel(EUIType_ShopUI);
+    EXPECT_EQ("", MissingCtrlLines([&]() { m_pUI->ShowPanel(EUIType_ShopUI); }));
     CShopSellUI* pSell = m_pUI->FindUI<CShopSellUI>(EUIType_ShopSellUI);
     ASSERT_TRUE(pSell != nullptr && pSell->GetVisible());
     EXPECT_EQ(5u, pSell->GetSellItems().size());
     EXPECT_EQ(CShopSellUI::SLOT_COUNT, pSell->GetShownCount());
     EXPECT_EQ("50", TextOf(Ctrl(EUIType_ShopSellUI, 293)));
+    // Shown again while the offer stays open: every item is listed once.
+    Screen()->isPropSell();
+    EXPECT_EQ(5u, pSell->GetSellItems().size());
     Tap(Ctrl(EUIType_ShopSellUI, 52));
     EXPECT_FALSE(pSell->GetVisible());
     std::vector<Bytes> sales = Bodies(2, 144);

@@ -53,6 +53,8 @@ protected:
 
 TEST_F(TouchGoldUITest, TheUseButtonBuysRechargesOrOffersAHigherVip)
 {
+    // Over the home panel, as the home panel's gold button opens it.
+    m_pUI->ShowPanel(EUIType_MainSecondaryUI);
     EXPECT_EQ("", MissingCtrlLines([&]() { m_pUI->ShowPanelDirect(EUIType_TouchGoldUI); }));
     // The first purchase: 10 rune for 1200 x 1 gold at level 2; VIP 0 allows 5 a day.
     EXPECT_EQ("10", TextOf(Ctrl(EUIType_TouchGoldUI, 9)));
@@ -96,7 +98,7 @@ TEST_F(TouchGoldUITest, TheUseButtonBuysRechargesOrOffersAHigherVip)
 TEST_F(TouchGoldUITest, ResultsListAtMostAHundredRowsWhileTheScreenStaysOpen)
 {
     m_pUI->ShowPanelDirect(EUIType_TouchGoldUI);
-    ASSERT_TRUE(Reply(30134, Bought(1, 1200, 10, 1)));
+    EXPECT_EQ("", MissingCtrlLines([&]() { ASSERT_TRUE(Reply(30134, Bought(1, 1200, 10, 1))); }));
     ASSERT_TRUE(Reply(30134, Bought(2, 4800, 20, 2)));
     engine::ListView* pList = Screen()->GetResultList();
     ASSERT_EQ(2u, pList->getItems().size());
