@@ -160,6 +160,12 @@ TEST_F(ShopScreensTest, GoodsAboveThePlayersLevelShowTheirLevel)
     EXPECT_EQ("Unlocks at level 10", TextOf(Find(pCell->GetRootWidget(), 20)));
     EXPECT_FALSE(Shown(Find(pCell->GetRootWidget(), 148)));
     EXPECT_FALSE(Find(pCell->GetRootWidget(), 2)->isBright());
+
+    // Goods missing from the table leave their half blank.
+    ASSERT_TRUE(Reply(30099, Goods(1, {1, 999})));
+    EXPECT_TRUE(Shown(Find(pCell->GetRootWidget(), 138)));
+    EXPECT_EQ("", TextOf(Find(pCell->GetRootWidget(), 144)));
+    EXPECT_FALSE(Shown(Find(pCell->GetRootWidget(), 147)));
 }
 
 TEST_F(ShopScreensTest, TabsFollowTheEntryAndTheVipLevel)

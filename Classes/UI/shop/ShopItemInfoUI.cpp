@@ -137,7 +137,13 @@ void CShopItemInfoUI::SetItem(const CShopParam* pRow, EShopType eShop, unsigned 
     half.pRow = pRow;
     CPlayer* pPlayer = ThePlayer();
     if (pRow == nullptr || pPlayer == nullptr)
+    {
+        // A blank half: nothing of the goods drawn there before stays.
+        for (engine::Text* pText : {half.pName, half.pPrice, half.pRemain, half.pLevel})
+            CUIToolHelper::SetCtrlText(pText, "");
+        CUIToolHelper::ShowCtrl(half.pBuy, false);
         return;
+    }
     half.uFieldId = uFieldId;
     half.uItemId = pRow->GetItemId();
     m_eShop = eShop;
