@@ -30,9 +30,13 @@ enum EConfigType : int
     EConfig_CreatePlayerRise = 88,     // points the role creation rises while typing
     EConfig_CreatePlayerMoveTime = 89, // seconds of that move
     EConfig_IconCoupon = 90,
-    EConfig_FlyWordStep = 93,     // rise between stacked floating words
-    EConfig_FubenItemScale = 95,  // scale of a touched chapter item
-    EConfig_GoldWordLife = 99,    // the gold purchase's floating text: life, move, fade
+    EConfig_CardLevelUpEffectX = 91, // where a card row's level-up and feeding effects play
+    EConfig_CardLevelUpEffectY = 92,
+    EConfig_FlyWordStep = 93,    // rise between stacked floating words
+    EConfig_FubenItemScale = 95, // scale of a touched chapter item
+    EConfig_CardAddExpEffectX = 97,
+    EConfig_CardAddExpEffectY = 98,
+    EConfig_GoldWordLife = 99, // the gold purchase's floating text: life, move, fade
     EConfig_GoldWordMoveTime = 104,
     EConfig_GoldWordMoveDelay = 105,
     EConfig_GoldWordStartOpacity = 106,
