@@ -14,6 +14,7 @@
 #include "UI/shop/ShopItemInfoUI.h"
 #include "UI/shop/ShopSellUI.h"
 #include "UI/shop/ShopUI.h"
+#include "core/MsgCenterMgr.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "shop/ShopHandle.h"
@@ -208,6 +209,14 @@ TEST_F(ShopScreensTest, TabsFollowTheEntryAndTheVipLevel)
     std::vector<Bytes> asks = Bodies(2, 142);
     ASSERT_EQ(1u, asks.size());
     EXPECT_EQ(Bytes(Body().I(4).Byte(0)), asks[0]);
+
+    // The question plaza's road: an empty shop asks for its goods; back follows the entry.
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Shop_RefTable", 5);
+    asks = Bodies(4, 142);
+    ASSERT_EQ(2u, asks.size());
+    EXPECT_EQ(Bytes(Body().I(5).Byte(0)), asks[1]);
+    Tap(Ctrl(EUIType_ShopUI, 12));
+    EXPECT_EQ(EUIType_MainSecondaryUI, m_pUI->GetCurPanel());
 }
 
 TEST_F(ShopScreensTest, APaidRefreshAsksThroughThePrompt)
