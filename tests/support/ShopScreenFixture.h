@@ -8,10 +8,7 @@
 #include "support/LoopbackConnect.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
-
-#include "engine/Button.h"
-#include "engine/EventDispatcher.h"
-#include "engine/Text.h"
+#include "support/WidgetTouch.h"
 
 #include "Net/NetLogic.h"
 #include "Support/MsgHandleDataMgr.h"
@@ -99,23 +96,8 @@ protected:
         return nullptr;
     }
 
-    static void Tap(engine::Widget* pCtrl)
-    {
-        ASSERT_NE(pCtrl, nullptr);
-        const engine::Vec2 at = pCtrl->getWorldPosition();
-        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
-        pDispatcher->injectTouchBegan(1, at);
-        pDispatcher->injectTouchEnded(1, at);
-    }
-
-    static std::string TextOf(const engine::Widget* pWidget)
-    {
-        if (auto* pButton = dynamic_cast<const engine::Button*>(pWidget))
-            return pButton->getTitleText();
-        auto* pText = dynamic_cast<const engine::Text*>(pWidget);
-        return pText != nullptr ? pText->getString() : "<none>";
-    }
-
+    static void Tap(engine::Widget* pCtrl) { testsupport::TapWidget(pCtrl); }
+    static std::string TextOf(const engine::Widget* pWidget) { return testsupport::WidgetText(pWidget); }
     static bool Shown(const engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
 
     CLoopbackGameServer m_server;
