@@ -8,6 +8,8 @@
 #include "engine/ListView.h"
 
 #include "UI/framework/MsgBoxYesNo.h"
+#include "UI/framework/PromptBox.h"
+#include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/shop/ReflushShopPrompt.h"
 #include "UI/shop/ShopBuyUI.h"
@@ -115,6 +117,9 @@ TEST_F(ShopScreensTest, TheHomeRoadAsksDrawsAndBuys)
     EXPECT_EQ(5, Shop(1)->GetShopBuyItem(1));
     EXPECT_EQ(990u, Numbers().GetGold());
     EXPECT_FALSE(m_pUI->GetUI(EUIType_ShopBuyUI)->GetVisible());
+    CPromptHelper* pTips = CGameLogicMgr::m_pInstance->GetPromptHelper();
+    ASSERT_FALSE(pTips->GetTips().empty());
+    EXPECT_EQ("Bought", RichString(pTips->GetTipBox(pTips->GetTips().back())->GetRichText()));
     // Sold out now: the marks show and the buy button goes.
     Helper()->RefOverCount();
     engine::Widget* pCell = Helper()->GetItemInfoUI(0)->GetRootWidget();
