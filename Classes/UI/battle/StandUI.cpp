@@ -20,14 +20,18 @@
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
+#include "battle/CardAngerEffMgr.h"
+#include "battle/ClientBattleCache.h"
 #include "battle/FlyWordEffectCombin.h"
 #include "battle/LeisureActionMgr.h"
 #include "battle/MobPriorSelEffMgr.h"
 #include "battle/PosMgr.h"
+#include "battle/SceneMgr.h"
 #include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -41,7 +45,9 @@
 #include "tables/CardStanInfoData.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
+#include "tables/HeroAppearData.h"
 #include "tables/TableDataMgr.h"
+#include "tutorial/NewbieData.h"
 
 namespace
 {
@@ -925,4 +931,248 @@ void CStandUI::OnRandTreaBoxEffectEnd(int nId)
     CUIManager* pUI = CUIManager::m_pInstance;
     if (CAnswerUI* pAnswer = pUI != nullptr ? pUI->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
         pAnswer->FinishRandTreaBoxContinue();
+}
+
+// --- the exchange moves
+
+namespace
+{
+const int EFFECT_FIGHT_BEGIN = 128;
+const int EFFECT_FIGHT_BEGIN_PVP = 153;
+const int EFFECT_SELECTED_CARD = 123;
+const int CONFIG_ENTRY_SHIFT = 6;
+const int CONFIG_ENTRY_DELAY = 7;
+const int CONFIG_ENTRY_TIME = 8;
+const int CONFIG_CHOSEN_EXTRA = 11;
+const int CONFIG_HERO_RISE = 24;
+const int CONFIG_HERO_RISE_TIME = 25;
+
+float ConfigFloatOf(int nId)
+{
+    return Config() != nullptr ? Config()->GetFloat(nId) : 0.0f;
+}
+
+CAnswerUI* AnswerScreen()
+{
+    return Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+}
+
+// The hero of the slot fights in this exchange for the bead's set.
+bool HeroActsFor(int nSlot, int nProp)
+{
+    CBattleMgr* pFlow = Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
+    const CCardData* pCard =
+        ThePlayer() != nullptr ? ThePlayer()->GetBattleHelper()->GetCardData(nSlot) : nullptr;
+    return pCard != nullptr && pFlow != nullptr && pFlow->IsPlayerLive(nSlot) &&
+           CBattleMgr::PropContain(nProp, pCard->GetCardMainProperty());
+}
+
+bool HasFightCard(int nSlot)
+{
+    if (ThePlayer() == nullptr)
+        return false;
+    const MobParam* pParam = ThePlayer()->GetClientBattleCache()->GetAttackParam(nSlot);
+    return pParam != nullptr && FindRecord<CCardParam>(TABLE_CARD, pParam->m_nCardId) != nullptr;
+}
+} // namespace
+
+int CStandUI::GetHeroAppearRow(int nCardCount)
+{
+    static const int s_aRows[HERO_SLOT_COUNT] = {5, 4, 3, 2, 1, 17};
+    return nCardCount >= 1 && nCardCount <= HERO_SLOT_COUNT ? s_aRows[nCardCount - 1] : 0;
+}
+
+void CStandUI::HeroShowRules()
+{
+    if (ThePlayer() == nullptr)
+        return;
+    int nCount = 0;
+    for (int nPos = CBattleQueue::MIN_POS; nPos <= CBattleQueue::MAX_POS; ++nPos)
+        nCount += ThePlayer()->GetBattleQueue()->GetBattleCardData(nPos) != nullptr ? 1 : 0;
+    const CHeroAppearData* pRow = FindRecord<CHeroAppearData>(TABLE_HERO_APPEAR, GetHeroAppearRow(nCount));
+    const int nEntries = pRow != nullptr ? pRow->GetSize() : 0;
+    bool bCarried = false;
+    for (int i = 1; i <= HERO_SLOT_COUNT && i <= nEntries; ++i)
+    {
+        const StructShowHeroRule* pMove = pRow->GetShowHeroInfo(i);
+        engine::Widget* pPanel = m_pCardPanel[i];
+        if (pMove == nullptr || pPanel == nullptr)
+            continue;
+        pPanel->setPosition(pMove->ptStart);
+        CMoveEffect* pEffect =
+            i == nEntries ? new CMoveEffect(pPanel, pMove->ptEnd, pMove->fTime, this,
+                                            &CStandUI::PlayActionCallBack, pMove->fStartTime, false)
+                          : new CMoveEffect(pPanel, pMove->ptEnd, pMove->fTime, pMove->fStartTime, false);
+        if (PlayEffectEvent(pEffect) != 0 && i == nEntries)
+            bCarried = true;
+    }
+    if (Logic() != nullptr && Logic()->GetCardAngerEffMgr() != nullptr &&
+        (CNewbieData::CurPlotFight() == 0 || CNewbieData::CurPlotFight() == 2))
+        Logic()->GetCardAngerEffMgr()->ShowCardAngerEffect();
+    // No move carries the end: the heroes drop at once instead of the fight waiting for ever.
+    if (!bCarried)
+        PlayActionCallBack(0);
+}
+
+void CStandUI::PlayActionCallBack(int nId)
+{
+    (void)nId;
+    AllHeroMoveDown();
+}
+
+void CStandUI::AllHeroMoveDown()
+{
+    const float fShift = ConfigFloatOf(CONFIG_ENTRY_SHIFT);
+    const float fDelay = ConfigFloatOf(CONFIG_ENTRY_DELAY);
+    const float fTime = ConfigFloatOf(CONFIG_ENTRY_TIME);
+    bool bCarried = false;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr)
+            continue;
+        const engine::Vec2 ptEnd(pPanel->getPositionX(), pPanel->getPositionY() + fShift);
+        CMoveEffect* pEffect = nPos == HERO_SLOT_COUNT
+                                   ? new CMoveEffect(pPanel, ptEnd, fTime, this,
+                                                     &CStandUI::AllHeroMoveDownCallBack, fDelay, false)
+                                   : new CMoveEffect(pPanel, ptEnd, fTime, fDelay, false);
+        if (PlayEffectEvent(pEffect) != 0 && nPos == HERO_SLOT_COUNT)
+            bCarried = true;
+    }
+    // Without the sixth panel nothing would end the entry.
+    if (!bCarried)
+        AllHeroMoveDownCallBack(0);
+}
+
+void CStandUI::AllHeroMoveDownCallBack(int nId)
+{
+    (void)nId;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        if (m_pCardPanel[nPos] == nullptr)
+            continue;
+        m_ptHeroPlace[nPos] = m_pCardPanel[nPos]->getPosition();
+        m_bHasHome[nPos] = true;
+    }
+    if (CAnswerUI* pAnswer = AnswerScreen())
+        pAnswer->HeroMoveCallBack();
+}
+
+void CStandUI::MoveUpHeroCardAfterChoseProp(int nProp)
+{
+    const float fRise = ConfigFloatOf(CONFIG_HERO_RISE);
+    const float fExtra = ConfigFloatOf(CONFIG_CHOSEN_EXTRA);
+    const float fTime = ConfigFloatOf(CONFIG_HERO_RISE_TIME);
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !HasFightCard(nPos))
+            continue;
+        const float fUp = fRise + (HeroActsFor(nPos, nProp) ? fExtra : 0.0f);
+        PlayEffectEvent(new CMoveEffect(
+            pPanel, engine::Vec2(pPanel->getPositionX(), pPanel->getPositionY() + fUp), fTime, 0.0f, false));
+    }
+    if (CSceneMgr::m_pInstance != nullptr)
+        CSceneMgr::m_pInstance->SetBackGroundState(2, true);
+    SetMobStandInfo(2);
+}
+
+void CStandUI::PlaySelectedCardEffect(int nProp)
+{
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        if (m_pCardPanel[nPos] == nullptr || !HasFightCard(nPos) || !HeroActsFor(nPos, nProp))
+            continue;
+        PlayEffectEvent(new CEffectCombinEvent(EFFECT_SELECTED_CARD, m_pSpecialEffects,
+                                               GetCardBindPos(nPos, 2), 0.0f, 0.0f, false));
+    }
+}
+
+void CStandUI::MoveDownHeroCardEnterFight(int nDrop, int nProp)
+{
+    const float fDelay = ConfigFloatOf(EConfig_HeroMoveTime);
+    const float fExtra = ConfigFloatOf(CONFIG_CHOSEN_EXTRA);
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !HasFightCard(nPos))
+            continue;
+        const float fDown = static_cast<float>(nDrop) + (HeroActsFor(nPos, nProp) ? fExtra : 0.0f);
+        PlayEffectEvent(new CMoveEffect(pPanel,
+                                        engine::Vec2(pPanel->getPositionX(), pPanel->getPositionY() - fDown),
+                                        0.0f, fDelay, false));
+    }
+}
+
+void CStandUI::MoveDownHeroCardOnAnswerEffectDone(int nDrop)
+{
+    const float fTime = ConfigFloatOf(EConfig_HeroMoveTime);
+    bool bCarried = false;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr)
+            continue;
+        const engine::Vec2 ptEnd(pPanel->getPositionX(), pPanel->getPositionY() - static_cast<float>(nDrop));
+        CMoveEffect* pEffect = nPos == HERO_SLOT_COUNT
+                                   ? new CMoveEffect(pPanel, ptEnd, fTime, this,
+                                                     &CStandUI::OnMoveDownHeroCardAedEnd, 0.0f, false)
+                                   : new CMoveEffect(pPanel, ptEnd, fTime, 0.0f, false);
+        if (PlayEffectEvent(pEffect) != 0 && nPos == HERO_SLOT_COUNT)
+            bCarried = true;
+    }
+    // Without the sixth panel the exchange starts at once rather than never.
+    if (!bCarried)
+        OnMoveDownHeroCardAedEnd(0);
+}
+
+void CStandUI::OnMoveDownHeroCardAedEnd(int nId)
+{
+    (void)nId;
+    CAnswerUI* pAnswer = AnswerScreen();
+    CAnswerMgr* pTrigger = Logic() != nullptr ? Logic()->GetAnswerMgr() : nullptr;
+    if (pAnswer == nullptr || pTrigger == nullptr || ThePlayer() == nullptr)
+        return;
+    CBattleHelper* pFight = ThePlayer()->GetBattleHelper();
+    const int nProp = pAnswer->GetChosenProp();
+    if (pAnswer->GetAnswerState() != CAnswerUI::ANSWER_WRONG)
+        pTrigger->PlayerUseSkill(nProp);
+    const int nKind = ThePlayer()->GetDynamicData()->GetFightKind();
+    if (nKind != 7 && nKind != 8)
+        pTrigger->MobUseSkill();
+    else if (pFight->GetOtherCurRoundRight())
+    {
+        pTrigger->OtherPlayerUseSkill(nProp);
+        pTrigger->MobUseSkillPVP();
+    }
+    pFight->DoBufferRound(BattleParty_Player);
+    pFight->DoBufferRound(BattleParty_Enemy);
+    if (Logic()->GetBattleMgr() != nullptr)
+        Logic()->GetBattleMgr()->StartBattle();
+}
+
+bool CStandUI::PlayFightBeginEffect()
+{
+    const int nKind = ThePlayer() != nullptr ? ThePlayer()->GetDynamicData()->GetFightKind() : 0;
+    CEffectCombinEvent* pEffect =
+        new CEffectCombinEvent(nKind == 7 ? EFFECT_FIGHT_BEGIN_PVP : EFFECT_FIGHT_BEGIN, m_pSpecialEffects,
+                               GetCardBindPos(0, 0), 0.0f, 0.0f, false);
+    pEffect->RegisterCallBack(this, &CStandUI::OnFightBeginEffectEnd);
+    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
+        Logic()->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", "Fight_Begin");
+    return PlayEffectEvent(pEffect) != 0;
+}
+
+void CStandUI::OnFightBeginEffectEnd(int nId)
+{
+    (void)nId;
+    if (ThePlayer() != nullptr && ThePlayer()->PlayOtherPlayerChoseTalent())
+        return;
+    if (CAnswerUI* pAnswer = AnswerScreen())
+        pAnswer->SetBeginFight();
+}
+
+void CStandUI::PlayRandTreaBoxEffect()
+{
+    OnRandTreaBoxEffectEnd(0);
 }

@@ -192,6 +192,35 @@ public:
     void RestoreAfterPlayerAttackEx();
     // Every hero panel back to its waiting place (after the move time when animated).
     void RestoreHeroCardAfterFight(bool bAnimate);
+    // --- the exchange moves
+    // The heroes walk in along the hero-entry row of the line-up's card count, then all
+    // drop into their waiting places, whose end moves the answer screen's beads in.
+    void HeroShowRules();
+    void AllHeroMoveDown();
+    void PlayActionCallBack(int nId);
+    void AllHeroMoveDownCallBack(int nId);
+    // The hero-entry row of a line-up card count 1 to 6 (rows 5, 4, 3, 2, 1, 17; 0 otherwise).
+    static int GetHeroAppearRow(int nCardCount);
+    // The heroes rise after the bead choice, those of the bead's set further.
+    void MoveUpHeroCardAfterChoseProp(int nProp);
+    void PlaySelectedCardEffect(int nProp);
+    // The heroes drop into the fight after the answer (a move of duration 0 after the move
+    // time), those of the bead's set further.
+    void MoveDownHeroCardEnterFight(int nDrop, int nProp);
+    // After the answer's effect: every hero panel moves down; the sixth move's end starts
+    // the exchange.
+    void MoveDownHeroCardOnAnswerEffectDone(int nDrop);
+    // The exchange starts: the skill trigger's uses, both sides' buffs, the staged attacks.
+    void OnMoveDownHeroCardAedEnd(int nId);
+    // The first exchange's fight-begin effect (153 in PvP fights, else 128); its end opens the
+    // bead choice. False when it cannot be played.
+    bool PlayFightBeginEffect();
+    void OnFightBeginEffectEnd(int nId);
+    // The treasure box between two rounds.
+    bool IsTreaBoxShown() const { return m_bTreaBoxShown; }
+    int GetTreaBoxIndex() const { return m_nTreaBoxIndex; }
+    void RemoveTreaBox() { m_bTreaBoxShown = false; }
+    void PlayRandTreaBoxEffect();
     // The monsters' layout of a fight state: 1 choosing, 3 fighting, 4 anger skill.
     void SetMobStandInfo(int nState) { m_nMobStandState = nState; }
     int GetMobStandInfo() const { return m_nMobStandState; }
@@ -280,5 +309,8 @@ private:
     CFlyWordEffectCombin* m_pRoundWaveLeft = nullptr;
     CFlyWordEffectCombin* m_pRoundWaveRight = nullptr;
     float m_fActivityUseTime = 0.0f;
+    bool m_bTreaBoxShown = false;
+    int m_nTreaBoxIndex = 0;
+    bool m_bFightBeginOpen = false;
     int m_nConAnswerEffectId = 0;
 };
