@@ -64,7 +64,6 @@ const int POS_PERFECT = 17;
 const int FIGHT_KIND_ARENA = 5;
 const int FIGHT_KIND_PVP = 7;
 const int FIGHT_KIND_CRUSADE = 8;
-const int NOVICE_TABLE_LAST = 101;
 const int RULE_BEADS_IN = 6;
 const int RULE_CHOSEN_BEAD = 7;
 const int RULE_OTHER_BEADS_OUT = 8;
@@ -348,8 +347,9 @@ bool CAnswerUI::IsPvpFight() const
 
 bool CAnswerUI::ReadsNoviceTable() const
 {
-    return m_bTreaBoxQuestion && ThePlayer() != nullptr &&
-           ThePlayer()->GetDynamicData()->GetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS) <= NOVICE_TABLE_LAST;
+    // The quiz core records which table the treasure box drew from; the count may have moved on.
+    CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
+    return m_bTreaBoxQuestion && pRand != nullptr && pRand->IsNoviceTreaBoxQuestion();
 }
 
 const CQuestion* CAnswerUI::FindQuestionRecord(int nQuestionId) const
