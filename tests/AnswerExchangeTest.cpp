@@ -7,6 +7,7 @@
 #include "support/BattleFixture.h"
 
 #include "Support/Utility.h"
+#include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
@@ -244,6 +245,32 @@ TEST_F(AnswerExchangeTest, BeadChangesPickFromTheListAndOpenTheChoiceWhenDone)
     for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
         nChanged += m_pAnswer->GetBeadProp(i) == 5 ? 1 : 0;
     EXPECT_EQ(2, nChanged);
+}
+
+} // namespace
+
+namespace
+{
+
+// A battle scene without its layout: no panel can move, so no step may wait for a move's end.
+TEST_F(AnswerExchangeTest, AnExchangeGoesOnWhenNoMoveCanCarryItsEnd)
+{
+    CStandUI* pStand = new CStandUI();
+    CUIManager::m_pInstance->_RegistUI(EUIType_StandUI, pStand);
+    AddSkill(101, {{2, 1, {1}, 1, {1.0f}}});
+    UseAttackFormula(1);
+    PutHero(1, 1, 1000, 10, 1, 101);
+    PutMonster(1, 900, 5000, 10, 1, 201);
+
+    // The entry with no hero-entry row and no sixth panel ends in the bead choice.
+    m_pAnswer->StartBattleRound();
+    pStand->HeroShowRules();
+    EXPECT_TRUE(m_pAnswer->IsBeadChoiceOpen());
+
+    // After a right answer the drop into the fight starts the exchange at once.
+    m_pAnswer->SetChosenProp(1);
+    pStand->MoveDownHeroCardOnAnswerEffectDone(10);
+    EXPECT_EQ((std::vector<int>{1}), Casters());
 }
 
 } // namespace
