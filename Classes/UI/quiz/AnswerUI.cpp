@@ -819,17 +819,6 @@ void CAnswerUI::FinishRandTreaBoxContinue()
     SetAnswerMainPanelVisible(false);
 }
 
-void CAnswerUI::MoveMainPanelTo(float fY, float fSeconds, int nSlot, int nSkill)
-{
-    if (m_pMainPanel == nullptr)
-        return;
-    (void)nSlot;
-    (void)nSkill;
-    CMoveEffect* pMove = new CMoveEffect(m_pMainPanel, engine::Vec2(m_pMainPanel->getPositionX(), fY),
-                                         fSeconds, this, &CAnswerUI::OnMainPanelMoveEnd, 0.0f, false);
-    PlayEffectEvent(pMove);
-}
-
 void CAnswerUI::MoveDownMainPanel(int nDy)
 {
     if (m_pRoot == nullptr)
@@ -1386,13 +1375,10 @@ void CAnswerUI::BigDecMoveOut()
     }
 }
 
-void CAnswerUI::RightWrongMoveOut(bool bAnimate)
+void CAnswerUI::MoveRightWrong(const engine::Vec2& ptTrue, const engine::Vec2& ptFalse, bool bAnimate,
+                               void (CAnswerUI::*pEnd)(int))
 {
     m_setRightWrongMove.clear();
-    if (m_pTrue == nullptr || m_pFalse == nullptr)
-        return;
-    const engine::Vec2 ptFalse(m_pFalse->getPositionX() + RIGHT_WRONG_SHIFT, m_pFalse->getPositionY());
-    const engine::Vec2 ptTrue(m_pTrue->getPositionX() - RIGHT_WRONG_SHIFT, m_pTrue->getPositionY());
     if (!bAnimate)
     {
         m_pFalse->setPosition(ptFalse);
@@ -1401,13 +1387,22 @@ void CAnswerUI::RightWrongMoveOut(bool bAnimate)
     }
     for (const auto& move : {std::make_pair(m_pFalse, ptFalse), std::make_pair(m_pTrue, ptTrue)})
     {
-        const int nId = PlayEffectEvent(new CMoveEffect(move.first, move.second, RIGHT_WRONG_TIME, this,
-                                                        &CAnswerUI::OnRightWrongMoveOutEnd, 0.0f, false));
+        const int nId = PlayEffectEvent(
+            new CMoveEffect(move.first, move.second, RIGHT_WRONG_TIME, this, pEnd, 0.0f, false));
         if (nId != 0)
             m_setRightWrongMove.insert(nId);
     }
     if (m_setRightWrongMove.empty())
-        OnRightWrongMoveOutEnd(0);
+        (this->*pEnd)(0);
+}
+
+void CAnswerUI::RightWrongMoveOut(bool bAnimate)
+{
+    if (m_pTrue == nullptr || m_pFalse == nullptr)
+        return;
+    MoveRightWrong(engine::Vec2(m_pTrue->getPositionX() - RIGHT_WRONG_SHIFT, m_pTrue->getPositionY()),
+                   engine::Vec2(m_pFalse->getPositionX() + RIGHT_WRONG_SHIFT, m_pFalse->getPositionY()),
+                   bAnimate, &CAnswerUI::OnRightWrongMoveOutEnd);
 }
 
 void CAnswerUI::OnRightWrongMoveOutEnd(int nId)
@@ -1421,28 +1416,13 @@ void CAnswerUI::OnRightWrongMoveOutEnd(int nId)
 
 void CAnswerUI::RightWrongMoveIn(bool bAnimate)
 {
-    m_setRightWrongMove.clear();
     if (m_pTrue == nullptr || m_pFalse == nullptr)
         return;
     m_pTrue->setVisible(true);
     m_pFalse->setVisible(true);
-    const engine::Vec2 ptFalse(m_fFalseX, m_pFalse->getPositionY());
-    const engine::Vec2 ptTrue(m_fTrueX, m_pTrue->getPositionY());
-    if (!bAnimate)
-    {
-        m_pFalse->setPosition(ptFalse);
-        m_pTrue->setPosition(ptTrue);
-        return;
-    }
-    for (const auto& move : {std::make_pair(m_pFalse, ptFalse), std::make_pair(m_pTrue, ptTrue)})
-    {
-        const int nId = PlayEffectEvent(new CMoveEffect(move.first, move.second, RIGHT_WRONG_TIME, this,
-                                                        &CAnswerUI::OnRightWrongMoveInEnd, 0.0f, false));
-        if (nId != 0)
-            m_setRightWrongMove.insert(nId);
-    }
-    if (m_setRightWrongMove.empty())
-        OnRightWrongMoveInEnd(0);
+    MoveRightWrong(engine::Vec2(m_fTrueX, m_pTrue->getPositionY()),
+                   engine::Vec2(m_fFalseX, m_pFalse->getPositionY()), bAnimate,
+                   &CAnswerUI::OnRightWrongMoveInEnd);
 }
 
 void CAnswerUI::OnRightWrongMoveInEnd(int nId)

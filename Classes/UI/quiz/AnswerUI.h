@@ -260,7 +260,6 @@ public:
     void OnChosenHeroTrigger(int nId);
     void OnChosenHeroArrive(int nId);
     void OnActiveSkillMovePanelEnd(int nId);
-    void OnMainPanelMoveEnd(int nId) { (void)nId; }
 
 private:
     // The current question's record in the table it was drawn from; null when missing.
@@ -282,7 +281,9 @@ private:
     void ChangeBeadStage2(int nBead);
     void ChangeBeadEnd(int nBead);
     void PlayChosenHeroEffect(int nPos);
-    void MoveMainPanelTo(float fY, float fSeconds, int nSlot = 0, int nSkill = 0);
+    // Both true/false buttons to their points; the end callback once both moves ended.
+    void MoveRightWrong(const engine::Vec2& ptTrue, const engine::Vec2& ptFalse, bool bAnimate,
+                        void (CAnswerUI::*pEnd)(int));
 
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
