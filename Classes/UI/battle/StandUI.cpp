@@ -15,10 +15,12 @@
 #include "Support/TextFormat.h"
 #include "Support/Utility.h"
 #include "UI/cards/CardUI.h"
+#include "UI/cards/CardWholeBodyUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
+#include "UI/framework/ScaleEffect.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
@@ -32,6 +34,7 @@
 #include "battle/MobPriorSelEffMgr.h"
 #include "battle/PosMgr.h"
 #include "battle/SceneMgr.h"
+#include "cards/CardArmatureMgr.h"
 #include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -46,7 +49,9 @@
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
 #include "tables/HeroAppearData.h"
+#include "tables/SceneStandData.h"
 #include "tables/TableDataMgr.h"
+#include "tables/UpperCardData.h"
 #include "tutorial/NewbieData.h"
 
 namespace
@@ -105,6 +110,14 @@ CStandUI::~CStandUI()
     for (CFlyWordEffectCombin* pRow : {m_pStreakWords, m_pRoundWaveLeft, m_pRoundWaveRight})
         pRow->release();
     for (CCardUI*& pCard : m_pHeroCard)
+    {
+        if (pCard == nullptr)
+            continue;
+        pCard->ReleaseUI();
+        pCard->release();
+        pCard = nullptr;
+    }
+    for (CCardWholeBodyUI*& pCard : m_pMobCard)
     {
         if (pCard == nullptr)
             continue;
@@ -671,7 +684,8 @@ engine::Vec2 CStandUI::GetCardBindPosEx(int nPos, int nBindId) const
 engine::Vec2 CStandUI::GetPerfectEffectCardBindPos(int nPos, int nBindId) const
 {
     engine::Vec2 pt = GetCardBindPosEx(nPos, nBindId);
-    const float fPlaceY = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_ptHeroPlace[nPos].y : GetCardPos(nPos).y;
+    const float fPlaceY =
+        nPos >= 1 && nPos <= HERO_SLOT_COUNT ? getPlayerCardOrignPosition(nPos).y : GetCardPos(nPos).y;
     pt.y = fPlaceY + GetCardSizeByPos(nPos).height * 0.5f;
     return pt;
 }
@@ -690,16 +704,14 @@ CEffectCombinEvent* CStandUI::PlayDieEffect(int nPos, int nCombinId, float fDela
 
 bool CStandUI::HeroCardPlayCastAction(int nPos, int nBeadClass, float fSeconds)
 {
-    (void)nBeadClass;
     engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
-    if (pPanel == nullptr)
+    const engine::Vec2 ptTarget = GetHeroCardCastMoveTo(nPos, nBeadClass);
+    if (pPanel == nullptr || (ptTarget.x == 0.0f && ptTarget.y == 0.0f))
         return false;
     m_ptHeroPlace[nPos] = pPanel->getPosition();
     m_bHasHome[nPos] = true;
     m_bHeroAway[nPos] = true;
     pPanel->setLocalZOrder(pPanel->getLocalZOrder() + 1);
-    const engine::Vec2 ptTarget(m_ptHeroPlace[nPos].x,
-                                m_ptHeroPlace[nPos].y + pPanel->getContentSize().height + CAST_RISE);
     PlayEffectEvent(new CMoveEffect(pPanel, ptTarget, fSeconds, 0.0f, false));
     return true;
 }
@@ -780,15 +792,18 @@ void CStandUI::RestoreHeroCardAfterFight(bool bAnimate)
     for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
     {
         engine::Widget* pPanel = m_pCardPanel[nPos];
-        if (pPanel == nullptr || !m_bHasHome[nPos])
+        // Before the heroes came in the only place known is where a hero cast from.
+        const bool bWait = m_bHasWaitPlace[nPos];
+        if (pPanel == nullptr || (!bWait && !m_bHasHome[nPos]))
             continue;
         if (m_bHeroAway[nPos])
             pPanel->setLocalZOrder(pPanel->getLocalZOrder() - 1);
         m_bHeroAway[nPos] = false;
+        const engine::Vec2 ptPlace = bWait ? m_ptWaitPlace[nPos] : m_ptHeroPlace[nPos];
         if (bAnimate)
-            PlayEffectEvent(new CMoveEffect(pPanel, m_ptHeroPlace[nPos], 0.0f, fDelay, false));
+            PlayEffectEvent(new CMoveEffect(pPanel, ptPlace, 0.0f, fDelay, false));
         else
-            pPanel->setPosition(m_ptHeroPlace[nPos]);
+            pPanel->setPosition(ptPlace);
     }
 }
 
@@ -1051,11 +1066,12 @@ void CStandUI::AllHeroMoveDownCallBack(int nId)
     {
         if (m_pCardPanel[nPos] == nullptr)
             continue;
-        m_ptHeroPlace[nPos] = m_pCardPanel[nPos]->getPosition();
-        m_bHasHome[nPos] = true;
+        m_ptWaitPlace[nPos] = m_pCardPanel[nPos]->getPosition();
+        m_bHasWaitPlace[nPos] = true;
     }
     if (CAnswerUI* pAnswer = AnswerScreen())
         pAnswer->HeroMoveCallBack();
+    SaveHeroCardSizePosInfo();
 }
 
 void CStandUI::MoveUpHeroCardAfterChoseProp(int nProp)
@@ -1175,4 +1191,415 @@ void CStandUI::OnFightBeginEffectEnd(int nId)
 void CStandUI::PlayRandTreaBoxEffect()
 {
     OnRandTreaBoxEffectEnd(0);
+}
+
+// --- stand layouts and card widgets
+
+namespace
+{
+const int CONFIG_STAR_ROW_ODD = 65;
+const int CONFIG_STAR_ROW_EVEN = 66;
+const int STAR_COUNT = 6;
+const int STAR_ROW_TAGS[CStandUI::MOB_SLOT_COUNT] = {865, 863, 864, 1448, 1463};
+const int STAR_FIRST_TAGS[CStandUI::MOB_SLOT_COUNT] = {614, 649, 655, 1449, 1464};
+const int CAST_ROW_RISE = 20;
+const int CONFIG_ROW_Y_DROP = 21;
+
+const CCardParam* CardRecordOf(int nCardId)
+{
+    return FindRecord<CCardParam>(TABLE_CARD, nCardId);
+}
+
+int FightCardId(int nPos)
+{
+    const MobParam* pParam =
+        ThePlayer() != nullptr ? ThePlayer()->GetClientBattleCache()->GetAttackParam(nPos) : nullptr;
+    return pParam != nullptr ? pParam->m_nCardId : 0;
+}
+
+void LoadImage(engine::Widget* pWidget, const std::string& strPicture)
+{
+    if (engine::ImageView* pImage = dynamic_cast<engine::ImageView*>(pWidget))
+        pImage->loadTexture(strPicture, engine::TextureResType::PLIST);
+}
+} // namespace
+
+int CStandUI::GetPvpStandLayout(int nCardCount)
+{
+    static const int LAYOUTS[MOB_SLOT_COUNT] = {205, 204, 203, 202, 201};
+    return nCardCount >= 1 && nCardCount <= MOB_SLOT_COUNT ? LAYOUTS[nCardCount - 1] : 0;
+}
+
+const CStandCard* CStandUI::GetStandInfo(int nLayout, int nPos)
+{
+    const CCardStanInfoData* pRow = FindRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, nLayout);
+    return pRow != nullptr ? pRow->GetHeroStandCard(nPos) : nullptr;
+}
+
+engine::Vec2 CStandUI::GetInitCardPos(int nPos) const
+{
+    const CStandCard* pPlace = GetStandInfo(m_nHeroStandLayout, nPos);
+    return pPlace != nullptr ? engine::Vec2(pPlace->m_fX, pPlace->m_fY) : engine::Vec2(0.0f, 0.0f);
+}
+
+void CStandUI::SetCardInfo(const CStandCard* pPlace, engine::Widget* pPanel, bool bScale)
+{
+    if (pPlace == nullptr || pPanel == nullptr)
+        return;
+    pPanel->setPosition(engine::Vec2(pPlace->m_fX, pPlace->m_fY));
+    if (pPlace->m_nPos > HERO_SLOT_COUNT)
+        SaveMonsterCardInfo(pPlace->m_nPos, pPlace, pPanel);
+    else
+        SaveHeroCardInfo(pPlace->m_nPos, pPanel);
+    if (bScale && pPlace->m_nPos >= 1 && pPlace->m_nPos <= CARD_SLOT_COUNT)
+    {
+        pPanel->setScale(pPlace->m_fStand);
+        m_fInitScale[pPlace->m_nPos] = pPlace->m_fStand;
+    }
+}
+
+void CStandUI::SaveMonsterCardInfo(int nPos, const CStandCard* pPlace, engine::Widget* pPanel)
+{
+    if (nPos <= HERO_SLOT_COUNT || nPos > CARD_SLOT_COUNT || pPanel == nullptr)
+        return;
+    if (m_pMobCard[nPos] == nullptr)
+    {
+        CCardWholeBodyUI* pCard = new CCardWholeBodyUI();
+        if (pCard->InitUI() && pCard->GetRoot() != nullptr)
+        {
+            SetShown(pCard->GetFrame(), false);
+            SetShown(pCard->GetBead(), false);
+            pPanel->addChild(pCard->GetRoot());
+            m_pMobCard[nPos] = pCard;
+        }
+        else
+            pCard->release();
+    }
+    if (engine::Widget* pText = pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT))
+        pText->setScale(pPlace->m_fText);
+}
+
+void CStandUI::LoadMobStandPos(int nLayout)
+{
+    m_nMobStandLayout = nLayout;
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+        SetCardInfo(GetStandInfo(nLayout, nPos), m_pCardPanel[nPos], true);
+}
+
+void CStandUI::LoadPvpMobStandPos(int nCount)
+{
+    LoadMobStandPos(GetPvpStandLayout(nCount));
+}
+
+CCardWholeBodyUI* CStandUI::FindMonsterCardInfo(int nPos) const
+{
+    return nPos > HERO_SLOT_COUNT && nPos <= CARD_SLOT_COUNT ? m_pMobCard[nPos] : nullptr;
+}
+
+void CStandUI::SetCardPictureByID(int nCardId, int nPos)
+{
+    const CCardParam* pRecord = CardRecordOf(nCardId);
+    if (pRecord == nullptr)
+        return;
+    if (nPos > HERO_SLOT_COUNT)
+    {
+        CCardWholeBodyUI* pCard = FindMonsterCardInfo(nPos);
+        if (pCard == nullptr)
+            return;
+        if (!pRecord->GetArmatureFile().empty())
+            pCard->SetArmuture(pRecord->GetArmatureFile(), pRecord->GetArmatureAction(),
+                               pRecord->GetArmatrueScale(), pRecord->GetArmatureOffset());
+        else
+            pCard->SetPicture(EUIType_StandUI, pRecord->GetImage1());
+        return;
+    }
+    if (CCardUI* pCard = FindCardInfo(nPos))
+        pCard->SetHeadPicture(EUIType_StandUI, pRecord->GetImage2());
+}
+
+void CStandUI::SetCardPicture(int nPos)
+{
+    if (ThePlayer() != nullptr)
+        SetCardPictureByID(FightCardId(nPos), nPos);
+}
+
+void CStandUI::SetCardHead(int nPos)
+{
+    if (nPos < 1 || nPos > HERO_SLOT_COUNT)
+    {
+        SetCardPicture(nPos);
+        return;
+    }
+    if (CCardUI* pCard = FindCardInfo(nPos))
+        pCard->SetCardHeadByItemID(EUIType_StandUI, FightCardId(nPos));
+}
+
+void CStandUI::SetCardStart(int nPos)
+{
+    CCardUI* pCard = FindCardInfo(nPos);
+    const MobParam* pParam =
+        ThePlayer() != nullptr ? ThePlayer()->GetClientBattleCache()->GetAttackParam(nPos) : nullptr;
+    if (pCard != nullptr && pParam != nullptr)
+        pCard->SetCardStar(EUIType_StandUI, pParam->m_nStars);
+}
+
+int CStandUI::GetCardPropByItemID(int nCardId)
+{
+    const CCardParam* pRecord = CardRecordOf(nCardId);
+    return pRecord != nullptr ? pRecord->GetAttr() : 0;
+}
+
+bool CStandUI::SetPlayerBloodBgPic(int nCardId, int nPos)
+{
+    engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+    CAnswerMgr* pPictures = Logic() != nullptr ? Logic()->GetAnswerMgr() : nullptr;
+    if (pPanel == nullptr || pPictures == nullptr)
+        return false;
+    LoadImage(pPanel->getWidgetChildByTag(3), pPictures->GetPlayerBloodBgPic(GetCardPropByItemID(nCardId)));
+    return true;
+}
+
+bool CStandUI::SetMobBloodPic(int nCardId, int nPos)
+{
+    engine::LoadingBar* pBar = nPos > HERO_SLOT_COUNT ? GetBloodLoading(nPos) : nullptr;
+    CAnswerMgr* pPictures = Logic() != nullptr ? Logic()->GetAnswerMgr() : nullptr;
+    if (pBar == nullptr || pPictures == nullptr)
+        return false;
+    pBar->loadTexture(pPictures->GetMobBloodPic(GetCardPropByItemID(nCardId)), engine::TextureResType::PLIST);
+    return true;
+}
+
+bool CStandUI::SetMobPropertyPic(int nCardId, int nPos)
+{
+    engine::Widget* pPanel = nPos > HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    CAnswerMgr* pPictures = Logic() != nullptr ? Logic()->GetAnswerMgr() : nullptr;
+    if (pPanel == nullptr || pPictures == nullptr)
+        return false;
+    const int nElement = GetCardPropByItemID(nCardId);
+    LoadImage(pPanel->getWidgetChildByTag(4), pPictures->GetPlayerHeadBeadPic(nElement));
+    LoadImage(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG), pPictures->GetMobRoungBg(nElement));
+    return true;
+}
+
+void CStandUI::ShowMobStarLevel(int nCardId, int nPos, int nStars)
+{
+    if (nPos <= HERO_SLOT_COUNT || nPos > CARD_SLOT_COUNT || m_pRoot == nullptr)
+        return;
+    if (nStars == -1)
+    {
+        const CCardParam* pRecord = CardRecordOf(nCardId);
+        nStars = pRecord != nullptr ? pRecord->GetFirstStar() : 0;
+    }
+    // A star row holds six stars; a larger count from a record or a reply shows them all.
+    nStars = std::min(nStars, STAR_COUNT);
+    const int k = nPos - HERO_SLOT_COUNT - 1;
+    engine::Widget* pRow = engine::Widget::seekWidgetByTag(m_pRoot, STAR_ROW_TAGS[k]);
+    if (pRow == nullptr)
+        return;
+    for (int i = 0; i < STAR_COUNT; ++i)
+        SetShown(pRow->getWidgetChildByTag(STAR_FIRST_TAGS[k] + i), i < nStars);
+    if (nStars >= 1 && Config() != nullptr)
+        pRow->setPositionX(Config()->GetFloat(nStars % 2 == 1 ? CONFIG_STAR_ROW_ODD : CONFIG_STAR_ROW_EVEN));
+}
+
+bool CStandUI::OpenStandUI(int nPos)
+{
+    if (nPos <= HERO_SLOT_COUNT || nPos > CARD_SLOT_COUNT)
+        return false;
+    SetShown(m_pCardPanel[nPos], true);
+    SetShown(m_pMonsterContainer, true);
+    return true;
+}
+
+void CStandUI::ShowKeZhi(bool bShow)
+{
+    SetShown(Ctrl(TAG_KEZHI), bShow);
+}
+
+void CStandUI::SetActivityRound(int nRound)
+{
+    engine::Widget* pPanel = Ctrl(TAG_ACTIVITY_PANEL);
+    if (pPanel != nullptr)
+        SetText(pPanel->getWidgetChildByTag(TAG_ACTIVITY_ROUND), std::to_string(nRound));
+}
+
+engine::Vec2 CStandUI::getPlayerCardOrignPosition(int nPos) const
+{
+    if (nPos < 1 || nPos > HERO_SLOT_COUNT)
+        return engine::Vec2(0.0f, 0.0f);
+    return m_bHasWaitPlace[nPos] ? m_ptWaitPlace[nPos] : m_ptHeroPlace[nPos];
+}
+
+// --- the hero row and the cast targets
+
+void CStandUI::SaveHeroCardSizePosInfo()
+{
+    m_nRowLeft = 10000;
+    m_nRowRight = -10000;
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        const engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || pPanel->getScale() == 0.0f)
+            continue;
+        const engine::Size size = pPanel->getContentSize();
+        m_nRowLeft = std::min(m_nRowLeft, static_cast<int>(pPanel->getPositionX()));
+        m_nRowRight = std::max(m_nRowRight, static_cast<int>(pPanel->getPositionX() + size.width));
+        m_nRowCardWidth = static_cast<int>(size.width);
+        m_nRowCardHeight = static_cast<int>(size.height);
+        m_nRowY = static_cast<int>(pPanel->getPositionY());
+    }
+    m_nRowY -= Config() != nullptr ? Config()->GetInt(CONFIG_ROW_Y_DROP) : 0;
+}
+
+void CStandUI::SetHeroRowBox(int nLeft, int nRight, int nWidth, int nHeight, int nY)
+{
+    m_nRowLeft = nLeft;
+    m_nRowRight = nRight;
+    m_nRowCardWidth = nWidth;
+    m_nRowCardHeight = nHeight;
+    m_nRowY = nY;
+}
+
+engine::Vec2 CStandUI::GetHeroCardCastMoveTo(int nPos, int nProp) const
+{
+    const engine::Vec2 ptNone(0.0f, 0.0f);
+    if (nPos < 1 || nPos > HERO_SLOT_COUNT)
+        return ptNone;
+    std::vector<int> vCasting;
+    bool bRow = false;
+    for (int nSlot = 1; nSlot <= HERO_SLOT_COUNT; ++nSlot)
+    {
+        if (!HasFightCard(nSlot) || GetStandInfo(m_nMobStandLayout, nSlot) == nullptr)
+            continue;
+        bRow = true;
+        if (HeroActsFor(nSlot, nProp))
+            vCasting.push_back(nSlot);
+    }
+    if (!bRow || std::find(vCasting.begin(), vCasting.end(), nPos) == vCasting.end())
+        return ptNone;
+    const int n = static_cast<int>(vCasting.size());
+    const int nGapRow = n >= 2 && n <= 5 ? n - 1 : 0;
+    const CUpperCardData* pGap = FindRecord<CUpperCardData>(TABLE_UPPER_CARD_GAP, nGapRow);
+    const int g = pGap != nullptr ? static_cast<int>(pGap->GetGap()) : 0;
+    int x = m_nRowLeft + (m_nRowRight - m_nRowLeft - (n - 1) * g - n * m_nRowCardWidth) / 2;
+    const int y = m_nRowY + m_nRowCardHeight + CAST_ROW_RISE;
+    for (int nSlot : vCasting)
+    {
+        if (nSlot == nPos)
+            break;
+        x += g + static_cast<int>(GetCardSizeByPos(nSlot).width);
+    }
+    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+engine::Vec2 CStandUI::GetHeroCardActiveCastMoveTo(int nPos, int nProp) const
+{
+    (void)nProp;
+    if (nPos < 1 || nPos > HERO_SLOT_COUNT)
+        return engine::Vec2(0.0f, 0.0f);
+    return engine::Vec2(static_cast<float>(m_nRowLeft + (m_nRowRight - m_nRowLeft - m_nRowCardWidth) / 2),
+                        static_cast<float>(m_nRowY + CAST_ROW_RISE));
+}
+
+void CStandUI::RevertMoveUpHeroCardAfterChoseProp(int nProp)
+{
+    const float fRise = ConfigFloatOf(CONFIG_HERO_RISE);
+    const float fExtra = ConfigFloatOf(CONFIG_CHOSEN_EXTRA);
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+    {
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPanel == nullptr || !HasFightCard(nPos))
+            continue;
+        pPanel->setPositionY(pPanel->getPositionY() - fRise - (HeroActsFor(nPos, nProp) ? fExtra : 0.0f));
+    }
+}
+
+// --- the monsters' layouts
+
+const CStandCard* CStandUI::MobStatePlace(int nState, int nPos) const
+{
+    const CCardStanInfoData* pRow = FindRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, m_nMobStandLayout);
+    if (pRow == nullptr)
+        return nullptr;
+    switch (nState)
+    {
+        case 0:
+        case 2:
+            return pRow->GetHeroStandCard(nPos);
+        case 1:
+            return pRow->GetMonsterChoseStandCard(nPos);
+        case 3:
+            return pRow->GetMonsterFightStandCard(nPos);
+        case 4:
+            return pRow->GetMonsterActiveSkillStandCard(nPos);
+        default:
+            return nullptr;
+    }
+}
+
+void CStandUI::MoveMobPosTo(const CStandCard* pPlace, engine::Widget* pPanel)
+{
+    if (pPlace == nullptr || pPanel == nullptr || pPlace->m_nPos <= HERO_SLOT_COUNT)
+        return;
+    PlayEffectEvent(new CMoveEffect(pPanel, engine::Vec2(pPlace->m_fX, pPlace->m_fY),
+                                    ConfigFloatOf(EConfig_HeroMoveTime), 0.0f, false));
+}
+
+void CStandUI::SetMobStandInfo(int nState)
+{
+    m_nMobStandState = nState;
+    if (FindRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, m_nMobStandLayout) == nullptr || nState > 4)
+        return;
+    CLeisureActionMgr* pBobbing = Logic() != nullptr ? Logic()->GetLeisureActionMgr() : nullptr;
+    if (pBobbing != nullptr)
+        pBobbing->StopAllMobLeisure();
+    CBattleMgr* pFlow = Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
+    bool bFirst = true;
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        const CStandCard* pPlace = MobStatePlace(nState, nPos);
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPlace == nullptr || pPanel == nullptr)
+            continue;
+        if (pFlow != nullptr && pFlow->IsMobLive(nPos))
+        {
+            CScaleEffect* pScale = new CScaleEffect(pPanel, pPlace->m_fStand, pPlace->m_fStand,
+                                                    ConfigFloatOf(EConfig_HeroMoveTime), 0.0f, false);
+            if (bFirst)
+                pScale->RegisterCallBack(this, &CStandUI::SetMobStandInfoEnd);
+            if (PlayEffectEvent(pScale) != 0 && bFirst)
+                bFirst = false;
+        }
+        else
+            pPanel->setScale(0.0f);
+        MoveMobPosTo(pPlace, pPanel);
+    }
+    // No living monster scales: the bobbing starts again now.
+    if (bFirst)
+        SetMobStandInfoEnd(0);
+}
+
+void CStandUI::SetMobStandInfoEnd(int nId)
+{
+    (void)nId;
+    if (Logic() != nullptr && Logic()->GetLeisureActionMgr() != nullptr)
+        Logic()->GetLeisureActionMgr()->PlayAllMobLeisure();
+}
+
+void CStandUI::SetMobStandInfoImme(int nState)
+{
+    m_nMobStandState = nState;
+    CBattleMgr* pFlow = Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        const CStandCard* pPlace = MobStatePlace(nState, nPos);
+        engine::Widget* pPanel = m_pCardPanel[nPos];
+        if (pPlace == nullptr || pPanel == nullptr)
+            continue;
+        pPanel->setScale(pFlow != nullptr && pFlow->IsMobLive(nPos) ? pPlace->m_fStand : 0.0f);
+        const engine::Vec2 pt(pPlace->m_fX, pPlace->m_fY);
+        pPanel->setPosition(pt);
+        if (Logic() != nullptr && Logic()->GetLeisureActionMgr() != nullptr)
+            Logic()->GetLeisureActionMgr()->SetInitPos(nPos, pt);
+    }
 }

@@ -20,7 +20,9 @@ class Widget;
 
 // The battle scene with the hero and monster panels (screen type 5).
 class CCardUI;
+class CCardWholeBodyUI;
 class CEffectCombinEvent;
+class CStandCard;
 class CFlyWordEffectCombin;
 
 class CStandUI : public CUIBase
@@ -63,8 +65,11 @@ public:
     static const int ACTION_STREAK_WORD = 105;
     static const int TEXT_STREAK_FIRST = 156;
     static const int TEXT_STREAK_SECOND = 157;
+    static const int TAG_KEZHI = 53;
     // Hero stand layouts by the line-up's card count 1 to 6.
     static int GetHeroStandLayout(int nCardCount);
+    // The opponent's stand layouts by its card count 1 to 5 (205 down to 201; 0 otherwise).
+    static int GetPvpStandLayout(int nCardCount);
 
     CStandUI();
     ~CStandUI() override;
@@ -77,6 +82,39 @@ public:
 
     // Places the heroes by the stand layout of the line-up's card count.
     void LoadPlayerStandPos();
+    // Places the monsters by a stand layout (the round's stand id), or the opponent's cards
+    // by the layout of their count.
+    void LoadMobStandPos(int nLayout);
+    void LoadPvpMobStandPos(int nCount);
+    int GetMobStandLayout() const { return m_nMobStandLayout; }
+    int GetHeroStandLayoutId() const { return m_nHeroStandLayout; }
+    // A panel to its place (and its scale, when asked); the slot's card widget is made once.
+    void SetCardInfo(const CStandCard* pPlace, engine::Widget* pPanel, bool bScale);
+    // The stand place of the slot in the layout row; null when either is missing.
+    static const CStandCard* GetStandInfo(int nLayout, int nPos);
+    engine::Vec2 GetInitCardPos(int nPos) const;
+    // The monster widget on a monster slot's panel; null elsewhere or before.
+    CCardWholeBodyUI* FindMonsterCardInfo(int nPos) const;
+    // Card pictures: the monster's armature or full-body picture, the hero's head and stars,
+    // the bar backgrounds and element pictures; nothing for a missing widget or record.
+    void SetCardPictureByID(int nCardId, int nPos);
+    void SetCardPicture(int nPos);
+    void SetCardHead(int nPos);
+    void SetCardStart(int nPos);
+    bool SetPlayerBloodBgPic(int nCardId, int nPos);
+    bool SetMobBloodPic(int nCardId, int nPos);
+    bool SetMobPropertyPic(int nCardId, int nPos);
+    static int GetCardPropByItemID(int nCardId);
+    // Stars 0 to 5 of a monster slot's star row; -1 takes the record's first stars. At most
+    // six are shown.
+    void ShowMobStarLevel(int nCardId, int nPos, int nStars);
+    // One monster slot's panel and the monster container become visible; false outside 7 to 11.
+    bool OpenStandUI(int nPos);
+    void ShowKeZhi(bool bShow);
+    engine::Widget* GetKeZhiImage() const { return Ctrl(TAG_KEZHI); }
+    void SetActivityRound(int nRound);
+    // The hero's waiting place, saved when the heroes came in.
+    engine::Vec2 getPlayerCardOrignPosition(int nPos) const;
     void SetSee(bool bSee);
     void ShowExitBtn(bool bShow);
     // Every lit anger mark hidden, every place shown.
@@ -221,8 +259,23 @@ public:
     int GetTreaBoxIndex() const { return m_nTreaBoxIndex; }
     void RemoveTreaBox() { m_bTreaBoxShown = false; }
     void PlayRandTreaBoxEffect();
-    // The monsters' layout of a fight state: 1 choosing, 3 fighting, 4 anger skill.
-    void SetMobStandInfo(int nState) { m_nMobStandState = nState; }
+    // The casting heroes line up centred over the hero row: the slot's target, (0, 0) for a
+    // hero that does not cast.
+    engine::Vec2 GetHeroCardCastMoveTo(int nPos, int nProp) const;
+    engine::Vec2 GetHeroCardActiveCastMoveTo(int nPos, int nProp) const;
+    // The hero row box, measured once the heroes have come in.
+    void SaveHeroCardSizePosInfo();
+    int GetHeroRowLeft() const { return m_nRowLeft; }
+    int GetHeroRowRight() const { return m_nRowRight; }
+    void SetHeroRowBox(int nLeft, int nRight, int nWidth, int nHeight, int nY);
+    // Undoes the rise after the bead choice at once.
+    void RevertMoveUpHeroCardAfterChoseProp(int nProp);
+    // The monsters' layout of a fight state: 0, 2 stand, 1 choosing, 3 fighting, 4 anger
+    // skill. Living monsters scale and move to their places; the first scale's end restarts
+    // the bobbing.
+    void SetMobStandInfo(int nState);
+    void SetMobStandInfoImme(int nState);
+    void SetMobStandInfoEnd(int nId);
     int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
@@ -274,6 +327,10 @@ private:
     engine::Widget* Ctrl(int nTag) const;
     // Makes the slot's hero widget on its panel once.
     void SaveHeroCardInfo(int nPos, engine::Widget* pPanel);
+    void SaveMonsterCardInfo(int nPos, const CStandCard* pPlace, engine::Widget* pPanel);
+    // The place of a monster slot for a fight state in the monster layout; null when none.
+    const CStandCard* MobStatePlace(int nState, int nPos) const;
+    void MoveMobPosTo(const CStandCard* pPlace, engine::Widget* pPanel);
     // The slot's bar and the bars of the panel copies its card actions show.
     void SetBarPercent(int nPos, float fPercent);
     // The enemy slot's round text and background; false when either is missing.
@@ -288,6 +345,17 @@ private:
     int m_nTotalHurt = 0;
     bool m_bGray[HERO_SLOT_COUNT + 1] = {};
     CCardUI* m_pHeroCard[HERO_SLOT_COUNT + 1] = {};
+    CCardWholeBodyUI* m_pMobCard[CARD_SLOT_COUNT + 1] = {};
+    int m_nMobStandLayout = 0;
+    int m_nHeroStandLayout = 0;
+    // The hero row box.
+    int m_nRowLeft = 10000;
+    int m_nRowRight = -10000;
+    int m_nRowCardWidth = 0;
+    int m_nRowCardHeight = 0;
+    int m_nRowY = 0;
+    engine::Vec2 m_ptWaitPlace[HERO_SLOT_COUNT + 1];
+    bool m_bHasWaitPlace[HERO_SLOT_COUNT + 1] = {};
     // Where the hero container stood when the heroes were placed.
     engine::Vec2 m_ptHeroContainerHome;
     bool m_bHasContainerHome = false;
