@@ -1,6 +1,9 @@
 #include "UI/battle/StandUI.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 
 #include "engine/Armature.h"
 #include "engine/FadeIn.h"
@@ -8,6 +11,9 @@
 #include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
+#include "engine/RenderTexture.h"
+#include "engine/Skin.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
 #include "engine/Widget.h"
@@ -22,19 +28,25 @@
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ScaleEffect.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/WaitEffect.h"
 #include "UI/quiz/AnswerMgr.h"
+#include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
+#include "battle/BoneActionSimple.h"
+#include "battle/CardActionMgr.h"
 #include "battle/CardAngerEffMgr.h"
 #include "battle/ClientBattleCache.h"
+#include "battle/DropEffMgr.h"
 #include "battle/FlyWordEffectCombin.h"
 #include "battle/LeisureActionMgr.h"
 #include "battle/MobPriorSelEffMgr.h"
 #include "battle/PosMgr.h"
 #include "battle/SceneMgr.h"
 #include "cards/CardArmatureMgr.h"
+#include "core/LuaLogic.h"
 #include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -42,12 +54,15 @@
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
 #include "player/DynamicData.h"
+#include "quiz/BossAnswerTalentLogic.h"
+#include "social/CommondSend.h"
 #include "tables/ActionData.h"
 #include "tables/BufferParam.h"
 #include "tables/CardParam.h"
 #include "tables/CardStanInfoData.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
+#include "tables/FubenBase.h"
 #include "tables/HeroAppearData.h"
 #include "tables/SceneStandData.h"
 #include "tables/TableDataMgr.h"
@@ -78,6 +93,8 @@ CConfigMgr* Config()
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     return pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
 }
+
+const int CONFIG_PVP_MINUTES_ROW = 305;
 
 bool IsPvpFight()
 {
@@ -147,6 +164,21 @@ engine::Widget* CStandUI::DropCtrl(int nTag) const
 void CStandUI::OnShowPanel()
 {
     const bool bPvp = IsPvpFight();
+    if (bPvp)
+    {
+        // Minutes from the configuration, held within what the seconds count can hold.
+        const long long nSeconds =
+            static_cast<long long>(Config() != nullptr ? Config()->GetInt(CONFIG_PVP_MINUTES_ROW) : 0) * 60;
+        m_nPvpSeconds = static_cast<int>(std::max<long long>(0, std::min<long long>(nSeconds, INT32_MAX)));
+        showPVPRemainTime();
+    }
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        engine::Text* pText = nullptr;
+        engine::Widget* pBg = nullptr;
+        FindRoundCtrls(nPos, pText, pBg);
+        SetShown(pText, bPvp);
+    }
     SetShown(DropCtrl(TAG_NOT_PVP), !bPvp);
     SetShown(DropCtrl(TAG_PVP), bPvp);
 }
@@ -657,6 +689,7 @@ void CStandUI::SetBarPercent(int nPos, float fPercent)
 
 void CStandUI::FrameOnMove(float dt)
 {
+    UpDataActivityCountDown(dt);
     for (CMobASRoundColorChange& blinker : m_RoundBlinker)
         blinker.FrameMove(dt);
     m_TotalHurt.FrameMove(dt);
@@ -1167,30 +1200,377 @@ void CStandUI::OnMoveDownHeroCardAedEnd(int nId)
         Logic()->GetBattleMgr()->StartBattle();
 }
 
+namespace
+{
+const int EFFECT_ACTIVITY_BEGIN = 153;
+const int EFFECT_TREABOX_APPEAR = 131;
+const int EFFECT_TREABOX_LAND = 120;
+const int EFFECT_ROUND_WAVE = 156;
+const int BIND_FIGHT_BEGIN = 3;
+const int BIND_TREABOX = 16;
+const int BIND_BOSS_FALL = 8;
+const int BIND_WAVE_LEFT = 23;
+const int BIND_WAVE_RIGHT = 24;
+const int ACTION_AUTHOR_HEAD = 28;
+const int CONFIG_BOX_FALL_HEIGHT = 61;
+const int CONFIG_BOX_FALL_TIME = 62;
+const int CONFIG_WAVE_WAIT = 157;
+const int CONFIG_WAVE_LEFT_WAIT = 158;
+const int CONFIG_WAVE_WORD_A = 235;
+const int CONFIG_WAVE_WORD_B = 236;
+const int CONFIG_PVP_MINUTES = 305;
+const int NOVICE_BOX_LAST = 100;
+const char* const TREABOX_PICTURE = "UI/ui_image_kv/item/UI_Luck_BaoXiang.png";
+const int TAG_AUTHOR_FRAME = 1727;
+const int TAG_AUTHOR_PICTURE = 1730;
+const int FLY_WORD_WAVE_LEFT = 18;
+const int FLY_WORD_WAVE_RIGHT = 19;
+
+engine::Vec2 EffectPos(int nBind)
+{
+    CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
+    return pPos != nullptr
+               ? pPos->FindEffectPos(nBind, engine::Vec2(0.0f, 0.0f), engine::Size(0.0f, 0.0f), true, 1.0f)
+               : engine::Vec2(0.0f, 0.0f);
+}
+
+const CFubenBase* CurStage()
+{
+    return ThePlayer() != nullptr
+               ? FindRecord<CFubenBase>(TABLE_FUBEN_BASE, ThePlayer()->GetDynamicData()->GetCurFubenId())
+               : nullptr;
+}
+
+std::string TwoDigits(long long nFirst, long long nSecond)
+{
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "%02lld:%02lld", nFirst, nSecond);
+    return szText;
+}
+
+void ForceExitFight()
+{
+    if (Logic() != nullptr && Logic()->GetBattleMgr() != nullptr)
+        Logic()->GetBattleMgr()->ForceExitFight();
+}
+} // namespace
+
 bool CStandUI::PlayFightBeginEffect()
 {
-    const int nKind = ThePlayer() != nullptr ? ThePlayer()->GetDynamicData()->GetFightKind() : 0;
+    if (ThePlayer() == nullptr)
+        return false;
+    const CFubenBase* pStage = CurStage();
+    const bool bActivity = pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY &&
+                           pStage->GetActivityType() > 0;
     CEffectCombinEvent* pEffect =
-        new CEffectCombinEvent(nKind == 7 ? EFFECT_FIGHT_BEGIN_PVP : EFFECT_FIGHT_BEGIN, m_pSpecialEffects,
-                               GetCardBindPos(0, 0), 0.0f, 0.0f, false);
-    pEffect->RegisterCallBack(this, &CStandUI::OnFightBeginEffectEnd);
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", "Fight_Begin");
+        new CEffectCombinEvent(bActivity ? EFFECT_ACTIVITY_BEGIN : EFFECT_FIGHT_BEGIN, m_pSpecialEffects,
+                               EffectPos(BIND_FIGHT_BEGIN), 0.0f, 0.0f, false);
+    pEffect->RegisterCallBack(this, &CStandUI::PlayFightBeginEffectCallBack);
     return PlayEffectEvent(pEffect) != 0;
 }
 
-void CStandUI::OnFightBeginEffectEnd(int nId)
+void CStandUI::PlayFightBeginEffectCallBack(int nId)
 {
     (void)nId;
-    if (ThePlayer() != nullptr && ThePlayer()->PlayOtherPlayerChoseTalent())
-        return;
-    if (CAnswerUI* pAnswer = AnswerScreen())
+    CAnswerUI* pAnswer = AnswerScreen();
+    if (pAnswer != nullptr && !PlayBossAnswerTalent() &&
+        !(ThePlayer() != nullptr && ThePlayer()->PlayOtherPlayerChoseTalent()))
         pAnswer->SetBeginFight();
+    if (Logic() != nullptr && Logic()->GetLuaLogic() != nullptr)
+        Logic()->GetLuaLogic()->ExeLuaFunction("Fight_Begin");
+}
+
+bool CStandUI::PlayBossAnswerTalent()
+{
+    CBossAnswerTalentLogic* pBoss = Logic() != nullptr ? Logic()->GetBossAnswerTalentLogic() : nullptr;
+    if (pBoss == nullptr || ThePlayer() == nullptr)
+        return false;
+    std::vector<MobParam> vMobs;
+    ThePlayer()->GetClientBattleCache()->GetIndexParam(ThePlayer()->GetBattleHelper()->GetRoundIndex(),
+                                                       vMobs);
+    for (const MobParam& mob : vMobs)
+    {
+        const CCardParam* pRecord = FindRecord<CCardParam>(TABLE_CARD, mob.m_nCardId);
+        if (pRecord != nullptr && (pRecord->GetType() == 1 || pRecord->GetType() == 2) &&
+            pBoss->PlayTalent(mob.m_nCardId))
+            return true;
+    }
+    return false;
+}
+
+void CStandUI::PlayBossFallEndEffect(int nPos)
+{
+    if (GetCardPanel(nPos) != nullptr)
+        PlayEffectEvent(new CEffectCombinEvent(EFFECT_TREABOX_LAND, m_pSpecialEffects,
+                                               GetCardBindPosEx(nPos, BIND_BOSS_FALL), 0.0f, 0.0f, false));
+}
+
+void CStandUI::ForceExit()
+{
+    for (int nPos = 1; nPos <= HERO_SLOT_COUNT; ++nPos)
+        HeroCardHeadPicFadeIn(nPos);
+    if (Logic() != nullptr && Logic()->GetLeisureActionMgr() != nullptr)
+        Logic()->GetLeisureActionMgr()->StopAllMobLeisure();
+    RemoveTreaBoxSprite();
+}
+
+// --- the round wave
+
+void CStandUI::PlayFightBeginEffectWaitEffectCallBack(int nId)
+{
+    (void)nId;
+    CEffectCombinEvent* pEffect =
+        new CEffectCombinEvent(EFFECT_ROUND_WAVE, m_pSpecialEffects, EffectPos(22), 0.0f, 0.0f, false);
+    pEffect->RegisterCallBack(this, &CStandUI::PlayBattleWaveEffectCallBack);
+    if (PlayEffectEvent(pEffect) == 0)
+        PlayBattleWaveEffectCallBack(0);
+}
+
+void CStandUI::PlayBattleWaveEffectCallBack(int nId)
+{
+    (void)nId;
+    CWaitEffect* pWait = new CWaitEffect(m_pRoot, ConfigFloatOf(CONFIG_WAVE_WAIT), false);
+    pWait->RegisterStartCallBack(this, &CStandUI::PlayBattleWaveEffectWaitEffectCallBack);
+    if (PlayEffectEvent(pWait) == 0)
+        PlayBattleWaveEffectWaitEffectCallBack(0);
+}
+
+void CStandUI::PlayBattleWaveEffectWaitEffectCallBack(int nId)
+{
+    (void)nId;
+    if (m_pRoot == nullptr)
+        return;
+    m_pRoot->setVisible(true);
+    const int nRound = ThePlayer() != nullptr ? ThePlayer()->GetBattleHelper()->GetRoundIndex() + 1 : 1;
+    char szRound[16];
+    std::snprintf(szRound, sizeof(szRound), "%d", nRound);
+    const float fA = ConfigFloatOf(CONFIG_WAVE_WORD_A);
+    const float fB = ConfigFloatOf(CONFIG_WAVE_WORD_B);
+    struct SWave
+    {
+        CFlyWordEffectCombin* pWords;
+        int nBind;
+        int nKind;
+        void (CStandUI::*pEnd)(int);
+    };
+    const SWave waves[] = {
+        {m_pRoundWaveLeft, BIND_WAVE_LEFT, FLY_WORD_WAVE_LEFT, &CStandUI::PlayBattleWaveLeftActionCallBack},
+        {m_pRoundWaveRight, BIND_WAVE_RIGHT, FLY_WORD_WAVE_RIGHT,
+         &CStandUI::PlayBattleWaveRightActionCallBack}};
+    for (const SWave& wave : waves)
+    {
+        wave.pWords->Stop();
+        wave.pWords->InitParam(m_pRoot, EffectPos(wave.nBind), static_cast<CFlyWord::EFlyWord>(wave.nKind),
+                               fA, fB, 1.0f);
+        wave.pWords->PushText(szRound);
+        void (CStandUI::*pEnd)(int) = wave.pEnd;
+        wave.pWords->SetCompletion([this, pEnd](int nEnd) { (this->*pEnd)(nEnd); });
+        wave.pWords->Play(false);
+    }
+}
+
+void CStandUI::PlayBattleWaveLeftActionCallBack(int nId)
+{
+    (void)nId;
+    CWaitEffect* pWait = new CWaitEffect(m_pRoot, ConfigFloatOf(CONFIG_WAVE_LEFT_WAIT), false);
+    pWait->RegisterCallBack(this, &CStandUI::PlayBattleWaveLeftActionWaitEffectCallBack);
+    if (PlayEffectEvent(pWait) == 0)
+        PlayBattleWaveLeftActionWaitEffectCallBack(0);
+}
+
+void CStandUI::PlayBattleWaveLeftActionWaitEffectCallBack(int nId)
+{
+    PlayFightBeginEffectCallBack(nId);
+}
+
+// --- the treasure box
+
+int CStandUI::GetTreaBoxIndex() const
+{
+    return Logic() != nullptr && Logic()->GetBattleMgr() != nullptr
+               ? Logic()->GetBattleMgr()->GetTreaBoxStep()
+               : -1;
+}
+
+void CStandUI::PlayAppearTreaBoxEffect()
+{
+    PlayEffectEvent(new CEffectCombinEvent(EFFECT_TREABOX_APPEAR, m_pSpecialEffects,
+                                           EffectPos(BIND_FIGHT_BEGIN), 0.0f, 0.0f, false));
+    CAnswerUI* pAnswer = AnswerScreen();
+    CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
+    if (pAnswer == nullptr || ThePlayer() == nullptr || pRand == nullptr)
+        return;
+    pAnswer->SetTreaBoxQuestion(true);
+    std::string strHead;
+    if (ThePlayer()->GetDynamicData()->GetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS) <= NOVICE_BOX_LAST)
+    {
+        pRand->RandPlayerNoviceQuestion(ThePlayer()->GetAnswerInfo());
+        CCommondSend::UpdateNoviceQuestionNum();
+        const char* szHead = pAnswer->GetNoviceAuthorHead(0);
+        strHead = szHead != nullptr ? szHead : "";
+    }
+    else
+    {
+        pRand->RandPlayerImageQuestion(ThePlayer()->GetAnswerInfo());
+        const char* szHead = pAnswer->GetAuthorHead(0);
+        strHead = szHead != nullptr ? szHead : "";
+    }
+    engine::Skin* pSkin = strHead.empty() ? nullptr : engine::Skin::create("UI/ui_image_kv/" + strHead);
+    CActionData* pAction = CCardActionMgr::FindAction(ACTION_AUTHOR_HEAD);
+    engine::Node* pLayer = Screens() != nullptr ? Screens()->GetEffectNode() : nullptr;
+    engine::Widget* pFrame = engine::Widget::seekWidgetByTag(m_pRoot, TAG_AUTHOR_FRAME);
+    int nId = 0;
+    if (pSkin != nullptr && pAction != nullptr && pLayer != nullptr)
+    {
+        pSkin->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        pLayer->addChild(pSkin);
+        engine::Vec2 pt = pFrame != nullptr ? pFrame->getPosition() : engine::Vec2(0.0f, 0.0f);
+        pt.x += pSkin->getContentSize().width / 2.0f;
+        pt.y += pSkin->getContentSize().height / 2.0f;
+        CBoneActionSimple* pBone = new CBoneActionSimple(pAction, pSkin, 0.0f, pt, 0.0f);
+        pBone->RegisterStartCallBack(this, &CStandUI::OnAuthorHeadEffectStart);
+        pBone->RegisterCallBack(this, &CStandUI::OnAuthorHeadEffectEnd);
+        nId = PlayEffectEvent(pBone);
+    }
+    SetViewAuthorHead(strHead);
+    // Without the head's picture or its action nothing would ask the question.
+    if (nId == 0)
+        OnAuthorHeadEffectEnd(0);
+}
+
+bool CStandUI::SetViewAuthorHead(const std::string& strHead)
+{
+    engine::Widget* pFrame = engine::Widget::seekWidgetByTag(m_pRoot, TAG_AUTHOR_FRAME);
+    engine::Widget* pPicture = pFrame != nullptr ? pFrame->getWidgetChildByTag(TAG_AUTHOR_PICTURE) : nullptr;
+    if (pPicture == nullptr)
+        return false;
+    if (Screens() != nullptr)
+        Screens()->LoadCtrlTexture(pPicture, strHead);
+    pFrame->setVisible(true);
+    pPicture->setVisible(true);
+    return true;
+}
+
+void CStandUI::OnAuthorHeadEffectStart(int nId)
+{
+    (void)nId;
+    engine::Widget* pFrame = engine::Widget::seekWidgetByTag(m_pRoot, TAG_AUTHOR_FRAME);
+    SetShown(pFrame, false);
+    SetShown(pFrame != nullptr ? pFrame->getWidgetChildByTag(TAG_AUTHOR_PICTURE) : nullptr, false);
+}
+
+void CStandUI::OnAuthorHeadEffectEnd(int nId)
+{
+    (void)nId;
+    CAnswerUI* pAnswer = AnswerScreen();
+    if (pAnswer == nullptr)
+        return;
+    ShowTreaBoxSprite();
+    if (ThePlayer() != nullptr)
+        ThePlayer()->GetAnswerInfo()->SetCurQuestionClass(QUESTION_CLASS_PICTURE);
+    pAnswer->MoveUpTopicPanel();
+    pAnswer->AnswerOptionIn();
+    pAnswer->ShowQuestContent(0);
+    pAnswer->SetCurQuestion(0);
+}
+
+void CStandUI::ShowTreaBoxSprite()
+{
+    RemoveTreaBoxSprite();
+    if (m_pRoot == nullptr)
+        return;
+    engine::Sprite* pBox = engine::Sprite::create(TREABOX_PICTURE);
+    if (pBox == nullptr)
+        pBox = engine::Sprite::create();
+    pBox->setScale(1.5f);
+    m_pRoot->addChild(pBox);
+    m_pTreaBox = pBox;
+    const engine::Vec2 ptLand = EffectPos(BIND_TREABOX);
+    pBox->setPosition(engine::Vec2(ptLand.x, ptLand.y + ConfigFloatOf(CONFIG_BOX_FALL_HEIGHT)));
+    CMoveEffect* pFall = new CMoveEffect(pBox, ptLand, ConfigFloatOf(CONFIG_BOX_FALL_TIME), this,
+                                         &CStandUI::OnTreaBoxFallEnd, 0.0f, false);
+    PlayEffectEvent(pFall);
+}
+
+void CStandUI::OnTreaBoxFallEnd(int nId)
+{
+    (void)nId;
+    engine::Vec2 pt = EffectPos(BIND_TREABOX);
+    if (m_pTreaBox != nullptr)
+        pt.y -= m_pTreaBox->getContentSize().height / 2.0f;
+    PlayEffectEvent(new CEffectCombinEvent(EFFECT_TREABOX_LAND, m_pSpecialEffects, pt, 0.0f, 0.0f, false));
+}
+
+void CStandUI::RemoveTreaBoxSprite()
+{
+    if (m_pTreaBox == nullptr)
+        return;
+    m_pTreaBox->removeFromParent();
+    m_pTreaBox = nullptr;
 }
 
 void CStandUI::PlayRandTreaBoxEffect()
 {
-    OnRandTreaBoxEffectEnd(0);
+    const CFubenBase* pStage = CurStage();
+    const int nIndex = GetTreaBoxIndex();
+    CDropEffMgr* pDrops = Logic() != nullptr ? Logic()->GetDropEffMgr() : nullptr;
+    if (pStage == nullptr || nIndex == -1 || pDrops == nullptr || ThePlayer() == nullptr)
+        return;
+    const int nBox = nIndex == 0 ? pStage->GetDrop15() : pStage->GetDrop25();
+    const int nValue = ThePlayer()->GetDynamicData()->GetSlot(nIndex == 0 ? 31 : 32);
+    pDrops->PlayTreaboxDropEffect(nBox, nValue, 0.0f);
+}
+
+// --- timers
+
+void CStandUI::UpDataActivityCountDown(float dt)
+{
+    if (m_nActivityFight == 0 || m_fActivityTime <= 0.0f)
+        return;
+    m_fActivityUseTime += dt;
+    const float fRemain = m_fActivityTime - m_fActivityUseTime;
+    engine::Widget* pPanel = Ctrl(TAG_ACTIVITY_PANEL);
+    engine::Widget* pText = pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_ACTIVITY_COUNTDOWN) : nullptr;
+    if (fRemain <= 0.0f)
+    {
+        ForceExitFight();
+        m_fActivityUseTime = 0.0f;
+        m_nActivityFight = 0;
+        SetText(pText, "00:00");
+        return;
+    }
+    const long long nSeconds = static_cast<long long>(fRemain);
+    SetText(pText, TwoDigits(nSeconds / 60 % 60, nSeconds % 60));
+}
+
+void CStandUI::showPVPRemainTime()
+{
+    SetText(DropCtrl(TAG_MONEY_DROP), TwoDigits(m_nPvpSeconds / 60, m_nPvpSeconds % 60));
+}
+
+void CStandUI::MoveTime(float dt)
+{
+    (void)dt;
+    if (m_nPvpSeconds <= 0)
+        return;
+    --m_nPvpSeconds;
+    showPVPRemainTime();
+    if (m_nPvpSeconds == 0)
+        ForceExitFight();
+}
+
+void CStandUI::FrameOnMovePerSecond(float dt)
+{
+    if (IsPvpFight())
+        MoveTime(dt);
+}
+
+bool CStandUI::saveScreenShop()
+{
+    if (!engine::RenderTexture::saveRunningSceneToFile("screenshot.png"))
+        return false;
+    ShowPanelDirect(EUIType_OrdealShareUI);
+    return true;
 }
 
 // --- stand layouts and card widgets
@@ -1418,6 +1798,8 @@ void CStandUI::ShowKeZhi(bool bShow)
 
 void CStandUI::SetActivityRound(int nRound)
 {
+    if (ThePlayer() == nullptr || ThePlayer()->GetCurFubenType() != CPlayer::FUBEN_TYPE_ACTIVITY)
+        return;
     engine::Widget* pPanel = Ctrl(TAG_ACTIVITY_PANEL);
     if (pPanel != nullptr)
         SetText(pPanel->getWidgetChildByTag(TAG_ACTIVITY_ROUND), std::to_string(nRound));

@@ -129,6 +129,7 @@ public:
     void SetActivityShow(bool bShow);
     void SetActivityTime(float fSeconds) { m_fActivityTime = fSeconds; }
     float GetActivityTime() const { return m_fActivityTime; }
+    // The activity countdown runs while the mark is set.
     void SetActivityFight(int nMark) { m_nActivityFight = nMark; }
     int GetActivityFight() const { return m_nActivityFight; }
     // The hero widget on the panel of a hero slot (made when the heroes are placed); null
@@ -250,15 +251,45 @@ public:
     void MoveDownHeroCardOnAnswerEffectDone(int nDrop);
     // The exchange starts: the skill trigger's uses, both sides' buffs, the staged attacks.
     void OnMoveDownHeroCardAedEnd(int nId);
-    // The first exchange's fight-begin effect (153 in PvP fights, else 128); its end opens the
-    // bead choice. False when it cannot be played.
+    // --- set pieces
+    // The first exchange's fight-begin effect (153 for an activity stage with an activity
+    // type, else 128); its end opens the bead choice unless a boss or opponent talent starts.
+    // False when it cannot be played.
     bool PlayFightBeginEffect();
-    void OnFightBeginEffectEnd(int nId);
-    // The treasure box between two rounds.
-    bool IsTreaBoxShown() const { return m_bTreaBoxShown; }
-    int GetTreaBoxIndex() const { return m_nTreaBoxIndex; }
-    void RemoveTreaBox() { m_bTreaBoxShown = false; }
+    void PlayFightBeginEffectCallBack(int nId);
+    bool PlayBossAnswerTalent();
+    void PlayBossFallEndEffect(int nPos);
+    // The round wave (nothing starts it): effect 156, a wait, the round number's words.
+    void PlayFightBeginEffectWaitEffectCallBack(int nId);
+    void PlayBattleWaveEffectCallBack(int nId);
+    void PlayBattleWaveEffectWaitEffectCallBack(int nId);
+    void PlayBattleWaveLeftActionCallBack(int nId);
+    void PlayBattleWaveRightActionCallBack(int nId) { (void)nId; }
+    void PlayBattleWaveLeftActionWaitEffectCallBack(int nId);
+    // The treasure box between two rounds: its effect, the question drawn, the author head's
+    // action whose end asks the question over the falling box.
+    void PlayAppearTreaBoxEffect();
+    bool SetViewAuthorHead(const std::string& strHead);
+    void OnAuthorHeadEffectStart(int nId);
+    void OnAuthorHeadEffectEnd(int nId);
+    void ShowTreaBoxSprite();
+    void RemoveTreaBoxSprite();
+    void OnTreaBoxFallEnd(int nId);
+    bool IsTreaBoxShown() const { return m_pTreaBox != nullptr; }
+    // The battle manager's treasure-box index: 0 the first box, any other value the second.
+    int GetTreaBoxIndex() const;
+    void RemoveTreaBox() { RemoveTreaBoxSprite(); }
+    // The box's drop after a right answer; its end starts the next round.
     void PlayRandTreaBoxEffect();
+    // The activity countdown (every frame) and the PvP countdown (every second); each ends
+    // the fight by force when it runs out.
+    void UpDataActivityCountDown(float dt);
+    void showPVPRemainTime();
+    void MoveTime(float dt);
+    void FrameOnMovePerSecond(float dt) override;
+    int GetPvpSeconds() const { return m_nPvpSeconds; }
+    // The running scene into "screenshot.png", then screen 163.
+    bool saveScreenShop();
     // The casting heroes line up centred over the hero row: the slot's target, (0, 0) for a
     // hero that does not cast.
     engine::Vec2 GetHeroCardCastMoveTo(int nPos, int nProp) const;
@@ -301,9 +332,8 @@ public:
     // Seconds the activity countdown has counted in this fight.
     void SetActivityUseTime(float fSeconds) { m_fActivityUseTime = fSeconds; }
     float GetActivityUseTime() const { return m_fActivityUseTime; }
-    // The scene's timers and marks of a running fight stop; none runs before the scene's
-    // countdowns are built.
-    void ForceExit() {}
+    // The heroes' heads fade back in, the bobbing stops and the treasure box goes.
+    void ForceExit();
     // The combo buff display of the streak panel. Playing a combo effect stops the one
     // before; it plays on the streak anchor at the combo offset (configuration string 148,
     // "x|y"); 0 without the anchor or an effect.
@@ -377,8 +407,7 @@ private:
     CFlyWordEffectCombin* m_pRoundWaveLeft = nullptr;
     CFlyWordEffectCombin* m_pRoundWaveRight = nullptr;
     float m_fActivityUseTime = 0.0f;
-    bool m_bTreaBoxShown = false;
-    int m_nTreaBoxIndex = 0;
-    bool m_bFightBeginOpen = false;
+    engine::Node* m_pTreaBox = nullptr;
+    int m_nPvpSeconds = 0;
     int m_nConAnswerEffectId = 0;
 };

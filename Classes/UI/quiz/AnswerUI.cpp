@@ -43,6 +43,7 @@
 #include "player/CardData.h"
 #include "player/DynamicData.h"
 #include "quiz/AnswerStatistical.h"
+#include "quiz/BossAnswerTalentLogic.h"
 #include "quiz/IndividualStatistics.h"
 #include "tables/AnswerType.h"
 #include "tables/ConfigMgr.h"
@@ -1678,7 +1679,10 @@ void CAnswerUI::HeroPropRandEx()
 
 bool CAnswerUI::BossTalentPropRandChose()
 {
-    const std::vector<int>& vSets = m_vBossBeadSets;
+    const CBossAnswerTalentLogic* pBoss = Logic() != nullptr ? Logic()->GetBossAnswerTalentLogic() : nullptr;
+    if (pBoss == nullptr || pBoss->GetBeadPropList().empty())
+        return false;
+    const std::vector<int>& vSets = pBoss->GetBeadPropList();
     if (vSets.empty())
         return false;
     if (IsBead(m_nChosenBeadIndex))

@@ -165,8 +165,6 @@ public:
     virtual void HeroPropRandChosed();
     void PlotHeroPropRand();
     bool BossTalentPropRandChose();
-    // A bead-changing boss talent's element sets, in force while not empty.
-    void SetBossBeadSets(const std::vector<int>& vSets) { m_vBossBeadSets = vSets; }
     static int GetBeadInitRandProp(const std::vector<int16_t>& vWeights);
     static int RandPropOneColorNum(const class CFubenBase* pStage);
     void RandSingleColor();
@@ -324,7 +322,6 @@ private:
     std::set<int> m_setChosenHero;
     std::map<int, int> m_mapChangeStage1; // running action id -> bead
     std::map<int, int> m_mapChangeStage2;
-    std::vector<int> m_vBossBeadSets;
     int m_nOptionBead = 0;
     int m_nActiveSlot = 0;
     int m_nActiveSkill = 0;
