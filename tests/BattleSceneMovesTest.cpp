@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/BattleSceneFixture.h"
@@ -8,14 +10,19 @@
 #include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 
 #include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/ClientBattleCache.h"
 #include "game/Player.h"
 #include "player/DynamicData.h"
 #include "tables/CardStanInfoData.h"
+#include "tables/ConfigInfo.h"
+#include "tables/ConfigMgr.h"
+#include "tables/NoviceQuestion.h"
 #include "tables/SceneStandData.h"
 #include "tables/UpperCardData.h"
 
@@ -44,6 +51,23 @@ protected:
             pStars->addChild(pStar);
         }
         pRoot->addChild(pStars);
+        // The drop panel's money count and the activity panel.
+        engine::Layout* pDrops = engine::Layout::create();
+        pDrops->setTag(CStandUI::TAG_DROP_PANEL);
+        engine::Text* pMoney = engine::Text::create();
+        pMoney->setTag(CStandUI::TAG_MONEY_DROP);
+        pDrops->addChild(pMoney);
+        pRoot->addChild(pDrops);
+        engine::Layout* pActivity = engine::Layout::create();
+        pActivity->setTag(CStandUI::TAG_ACTIVITY_PANEL);
+        for (int nTag :
+             {CStandUI::TAG_ACTIVITY_ROUND, CStandUI::TAG_ACTIVITY_MARK, CStandUI::TAG_ACTIVITY_COUNTDOWN})
+        {
+            engine::Text* pText = engine::Text::create();
+            pText->setTag(nTag);
+            pActivity->addChild(pText);
+        }
+        pRoot->addChild(pActivity);
         m_pScene->addChild(pRoot);
         m_pStand = new CStandUI();
         m_pStand->InitUI(pRoot);
@@ -82,6 +106,12 @@ protected:
         for (int i = 0; i < 6; ++i)
             engine::Director::getInstance()->step(1.0f / 60.0f);
     }
+
+    std::string Text(engine::Widget* pParent, int nTag) const
+    {
+        return dynamic_cast<engine::Text*>(pParent->getWidgetChildByTag(nTag))->getString();
+    }
+    engine::Widget* Root(int nTag) const { return m_pStand->GetRootWidget()->getWidgetChildByTag(nTag); }
 
     CStandUI* m_pStand = nullptr;
 };
@@ -188,6 +218,68 @@ TEST_F(BattleSceneMovesTest, ARoundOfAStageWithoutItsStandRecordLoadsNoEnemy)
     EXPECT_TRUE(Flow().IsMobLive(7));
     EXPECT_EQ(0, Fight().GetRoundIndex());
     EXPECT_EQ(MOB_LAYOUT, m_pStand->GetMobStandLayout());
+}
+
+TEST_F(BattleSceneMovesTest, TheActivityCountdownEndsTheFightAndForgetsTheTimeUsed)
+{
+    m_pStand->SetActivityFight(1);
+    m_pStand->SetActivityTime(90.0f);
+    m_pStand->FrameOnMove(0.0f);
+    EXPECT_EQ("01:30", Text(Root(CStandUI::TAG_ACTIVITY_PANEL), CStandUI::TAG_ACTIVITY_COUNTDOWN));
+    m_pStand->FrameOnMove(30.5f);
+    EXPECT_EQ("00:59", Text(Root(CStandUI::TAG_ACTIVITY_PANEL), CStandUI::TAG_ACTIVITY_COUNTDOWN));
+    m_pStand->FrameOnMove(60.0f);
+    EXPECT_EQ("00:00", Text(Root(CStandUI::TAG_ACTIVITY_PANEL), CStandUI::TAG_ACTIVITY_COUNTDOWN));
+    EXPECT_FLOAT_EQ(0.0f, m_pStand->GetActivityUseTime());
+    EXPECT_EQ(0, m_pStand->GetActivityFight());
+}
+
+TEST_F(BattleSceneMovesTest, ThePvpCountdownStartsFromTheConfiguredMinutesHeldInRange)
+{
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 7);
+    AddRecord<CConfigInfo>(TABLE_CONFIG, 305)->SetInfo("3");
+    m_pStand->OnShowPanel();
+    EXPECT_EQ("03:00", Text(Root(CStandUI::TAG_DROP_PANEL), CStandUI::TAG_MONEY_DROP));
+    for (int i = 0; i < 180; ++i)
+        m_pStand->FrameOnMovePerSecond(1.0f);
+    EXPECT_EQ("00:00", Text(Root(CStandUI::TAG_DROP_PANEL), CStandUI::TAG_MONEY_DROP));
+    EXPECT_EQ(0, m_pStand->GetPvpSeconds());
+    // A money drop leaves the countdown alone.
+    m_pStand->ShowMoneyDrop(50);
+    EXPECT_EQ("00:00", Text(Root(CStandUI::TAG_DROP_PANEL), CStandUI::TAG_MONEY_DROP));
+
+    // Minutes whose seconds overflow an int are held at the largest count.
+    AddRecord<CConfigInfo>(TABLE_CONFIG, 305)->SetInfo("50000000");
+    m_pStand->OnShowPanel();
+    EXPECT_EQ(INT32_MAX, m_pStand->GetPvpSeconds());
+}
+
+TEST_F(BattleSceneMovesTest, TheTreasureBoxAsksANoviceQuestionUpToAHundredAnswered)
+{
+    CAnswerUI* pAnswer = new CAnswerUI();
+    CUIManager::m_pInstance->_RegistUI(EUIType_AnswerUI, pAnswer);
+    CNoviceQuestion* pNovice = AddRecord<CNoviceQuestion>(TABLE_NOVICE_QUESTION, 100);
+    pNovice->SetQuestion("Novice");
+    SetConfigFloat(EConfig_AnswerTimeLimit, 30.0f);
+    struct SCase
+    {
+        int nAnswered;
+        bool bNovice;
+    };
+    for (const SCase& c : {SCase{100, true}, SCase{101, false}})
+    {
+        SCOPED_TRACE(c.nAnswered);
+        Numbers().SetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS, c.nAnswered);
+        m_pStand->PlayAppearTreaBoxEffect();
+        EXPECT_TRUE(pAnswer->IsTreaBoxQuestion());
+        EXPECT_EQ(c.bNovice, CGameLogicMgr::m_pInstance->GetAnswerRandMgr()->IsNoviceTreaBoxQuestion());
+        // Without an author head or its action the question is asked at once over the box.
+        EXPECT_TRUE(m_pStand->IsTreaBoxShown());
+        EXPECT_EQ(1, pAnswer->GetCountDownPhase());
+        pAnswer->CancelCoutDown();
+        m_pStand->RemoveTreaBoxSprite();
+    }
+    EXPECT_FALSE(m_pStand->IsTreaBoxShown());
 }
 
 } // namespace
