@@ -9,6 +9,8 @@
 #include "Support/Utility.h"
 #include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerLoadBar.h"
+#include "UI/quiz/AnswerLoadText.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleData.h"
@@ -271,6 +273,22 @@ TEST_F(AnswerExchangeTest, AnExchangeGoesOnWhenNoMoveCanCarryItsEnd)
     m_pAnswer->SetChosenProp(1);
     pStand->MoveDownHeroCardOnAnswerEffectDone(10);
     EXPECT_EQ((std::vector<int>{1}), Casters());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(AnswerLoadTest, TheCountdownWidgetsShowWhatIsLeftInTenths)
+{
+    EXPECT_EQ(100, CAnswerLoadBar::PercentAfter(0, 30));
+    EXPECT_EQ(50, CAnswerLoadBar::PercentAfter(150, 30));
+    EXPECT_EQ(0, CAnswerLoadBar::PercentAfter(300, 30));
+    // A limit not above 0 has nothing to divide.
+    EXPECT_EQ(0, CAnswerLoadBar::PercentAfter(5, 0));
+    EXPECT_EQ("30.0", CAnswerLoadText::TextAfter(0, 30));
+    EXPECT_EQ("00.5", CAnswerLoadText::TextAfter(295, 30));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "battle/CardTalentEffMgr.h"
 #include "battle/ConAnswerBuffMgr.h"
 #include "battle/CtrlActionMgr.h"
+#include "battle/FlyWordEffectCombin.h"
 #include "battle/PerAnswerCardEffectMgr.h"
 #include "battle/PosMgr.h"
 #include "battle/SceneMgr.h"
@@ -51,6 +52,7 @@
 #include "tables/HeroAppearData.h"
 #include "tables/NoviceQuestion.h"
 #include "tables/Question.h"
+#include "tables/TableDataMgr.h"
 #include "tutorial/NewbieData.h"
 
 namespace
@@ -62,6 +64,10 @@ const int EFFECT_BOSS_APPEAR = 111;
 const int EFFECT_RECOMMEND = 134;
 const int POS_RIGHT_WRONG = 20;
 const int POS_PERFECT = 17;
+const int POS_COMBO_WORDS = 19;
+const int FLY_WORD_COMBO = 7;
+const int TEXT_COMBO_FIRST = 156;
+const int TEXT_COMBO_SECOND = 157;
 const int FIGHT_KIND_ARENA = 5;
 const int FIGHT_KIND_PVP = 7;
 const int FIGHT_KIND_CRUSADE = 8;
@@ -180,7 +186,33 @@ bool OtherPlayerChoosesTalent()
 }
 } // namespace
 
-CAnswerUI::~CAnswerUI() = default;
+namespace
+{
+// Plays the action on the widget with the end callback; 0 when the action cannot be made.
+template <class T>
+int PlayWidgetAction(CUIBase& screen, engine::Widget* pWidget, int nAction, T* pReceiver,
+                     void (T::*pEnd)(int))
+{
+    CCtrlActionMgr* pActions = Logic() != nullptr ? Logic()->GetCtrlActionMgr() : nullptr;
+    CBaseAction* pAction = pWidget != nullptr && pActions != nullptr
+                               ? pActions->CreateAction(pWidget, nAction, true, 0.0f, false)
+                               : nullptr;
+    if (pAction == nullptr)
+        return 0;
+    pAction->RegisterCallBack(pReceiver, pEnd);
+    return screen.PlayEffectEvent(pAction);
+}
+} // namespace
+
+CAnswerUI::CAnswerUI()
+    : m_pComboWords(new CFlyWordEffectCombin())
+{
+}
+
+CAnswerUI::~CAnswerUI()
+{
+    m_pComboWords->release();
+}
 
 // --- set-up
 
@@ -290,6 +322,7 @@ bool CAnswerUI::DoEventAdd()
 
 bool CAnswerUI::ReleaseUI()
 {
+    m_pComboWords->Stop();
     const bool bDone = CUIBase::ReleaseUI();
     m_fCountDownElapsed = 0.0f;
     m_nCountDownPhase = 0;
@@ -398,13 +431,60 @@ const std::string& CAnswerUI::GetAnswerTypePic(int nBead) const
 void CAnswerUI::PlayQuesTypeMoveOutAction(int nBead, int nClass, int nAction)
 {
     (void)nClass;
-    (void)nAction;
-    CGameLogicMgr* pLogic = Logic();
-    if (!IsBead(nBead) || pLogic == nullptr || pLogic->GetAnswerRandMgr() == nullptr || Trigger() == nullptr)
+    if (!IsBead(nBead))
+        return;
+    engine::Widget* pPicture = Child(m_pBead[nBead], TAG_BEAD_CLASS);
+    m_aClassAction[nBead] = nAction;
+    const int nId = PlayWidgetAction(*this, pPicture, nAction, this, &CAnswerUI::OnClassPictureOutEnd);
+    if (nId == 0)
+    {
+        // The action cannot be made: the new picture shows at once and nothing is waited for.
+        SetClassPictureFromSelection(nBead);
+        if (m_mapClassChange.empty())
+            OpenBeadChoiceUnlessTalent();
+        return;
+    }
+    if (pPicture != nullptr)
+        pPicture->setOpacity(0);
+    m_mapClassChange[nId] = nBead;
+}
+
+void CAnswerUI::SetClassPictureFromSelection(int nBead)
+{
+    CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
+    if (pRand == nullptr || Trigger() == nullptr)
         return;
     // The class is read back from the selection, which stored it before the change began.
-    const int nNewClass = pLogic->GetAnswerRandMgr()->GetQcByIndex(nBead);
-    SetAnswerTypePic(Trigger()->GetAnswerTypeImage(nNewClass), nBead);
+    SetAnswerTypePic(Trigger()->GetAnswerTypeImage(pRand->GetQcByIndex(nBead)), nBead);
+}
+
+void CAnswerUI::OnClassPictureOutEnd(int nId)
+{
+    auto it = m_mapClassChange.find(nId);
+    if (it == m_mapClassChange.end())
+        return;
+    const int nBead = it->second;
+    m_mapClassChange.erase(it);
+    SetClassPictureFromSelection(nBead);
+    engine::Widget* pPicture = Child(m_pBead[nBead], TAG_BEAD_CLASS);
+    const int nNext =
+        PlayWidgetAction(*this, pPicture, m_aClassAction[nBead], this, &CAnswerUI::OnClassPictureInEnd);
+    if (nNext != 0)
+        m_mapClassChange[nNext] = nBead;
+    else
+        OnClassPictureInEnd(0);
+}
+
+void CAnswerUI::OnClassPictureInEnd(int nId)
+{
+    auto it = m_mapClassChange.find(nId);
+    const int nBead = it != m_mapClassChange.end() ? it->second : -1;
+    if (it != m_mapClassChange.end())
+        m_mapClassChange.erase(it);
+    if (engine::Widget* pPicture = nBead >= 0 ? Child(m_pBead[nBead], TAG_BEAD_CLASS) : nullptr)
+        pPicture->setOpacity(255);
+    if (m_mapClassChange.empty())
+        OpenBeadChoiceUnlessTalent();
 }
 
 void CAnswerUI::SetPropBeadWidgetTouchEnable(bool bEnable)
@@ -749,9 +829,22 @@ void CAnswerUI::OnComboWait(int nId)
 {
     (void)nId;
     CStandUI* pStand = Stand();
-    if (m_nConAnswerNum <= 1 || pStand == nullptr)
+    if (m_nConAnswerNum <= 1 || pStand == nullptr || Logic()->GetPosMgr() == nullptr)
         return;
-    pStand->RefreshContinusRight(m_nConAnswerNum);
+    const engine::Vec2 ptPos = Logic()->GetPosMgr()->FindEffectPos(POS_COMBO_WORDS, engine::Vec2(0.0f, 0.0f),
+                                                                   engine::Size(0.0f, 0.0f), true, 1.0f);
+    m_pComboWords->InitParam(
+        pStand->GetSpecialEffects(), ptPos, static_cast<CFlyWord::EFlyWord>(FLY_WORD_COMBO),
+        ConfigFloat(EConfig_ComboWordParamA), ConfigFloat(EConfig_ComboWordParamB), 1.0f);
+    char szCombo[16];
+    std::snprintf(szCombo, sizeof(szCombo), "%d", m_nConAnswerNum);
+    m_pComboWords->PushText(szCombo);
+    if (CTableDataMgr* pTables = CTableDataMgr::m_pInstance)
+    {
+        m_pComboWords->PushText(pTables->GetConfigText(TEXT_COMBO_FIRST));
+        m_pComboWords->PushText(pTables->GetConfigText(TEXT_COMBO_SECOND));
+    }
+    m_pComboWords->Play(false);
 }
 
 void CAnswerUI::RWEndContinue()
@@ -1777,24 +1870,6 @@ void CAnswerUI::ChangeBeadProp(const std::vector<int>& vSets, int nCount, int nA
             StartBeadChange(i, nAction);
     }
 }
-
-namespace
-{
-// Plays the action on the widget with the end callback; 0 when the action cannot be made.
-template <class T>
-int PlayWidgetAction(CUIBase& screen, engine::Widget* pWidget, int nAction, T* pReceiver,
-                     void (T::*pEnd)(int))
-{
-    CCtrlActionMgr* pActions = Logic() != nullptr ? Logic()->GetCtrlActionMgr() : nullptr;
-    CBaseAction* pAction = pWidget != nullptr && pActions != nullptr
-                               ? pActions->CreateAction(pWidget, nAction, true, 0.0f, false)
-                               : nullptr;
-    if (pAction == nullptr)
-        return 0;
-    pAction->RegisterCallBack(pReceiver, pEnd);
-    return screen.PlayEffectEvent(pAction);
-}
-} // namespace
 
 void CAnswerUI::StartBeadChange(int nBead, int nAction)
 {

@@ -20,6 +20,7 @@ class Text;
 class Widget;
 } // namespace engine
 
+class CFlyWordEffectCombin;
 class CQuestion;
 
 // The answer screen of a fight (screen type 6): four beads move in, the touched bead's
@@ -74,7 +75,7 @@ public:
     static const int TAG_AUTHOR_NAME = 766;
     static const int TAG_ACCURACY = 459;
 
-    CAnswerUI() = default;
+    CAnswerUI();
     ~CAnswerUI() override;
 
     // Binds and, only when binding found every bead, option and true/false button, attaches
@@ -157,6 +158,7 @@ public:
     bool PlayPvpOtherCampPerfectEffect();
     int GetAnswerState() const { return m_nAnswerState; }
     int GetConAnswerNum() const { return m_nConAnswerNum; }
+    CFlyWordEffectCombin* GetComboWords() const { return m_pComboWords; }
     bool IsHandOverDone() const { return m_bHandOverDone; }
 
     // --- bead colours
@@ -258,6 +260,8 @@ public:
     void OnChosenHeroTrigger(int nId);
     void OnChosenHeroArrive(int nId);
     void OnActiveSkillMovePanelEnd(int nId);
+    void OnClassPictureOutEnd(int nId);
+    void OnClassPictureInEnd(int nId);
 
 private:
     // The current question's record in the table it was drawn from; null when missing.
@@ -278,6 +282,7 @@ private:
     void StartBeadChange(int nBead, int nAction);
     void ChangeBeadStage2(int nBead);
     void ChangeBeadEnd(int nBead);
+    void SetClassPictureFromSelection(int nBead);
     void PlayChosenHeroEffect(int nPos);
     // Both true/false buttons to their points; the end callback once both moves ended.
     void MoveRightWrong(const engine::Vec2& ptTrue, const engine::Vec2& ptFalse, bool bAnimate,
@@ -285,6 +290,7 @@ private:
 
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
+    CFlyWordEffectCombin* m_pComboWords;
     SQuestion m_aQuestion[BEAD_COUNT];
     SQuestion m_CurQuestion;
     std::string m_aTypePic[BEAD_COUNT];
@@ -322,6 +328,8 @@ private:
     std::set<int> m_setChosenHero;
     std::map<int, int> m_mapChangeStage1; // running action id -> bead
     std::map<int, int> m_mapChangeStage2;
+    std::map<int, int> m_mapClassChange; // running class-picture action id -> bead
+    int m_aClassAction[BEAD_COUNT] = {};
     int m_nOptionBead = 0;
     int m_nActiveSlot = 0;
     int m_nActiveSkill = 0;
