@@ -1,6 +1,8 @@
 #include "support/FightRoundFixture.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/ArmatureDataManager.h"
@@ -167,7 +169,10 @@ void FightRoundTest::WriteLayouts()
     m_res.writeFile("UI/StandUI.ExportJson", StandLayout());
     const std::string strPlain = R"({"root": {"class": "Layout", "tag": 1, "width": 640, "height": 960}})";
     m_res.writeFile("UI/FubenDialogue.ExportJson", strPlain);
-    m_res.writeFile("UI/AnswerUI.ExportJson", strPlain);
+    // The answer screen on the repository's own layout.
+    std::ifstream answer(std::string(TEST_SOURCE_DIR) + "/res/UI/AnswerUI.ExportJson");
+    m_res.writeFile("UI/AnswerUI.ExportJson",
+                    std::string(std::istreambuf_iterator<char>(answer), std::istreambuf_iterator<char>()));
 }
 
 void FightRoundTest::FillTables()
