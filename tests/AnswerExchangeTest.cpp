@@ -16,6 +16,7 @@
 #include "battle/BattleData.h"
 #include "game/ClientStateMgr.h"
 #include "player/DynamicData.h"
+#include "tables/ConfigInfo.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/Question.h"
@@ -289,6 +290,87 @@ TEST(AnswerLoadTest, TheCountdownWidgetsShowWhatIsLeftInTenths)
     EXPECT_EQ(0, CAnswerLoadBar::PercentAfter(5, 0));
     EXPECT_EQ("30.0", CAnswerLoadText::TextAfter(0, 30));
     EXPECT_EQ("00.5", CAnswerLoadText::TextAfter(295, 30));
+}
+
+} // namespace
+
+namespace
+{
+
+// The exchange starts when the heroes have dropped into the fight: who strikes depends on the
+// answer and on the fight kind. A scene without panels lets it start at once.
+TEST_F(AnswerExchangeTest, WhoStrikesDependsOnTheAnswerAndTheFightKind)
+{
+    CStandUI* pStand = new CStandUI();
+    CUIManager::m_pInstance->_RegistUI(EUIType_StandUI, pStand);
+    AddSkill(101, {{2, 1, {1}, 1, {1.0f}}});
+    AddSkill(201, {{1, 1, {}, 1, {1.0f}}});
+    UseAttackFormula(1);
+    PutHero(1, 1, 1000, 10, 1, 101);
+    CardRecord(1, 1, CCardParam::CARD_KIND_HERO, 1000, 10, 1)->SetPerfectAnswer(101);
+    CCardData* pMob = PutMonster(1, 900, 5000, 10, 1, 201);
+    CardRecord(900, 0, CCardParam::CARD_KIND_MONSTER, 5000, 10, 1)->SetPvpSkill1(201);
+    Flow().AddPlayerLiveState(1);
+    Flow().AddMobLiveState(7);
+    Player().GetClientBattleCache()->AppendParam(0, 1, 900);
+    Fight().SetRoundIndex(0);
+    m_pAnswer->SetChosenProp(1);
+    struct SCase
+    {
+        const char* szWhat;
+        int nKind;
+        bool bRight;
+        bool bOtherRight;
+        std::vector<int> vCasters;
+    };
+    const SCase cases[] = {
+        {"normal, right", 1, true, false, {1, 7}},
+        {"normal, wrong", 1, false, false, {7}},
+        {"PvP, both wrong", 7, false, false, {}},
+        {"PvP, only the opponent right", 7, false, true, {7}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        Flow().ClearBattleData();
+        Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, c.nKind);
+        Fight().SetOtherCurRoundRight(c.bOtherRight);
+        // The monster's common skill is due.
+        pMob->GetBattleParam().m_nSkillRound = 1;
+        m_pAnswer->FinishAnswer(c.bRight);
+        // Nothing can play: the right/wrong effect's end comes with the next frame at the latest.
+        m_pAnswer->RWEndContinue();
+        std::vector<int> vCasters = Casters();
+        EXPECT_EQ(c.vCasters, vCasters);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AnswerExchangeTest, TheRecommendedBeadIsTheFirstOfTheMostDamagingForLowLevels)
+{
+    AddSkill(101, {{1, 1, {1, 2, 3}, 1, {1, 1, 1}}});
+    UseAttackFormula(1);
+    PutHero(1, 1, 1000, 10, 1, 101);
+    PutHero(2, 2, 1000, 10, 2, 101);
+    PutMonster(1, 900, 5000, 10, 3);
+    Flow().AddMobLiveState(7);
+    AddRecord<CConfigInfo>(TABLE_CONFIG, EConfig_RecommendBeadLevel)->SetInfo("10");
+    const int aSets[] = {3, 1, 2, 3};
+    for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
+        m_pAnswer->SetBeadProp(i, aSets[i]);
+    ASSERT_GT(Trigger().GetPlayerSkillHurt(1), 0);
+    ASSERT_EQ(Trigger().GetPlayerSkillHurt(1), Trigger().GetPlayerSkillHurt(2));
+
+    Numbers().SetSlot(0, 1);
+    m_pAnswer->ChoseMaxHurtBead();
+    EXPECT_EQ(1, m_pAnswer->GetRecommendBead());
+    Numbers().SetSlot(0, 10);
+    m_pAnswer->ChoseMaxHurtBead();
+    EXPECT_EQ(-1, m_pAnswer->GetRecommendBead());
 }
 
 } // namespace
