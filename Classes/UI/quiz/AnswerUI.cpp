@@ -1116,7 +1116,8 @@ void CAnswerUI::ChoseHeroManage(int nBead)
             m_pClassDesc->setString(pType->GetName());
     }
     CBattleQueue* pQueue = ThePlayer() != nullptr ? ThePlayer()->GetBattleQueue() : nullptr;
-    m_setChosenHero.clear();
+    m_bChosenHeroTriggered = false;
+    m_bChosenHeroArrived = false;
     for (int nPos = 1; pQueue != nullptr && nPos <= CBattleHelper::MAX_HERO_SLOT; ++nPos)
     {
         const CCardData* pCard = pQueue->GetBattleCardData(nPos);
@@ -1141,50 +1142,57 @@ void CAnswerUI::ChoseHeroManage(int nBead)
 
 void CAnswerUI::PlayChosenHeroEffect(int nPos)
 {
+    const bool bFirst = nPos == m_nFirstMatchPos;
     CStandUI* pStand = Stand();
     if (pStand == nullptr)
     {
-        if (nPos == m_nFirstMatchPos)
-            OnChosenHeroArrive(0);
+        if (bFirst)
+            ChosenHeroArrive();
         return;
     }
     CEffectCombinEvent* pEffect = new CEffectCombinEvent(EFFECT_CHOSEN_HERO, pStand->GetSpecialEffects(),
                                                          engine::Vec2(320.0f, 150.0f), 0.0f, 0.0f, false);
-    if (nPos == m_nFirstMatchPos)
+    if (bFirst)
     {
         pEffect->RegisterTriggerCallBack(this, &CAnswerUI::OnChosenHeroTrigger);
-        // Ending without firing its trigger still raises the question.
-        pEffect->RegisterCallBack(this, &CAnswerUI::OnChosenHeroArrive);
+        pEffect->RegisterCallBack(this, &CAnswerUI::OnChosenHeroEffectEnd);
     }
-    const int nId = PlayEffectEvent(pEffect);
-    if (nPos == m_nFirstMatchPos)
-    {
-        if (nId == 0)
-            OnChosenHeroArrive(0);
-        else
-            m_setChosenHero.insert(nId);
-    }
+    if (PlayEffectEvent(pEffect) == 0 && bFirst)
+        ChosenHeroArrive();
 }
 
 void CAnswerUI::OnChosenHeroTrigger(int nId)
 {
+    (void)nId;
+    if (m_bChosenHeroTriggered)
+        return;
+    m_bChosenHeroTriggered = true;
     // The particle's flight to the hero panel takes 0.3 s; its end is the arrival.
-    m_setChosenHero.erase(nId);
     CWaitEffect* pWait = new CWaitEffect(m_pRoot, 0.3f, false);
     pWait->RegisterCallBack(this, &CAnswerUI::OnChosenHeroArrive);
-    m_setChosenHero.insert(-1);
     if (PlayEffectEvent(pWait) == 0)
-        OnChosenHeroArrive(0);
+        ChosenHeroArrive();
+}
+
+void CAnswerUI::OnChosenHeroEffectEnd(int nId)
+{
+    (void)nId;
+    // An effect that ends without firing its trigger still raises the question.
+    if (!m_bChosenHeroTriggered)
+        ChosenHeroArrive();
 }
 
 void CAnswerUI::OnChosenHeroArrive(int nId)
 {
-    // Called by the wait after the trigger, or by the effect's end when it never triggered.
-    if (nId != 0 && m_setChosenHero.count(nId) == 0 && m_setChosenHero.count(-1) == 0)
+    (void)nId;
+    ChosenHeroArrive();
+}
+
+void CAnswerUI::ChosenHeroArrive()
+{
+    if (m_bChosenHeroArrived)
         return;
-    if (m_setChosenHero.empty() && nId != 0)
-        return;
-    m_setChosenHero.clear();
+    m_bChosenHeroArrived = true;
     MoveUpTopicPanel();
     if (CStandUI* pStand = Stand())
     {

@@ -259,6 +259,7 @@ public:
     void OnChangeBeadStage2End(int nId);
     void OnChosenHeroTrigger(int nId);
     void OnChosenHeroArrive(int nId);
+    void OnChosenHeroEffectEnd(int nId);
     void OnActiveSkillMovePanelEnd(int nId);
     void OnClassPictureOutEnd(int nId);
     void OnClassPictureInEnd(int nId);
@@ -284,6 +285,8 @@ private:
     void ChangeBeadEnd(int nBead);
     void SetClassPictureFromSelection(int nBead);
     void PlayChosenHeroEffect(int nPos);
+    // The first matching hero's effect arrived: the question rises with the heroes, once.
+    void ChosenHeroArrive();
     // Both true/false buttons to their points; the end callback once both moves ended.
     void MoveRightWrong(const engine::Vec2& ptTrue, const engine::Vec2& ptFalse, bool bAnimate,
                         void (CAnswerUI::*pEnd)(int));
@@ -325,7 +328,8 @@ private:
     std::set<int> m_setOptionMoveIn;
     std::set<int> m_setRightWrongMove;
     std::set<int> m_setBeadChange;
-    std::set<int> m_setChosenHero;
+    bool m_bChosenHeroTriggered = false;
+    bool m_bChosenHeroArrived = false;
     std::map<int, int> m_mapChangeStage1; // running action id -> bead
     std::map<int, int> m_mapChangeStage2;
     std::map<int, int> m_mapClassChange; // running class-picture action id -> bead
