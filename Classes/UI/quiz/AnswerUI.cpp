@@ -17,6 +17,7 @@
 #include "UI/battle/StandUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/MoveEffect.h"
+#include "UI/framework/RotateEffect.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WaitEffect.h"
 #include "UI/quiz/AnswerInfo.h"
@@ -281,6 +282,7 @@ bool CAnswerUI::DoDataExchange()
     MoveDownTopicPanel(false);
     SmallDecMoveOut(false);
     RightWrongMoveOut(false);
+    PlayBeadBgRotation();
     return bAll;
 }
 
@@ -317,7 +319,20 @@ bool CAnswerUI::DoEventAdd()
                     ChoseTextOrViewAnswer(pPic, i, 1);
             });
     }
-    return AddTouchEvents<CAnswerUI>({{m_pTrue, &CAnswerUI::ClickRight}, {m_pFalse, &CAnswerUI::ClickWrong}});
+    if (!AddTouchEvents<CAnswerUI>({{m_pTrue, &CAnswerUI::ClickRight}, {m_pFalse, &CAnswerUI::ClickWrong}}))
+        return false;
+    // The talent buttons that the layout has; no talent is in use, so their touches do nothing.
+    for (int nTag = TAG_TALENT_TEXT_FIRST; nTag < TAG_TALENT_TEXT_FIRST + TALENT_TEXT_COUNT; ++nTag)
+        AddTouchEvent<CAnswerUI>(Child(m_pTalentTextPanel, nTag), &CAnswerUI::ClickTalent);
+    for (int nTag = TAG_TALENT_GROUP_FIRST; nTag < TAG_TALENT_GROUP_FIRST + TALENT_GROUP_COUNT; ++nTag)
+        AddTouchEvent<CAnswerUI>(Child(m_pTalentIconPanel, nTag), &CAnswerUI::ClickTalent);
+    return true;
+}
+
+void CAnswerUI::ClickTalent(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    (void)pSender;
+    (void)eType;
 }
 
 bool CAnswerUI::ReleaseUI()
@@ -1010,6 +1025,7 @@ void CAnswerUI::HeroMoveCallBack()
     }
     HideAllAnswerHero();
     m_setBeadMoveIn.clear();
+    m_mapBeadMove.clear();
     for (int i = 0; i < BEAD_COUNT; ++i)
         ProblemShowRule(i + 1, RULE_BEADS_IN, m_pBead[i]);
     SetTalentAndToolsTouchEnable(false);
@@ -1020,8 +1036,30 @@ void CAnswerUI::HeroMoveCallBack()
         OnBeadMoveInEnd(0);
 }
 
+void CAnswerUI::PlayBeadBgRotation()
+{
+    // One full turn every configuration-73 seconds, for as long as a fight can last.
+    const float fTurn = ConfigFloat(EConfig_BeadBgTurnTime);
+    for (engine::Widget* pBead : m_pBead)
+    {
+        if (engine::Widget* pBg = Child(pBead, TAG_BEAD_BG))
+            PlayEffectEvent(new CRotateEffect(pBg, 12960000.0f, 12960000.0f, fTurn * 36000.0f, 0.0f, false));
+    }
+}
+
 void CAnswerUI::OnBeadMoveInEnd(int nId)
 {
+    auto itBead = m_mapBeadMove.find(nId);
+    if (itBead != m_mapBeadMove.end())
+    {
+        if (engine::Widget* pClass = Child(Bead(itBead->second), TAG_BEAD_CLASS))
+        {
+            const float fAngle = pClass->getRotation() + ConfigFloat(EConfig_ClassPicTurn);
+            PlayEffectEvent(new CRotateEffect(pClass, fAngle, fAngle, ConfigFloat(EConfig_ClassPicTurnTime),
+                                              0.0f, false));
+        }
+        m_mapBeadMove.erase(itBead);
+    }
     m_setBeadMoveIn.erase(nId);
     if (!m_setBeadMoveIn.empty())
         return;
@@ -1369,7 +1407,10 @@ int CAnswerUI::ProblemShowRule(int nEntry, int nRule, engine::Widget* pCtrl)
     }
     const int nId = PlayEffectEvent(pEffect);
     if (nId != 0 && nRule == RULE_BEADS_IN)
+    {
         m_setBeadMoveIn.insert(nId);
+        m_mapBeadMove[nId] = nEntry - 1;
+    }
     else if (nId != 0 && (nRule == RULE_TEXT_IN || nRule == RULE_PIC_IN))
         m_setOptionMoveIn.insert(nId);
     return nId;

@@ -60,6 +60,10 @@ public:
     static const int TAG_SMALL_DEC_RIGHT = 593;
     static const int TAG_TALENT_TEXT_PANEL = 847;
     static const int TAG_TALENT_ICON_PANEL = 944;
+    static const int TAG_TALENT_TEXT_FIRST = 848;
+    static const int TALENT_TEXT_COUNT = 6;
+    static const int TAG_TALENT_GROUP_FIRST = 945;
+    static const int TALENT_GROUP_COUNT = 4;
     static const int TAG_TOOLS_PANEL = 1160;
     static const int TAG_TOPIC_PANEL = 178;
     static const int TAG_QUESTION_TEXT = 17;
@@ -132,6 +136,8 @@ public:
     void ChoseTextOrViewAnswer(engine::Widget* pCtrl, int nPos, int nKind);
     void ClickRight(engine::Ref* pSender, engine::TouchEventType eType);
     void ClickWrong(engine::Ref* pSender, engine::TouchEventType eType);
+    // A talent button: ignored while no answer talent is in use.
+    void ClickTalent(engine::Ref* pSender, engine::TouchEventType eType);
     // A random bead, as if touched.
     void NewbieSelBead();
 
@@ -174,6 +180,8 @@ public:
     // Up to nCount beads (1 to 4) take sets of the list, with the change animation.
     void ChangeBeadProp(const std::vector<int>& vSets, int nCount, int nAction);
     void ChoseMaxHurtBead();
+    // The four beads' backgrounds start spinning (once, when the controls are bound).
+    void PlayBeadBgRotation();
     void StopRecommendEffect();
     int GetBeadProp(int nBead) const;
     void SetBeadProp(int nBead, int nProp);
@@ -325,6 +333,7 @@ private:
     bool m_bBossAppearDone = false;
     std::vector<int> m_vActiveSkillPos;
     std::set<int> m_setBeadMoveIn;
+    std::map<int, int> m_mapBeadMove; // running bead move-in id -> bead
     std::set<int> m_setOptionMoveIn;
     std::set<int> m_setRightWrongMove;
     std::set<int> m_setBeadChange;
