@@ -166,6 +166,9 @@ TEST_F(BattleSceneMovesTest, LayoutsByCountAndStarsOfAMonster)
     EXPECT_EQ(0, CStandUI::GetPvpStandLayout(6));
     m_pStand->LoadPvpMobStandPos(3);
     EXPECT_EQ(203, m_pStand->GetMobStandLayout());
+    // Hero panels report every release at once (a long press needs them); monsters do not.
+    EXPECT_TRUE(m_pStand->GetCardPanel(1)->isClickGuardExempt());
+    EXPECT_FALSE(m_pStand->GetCardPanel(7)->isClickGuardExempt());
 
     SetConfigFloat(65, 11.0f);
     SetConfigFloat(66, 22.0f);

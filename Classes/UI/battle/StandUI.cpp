@@ -481,6 +481,9 @@ bool CStandUI::DoDataExchange()
         {
             // The touch handlers read the slot back from the panel.
             m_pCardPanel[nPos]->setIntUserData(nPos - 1);
+            // A long press on a hero needs every release reported at once.
+            if (nPos <= HERO_SLOT_COUNT)
+                m_pCardPanel[nPos]->setClickGuardExempt(true);
             m_fInitScale[nPos] = m_pCardPanel[nPos]->getScale();
         }
     }
