@@ -11,14 +11,19 @@
 CAnswerLoadBar::CAnswerLoadBar(engine::Node* pBar, float fDelay, bool bFlag)
     : CAdvance(EEventType_LoadBar, pBar, fDelay)
     , m_pBar(dynamic_cast<engine::LoadingBar*>(pBar))
-    , m_nSeconds(Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
-                     ? Logic()->GetConfigMgr()->GetInt(EConfig_AnswerTimeLimit)
-                     : 0)
+    , m_nSeconds(ConfiguredSeconds())
 {
     (void)bFlag;
     SetStartValue(0.0f);
     SetEndValue(static_cast<float>(m_nSeconds) * 10.0f);
     SetTotalTime(static_cast<float>(m_nSeconds));
+}
+
+int CAnswerLoadBar::ConfiguredSeconds()
+{
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
+               ? Logic()->GetConfigMgr()->GetInt(EConfig_AnswerTimeLimit)
+               : 0;
 }
 
 int CAnswerLoadBar::PercentAfter(int nTenths, int nSeconds)

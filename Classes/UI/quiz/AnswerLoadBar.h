@@ -18,6 +18,8 @@ public:
 
     void GoPlay() override;
     void AfterLoad() override;
+    // The answer time the countdown widgets count: configuration integer 19, 0 without it.
+    static int ConfiguredSeconds();
     // The percent shown after a number of tenths; 0 for a limit not above 0.
     static int PercentAfter(int nTenths, int nSeconds);
 

@@ -4,16 +4,12 @@
 
 #include "engine/Text.h"
 
-#include "game/GameLogicMgr.h"
-#include "game/Roots.h"
-#include "tables/ConfigMgr.h"
+#include "UI/quiz/AnswerLoadBar.h"
 
 CAnswerLoadText::CAnswerLoadText(engine::Node* pText, float fDelay, bool bFlag)
     : CAdvance(EEventType_LoadBar, pText, fDelay)
     , m_pText(dynamic_cast<engine::Text*>(pText))
-    , m_nSeconds(Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
-                     ? Logic()->GetConfigMgr()->GetInt(EConfig_AnswerTimeLimit)
-                     : 0)
+    , m_nSeconds(CAnswerLoadBar::ConfiguredSeconds())
 {
     (void)bFlag;
     SetStartValue(0.0f);

@@ -162,6 +162,15 @@ void SetTouch(engine::Widget* pWidget, bool bEnable)
         pWidget->setTouchEnabled(bEnable);
 }
 
+// An effect position of the screen (not of a card).
+engine::Vec2 ScreenEffectPos(int nId)
+{
+    CPosMgr* pPos = Logic() != nullptr ? Logic()->GetPosMgr() : nullptr;
+    return pPos != nullptr
+               ? pPos->FindEffectPos(nId, engine::Vec2(0.0f, 0.0f), engine::Size(0.0f, 0.0f), true, 1.0f)
+               : engine::Vec2(0.0f, 0.0f);
+}
+
 bool OtherAnsweredRight()
 {
     return Fight() != nullptr && Fight()->GetOtherCurRoundRight();
@@ -295,29 +304,21 @@ bool CAnswerUI::DoEventAdd()
         m_pBead[i]->addTouchEventListener([this, i](engine::Ref*, engine::TouchEventType eType)
                                           { OnBeadTouch(i, eType); });
     }
-    for (int i = 0; i < BEAD_COUNT; ++i)
+    // Text options answer as kind 0, picture options as kind 1.
+    for (int nKind = 0; nKind < 2; ++nKind)
     {
-        engine::Widget* pText = m_pTextOption[i];
-        if (pText == nullptr)
-            return false;
-        pText->addTouchEventListener(
-            [this, i, pText](engine::Ref*, engine::TouchEventType eType)
-            {
-                if (IsTouchEnded(eType))
-                    ChoseTextOrViewAnswer(pText, i, 0);
-            });
-    }
-    for (int i = 0; i < BEAD_COUNT; ++i)
-    {
-        engine::Widget* pPic = m_pPicOption[i];
-        if (pPic == nullptr)
-            return false;
-        pPic->addTouchEventListener(
-            [this, i, pPic](engine::Ref*, engine::TouchEventType eType)
-            {
-                if (IsTouchEnded(eType))
-                    ChoseTextOrViewAnswer(pPic, i, 1);
-            });
+        for (int i = 0; i < BEAD_COUNT; ++i)
+        {
+            engine::Widget* pOption = nKind == 0 ? m_pTextOption[i] : m_pPicOption[i];
+            if (pOption == nullptr)
+                return false;
+            pOption->addTouchEventListener(
+                [this, i, pOption, nKind](engine::Ref*, engine::TouchEventType eType)
+                {
+                    if (IsTouchEnded(eType))
+                        ChoseTextOrViewAnswer(pOption, i, nKind);
+                });
+        }
     }
     if (!AddTouchEvents<CAnswerUI>({{m_pTrue, &CAnswerUI::ClickRight}, {m_pFalse, &CAnswerUI::ClickWrong}}))
         return false;
@@ -818,11 +819,7 @@ void CAnswerUI::PlayRightWrongEffect(bool bRight)
 {
     CStandUI* pStand = Stand();
     engine::Node* pLayer = pStand != nullptr ? pStand->GetSpecialEffects() : nullptr;
-    const engine::Vec2 ptPos =
-        Logic()->GetPosMgr() != nullptr
-            ? Logic()->GetPosMgr()->FindEffectPos(POS_RIGHT_WRONG, engine::Vec2(0.0f, 0.0f),
-                                                  engine::Size(0.0f, 0.0f), true, 1.0f)
-            : engine::Vec2(0.0f, 0.0f);
+    const engine::Vec2 ptPos = ScreenEffectPos(POS_RIGHT_WRONG);
     CEffectCombinEvent* pEffect =
         new CEffectCombinEvent(bRight ? ANSWER_RIGHT : ANSWER_WRONG, pLayer, ptPos, 0.0f, 0.0f, false);
     pEffect->RegisterCallBack(this, &CAnswerUI::OnRightWrongEffectEnd);
@@ -844,10 +841,9 @@ void CAnswerUI::OnComboWait(int nId)
 {
     (void)nId;
     CStandUI* pStand = Stand();
-    if (m_nConAnswerNum <= 1 || pStand == nullptr || Logic()->GetPosMgr() == nullptr)
+    if (m_nConAnswerNum <= 1 || pStand == nullptr)
         return;
-    const engine::Vec2 ptPos = Logic()->GetPosMgr()->FindEffectPos(POS_COMBO_WORDS, engine::Vec2(0.0f, 0.0f),
-                                                                   engine::Size(0.0f, 0.0f), true, 1.0f);
+    const engine::Vec2 ptPos = ScreenEffectPos(POS_COMBO_WORDS);
     m_pComboWords->InitParam(
         pStand->GetSpecialEffects(), ptPos, static_cast<CFlyWord::EFlyWord>(FLY_WORD_COMBO),
         ConfigFloat(EConfig_ComboWordParamA), ConfigFloat(EConfig_ComboWordParamB), 1.0f);
@@ -885,11 +881,7 @@ void CAnswerUI::FinishRandTreaBoxAnswer(bool bRight)
     if (pStand == nullptr || Fight() == nullptr)
         return;
     m_nAnswerState = bRight ? ANSWER_RIGHT : ANSWER_WRONG;
-    const engine::Vec2 ptPos =
-        Logic()->GetPosMgr() != nullptr
-            ? Logic()->GetPosMgr()->FindEffectPos(POS_RIGHT_WRONG, engine::Vec2(0.0f, 0.0f),
-                                                  engine::Size(0.0f, 0.0f), true, 1.0f)
-            : engine::Vec2(0.0f, 0.0f);
+    const engine::Vec2 ptPos = ScreenEffectPos(POS_RIGHT_WRONG);
     CEffectCombinEvent* pEffect =
         new CEffectCombinEvent(m_nAnswerState, pStand->GetSpecialEffects(), ptPos, 0.0f, 0.0f, false);
     pEffect->RegisterCallBack(this, &CAnswerUI::OnTreaBoxAnswerEffectEnd);
@@ -1936,14 +1928,25 @@ void CAnswerUI::StartBeadChange(int nBead, int nAction)
         m_mapChangeStage1[nId] = nBead;
 }
 
+namespace
+{
+// The bead whose running action ended, forgotten; -1 for an action not waited for.
+int TakeBead(std::map<int, int>& mapRunning, int nId)
+{
+    auto it = mapRunning.find(nId);
+    if (it == mapRunning.end())
+        return -1;
+    const int nBead = it->second;
+    mapRunning.erase(it);
+    return nBead;
+}
+} // namespace
+
 void CAnswerUI::OnChangeBeadStage1End(int nId)
 {
-    auto it = m_mapChangeStage1.find(nId);
-    if (it == m_mapChangeStage1.end())
-        return;
-    const int nBead = it->second;
-    m_mapChangeStage1.erase(it);
-    ChangeBeadStage2(nBead);
+    const int nBead = TakeBead(m_mapChangeStage1, nId);
+    if (nBead >= 0)
+        ChangeBeadStage2(nBead);
 }
 
 void CAnswerUI::ChangeBeadStage2(int nBead)
@@ -1960,12 +1963,9 @@ void CAnswerUI::ChangeBeadStage2(int nBead)
 
 void CAnswerUI::OnChangeBeadStage2End(int nId)
 {
-    auto it = m_mapChangeStage2.find(nId);
-    if (it == m_mapChangeStage2.end())
-        return;
-    const int nBead = it->second;
-    m_mapChangeStage2.erase(it);
-    ChangeBeadEnd(nBead);
+    const int nBead = TakeBead(m_mapChangeStage2, nId);
+    if (nBead >= 0)
+        ChangeBeadEnd(nBead);
 }
 
 void CAnswerUI::ChangeBeadEnd(int nBead)
