@@ -13,6 +13,7 @@
 #include "UI/quiz/AnswerLoadText.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
+#include "arena/ArenaHelper.h"
 #include "battle/BattleData.h"
 #include "game/ClientStateMgr.h"
 #include "player/DynamicData.h"
@@ -371,6 +372,29 @@ TEST_F(AnswerExchangeTest, TheRecommendedBeadIsTheFirstOfTheMostDamagingForLowLe
     Numbers().SetSlot(0, 10);
     m_pAnswer->ChoseMaxHurtBead();
     EXPECT_EQ(-1, m_pAnswer->GetRecommendBead());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AnswerExchangeTest, AnArenaExchangeTellsTheArenaOfTheChoiceTheAnswerAndTheTimeOut)
+{
+    CArenaHelper* pArena = Player().GetArenaHelper();
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 5);
+    m_pAnswer->ChoseHeroManage(0);
+    EXPECT_EQ(1, pArena->GetAnswerEffectCount());
+    m_pAnswer->AnswerTimeOver();
+    EXPECT_EQ(1, pArena->GetAnswerInfoHideCount());
+    EXPECT_FALSE(m_pAnswer->IsCanAnswer());
+
+    // Outside the arena neither is asked.
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 1);
+    m_pAnswer->ChoseHeroManage(1);
+    m_pAnswer->AnswerTimeOver();
+    EXPECT_EQ(1, pArena->GetAnswerEffectCount());
+    EXPECT_EQ(1, pArena->GetAnswerInfoHideCount());
 }
 
 } // namespace
