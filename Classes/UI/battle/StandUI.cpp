@@ -252,6 +252,11 @@ void CStandUI::ShowExitBtn(bool bShow)
     SetShown(DropCtrl(TAG_EXIT_BTN), bShow);
 }
 
+void CStandUI::ShowKeZhi(bool bShow)
+{
+    SetShown(GetKeZhiImage(), bShow);
+}
+
 void CStandUI::ShowAnger(int nCount)
 {
     m_nAngerShown = std::max(0, std::min(ANGER_MARK_COUNT, nCount));
@@ -1792,11 +1797,6 @@ bool CStandUI::OpenStandUI(int nPos)
     SetShown(m_pCardPanel[nPos], true);
     SetShown(m_pMonsterContainer, true);
     return true;
-}
-
-void CStandUI::ShowKeZhi(bool bShow)
-{
-    SetShown(Ctrl(TAG_KEZHI), bShow);
 }
 
 void CStandUI::SetActivityRound(int nRound)

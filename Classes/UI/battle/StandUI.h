@@ -39,6 +39,7 @@ public:
     static const int TAG_PANEL_ROUND_BG = 10;
     static const int TEXT_ACTIVE_SKILL_ROUND = 218;
     static const int TAG_COVER = 42;
+    static const int TAG_KEZHI = 53;
     static const int TAG_ROUND_TEXT = 198;
     static const int TAG_DROP_PANEL = 332;
     static const int TAG_CARD_DROP = 266;
@@ -65,7 +66,6 @@ public:
     static const int ACTION_STREAK_WORD = 105;
     static const int TEXT_STREAK_FIRST = 156;
     static const int TEXT_STREAK_SECOND = 157;
-    static const int TAG_KEZHI = 53;
     // Hero stand layouts by the line-up's card count 1 to 6.
     static int GetHeroStandLayout(int nCardCount);
     // The opponent's stand layouts by its card count 1 to 5 (205 down to 201; 0 otherwise).
@@ -110,13 +110,14 @@ public:
     void ShowMobStarLevel(int nCardId, int nPos, int nStars);
     // One monster slot's panel and the monster container become visible; false outside 7 to 11.
     bool OpenStandUI(int nPos);
-    void ShowKeZhi(bool bShow);
-    engine::Widget* GetKeZhiImage() const { return Ctrl(TAG_KEZHI); }
     void SetActivityRound(int nRound);
     // The hero's waiting place, saved when the heroes came in.
     engine::Vec2 getPlayerCardOrignPosition(int nPos) const;
     void SetSee(bool bSee);
     void ShowExitBtn(bool bShow);
+    // The element-restraint chart; null when the layout lacks it.
+    engine::Widget* GetKeZhiImage() const { return Ctrl(TAG_KEZHI); }
+    void ShowKeZhi(bool bShow);
     // Every lit anger mark hidden, every place shown.
     void InitAngerUI();
     // Lights the first n of the eight anger marks; 0 puts them all out.

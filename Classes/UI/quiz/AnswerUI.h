@@ -146,7 +146,6 @@ public:
     void CancelCoutDown();
     void UpdateCountDown(float dt);
     void SetShowAnswerTime(bool bShow);
-    void PauseCountDown(bool bPause) { m_bCountDownPaused = bPause; }
     int GetCountDownPhase() const { return m_nCountDownPhase; }
     float GetCountDownElapsed() const { return m_fCountDownElapsed; }
     float GetCountDownLimit() const { return m_fCountDownLimit; }
@@ -244,7 +243,6 @@ public:
     void SetCanAnswer(bool b) { m_bCanAnswer = b; }
     bool IsBeadChoiceOpen() const { return m_bCanChose; }
     void SetBeadChoiceOpen(bool b) { m_bCanChose = b; }
-    bool IsCountDownPaused() const { return m_bCountDownPaused; }
     // A skill was cast during the answer.
     bool IsQuestionOpen() const { return m_bQuestionOpen; }
     void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
@@ -252,6 +250,9 @@ public:
     // The fight's cumulative answer time in seconds.
     void SetAnswerTime(float fSeconds) { m_fAnswerTime = fSeconds; }
     float GetAnswerTime() const { return m_fAnswerTime; }
+    // The tutorial holds the answer clock while it explains.
+    void PauseCountDown(bool bPause) { m_bCountDownPaused = bPause; }
+    bool IsCountDownPaused() const { return m_bCountDownPaused; }
 
     // End callbacks of the screen's timed steps.
     void OnBeadMoveInEnd(int nId);
