@@ -398,3 +398,19 @@ TEST_F(AnswerExchangeTest, AnArenaExchangeTellsTheArenaOfTheChoiceTheAnswerAndTh
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(AnswerExchangeTest, AnAngerSkillStartedFromTheScreenIsRecordedAndFought)
+{
+    AddSkill(101, {{2, 1, {1}, 1, {1.0f}}});
+    UseAttackFormula(1);
+    PutHero(1, 1, 1000, 10, 1, 101);
+    PutMonster(1, 900, 5000, 10, 1);
+    m_pAnswer->StartActiveSkill(1, 101);
+    EXPECT_TRUE(Flow().IsCardUseActiveSkill(1));
+    EXPECT_EQ((std::vector<int>{1}), Casters());
+}
+
+} // namespace

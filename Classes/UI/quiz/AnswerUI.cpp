@@ -931,10 +931,14 @@ void CAnswerUI::MoveDownMainPanel(int nDy)
 
 void CAnswerUI::MoveDownMainPanelForActiveSkill(int nDy, int nSlot, int nSkill)
 {
-    if (m_pRoot == nullptr)
-        return;
     m_nActiveSlot = nSlot;
     m_nActiveSkill = nSkill;
+    // Without a panel to move the skill is fought at once.
+    if (m_pRoot == nullptr)
+    {
+        OnActiveSkillMovePanelEnd(0);
+        return;
+    }
     CMoveEffect* pMove = new CMoveEffect(
         m_pRoot, engine::Vec2(0.0f, 0.0f), engine::Vec2(0.0f, -static_cast<float>(nDy)),
         ConfigFloat(EConfig_HeroMoveTime), this, &CAnswerUI::OnActiveSkillMovePanelEnd, 0.0f, false);
@@ -1107,6 +1111,16 @@ void CAnswerUI::OnBeadTouch(int nBead, engine::TouchEventType eType)
 void CAnswerUI::NewbieSelBead()
 {
     ChoseHeroManage(Random(0, BEAD_COUNT - 1));
+}
+
+void CAnswerUI::StartActiveSkill(int nPos, int nSkill)
+{
+    MoveDownMainPanelForActiveSkill(ConfigInt(EConfig_ActiveSkillMoveDown), nPos, nSkill);
+}
+
+bool CAnswerUI::IsPlotState()
+{
+    return IsClientState(EClientState_PlotFight);
 }
 
 void CAnswerUI::ChoseHeroManage(int nBead)

@@ -140,6 +140,10 @@ public:
     void ClickTalent(engine::Ref* pSender, engine::TouchEventType eType);
     // A random bead, as if touched.
     void NewbieSelBead();
+    // A hero's anger skill from the screen: the panel moves down, then the skill is fought.
+    void StartActiveSkill(int nPos, int nSkill);
+    // The scripted fight (client state 4) runs.
+    static bool IsPlotState();
 
     // --- countdown and judgement
     void BeginCountDown();
