@@ -267,6 +267,19 @@ TEST_F(AnswerScreenTest, AnAnswerCountsTheComboTheAnswersAndTheAnger)
     }
 }
 
+TEST_F(AnswerScreenTest, APvpAnswerWaitsOnlyForOpponentEffectsThatStarted)
+{
+    // The opponent answered right but none of its perfect effects can start here.
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 7);
+    Fight().SetOtherCurRoundRight(true);
+    SetConfigFloat(EConfig_PerfectWindow, 0.0f);
+    m_pAnswer->SetQuestion({TEXT_QUESTION, {3, 2, 1, 4}}, 0);
+    m_pAnswer->SetCurQuestion(0);
+    m_pAnswer->FinishAnswer(false);
+    RunFor(0.1f);
+    EXPECT_TRUE(m_pAnswer->IsHandOverDone());
+}
+
 TEST_F(AnswerScreenTest, TrueOrFalseIsJudgedByTheQuestionsAnswer)
 {
     for (bool bTrueButton : {true, false})

@@ -736,6 +736,7 @@ void CAnswerUI::FinishAnswer(bool bRight)
         pFight->IncAICardActiveSkillCD();
     m_nAnswerState = bRight ? ANSWER_RIGHT : ANSWER_WRONG;
     m_bPvpPerfectPrepared = false;
+    m_bWaitOtherPerfect = false;
     if (IsPvpFight() && pFight->GetOtherCurRoundRight() && Trigger() != nullptr)
     {
         Trigger()->UsePVPPerfectSkillOtherPlayer();
@@ -751,7 +752,7 @@ void CAnswerUI::FinishAnswer(bool bRight)
         PlayAnswerPerfectEffectText();
     }
     else if (m_bPvpPerfectPrepared)
-        PlayPvpOtherCampPerfectEffect();
+        m_bWaitOtherPerfect = PlayPvpOtherCampPerfectEffect();
     PlayRightWrongEffect(bRight);
     if (CCardTalentEffMgr* pTalent = Logic()->GetCardTalentEffMgr())
     {
@@ -833,7 +834,9 @@ void CAnswerUI::OnRightWrongEffectEnd(int nId)
 {
     (void)nId;
     m_nRightWrongEffect = 0;
-    if (m_nAnswerState != ANSWER_PERFECT && !(IsPvpFight() && OtherAnsweredRight()))
+    // The opponent's perfect effects hand over when they end; when none could start there is
+    // nothing to wait for.
+    if (m_nAnswerState != ANSWER_PERFECT && !m_bWaitOtherPerfect)
         RWEndContinue();
 }
 

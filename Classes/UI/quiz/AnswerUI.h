@@ -335,6 +335,8 @@ private:
     bool m_bTreaBoxQuestion = false;
     bool m_bBeadTouchEnabled = true;
     bool m_bPvpPerfectPrepared = false;
+    // The opponent's perfect effects started; their end hands the exchange over.
+    bool m_bWaitOtherPerfect = false;
     bool m_bBossAppearDone = false;
     std::vector<int> m_vActiveSkillPos;
     std::set<int> m_setBeadMoveIn;
