@@ -78,6 +78,7 @@ const unsigned short REPLY_STAR_RANK = 30130;
 const unsigned short STAR_RANK_OWN_BYTES = 8;
 const unsigned short REPLY_OPEN_CLOSE = 30131;
 const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
+const unsigned short REPLY_NOVICE_QUESTION_NUM = 30133;
 const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
@@ -351,6 +352,7 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_STAR_RANK, &CCommondHandle::SendGetFubenStarRankData);
     RegistHandle(REPLY_OPEN_CLOSE, &CCommondHandle::UpdatOpenClose);
     RegistHandle(REPLY_RESET_FUBEN_TIMES, &CCommondHandle::FubenResetTimesSucceed);
+    RegistHandle(REPLY_NOVICE_QUESTION_NUM, &CCommondHandle::UpdateNoviceQuestionSucceed);
     RegistHandle(REPLY_BUY_GOLD, &CCommondHandle::BuyGoldSucceed);
     RegistHandle(REPLY_BUY_GOLD_FAILURE, &CCommondHandle::BuyGoldFailure);
     // A server push or the answer to a request sent without the wait panel: the panels of
@@ -699,6 +701,19 @@ bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned i
     if (!pack.IsOk())
         return Refuse(__func__, "short body");
     pConfig->SetServerSwitch(nFirst, nSecond, nThird);
+    return true;
+}
+
+bool CCommondHandle::UpdateNoviceQuestionSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                                 void* pBody, unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    int nCount = 0;
+    if (!CHandleBase::IsReplyBody(uId, REPLY_NOVICE_QUESTION_NUM, pBody, uLength) || pPlayer == nullptr ||
+        !PopOneInt(__func__, pBody, uLength, nCount))
+        return false;
+    EndTime(ETimeLogType_UpdateNoviceQuestionNum, __func__, __LINE__);
+    pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS, nCount);
     return true;
 }
 
