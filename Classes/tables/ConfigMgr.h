@@ -21,6 +21,8 @@ enum EConfigType : int
     EConfig_SignInPatchPrice = 60, // price of a late sign-in
     EConfig_SceneShadeFadeTime = 64,
     EConfig_TimeLog = 71,
+    EConfig_ArenaEntriesDay = 76,     // arena races a day
+    EConfig_FinalEntriesDay = 77,     // tournament fights a day
     EConfig_CreatePlayerPicture = 78, // picture of the role creation
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
