@@ -655,10 +655,9 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
     const int nPageCount = pack.Pop<int>();
     if (!pack.IsOk())
         return Refuse("ReceiveGetArenaRankData", ShortText(pack));
-    if (nRows > 0 && static_cast<unsigned long long>(nRows) * RANK_ROW_BYTES > pack.GetRemain())
-        return Refuse("ReceiveGetArenaRankData", CountText(pack, nRows));
+    // Rows are read while whole ones can remain, however many the count claims.
     std::vector<ArenaRankBaseData> vRows;
-    for (int i = 0; i < nRows && pack.GetRemain() > 0; ++i)
+    for (int i = 0; i < nRows && pack.GetRemain() >= RANK_ROW_BYTES; ++i)
     {
         ArenaRankBaseData row;
         pack >> row.m_nRank >> row.m_nPlayerId >> row.m_nArenaPoint;
