@@ -8,6 +8,8 @@
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIToolHelper.h"
 #include "arena/ArenaHelper.h"
+#include "arena/ArenaSend.h"
+#include "UI/framework/UIManager.h"
 #include "game/Player.h"
 #include "game/Roots.h"
 
@@ -89,4 +91,23 @@ void CArenaBattleCardUI::OnClose(engine::Ref*, engine::TouchEventType eType)
 {
     if (IsTouchEnded(eType))
         HidePanelDirect(EUIType_ArenaBattleCardUI);
+}
+
+void CArenaBattleCardUI::ShowParticipant(int nIndex)
+{
+    CPlayer* pPlayer = ThePlayer();
+    if (pPlayer == nullptr || nIndex < 0 || nIndex >= CArenaHelper::PARTICIPANT_COUNT)
+        return;
+    const CArenaPlayer* pOther = pPlayer->GetArenaHelper()->GetArenaPlayer(nIndex);
+    if (pOther == nullptr || !pOther->m_bCardKnown)
+    {
+        CArenaSend::SendGetArenaBattleCard(nIndex);
+        return;
+    }
+    CArenaBattleCardUI* pCards =
+        Screens() != nullptr ? Screens()->FindUI<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI) : nullptr;
+    if (pCards == nullptr)
+        return;
+    pCards->SetIndex(nIndex);
+    ShowPanelDirect(EUIType_ArenaBattleCardUI);
 }

@@ -28,6 +28,10 @@ public:
     void SetIndex(int nIndex) { m_nIndex = nIndex; }
     int GetIndex() const { return m_nIndex; }
 
+    // A race row's line-up button: the participant's cards when they are known, else asks the
+    // server for them (the reply shows them). Nothing outside 0 to 9.
+    static void ShowParticipant(int nIndex);
+
 private:
     void OnClose(engine::Ref* pSender, engine::TouchEventType eType);
 
