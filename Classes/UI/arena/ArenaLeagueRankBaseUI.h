@@ -21,6 +21,7 @@ public:
     CArenaLeagueRankBaseUI() = default;
     ~CArenaLeagueRankBaseUI() override;
 
+    using CUIBase::InitUI;
     // Once per row: clones the owner's template and binds; false without a template.
     bool InitUI(EUIType eOwner);
     bool DoDataExchange() override;
