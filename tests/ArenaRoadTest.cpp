@@ -9,8 +9,8 @@
 
 #include "engine/Director.h"
 
+#include "support/ArenaScreenFixture.h"
 #include "support/BodyBuilder.h"
-#include "support/DungeonScreenFixture.h"
 #include "support/LoopbackGameServer.h"
 
 #include "UI/arena/ArenaLeaguePromoteUI.h"
@@ -18,6 +18,7 @@
 #include "UI/arena/ArenaParticipantAnswerUI.h"
 #include "UI/arena/ArenaParticipantBaseUI.h"
 #include "UI/arena/ArenaParticipantUI.h"
+#include "UI/arena/ArenaRaceRowUI.h"
 #include "UI/arena/ArenaRoundRankBaseUI.h"
 #include "UI/arena/ArenaRoundRankUI.h"
 #include "UI/social/FriendHelpFightUI.h"
@@ -48,30 +49,16 @@ const int CARD = 700;
 const int ARENA = 2;
 const int STAGE = 501;
 
-class ArenaRoadTest : public DungeonScreenFixture
+class ArenaRoadTest : public ArenaScreenFixture
 {
 protected:
     void SetUp() override
     {
-        DungeonScreenFixture::SetUp();
-        for (const auto& screen :
-             {std::make_pair(EUIType_ArenaParticipantUI, "ArenaParticipantUI"),
-              std::make_pair(EUIType_ArenaParticipantItem, "ArenaParticipantItem"),
-              std::make_pair(EUIType_ArenaRoundRankItem, "ArenaRoundRankItem"),
-              std::make_pair(EUIType_ArenaRoundRankUI, "ArenaRoundRankUI"),
-              std::make_pair(EUIType_ArenaConfirmUI, "ArenaConfirmUI"),
-              std::make_pair(EUIType_ArenaParticipantAnswerUI, "ArenaParticipantAnswerUI"),
-              std::make_pair(EUIType_ArenaLeaguePromoteUI, "ArenaLeaguePromoteUI"),
-              std::make_pair(EUIType_ArenaLeagueRankUI, "ArenaLeagueRankUI"),
-              std::make_pair(EUIType_ArenaLeagueItem, "ArenaLeagueItem"),
-              std::make_pair(EUIType_FriendHelpFightUI, "FriendHelpFightUI"),
-              std::make_pair(EUIType_FriendListItemUI, "FriendListItemUI"),
-              std::make_pair(EUIType_FightOverUI, "Panel")})
+        ArenaScreenFixture::SetUp();
+        for (const auto& screen : {std::make_pair(EUIType_FriendHelpFightUI, "FriendHelpFightUI"),
+                                   std::make_pair(EUIType_FriendListItemUI, "FriendListItemUI"),
+                                   std::make_pair(EUIType_FightOverUI, "Panel")})
             UseLayout(screen.first, screen.second);
-        CObjectPoolMgr::m_pInstance = new CObjectPoolMgr();
-        CPlayer::m_pInstance = new CPlayer();
-        CPlayer::m_pInstance->SetPlayerId(77);
-        CPlayer::m_pInstance->SetRoleName("me");
         Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 20);
         Numbers().SetSlot(CDynamicData::SLOT_THEW, 50);
         CCardData* pCard =
@@ -90,14 +77,6 @@ protected:
         pStage->SetSceneType(CPlayer::FUBEN_TYPE_ARENA);
         pStage->SetThew(5);
         pStage->SetName(" hall");
-        for (const auto& row :
-             {std::make_pair(EConfig_DesignWidth, "640"), std::make_pair(EConfig_ArenaEntriesDay, "5"),
-              std::make_pair(EConfig_LineUpSwipeDistance, "100")})
-        {
-            CConfigInfo* pRow = CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_CONFIG, row.first);
-            (pRow != nullptr ? pRow : AddTableRecord<CConfigInfo>(TABLE_CONFIG, row.first))
-                ->SetInfo(row.second);
-        }
 
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         ASSERT_TRUE(m_server.Start());
@@ -110,15 +89,8 @@ protected:
     void TearDown() override
     {
         m_server.Stop();
-        CArenaParticipantBaseUI::ReleaseTemplate();
-        CArenaRoundRankBaseUI::ReleaseTemplate();
-        CArenaLeagueRankUI::ReleaseTemplate();
-        CArenaLeaguePromoteUI::ReleaseTemplate();
-        DungeonScreenFixture::TearDown();
-        CObjectPoolMgr::DestroyInstance();
+        ArenaScreenFixture::TearDown();
     }
-
-    static CArenaHelper& Arena() { return *CPlayer::m_pInstance->GetArenaHelper(); }
 
     // Frames until the condition holds or three seconds pass.
     static bool PumpUntil(const std::function<bool()>& condition)

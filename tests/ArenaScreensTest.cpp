@@ -9,7 +9,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 
-#include "support/DungeonScreenFixture.h"
+#include "support/ArenaScreenFixture.h"
 
 #include "UI/arena/ArenaBattleCardUI.h"
 #include "UI/arena/ArenaConfirmUI.h"
@@ -21,6 +21,7 @@
 #include "UI/arena/ArenaParticipantAnswerUI.h"
 #include "UI/arena/ArenaParticipantBaseUI.h"
 #include "UI/arena/ArenaParticipantUI.h"
+#include "UI/arena/ArenaRaceRowUI.h"
 #include "UI/arena/ArenaRoundRankBaseUI.h"
 #include "UI/arena/ArenaRoundRankUI.h"
 #include "UI/framework/PromptHelper.h"
@@ -52,57 +53,21 @@ using Bytes = std::vector<unsigned char>;
 const int CARD = 700;
 const float DESIGN_WIDTH = 640.0f;
 
-class ArenaScreensTest : public DungeonScreenFixture
+class ArenaScreensTest : public ArenaScreenFixture
 {
 protected:
     void SetUp() override
     {
-        DungeonScreenFixture::SetUp();
-        for (const auto& screen :
-             {std::make_pair(EUIType_ArenaParticipantUI, "ArenaParticipantUI"),
-              std::make_pair(EUIType_ArenaParticipantItem, "ArenaParticipantItem"),
-              std::make_pair(EUIType_ArenaRoundRankItem, "ArenaRoundRankItem"),
-              std::make_pair(EUIType_ArenaRoundRankUI, "ArenaRoundRankUI"),
-              std::make_pair(EUIType_ArenaBattleCardUI, "ArenaBattleCardUI"),
-              std::make_pair(EUIType_ArenaConfirmUI, "ArenaConfirmUI"),
-              std::make_pair(EUIType_ArenaParticipantAnswerUI, "ArenaParticipantAnswerUI"),
-              std::make_pair(EUIType_ArenaLeaguePromoteUI, "ArenaLeaguePromoteUI"),
-              std::make_pair(EUIType_ArenaLeagueUI, "ArenaLeagueUI"),
-              std::make_pair(EUIType_ArenaLeagueRankUI, "ArenaLeagueRankUI"),
-              std::make_pair(EUIType_ArenaLeagueItem, "ArenaLeagueItem"),
-              std::make_pair(EUIType_ArenaLeagueRankBattleQueueUI, "ArenaLeagueRankBattleQueueUI")})
-            UseLayout(screen.first, screen.second);
-        CObjectPoolMgr::m_pInstance = new CObjectPoolMgr();
-        CPlayer::m_pInstance = new CPlayer();
-        CPlayer::m_pInstance->SetPlayerId(77);
-        CPlayer::m_pInstance->SetRoleName("me");
+        ArenaScreenFixture::SetUp();
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         AddTableRecord<CCardParam>(TABLE_CARD, CARD)->SetHeroType(1);
-        Config(EConfig_DesignWidth, "640");
-        Config(EConfig_LineUpSwipeDistance, "100");
-        Config(EConfig_ArenaEntriesDay, "5");
         for (const auto& text :
              {std::make_pair(78, "was %d"), std::make_pair(79, "%.1f s"), std::make_pair(97, "%s passed"),
               std::make_pair(131, "%s #%d"), std::make_pair(168, "result"), std::make_pair(169, "up"),
               std::make_pair(170, "down")})
             AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, text.first)->SetText(text.second);
     }
-    void TearDown() override
-    {
-        CArenaParticipantBaseUI::ReleaseTemplate();
-        CArenaRoundRankBaseUI::ReleaseTemplate();
-        CArenaLeagueRankUI::ReleaseTemplate();
-        CArenaLeaguePromoteUI::ReleaseTemplate();
-        CObjectPoolMgr::DestroyInstance();
-        DungeonScreenFixture::TearDown();
-    }
 
-    static void Config(EConfigType eId, const char* szValue)
-    {
-        CConfigInfo* pRow = CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_CONFIG, eId);
-        (pRow != nullptr ? pRow : AddTableRecord<CConfigInfo>(TABLE_CONFIG, eId))->SetInfo(szValue);
-    }
-    static CArenaHelper& Arena() { return *CPlayer::m_pInstance->GetArenaHelper(); }
     static CBattleHelper& Fight() { return *CPlayer::m_pInstance->GetBattleHelper(); }
     // Scheduler time in steps of 50 ms.
     static void Run(float fSeconds)

@@ -8,6 +8,7 @@
 
 #include "Support/TextFormat.h"
 #include "UI/arena/ArenaLeagueRankBaseUI.h"
+#include "UI/arena/ArenaLeagueRankUI.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/UIToolHelper.h"
@@ -85,8 +86,6 @@ CArenaHelper* Arena()
 }
 } // namespace
 
-engine::Layout* CArenaLeaguePromoteUI::m_pTemplate = nullptr;
-
 CArenaLeaguePromoteUI::CArenaLeaguePromoteUI()
 {
     for (CArenaLeagueRankBaseUI*& pRow : m_pRows)
@@ -110,20 +109,8 @@ CArenaLeaguePromoteUI::~CArenaLeaguePromoteUI()
 
 engine::Widget* CArenaLeaguePromoteUI::GetArenaLeagueRankBaseUITemplate()
 {
-    if (m_pTemplate == nullptr && Screens() != nullptr)
-    {
-        m_pTemplate = Screens()->CreateWidget(EUIType_ArenaLeagueItem);
-        if (m_pTemplate != nullptr)
-            m_pTemplate->retain();
-    }
-    return m_pTemplate;
-}
-
-void CArenaLeaguePromoteUI::ReleaseTemplate()
-{
-    if (m_pTemplate != nullptr)
-        m_pTemplate->release();
-    m_pTemplate = nullptr;
+    // Both rankings draw their rows from the same row layout.
+    return CArenaLeagueRankUI::GetArenaLeagueRankBaseUITemplate();
 }
 
 bool CArenaLeaguePromoteUI::DoDataExchange()
@@ -172,7 +159,7 @@ std::string CArenaLeaguePromoteUI::ArenaName(int nArenaId) const
 
 float CArenaLeaguePromoteUI::RowHeight() const
 {
-    const engine::Widget* pTemplate = m_pTemplate;
+    const engine::Widget* pTemplate = GetArenaLeagueRankBaseUITemplate();
     return pTemplate != nullptr ? pTemplate->getContentSize().height : 0.0f;
 }
 

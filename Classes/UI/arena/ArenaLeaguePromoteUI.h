@@ -50,7 +50,6 @@ public:
     CArenaLeagueRankBaseUI* GetFloatingRow() const { return m_pFloatingRow; }
 
     static engine::Widget* GetArenaLeagueRankBaseUITemplate();
-    static void ReleaseTemplate();
 
 private:
     void ResetUIData();
@@ -63,8 +62,6 @@ private:
     void OnConfirm(engine::Ref* pSender, engine::TouchEventType eType);
     std::string ArenaName(int nArenaId) const;
     float RowHeight() const;
-
-    static engine::Layout* m_pTemplate;
 
     CArenaLeagueRankBaseUI* m_pRows[ROW_COUNT] = {};
     CArenaLeagueRankBaseUI* m_pFloatingRow = nullptr;

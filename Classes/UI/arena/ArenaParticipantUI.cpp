@@ -65,7 +65,7 @@ void CArenaParticipantUI::OnShowPanel()
     for (int j = 0; j < nRow; ++j)
     {
         CArenaParticipantBaseUI* pRow = m_pRows[j];
-        CArenaParticipantBaseUI::SlideIn(pRow, pRow->GetLayoutX(), j, pRow->GetRootWidget()->getContentSize().height);
+        CArenaRaceRowUI::SlideIn(pRow, pRow->GetLayoutX(), j, pRow->GetRootWidget()->getContentSize().height);
     }
 }
 

@@ -2,14 +2,9 @@
 
 #include <string>
 
-#include "engine/Layout.h"
 #include "engine/Text.h"
 
 #include "Support/TextFormat.h"
-#include "UI/arena/ArenaBattleCardUI.h"
-#include "UI/arena/ArenaParticipantBaseUI.h"
-#include "UI/cards/CardUI.h"
-#include "UI/framework/UIManager.h"
 #include "UI/framework/UIToolHelper.h"
 #include "arena/AnswerParam.h"
 #include "arena/ArenaPlayer.h"
@@ -38,46 +33,9 @@ std::string Text(int nId, const CFormatArgs& vecArgs)
 }
 } // namespace
 
-engine::Layout* CArenaRoundRankBaseUI::m_pTemplate = nullptr;
-
-CArenaRoundRankBaseUI::~CArenaRoundRankBaseUI()
+CArenaRoundRankBaseUI::CArenaRoundRankBaseUI()
+    : CArenaRaceRowUI(EUIType_ArenaRoundRankItem, EUIType_ArenaRoundRankUI)
 {
-    if (m_pHead != nullptr)
-    {
-        m_pHead->ReleaseUI();
-        m_pHead->release();
-    }
-    if (m_pRoot != nullptr)
-        m_pRoot->release();
-    m_pRoot = nullptr;
-}
-
-engine::Widget* CArenaRoundRankBaseUI::GetTemplate()
-{
-    if (m_pTemplate == nullptr && Screens() != nullptr)
-    {
-        m_pTemplate = Screens()->CreateWidget(EUIType_ArenaRoundRankItem);
-        if (m_pTemplate != nullptr)
-            m_pTemplate->retain();
-    }
-    return m_pTemplate;
-}
-
-void CArenaRoundRankBaseUI::ReleaseTemplate()
-{
-    if (m_pTemplate != nullptr)
-        m_pTemplate->release();
-    m_pTemplate = nullptr;
-}
-
-bool CArenaRoundRankBaseUI::InitRow()
-{
-    if (m_pRoot != nullptr)
-        return true;
-    if (!InitFromTemplate(GetTemplate(), EUIType_ArenaRoundRankItem))
-        return false;
-    m_fLayoutX = m_pRoot->getPositionX();
-    return true;
 }
 
 bool CArenaRoundRankBaseUI::DoDataExchange()
@@ -94,25 +52,19 @@ bool CArenaRoundRankBaseUI::DoDataExchange()
     BindCtrl(m_pRankSame, TAG_RANK_SAME);
     BindCtrl(m_pAnswers, TAG_ANSWERS);
     BindCtrl(m_pLineUp, TAG_LINE_UP);
-    if (m_pHead == nullptr)
-        m_pHead = CCardUI::CreateInHolder(m_pHeadHolder, ECardUIType_CardHead);
+    BindRow(m_pHeadHolder, m_pOwnMark, m_pLineUp);
     return true;
 }
 
 bool CArenaRoundRankBaseUI::DoEventAdd()
 {
-    return AddTouchEvent<CArenaRoundRankBaseUI>(m_pLineUp, &CArenaRoundRankBaseUI::OnLineUp);
+    return AddLineUpTouch();
 }
 
 void CArenaRoundRankBaseUI::ResetUIData()
 {
-    if (m_pHead != nullptr && m_pHead->GetHeadPicture() != nullptr)
-        m_pHead->SetHeadPicture(EUIType_ArenaRoundRankUI, "");
-    if (m_pRoot != nullptr)
-        m_pRoot->setVisible(false);
-    if (m_pLineUp != nullptr)
-        m_pLineUp->setIntUserData(-1);
-    for (engine::Widget* pMark : {m_pRankUp, m_pRankDown, m_pRankSame, m_pOwnMark})
+    ResetRow();
+    for (engine::Widget* pMark : {m_pRankUp, m_pRankDown, m_pRankSame})
         CUIToolHelper::ShowCtrl(pMark, false);
     for (engine::Text* pText : {m_pTime, m_pPrevRank, m_pAnswers})
         CUIToolHelper::SetCtrlText(pText, " ");
@@ -121,7 +73,7 @@ void CArenaRoundRankBaseUI::ResetUIData()
 void CArenaRoundRankBaseUI::SetRankData(const CArenaPlayer& player, int nPos, int nPrevious, int nRound)
 {
     ResetUIData();
-    CArenaParticipantBaseUI::ShowCaptain(m_pHead, EUIType_ArenaRoundRankUI, player);
+    ShowRowParticipant(player);
     CUIToolHelper::SetCtrlText(m_pName, player.m_strName);
     CUIToolHelper::SetCtrlText(m_pLevel, std::to_string(player.m_nLevel));
     CUIToolHelper::SetCtrlText(m_pRank, std::to_string(nPos + 1));
@@ -136,14 +88,4 @@ void CArenaRoundRankBaseUI::SetRankData(const CArenaPlayer& player, int nPos, in
         engine::Widget* pMark = nPrevious > nPos ? m_pRankUp : (nPrevious < nPos ? m_pRankDown : m_pRankSame);
         CUIToolHelper::ShowCtrl(pMark, true);
     }
-    if (m_pLineUp != nullptr)
-        m_pLineUp->setIntUserData(player.m_nIndex);
-    CUIToolHelper::ShowCtrl(m_pOwnMark, player.m_nIndex == CArenaPlayer::PLAYER_INDEX);
-}
-
-void CArenaRoundRankBaseUI::OnLineUp(engine::Ref* pSender, engine::TouchEventType eType)
-{
-    engine::Widget* pButton = dynamic_cast<engine::Widget*>(pSender);
-    if (IsTouchEnded(eType) && pButton != nullptr)
-        CArenaBattleCardUI::ShowParticipant(pButton->getIntUserData());
 }

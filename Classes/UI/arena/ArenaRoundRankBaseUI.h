@@ -1,25 +1,18 @@
 #pragma once
 
-#include "UI/framework/UIBase.h"
+#include "UI/arena/ArenaRaceRowUI.h"
 
 namespace engine
 {
-class Layout;
 class Text;
 }
 
-class CArenaPlayer;
-class CCardUI;
-
-// One row of the round ranking (screen 90): a clone of the row template (layout type 89,
-// made once and kept for the run).
-class CArenaRoundRankBaseUI : public CUIBase
+// One row of the round ranking (screen 90), from layout type 89.
+class CArenaRoundRankBaseUI : public CArenaRaceRowUI
 {
 public:
-    CArenaRoundRankBaseUI() = default;
-    ~CArenaRoundRankBaseUI() override;
+    CArenaRoundRankBaseUI();
 
-    bool InitRow();
     bool DoDataExchange() override;
     bool DoEventAdd() override;
 
@@ -27,8 +20,6 @@ public:
     // The participant at list position nPos after round nRound, its previous position
     // nPrevious (-1 before the first ranking).
     void SetRankData(const CArenaPlayer& player, int nPos, int nPrevious, int nRound);
-    float GetLayoutX() const { return m_fLayoutX; }
-
     engine::Widget* GetRankUp() const { return m_pRankUp; }
     engine::Widget* GetRankDown() const { return m_pRankDown; }
     engine::Widget* GetRankSame() const { return m_pRankSame; }
@@ -36,14 +27,7 @@ public:
     engine::Text* GetRankText() const { return m_pRank; }
     engine::Text* GetTimeText() const { return m_pTime; }
 
-    static engine::Widget* GetTemplate();
-    static void ReleaseTemplate();
-
 private:
-    void OnLineUp(engine::Ref* pSender, engine::TouchEventType eType);
-
-    static engine::Layout* m_pTemplate;
-
     engine::Text* m_pLevel = nullptr;
     engine::Text* m_pName = nullptr;
     engine::Widget* m_pHeadHolder = nullptr;
@@ -56,6 +40,4 @@ private:
     engine::Widget* m_pRankSame = nullptr;
     engine::Text* m_pAnswers = nullptr;
     engine::Widget* m_pLineUp = nullptr;
-    CCardUI* m_pHead = nullptr;
-    float m_fLayoutX = 0.0f;
 };

@@ -5,7 +5,7 @@
 #include "engine/ListView.h"
 #include "engine/Text.h"
 
-#include "UI/arena/ArenaParticipantBaseUI.h"
+#include "UI/arena/ArenaRaceRowUI.h"
 #include "UI/arena/ArenaRoundRankBaseUI.h"
 #include "UI/framework/UIToolHelper.h"
 #include "arena/ArenaHelper.h"
@@ -96,7 +96,7 @@ void CArenaRoundRankUI::OnShowPanel()
     {
         CArenaRoundRankBaseUI* pRow = m_pRows[j];
         fRow = pRow->GetRootWidget()->getContentSize().height;
-        CArenaParticipantBaseUI::SlideIn(pRow, pRow->GetLayoutX(), j, fRow);
+        CArenaRaceRowUI::SlideIn(pRow, pRow->GetLayoutX(), j, fRow);
     }
     // The player's row near the middle.
     const float fInner = m_pList->getInnerContainerSize().height;
