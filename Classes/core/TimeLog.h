@@ -34,6 +34,7 @@ enum ETimeLogType : int
     ETimeLogType_DrawFriendPoint = 178,
     ETimeLogType_GetTaskData = 179,
     ETimeLogType_GetTaskReward = 180,
+    ETimeLogType_NewbieTouch = 181,
     ETimeLogType_EnterArenaScene = 182,
     ETimeLogType_ArenaBattleCard = 183,
     ETimeLogType_ArenaBattleStart = 184,
