@@ -94,18 +94,17 @@ protected:
 
 TEST_F(MailReplyTest, APageIsShownOnceAfterItsLastMailAndAnEmptyPageEmptiesTheStore)
 {
+    // The list and its page numbers: MailScreensTest.
     ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailData, 30158, MailMessage(9, 1, 1, 1, 5, 0, 0)));
-    ASSERT_EQ(1, Mails().GetCurPage());
+    ASSERT_EQ((std::vector<uint64_t>{5}), MailIds());
 
     for (int i = 0; i < 3; ++i)
     {
         ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailData, 30158,
                             MailMessage(30, 2, 4, 3, 10 + i, i == 1 ? 7 : 0, i, {{3, 50, 0}, {2, 4, 31}})));
-        // The page numbers move only when the list is shown, after the page's last mail.
-        EXPECT_EQ(i < 2 ? 1 : 2, Mails().GetCurPage());
+        EXPECT_EQ(static_cast<size_t>(i + 1), MailIds().size());
     }
     EXPECT_EQ((std::vector<uint64_t>{10, 11, 12}), MailIds());
-    EXPECT_EQ(4, Mails().GetPageCount());
     const CBaseMail* pMail = Mails().GetMailByDBId(11);
     ASSERT_NE(nullptr, pMail);
     EXPECT_TRUE(pMail->IsSystemMail());
@@ -125,8 +124,6 @@ TEST_F(MailReplyTest, APageIsShownOnceAfterItsLastMailAndAnEmptyPageEmptiesTheSt
     empty.Ints({0, 3, 5, 0});
     ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailData, 30158, empty));
     EXPECT_EQ(0, Mails().GetNowPageMailNum());
-    EXPECT_EQ(3, Mails().GetCurPage());
-    EXPECT_EQ(5, Mails().GetPageCount());
     EXPECT_EQ(0u, Mails().GetMailReceiverId());
 }
 

@@ -372,15 +372,18 @@ bool CMailHandle::ReceiveSeeMail(unsigned short uId, unsigned int, unsigned int,
     const uint64_t uMailId = pack.Pop<unsigned long long>();
     if (!pack.IsOk())
         return Refuse("ReceiveSeeMail", "short body");
-    if (Screens() != nullptr)
-        Screens()->ShowPanel(EUIType_MailSendUI);
     CBaseMail* pMail = pMails->GetMailByDBId(uMailId);
     if (pMail == nullptr)
+    {
+        if (Screens() != nullptr)
+            Screens()->ShowPanel(EUIType_MailSendUI);
         return true;
+    }
     const bool bFirstRead = !pMail->IsRead();
     pMail->SetRead(true);
     if (bFirstRead && !pMail->IsSystemMail())
         pMails->DecreaseNoReadMailNum();
+    pMails->OpenMail(pMail);
     return true;
 }
 
