@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/BodyBuilder.h"
+#include "support/MailBodies.h"
 #include "support/PlayerFixture.h"
 
 #include "Net/NetLogic.h"
@@ -28,36 +29,9 @@ namespace
 using testsupport::Body;
 using Bytes = Body::Bytes;
 
-struct SArticle
-{
-    int nKind;
-    int nCount;
-    int nId;
-};
-
-// One 30158 message: the header, then the mail at the index.
-Body MailMessage(int nTotal, int nPage, int nPages, int nMails, uint64_t uId, int nKind, int nIndex,
-                 const std::vector<SArticle>& vArticles = {}, bool bRead = false, bool bTaken = false)
-{
-    Body body;
-    body.Ints({nTotal, nPage, nPages, nMails});
-    body.U64(uId).I(nKind).U64(1700000000).U64(60).I(bRead ? 1 : 0).U64(900 + uId).I(nIndex);
-    body.I(static_cast<int>(vArticles.size()));
-    for (const SArticle& article : vArticles)
-        body.Ints({article.nKind, article.nCount, article.nId});
-    body.I(bTaken ? 1 : 0).I(0).I(0).Text("sender").Text("content");
-    return body;
-}
-
-// One 30160 or 30164 message: id before count.
-Body TakeMessage(uint64_t uId, int nLevel, int nExp, const std::vector<SArticle>& vArticles)
-{
-    Body body;
-    body.U64(uId).I(static_cast<int>(vArticles.size())).I(nLevel).I(nExp);
-    for (const SArticle& article : vArticles)
-        body.Ints({article.nKind, article.nId, article.nCount});
-    return body;
-}
+using testsupport::MailMessage;
+using testsupport::SArticle;
+using testsupport::TakeMessage;
 
 class MailReplyTest : public testsupport::PlayerTest
 {
