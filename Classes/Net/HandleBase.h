@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Support/DynamicNetPackage.h"
 #include "Support/MsgHandleDataMgr.h"
 
@@ -56,6 +58,14 @@ public:
         nCount = pack.Pop<int>();
         return pack.IsOk() && nCount >= 0 && nCount <= pack.GetRemain() / uRecordBytes;
     }
+    // Pops a counted text into a buffer of 1,024 bytes; a longer one marks the body bad.
+    static std::string PopText(_SDynamicNetPackage& pack)
+    {
+        char szText[TEXT_BUFFER_BYTES + 1] = {};
+        pack.PopDynamic<char>(szText, TEXT_BUFFER_BYTES);
+        return szText;
+    }
+    static constexpr unsigned short TEXT_BUFFER_BYTES = 1024;
 
 protected:
     // Registers a reply function in the table handed over. False when there is none, or the
