@@ -6,6 +6,7 @@
 #include "support/DungeonScreenFixture.h"
 #include "support/LoopbackRoad.h"
 #include "support/MailBodies.h"
+#include "support/NoticeBarText.h"
 #include "support/TableRecords.h"
 
 #include "engine/ListView.h"
@@ -247,20 +248,7 @@ TEST_F(MailChatRoadTest, TwoServerNoticesCrossTheBarOneAfterTheOther)
     notices.I(8).I(2).Byte(7).Text("Ann").Byte(3).I(3);
     notices.I(8).I(2).Byte(7).Text("Bo").Byte(3).I(5);
     ASSERT_TRUE(m_road.Server().Send(CLoopbackGameServer::MakeFrame(30119, notices)));
-    const auto Moving = [pBar]() -> std::string
-    {
-        for (const CNoticeUI::SLine& line : pBar->GetLines())
-        {
-            if (line.bIdle)
-                continue;
-            std::string strText;
-            for (engine::RichElement* pElement : line.pText->getElements())
-                if (auto* pPart = dynamic_cast<engine::RichElementText*>(pElement))
-                    strText += pPart->getText();
-            return strText;
-        }
-        return "";
-    };
+    const auto Moving = [pBar] { return testsupport::MovingNoticeText(*pBar); };
     const bool bShown = Pump([&] { return Moving() == "Ann won 3"; });
     ASSERT_TRUE(bShown) << Moving() << " " << CGameLogicMgr::m_pInstance->GetPromptHelper()->GetNoticeCount();
     EXPECT_EQ(1u, CGameLogicMgr::m_pInstance->GetPromptHelper()->GetNoticeCount());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/DungeonScreenFixture.h"
+#include "support/NoticeBarText.h"
 #include "support/TableRecords.h"
 
 #include "engine/RichText.h"
@@ -55,21 +56,7 @@ protected:
     static CPromptHelper& Prompts() { return *CGameLogicMgr::m_pInstance->GetPromptHelper(); }
     static void NoticeMsg() { CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Notice_Msg"); }
     void Queue(const std::string& strText) { Prompts().AddNotice(EPrompt_NoticeText, {strText}); }
-    // The text of the line that moves; "" when none does.
-    static std::string Moving(CNoticeUI* pBar)
-    {
-        for (const CNoticeUI::SLine& line : pBar->GetLines())
-        {
-            if (line.bIdle)
-                continue;
-            std::string strText;
-            for (engine::RichElement* pElement : line.pText->getElements())
-                if (auto* pPart = dynamic_cast<engine::RichElementText*>(pElement))
-                    strText += pPart->getText();
-            return strText;
-        }
-        return "";
-    }
+    static std::string Moving(CNoticeUI* pBar) { return testsupport::MovingNoticeText(*pBar); }
     static const CNoticeUI::SLine* MovingLine(CNoticeUI* pBar)
     {
         for (const CNoticeUI::SLine& line : pBar->GetLines())

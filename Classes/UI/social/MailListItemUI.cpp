@@ -200,18 +200,9 @@ bool CMailListItemUI::InitUI()
 {
     if (m_pRoot != nullptr)
         return true;
-    if (m_pTemplate == nullptr && Screens() != nullptr)
-    {
-        m_pTemplate = Screens()->CreateWidget(EUIType_MailListItemUI);
-        if (m_pTemplate != nullptr)
-            m_pTemplate->retain();
-    }
-    if (m_pTemplate == nullptr)
-        return false;
-    m_pRoot = dynamic_cast<engine::Layout*>(m_pTemplate->clone());
+    m_pRoot = CCardUI::CloneTemplate(m_pTemplate, EUIType_MailListItemUI);
     if (m_pRoot == nullptr)
         return false;
-    m_pRoot->retain();
     m_pIcon = CCardUI::CreateInHolder(Ctrl(TAG_ICON_FRAME), ECardUIType_CardHead);
     for (int nTag : {TAG_ICON_FRAME, TAG_SENDER, TAG_TITLE, TAG_TIME_LEFT, TAG_DATE})
         if (Ctrl(nTag) == nullptr)
@@ -221,22 +212,8 @@ bool CMailListItemUI::InitUI()
         m_pSenderRich = pTool->CreateRichText(dynamic_cast<engine::Text*>(Ctrl(TAG_SENDER)));
         m_pTitleRich = pTool->CreateRichText(dynamic_cast<engine::Text*>(Ctrl(TAG_TITLE)));
     }
-    const std::pair<int, void (CMailListItemUI::*)(engine::Ref*, engine::TouchEventType)> handlers[] = {
-        {TAG_TOUCH, &CMailListItemUI::OnTouch},
-        {TAG_DELETE, &CMailListItemUI::OnDelete},
-    };
-    for (const auto& handler : handlers)
-    {
-        engine::Widget* pCtrl = Ctrl(handler.first);
-        if (pCtrl == nullptr)
-        {
-            CUIBase::ReportMissingCtrl(handler.first);
-            continue;
-        }
-        auto pFunc = handler.second;
-        pCtrl->addTouchEventListener([this, pFunc](engine::Ref* pSender, engine::TouchEventType eType)
-                                     { (this->*pFunc)(pSender, eType); });
-    }
+    CUIBase::AddRowTouchEvents<CMailListItemUI>(
+        m_pRoot, this, {{TAG_TOUCH, &CMailListItemUI::OnTouch}, {TAG_DELETE, &CMailListItemUI::OnDelete}});
     return true;
 }
 
