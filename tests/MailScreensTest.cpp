@@ -53,9 +53,10 @@ protected:
                                    std::make_pair(EUIType_MainSecondaryUI, "Panel")})
             UseLayout(screen.first, screen.second);
         m_pUI->CreateYesNoMsgBox();
-        for (const auto& row : {std::make_pair(96, "100"), std::make_pair(74, "30"), std::make_pair(75, "3"),
-                                std::make_pair(211, "4"), std::make_pair(72, "System"),
-                                std::make_pair(163, "50"), std::make_pair(123, "8")})
+        for (const auto& row :
+             {std::make_pair(96, "100"), std::make_pair(74, "30"), std::make_pair(75, "3"),
+              std::make_pair(211, "4"), std::make_pair(72, "System"), std::make_pair(163, "50"),
+              std::make_pair(123, "8"), std::make_pair(37, "icon_gold.png")})
             AddTableRecord<CConfigInfo>(TABLE_CONFIG, row.first)->SetInfo(row.second);
         for (const auto& text :
              {std::make_pair(92, "%d days (%d)"), std::make_pair(93, "%d hours (%d)"),
@@ -133,6 +134,12 @@ TEST_F(MailScreensTest, APageIsListedOnceAfterItsLastMailWithItsNumbers)
     EXPECT_EQ(25, Mails().GetNowPageMailNum());
     EXPECT_EQ(20u, List()->GetListView()->getItems().size());
 
+    // A quick swipe asks for the next or the previous page; a slow one for nothing.
+    const size_t nQueued = CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize();
+    for (enumTurnPage eTurn : {TurnPage_QuickLeft, TurnPage_QuickRight, TurnPage_SlowLeft, TurnPage_PastTop})
+        List()->OnTurnPage(eTurn);
+    EXPECT_EQ(nQueued + 4, CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize());
+
     // An empty page empties the list.
     Body empty;
     empty.Ints({0, 1, 1, 0});
@@ -187,6 +194,11 @@ TEST_F(MailScreensTest, RowsShowTheirMailsState)
         EXPECT_EQ(rows[i].bGrey, pRow->GetIcon()->GetHeadPicture()->isGray()) << i;
         EXPECT_FALSE(TextOf(RowCtrl(i, CMailListItemUI::TAG_DATE)).empty()) << i;
     }
+    EXPECT_TRUE(Mails().GetListItem(0)->GetIcon()->GetRoot()->isVisible());
+
+    // A reused row drops the icon it drew: a system mail without attachments shows none.
+    Page(1, 2, 2, {4});
+    EXPECT_FALSE(Mails().GetListItem(0)->GetIcon()->GetRoot()->isVisible());
 }
 
 TEST_F(MailScreensTest, PlayerMailTitlesCountIdeographsTwice)

@@ -294,13 +294,9 @@ void CMailListItemUI::AddMailInfoToList(const CBaseMail* pMail)
         UIText(TEXT_DAYS_LEFT),
         {ClampToInt(static_cast<long long>(ConfigInt(EConfig_MailKeepDays)) - nDays), nDays});
     const std::string strDate = DateText(pMail->GetSentTime());
-    // A reused row starts from a blank icon: a mail without attachments shows none.
-    if (m_pIcon != nullptr)
-    {
-        m_pIcon->ShowUIType(ECardUIType_CardHead);
-        m_pIcon->SetHeadPicture(EUIType_MailListUI, "");
-        m_pIcon->SetItemCountVisible(false);
-    }
+    // A reused row starts without an icon: a mail without attachments shows none.
+    engine::Widget* pIconRoot = m_pIcon != nullptr ? m_pIcon->GetRoot() : nullptr;
+    CUIToolHelper::ShowCtrl(pIconRoot, false);
     std::string strSender;
     std::string strTitle;
     bool bDone = false;
@@ -323,10 +319,14 @@ void CMailListItemUI::AddMailInfoToList(const CBaseMail* pMail)
                                                nKeepDays});
         }
         if (const ArticleStruct* pFirst = pMail->GetMailArticle(0))
+        {
+            CUIToolHelper::ShowCtrl(pIconRoot, true);
             DrawArticle(m_pIcon, *pFirst, EUIType_MailListUI);
+        }
     }
     else
     {
+        CUIToolHelper::ShowCtrl(pIconRoot, true);
         if (m_pIcon != nullptr)
             m_pIcon->SetMailPic(EUIType_MailListUI, ConfigString(EConfig_MailPlayerIcon));
         m_strPlayerTitle = PlayerMailTitle(pMail->GetContent(), ConfigInt(EConfig_MailTitleLength));
