@@ -334,6 +334,15 @@ TEST_F(MailScreensTest, TakeAllLaysOutCardsItemsAndTotals)
 
     Tap(pSummary->GetRootWidget()->getWidgetChildByTag(58));
     EXPECT_EQ(-1, pSummary->GetSlotCount());
+    // The next summary reuses the icons; those past its entries show no old gains.
+    Body next;
+    next.I(1).Ints({31, 2}).I(0).Ints({0, 0, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailAll, 30163, next));
+    EXPECT_EQ(0, pSummary->GetSlotCount());
+    EXPECT_TRUE(pSummary->GetIcon(0)->GetRoot()->isVisible());
+    EXPECT_FALSE(pSummary->GetIcon(1)->GetRoot()->isVisible());
+    EXPECT_FALSE(pSummary->GetIcon(5)->GetRoot()->isVisible());
+    Tap(pSummary->GetRootWidget()->getWidgetChildByTag(58));
     EXPECT_FALSE(pSummary->GetVisible());
     EXPECT_EQ(0u, pSummary->GetRootWidget()->getWidgetChildByTag(59) != nullptr
                       ? dynamic_cast<engine::ListView*>(pSummary->GetRootWidget()->getWidgetChildByTag(59))

@@ -57,6 +57,12 @@ bool CNoticeUI::DoEventAdd()
     return AddTouchEvent<CNoticeUI>(m_pChat, &CNoticeUI::OnChat);
 }
 
+bool CNoticeUI::ReleaseUI()
+{
+    m_bReleased = true;
+    return CUIBase::ReleaseUI();
+}
+
 void CNoticeUI::OnShowPanel()
 {
     PlayMarquee();
@@ -82,7 +88,7 @@ void CNoticeUI::OnNoticeMsgUpdate(CMsgParam&)
 
 void CNoticeUI::PlayMarquee()
 {
-    if (m_bPlaying)
+    if (m_bPlaying || m_bReleased)
         return;
     SLine* pLine = FindRichText();
     if (pLine == nullptr)

@@ -38,6 +38,7 @@ public:
 
     bool DoDataExchange() override;
     bool DoEventAdd() override;
+    bool ReleaseUI() override;
     void OnShowPanel() override;
     void OnHidePanel() override;
 
@@ -70,4 +71,6 @@ private:
     std::vector<SLine> m_vLines;
     std::set<int> m_setWaitTags;
     bool m_bPlaying = false;
+    // Effects stopped on release start no further lines.
+    bool m_bReleased = false;
 };
