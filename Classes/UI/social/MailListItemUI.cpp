@@ -64,7 +64,7 @@ EConfigType ArticlePicture(int nKind)
         case 4:
             return EConfig_IconRune;
         case 5:
-            return EConfig_IconLevel;
+            return EConfig_IconExp;
         case 6:
             return EConfig_IconCoupon;
         case 7:
