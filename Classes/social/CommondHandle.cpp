@@ -9,6 +9,7 @@
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "Support/TextFormat.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenStarRankUI.h"
@@ -22,6 +23,7 @@
 #include "UI/main/MainSecondaryUI.h"
 #include "UI/main/MainUI.h"
 #include "UI/main/MsgLevelUpUI.h"
+#include "UI/shop/TouchGoldUI.h"
 #include "UI/social/TalkPrivateUI.h"
 #include "UI/social/TalkUI.h"
 #include "core/MsgCenterMgr.h"
@@ -71,6 +73,9 @@ const signed char PARAM_TEXT = 7;
 const unsigned short MIN_NOTICE = 8;
 const unsigned short MIN_PARAM = 1;
 const unsigned short REPLY_BUY_THEW = 30117;
+const int TEXT_GOLD_GAINED = 256;
+const float GOLD_WORD_DELAY = 0.1f;
+const engine::Color3B GOLD_WORD_COLOUR(255, 255, 0);
 const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
 const unsigned short REPLY_BATTLE_QUEUE = 30120;
 const unsigned short REPLY_ERROR_RECEIPT = 30121;
@@ -572,6 +577,14 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
         if (CTouchGoldHelper* pGold = Logic()->GetTouchGoldHelper())
             pGold->AddTouchGoldData(nBought, nRuneSpent, nGained, nMultiple);
         pData->SetSlot(CDynamicData::SLOT_GOLD_BUY, nBought);
+    }
+    if (CTouchGoldUI* pGoldUI = FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI))
+    {
+        pGoldUI->RefreshConversionInfo();
+        if (Tables() != nullptr)
+            pGoldUI->PlayFlyWorld(GOLD_WORD_DELAY,
+                                  CTextFormat::Format(Tables()->GetConfigText(TEXT_GOLD_GAINED), {nGained}),
+                                  GOLD_WORD_COLOUR);
     }
     ShowPanelDirect(EUIType_TouchGoldUI);
     return true;

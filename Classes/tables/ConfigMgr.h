@@ -50,6 +50,13 @@ enum EConfigType : int
     EConfig_MailBoxCapacity = 96, // mails the box holds
     EConfig_CardAddExpEffectX = 97,
     EConfig_CardAddExpEffectY = 98,
+    EConfig_GoldWordLife = 99, // the gold purchase's floating text: life, move, fade
+    EConfig_GoldWordMoveTime = 104,
+    EConfig_GoldWordMoveDelay = 105,
+    EConfig_GoldWordStartOpacity = 106,
+    EConfig_GoldWordEndOpacity = 107,
+    EConfig_GoldWordFadeTime = 108,
+    EConfig_GoldWordFadeDelay = 109,
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
