@@ -548,12 +548,19 @@ void MailReplies()
 }
 
 // The common channel: 0 the notices (a prompt id, parameters of a signed byte kind and its
-// value), 1 the mail counter.
+// value), 1 the mail counter, 2 a plain notice, 3 to 7 the chat replies.
 void CommonReplies()
 {
     Add("common_replies", Cat({Bytes{0}, Ints({2, 8, 3}), Bytes{7}, CountedText("Ann"), Bytes{3}, Ints({12}),
                                Bytes{9}, Ints({8, 1}), Bytes{5}, Ints({0x40200000})}));
     Add("common_replies", Cat({Bytes{1}, Ints({3})}));
+    Add("common_replies", Cat({Bytes{2}, CountedText("Server restart at noon")}));
+    Add("common_replies",
+        Cat({Bytes{3}, Ints({2, 1717198200, 0}), CountedText("hi"), CountedText("Ann"), CountedText("Me")}));
+    Add("common_replies", Cat({Bytes{4}, Ints({2, 3})}));
+    Add("common_replies", Cat({Bytes{5}, Ints({0, 3})}));
+    Add("common_replies", Cat({Bytes{6}, Ints({12}), CountedText("Ann")}));
+    Add("common_replies", Cat({Bytes{7}, Ints({0, 8})}));
 }
 
 // The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
