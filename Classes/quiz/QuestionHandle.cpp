@@ -120,9 +120,6 @@ void CQuestionHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_UPDATE_ME, &CQuestionHandle::UpdateQuestionMeBack);
     RegistHandle(REPLY_DELETE_QUESTION, &CQuestionHandle::SendDeleteQuestionBack);
     RegistHandle(REPLY_GOOD_COUNT, &CQuestionHandle::UpdateGoodCountBack);
-    // Pushed by the server, not asked for.
-    DeclarePushReply(REPLY_UPDATE_ME);
-    DeclarePushReply(REPLY_GOOD_COUNT);
 }
 
 bool CQuestionHandle::SendInputQuestionBack(unsigned short uId, unsigned int, unsigned int, unsigned int,
