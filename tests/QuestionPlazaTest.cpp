@@ -19,6 +19,7 @@
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/InputQuestionUI.h"
 #include "UI/quiz/QuestionplazaShareUI.h"
 #include "UI/quiz/QuestionplazaUI.h"
 #include "UI/quiz/Questionplaza_MeUI.h"
@@ -437,5 +438,94 @@ TEST(QuestionplazaTextCutTest, TextsAreCutToADisplayWidth)
         EXPECT_EQ(test.strCut, CQuestionplazaUI::CutTextLength(test.strText, test.nWidth, true))
             << test.strText;
     EXPECT_EQ(strCjk.substr(0, 24), CQuestionplazaUI::CutTextLength(strCjk, 16, false));
+}
+} // namespace
+
+namespace
+{
+class InputQuestionTest : public QuestionPlazaTest
+{
+protected:
+    void SetUp() override
+    {
+        QuestionPlazaTest::SetUp();
+        CUIConfig* pRow = new CUIConfig();
+        pRow->SetId(EUIType_InputQuestionUI);
+        pRow->SetName("InputQuestionUI");
+        pRow->SetOrder(4);
+        CTableDataMgr::m_pInstance->GetTable(TABLE_UI_CONFIG)->PushInfo(pRow);
+        m_pForm = m_pUI->CreateInputQuestionUI();
+    }
+
+    engine::TextField* Field(int nPanel, int nTag)
+    {
+        return dynamic_cast<engine::TextField*>(Child(m_pForm, {nPanel, nTag}));
+    }
+    void Fill(const std::string& strQuestion, const std::vector<std::string>& vecAnswers, int nRight)
+    {
+        Field(15, 55)->setString(strQuestion);
+        const int panels[] = {23, 26, 29, 32};
+        for (int i = 0; i < 4; ++i)
+            Field(panels[i], panels[i] + 2)->setString(vecAnswers[static_cast<size_t>(i)]);
+        const int choices[] = {83, 87, 91, 95};
+        if (nRight >= 0)
+            m_pForm->OnChoose(Child(m_pForm, {choices[nRight]}), engine::TOUCH_EVENT_ENDED);
+    }
+
+    CInputQuestionUI* m_pForm = nullptr;
+};
+
+TEST_F(InputQuestionTest, TheChecksRunInOrderAndOnlyAWholeFormIsSent)
+{
+    StartServer();
+    ASSERT_NE(nullptr, m_pForm);
+    const std::string strLong(256, 'x');
+    struct SCase
+    {
+        const char* szName;
+        std::string strQuestion;
+        std::vector<std::string> vecAnswers;
+        int nRight;
+        int nText;
+    };
+    const SCase cases[] = {
+        {"all empty", "", {"", "", "", ""}, -1, 106},
+        {"an empty answer", "Q", {"a", "b", "", "d"}, 0, 107},
+        {"two equal answers", "Q", {"a", "b", "a", "d"}, 0, 115},
+        {"no right answer", "Q", {"a", "b", "c", "d"}, -1, 108},
+        {"an answer of 256 bytes", "Q", {"a", strLong, "c", "d"}, 1, 408},
+        {"a question of 256 bytes", strLong, {"a", "b", "c", "d"}, 1, 408},
+    };
+    for (const SCase& test : cases)
+    {
+        m_pForm->ClearInputData();
+        Fill(test.strQuestion, test.vecAnswers, test.nRight);
+        m_pForm->OnSend(nullptr, engine::TOUCH_EVENT_ENDED);
+        EXPECT_EQ(test.nText, PromptType()) << test.szName;
+        ClosePrompt();
+    }
+    m_pForm->ClearInputData();
+    Fill("Why?", {"a", "A", "c", "d"}, 2); // letter case counts
+    EXPECT_TRUE(Visible(Child(m_pForm, {91, 94})));
+    EXPECT_FALSE(Visible(Child(m_pForm, {83, 86})));
+    m_pForm->OnSend(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(
+        std::vector<Bytes>{Body().Text("Ann").Text("Why?").Text("a").Text("A").Text("c").Text("d").I(2).I(0)},
+        testsupport::FrameBodies(m_server, 2, 5012));
+
+    // A refusal leaves the form; the success prompt's confirm empties it.
+    ASSERT_TRUE(Reply(33012, Body().I(0)));
+    EXPECT_EQ(110, PromptType());
+    EXPECT_EQ("Why?", Field(15, 55)->getString());
+    ASSERT_TRUE(Reply(33012, Body().I(1)));
+    EXPECT_EQ(109, PromptType());
+    m_pUI->FindUI<CMsgBoxYesNo>(EUIType_MsgBoxYesNo)->ProcConfirm();
+    EXPECT_EQ("", Field(15, 55)->getString());
+    EXPECT_EQ(-1, m_pForm->GetRightAnswer());
+
+    m_server.ClearFrames();
+    m_pForm->OnQuit(nullptr, engine::TOUCH_EVENT_ENDED);
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_InputQuestionUI));
+    EXPECT_EQ(std::vector<Bytes>{Body().Ints({3, 0})}, Asks(2));
 }
 } // namespace
