@@ -19,6 +19,7 @@
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerActivityUI.h"
 #include "UI/quiz/InputQuestionUI.h"
 #include "UI/quiz/QuestionplazaShareUI.h"
 #include "UI/quiz/QuestionplazaUI.h"
@@ -27,10 +28,13 @@
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "quiz/AnswerActivityHelper.h"
 #include "quiz/QuestionData.h"
 #include "quiz/QuestionHandle.h"
 #include "quiz/QuestionPiazzaMgr.h"
 #include "quiz/QuestionSend.h"
+#include "tables/AnswerTextData.h"
+#include "tables/Question.h"
 #include "tables/TextConfig.h"
 #include "tables/UIConfig.h"
 
@@ -527,5 +531,83 @@ TEST_F(InputQuestionTest, TheChecksRunInOrderAndOnlyAWholeFormIsSent)
     m_pForm->OnQuit(nullptr, engine::TOUCH_EVENT_ENDED);
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_InputQuestionUI));
     EXPECT_EQ(std::vector<Bytes>{Body().Ints({3, 0})}, Asks(2));
+}
+} // namespace
+
+namespace
+{
+class AnswerActivityTest : public PromptFixture
+{
+protected:
+    void SetUp() override
+    {
+        PromptFixture::SetUp();
+        CUIConfig* pRow = new CUIConfig();
+        pRow->SetId(EUIType_AnswerActivityUI);
+        pRow->SetName("AnswerActivityUI");
+        pRow->SetOrder(4);
+        CTableDataMgr::m_pInstance->GetTable(TABLE_UI_CONFIG)->PushInfo(pRow);
+        for (int nId : {501, 502})
+        {
+            CQuestion* pQuestion = AddTableRecord<CQuestion>(TABLE_QUESTION, nId);
+            pQuestion->SetQuestion("Question " + std::to_string(nId));
+            pQuestion->SetOptionCount(4);
+            pQuestion->SetRightAnswer(nId == 501 ? 2 : 3);
+            pQuestion->SetTextId(nId);
+            CAnswerTextData* pSet = AddTableRecord<CAnswerTextData>(TABLE_ANSWER_TEXT, nId);
+            for (const char* szText : {"one", "two", "three", "four"})
+                pSet->SetAnswerTextData(szText);
+        }
+    }
+
+    static std::string TextOf(engine::Widget* pWidget)
+    {
+        engine::Text* pText = dynamic_cast<engine::Text*>(pWidget);
+        return pText != nullptr ? pText->getString() : "<none>";
+    }
+    static CAnswerActivityHelper* Activity() { return CGameLogicMgr::m_pInstance->GetAnswerActivityHelper(); }
+    CAnswerActivityUI* Screen() { return m_pUI->FindUI<CAnswerActivityUI>(EUIType_AnswerActivityUI); }
+    // The option button that shows the value.
+    int ButtonOf(int nValue)
+    {
+        for (int i = 0; i < CAnswerActivityUI::OPTION_COUNT; ++i)
+            if (Screen()->GetOptionValue(i) == nValue)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(AnswerActivityTest, TwoQuestionsAnsweredRightAndWrongAreJudgedByTheirRecords)
+{
+    Activity()->ClearData();
+    Activity()->SetProblemList({501, 502});
+    m_pUI->CreateGetUI(EUIType_AnswerActivityUI, true);
+    m_pUI->ShowPanelDirect(EUIType_AnswerActivityUI);
+    ASSERT_NE(nullptr, Screen());
+    EXPECT_EQ(501, Screen()->GetQuestionID());
+    EXPECT_EQ("Question 501",
+              TextOf(Screen()->GetRootWidget()->getWidgetChildByTag(178)->getWidgetChildByTag(17)));
+    const int nRight = ButtonOf(2);
+    ASSERT_GE(nRight, 0);
+    EXPECT_EQ("two",
+              TextOf(Screen()->GetRootWidget()->getWidgetChildByTag(nRight + 1)->getWidgetChildByTag(7)));
+    Screen()->ChoseAnswer(nRight);
+    EXPECT_EQ(CAnswerActivityUI::EFFECT_RIGHT, Screen()->GetLastEffectID());
+    EXPECT_EQ(1, Activity()->GetAnswerRightNum());
+    Run(5.0f); // the effect ends and the next question comes
+    EXPECT_EQ(502, Screen()->GetQuestionID());
+
+    const int nWrong = ButtonOf(1);
+    ASSERT_GE(nWrong, 0);
+    Screen()->ChoseAnswer(nWrong);
+    EXPECT_EQ(CAnswerActivityUI::EFFECT_WRONG, Screen()->GetLastEffectID());
+    engine::Widget* pRightButton = Screen()->GetRootWidget()->getWidgetChildByTag(ButtonOf(3) + 1);
+    EXPECT_TRUE(pRightButton->getWidgetChildByTag(5)->isVisible());
+    EXPECT_TRUE(
+        Screen()->GetRootWidget()->getWidgetChildByTag(nWrong + 1)->getWidgetChildByTag(6)->isVisible());
+    EXPECT_EQ(1, Activity()->GetAnswerRightNum());
+    EXPECT_EQ(2, Activity()->GetAnswerRound());
+    Run(5.0f);
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_AnswerActivityUI)); // every question asked
 }
 } // namespace

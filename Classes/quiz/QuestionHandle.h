@@ -8,9 +8,9 @@ class CQuestionHandle : public CHandleBase
 {
 public:
     // The smallest 33013 record: the fixed fields and six empty counted texts.
-    static const unsigned short PAGE_RECORD_MIN_BYTES = 45;
+    static constexpr unsigned short PAGE_RECORD_MIN_BYTES = 45;
     // A record's text buffer, with its terminating zero.
-    static const unsigned short PAGE_TEXT_BYTES = 256;
+    static constexpr unsigned short PAGE_TEXT_BYTES = 256;
 
     CQuestionHandle() = default;
 

@@ -15,7 +15,7 @@ class CQuestionSend
 public:
     // The longest text a plaza record carries back: the reader's buffer holds 256 bytes
     // with the terminating zero.
-    static const size_t TEXT_MAX_BYTES = 255;
+    static constexpr size_t TEXT_MAX_BYTES = 255;
 
     CQuestionSend() = default;
 

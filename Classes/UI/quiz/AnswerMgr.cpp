@@ -34,6 +34,12 @@ std::string CAnswerMgr::GetAnswerTypeImage(int nClass) const
     return pRow != nullptr ? pRow->GetAnswerImage() : std::string();
 }
 
+std::string CAnswerMgr::GetAnswerText(int nSet, int nIndex) const
+{
+    const CAnswerTextData* pSet = FindRecord<CAnswerTextData>(TABLE_ANSWER_TEXT, nSet);
+    return pSet != nullptr ? pSet->GetAnswerTextData(nIndex) : std::string();
+}
+
 int CAnswerMgr::GetTextNums(int nSet) const
 {
     const CAnswerTextData* pSet = FindRecord<CAnswerTextData>(TABLE_ANSWER_TEXT, nSet);

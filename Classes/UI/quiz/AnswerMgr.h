@@ -20,6 +20,8 @@ public:
     std::string GetCardFramePic(int nRow) const;
     // The picture of a question class (answer-type 'image'); "" when the row is missing.
     std::string GetAnswerTypeImage(int nClass) const;
+    // Entry i (from 1) of a text answer set.
+    std::string GetAnswerText(int nSet, int nIndex) const;
     // The entries of a text or picture answer set; 0 when the set is missing.
     int GetTextNums(int nSet) const;
     int GetImageNums(int nSet) const;

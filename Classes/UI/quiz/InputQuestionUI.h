@@ -13,13 +13,13 @@ class TextField;
 class CInputQuestionUI : public CUIBase
 {
 public:
-    static const int ANSWER_COUNT = 4;
-    static const int TEXT_NO_QUESTION = 106;
-    static const int TEXT_NO_ANSWER = 107;
-    static const int TEXT_NO_RIGHT = 108;
-    static const int TEXT_SAME_ANSWERS = 115;
+    static constexpr int ANSWER_COUNT = 4;
+    static constexpr int TEXT_NO_QUESTION = 106;
+    static constexpr int TEXT_NO_ANSWER = 107;
+    static constexpr int TEXT_NO_RIGHT = 108;
+    static constexpr int TEXT_SAME_ANSWERS = 115;
     // Ours: a text the plaza could not carry back (above 255 bytes).
-    static const int TEXT_TOO_LONG = 408;
+    static constexpr int TEXT_TOO_LONG = 408;
 
     CInputQuestionUI() = default;
 

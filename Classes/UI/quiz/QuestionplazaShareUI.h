@@ -22,9 +22,9 @@ enum QuestionShareType : int
 class CQuestionplazaShareUI : public CUIBase
 {
 public:
-    static const int ROW_COUNT = 20;
-    static const int SHARE_COUNT = 5;
-    static const int TEXT_DEFAULT_MESSAGE = 191;
+    static constexpr int ROW_COUNT = 20;
+    static constexpr int SHARE_COUNT = 5;
+    static constexpr int TEXT_DEFAULT_MESSAGE = 191;
 
     CQuestionplazaShareUI();
     ~CQuestionplazaShareUI() override;

@@ -27,8 +27,8 @@ class Text;
 class CQuestionplazaUI : public CUIBase
 {
 public:
-    static const int ROW_COUNT = 10;
-    static const int SPACER_HEIGHT = 8;
+    static constexpr int ROW_COUNT = 10;
+    static constexpr int SPACER_HEIGHT = 8;
 
     CQuestionplazaUI();
     ~CQuestionplazaUI() override;

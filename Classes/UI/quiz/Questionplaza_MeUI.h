@@ -16,7 +16,7 @@ class CQuestionplaza_MeUI : public CUIBase
 {
 public:
     // The question text's display width.
-    static const int TEXT_WIDTH = 16;
+    static constexpr int TEXT_WIDTH = 16;
 
     CQuestionplaza_MeUI() = default;
     ~CQuestionplaza_MeUI() override;

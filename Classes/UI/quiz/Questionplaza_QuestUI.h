@@ -20,7 +20,7 @@ class Text;
 class CQuestionplaza_QuestUI : public CUIBase
 {
 public:
-    static const int ANSWER_COUNT = 4;
+    static constexpr int ANSWER_COUNT = 4;
 
     CQuestionplaza_QuestUI() = default;
     ~CQuestionplaza_QuestUI() override;
