@@ -6,3 +6,8 @@ std::string GuestPassword()
 {
     return CLIENT_GUEST_PASSWORD;
 }
+
+std::string GuestMailDomain()
+{
+    return CLIENT_GUEST_MAIL_DOMAIN;
+}

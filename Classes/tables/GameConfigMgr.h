@@ -9,12 +9,16 @@
 enum EGameConfigType : int
 {
     EGameConfig_ConnectTimeout = 4,
+    EGameConfig_AccountUrlFormat = 5, // the account service's GET: user, password, signature
     EGameConfig_AccountKey = 6,
-    EGameConfig_PayGameId = 10,       // int: the web payment page's game id
-    EGameConfig_AnalyticsServer = 11, // also the web payment page's server (int) and the SDK pay's text
-    EGameConfig_PayUrlFormat = 12,    // the web payment address
+    EGameConfig_AccountSignFormat = 7, // the signed text of that GET: user, password, key
+    EGameConfig_PayGameId = 10,        // int: the web payment page's game id
+    EGameConfig_AnalyticsServer = 11,  // also the web payment page's server (int) and the SDK pay's text
+    EGameConfig_PayUrlFormat = 12,     // the web payment address
     EGameConfig_PaymentKey = 13,
     EGameConfig_PaySignFormat = 14, // the signed text of the web payment (holds the key)
+    EGameConfig_PasswordUrl = 18,
+    EGameConfig_PasswordBodyFormat = 19, // user, old and new password, "", signature
     EGameConfig_PasswordKey = 20,
     EGameConfig_PackageUrl = 21,
     EGameConfig_PackageSuffix = 22,

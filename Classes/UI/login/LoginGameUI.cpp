@@ -8,6 +8,7 @@
 #include "engine/UserDefault.h"
 
 #include "Net/NetLogic.h"
+#include "Support/GuardedCallback.h"
 #include "Support/SynchronizateLogic.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/UIToolHelper.h"
@@ -46,18 +47,6 @@ CNetLogic* NetLogic()
     return GameNet() != nullptr ? GameNet()->GetNetLogic() : nullptr;
 }
 
-// The HTTP callback of a screen method, doing nothing once the screen is gone.
-template <class T>
-engine::HttpRequest::Callback Guarded(T* pScreen, const std::shared_ptr<int>& pAlive,
-                                      void (T::*pMethod)(engine::HttpClient*, engine::HttpResponse*))
-{
-    std::weak_ptr<int> pWeak = pAlive;
-    return [pScreen, pWeak, pMethod](engine::HttpClient* pClient, engine::HttpResponse* pResponse)
-    {
-        if (!pWeak.expired())
-            (pScreen->*pMethod)(pClient, pResponse);
-    };
-}
 } // namespace
 
 CLoginGameUI::CLoginGameUI()
