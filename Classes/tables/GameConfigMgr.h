@@ -8,6 +8,7 @@
 // by the core; other subsystems read further rows.
 enum EGameConfigType : int
 {
+    EGameConfig_AccountChecks = 3, // int: 1 checks the account and register forms' input
     EGameConfig_ConnectTimeout = 4,
     EGameConfig_AccountUrlFormat = 5, // the account service's GET: user, password, signature
     EGameConfig_AccountKey = 6,
