@@ -48,6 +48,7 @@ enum EConfigType : int
     EConfig_DropLootOffsetY = 133,
     EConfig_DropLootEndScale = 134,
     EConfig_BloodEaseTime = 139,
+    EConfig_ActivityClosedTint = 140, // "r|g|b" of a closed activity tile
     EConfig_RoundBlinkTime = 141, // blink interval of a monster's last answer before its skill
     EConfig_AtkReviseLow = 142,   // attack revisions marked as strong and as very strong
     EConfig_AtkReviseHigh = 143,

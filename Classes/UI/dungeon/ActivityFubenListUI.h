@@ -20,8 +20,14 @@ public:
     void SetActiveFubenBaseID(int nStage) { m_nActiveFubenBaseID = nStage; }
     void RefreshFubenBaseListView();
     engine::ListView* GetListView() const { return m_pList; }
+    // The activity the list was opened for.
+    void SetActivityId(int nActivity) { m_nActivityId = nActivity; }
+    int GetActivityId() const { return m_nActivityId; }
+    void SetRankButtonShow(bool bShow);
 
 private:
     engine::ListView* m_pList = nullptr;
+    engine::Widget* m_pRankButton = nullptr;
+    int m_nActivityId = 0;
     int m_nActiveFubenBaseID = -1;
 };
