@@ -21,13 +21,10 @@ engine::Layout* CActivityOutItem::m_pTemplate = nullptr;
 
 namespace
 {
-const int PROMPT_NOT_OPEN = 64;
-const int PROMPT_LEVEL_LOW = 40;
-
-void Prompt(int nPrompt)
+void Prompt(EPrompt ePrompt)
 {
     if (Logic() != nullptr && Logic()->GetPromptHelper() != nullptr)
-        Logic()->GetPromptHelper()->PromptInfo(static_cast<EPrompt>(nPrompt));
+        Logic()->GetPromptHelper()->PromptInfo(ePrompt);
 }
 } // namespace
 
@@ -103,7 +100,8 @@ void CActivityOutItem::SetCanUse(bool bInWindow)
     CActivityHelperEx* pEx = Logic() != nullptr ? Logic()->GetActivityHelperEx() : nullptr;
     if (pEx == nullptr)
         return;
-    m_pRoot->setColor(engine::Color3B(static_cast<uint8_t>(pEx->GetColor(0)), static_cast<uint8_t>(pEx->GetColor(1)),
+    m_pRoot->setColor(engine::Color3B(static_cast<uint8_t>(pEx->GetColor(0)),
+                                      static_cast<uint8_t>(pEx->GetColor(1)),
                                       static_cast<uint8_t>(pEx->GetColor(2))));
 }
 
@@ -121,7 +119,7 @@ void CActivityOutItem::OnPicture(engine::Ref* pSender, engine::TouchEventType eT
     const int nActivity = pButton->getIntUserData();
     if (nActivity == -1 || nActivity == 0)
     {
-        Prompt(PROMPT_NOT_OPEN);
+        Prompt(EPrompt_ActivityClosed);
         return;
     }
     CPlayer* pPlayer = ThePlayer();
@@ -130,10 +128,11 @@ void CActivityOutItem::OnPicture(engine::Ref* pSender, engine::TouchEventType eT
     const int nLevel = pPlayer->GetFubenMgr()->GetActivityOpenLevel(nActivity);
     if (nLevel > 0 && pPlayer->GetDynamicData()->GetCurLevel() < nLevel)
     {
-        Prompt(PROMPT_LEVEL_LOW);
+        Prompt(EPrompt_EntryCheck);
         return;
     }
-    auto* pList = dynamic_cast<CActivityFubenListUI*>(Screens()->CreateGetUI(EUIType_ActivityFubenListUI, true));
+    auto* pList =
+        dynamic_cast<CActivityFubenListUI*>(Screens()->CreateGetUI(EUIType_ActivityFubenListUI, true));
     if (pList == nullptr)
         return;
     pList->SetActivityId(nActivity);

@@ -120,11 +120,12 @@ SActivityTileState CActivityUI::EvaluateActivity(int nActivity, const CActivityD
                 if (pHelper != nullptr)
                     pHelper->RefreshGoActivityInfo(nActivity, s, e);
                 CPlayer* pPlayer = ThePlayer();
-                const int nLevel = pPlayer != nullptr ? pPlayer->GetFubenMgr()->GetActivityOpenLevel(nActivity) : 0;
+                const int nLevel =
+                    pPlayer != nullptr ? pPlayer->GetFubenMgr()->GetActivityOpenLevel(nActivity) : 0;
                 const int nOwnLevel = pPlayer != nullptr ? pPlayer->GetDynamicData()->GetCurLevel() : 0;
                 tile.bLevelAllows = !(nLevel > 0 && nLevel > nOwnLevel);
-                tile.strOpening =
-                    tile.bLevelAllows ? Text(TEXT_OPEN) : CTextFormat::Format(Text(TEXT_OPEN_LEVEL), {nLevel});
+                tile.strOpening = tile.bLevelAllows ? Text(TEXT_OPEN)
+                                                    : CTextFormat::Format(Text(TEXT_OPEN_LEVEL), {nLevel});
                 const int r = e - h;
                 long long nLeft = 0;
                 if (r >= 2)
