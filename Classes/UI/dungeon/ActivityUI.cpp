@@ -1,5 +1,8 @@
 #include "UI/dungeon/ActivityUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Layout.h"
 #include "engine/ListView.h"
 
@@ -176,13 +179,24 @@ void CActivityUI::_RefreshActivityList()
     if (m_pList != nullptr)
         m_pList->removeAllItems();
     pEx->ClearVecItem();
+    // Every activity in ascending id: the ids start at 1, so walking 0 to the record count
+    // less one would leave out the last.
+    std::vector<const CActivityData*> vActivities;
     const int nCount = Tables()->GetDataCount(TABLE_ACTIVITY);
-    int nFilled = 0;
-    for (int nActivity = 0; nActivity < nCount && nFilled < CActivityHelperEx::TILE_COUNT; ++nActivity)
+    for (int i = 0; i < nCount; ++i)
     {
-        const CActivityData* pActivity = FindRecord<CActivityData>(TABLE_ACTIVITY, nActivity);
-        if (pActivity == nullptr)
-            continue;
+        if (const auto* pActivity =
+                dynamic_cast<const CActivityData*>(Tables()->GetDataByIndex(TABLE_ACTIVITY, i)))
+            vActivities.push_back(pActivity);
+    }
+    std::sort(vActivities.begin(), vActivities.end(),
+              [](const CActivityData* pA, const CActivityData* pB) { return pA->GetId() < pB->GetId(); });
+    int nFilled = 0;
+    for (const CActivityData* pActivity : vActivities)
+    {
+        if (nFilled >= CActivityHelperEx::TILE_COUNT)
+            break;
+        const int nActivity = pActivity->GetId();
         const SActivityTileState tile = EvaluateActivity(nActivity, *pActivity);
         CActivityOutItem* pItem = pEx->GetActivityOutItem(nFilled++);
         pItem->InitUI();
