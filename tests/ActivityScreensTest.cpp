@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
+#include "support/UtcZone.h"
 
 #include "engine/ListView.h"
 
@@ -45,11 +44,6 @@ class ActivityScreensTest : public DungeonScreenFixture
 protected:
     void SetUp() override
     {
-        const char* szTz = getenv("TZ");
-        m_bHadTz = szTz != nullptr;
-        m_strTz = m_bHadTz ? szTz : "";
-        setenv("TZ", "UTC", 1);
-        tzset();
         DungeonScreenFixture::SetUp();
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         for (const auto& screen : {std::make_pair(EUIType_ActivityUI, "ActivityUI"),
@@ -77,11 +71,6 @@ protected:
         CActivityListItemUI::ReleaseTemplate();
         CActivityFuBenListItemUI::ReleaseTemplate();
         DungeonScreenFixture::TearDown();
-        if (m_bHadTz)
-            setenv("TZ", m_strTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
 
     static void SetClock(int nHour, int nMinute)
@@ -131,8 +120,7 @@ protected:
         CPlayer::m_pInstance->GetBattleQueue()->SetBattleCardParam(1, pCard);
     }
 
-    bool m_bHadTz = false;
-    std::string m_strTz;
+    testsupport::CUtcZone m_zone;
 };
 
 TEST_F(ActivityScreensTest, ListSortsOpenTilesFirstAndRefreshesOncePerMinute)

@@ -49,8 +49,8 @@ enum EConfigType : int
     EConfig_DropLootEndScale = 134,
     EConfig_BloodEaseTime = 139,
     EConfig_ActivityClosedTint = 140, // "r|g|b" of a closed activity tile
-    EConfig_RoundBlinkTime = 141, // blink interval of a monster's last answer before its skill
-    EConfig_AtkReviseLow = 142,   // attack revisions marked as strong and as very strong
+    EConfig_RoundBlinkTime = 141,     // blink interval of a monster's last answer before its skill
+    EConfig_AtkReviseLow = 142,       // attack revisions marked as strong and as very strong
     EConfig_AtkReviseHigh = 143,
     EConfig_ComboEffectOffset = 148, // "x|y" offset of the combo effect on the streak anchor
     EConfig_RechargeTotalTime = 159,
@@ -59,7 +59,9 @@ enum EConfigType : int
     EConfig_CardShowScale = 210,     // float: the revealed card's scale; 1 when not above 0
     EConfig_StreakWordStep = 220,    // delay step of the streak words
     EConfig_IconPlazaCoin = 221,
-    EConfig_HurtShowTime = 222,   // seconds the hurt total stays
+    EConfig_HurtShowTime = 222, // seconds the hurt total stays
+    EConfig_IconExp = 200,      // the exp and stamina rewards of tasks
+    EConfig_IconThew = 201,
     EConfig_PvpHurtRatio = 306,   // damage factor of PvP and crusade fights
     EConfig_PvpCureRatio = 307,   // heal factor of PvP and crusade fights
     EConfig_PvpStunRatio = 308,   // stun chance factor of PvP and crusade fights
@@ -68,6 +70,7 @@ enum EConfigType : int
     EConfig_IconCrusadeCoin = 402,
     EConfig_IconItem = 403,
     EConfig_LineUpSwipeDistance = 420, // a longer swipe switches the line-up
+    EConfig_SignInFrameFirst = 421,    // frame pictures 1 to 13 of the sign-in calendar, to 433
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.
