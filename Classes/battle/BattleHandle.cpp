@@ -2,7 +2,6 @@
 #include "game/Roots.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,15 +118,6 @@ std::string AccountId()
 std::string NowDate()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
-// New gold minus old gold as the int a reward lists, held at the int range.
-int GoldDelta(uint64_t uNew, uint64_t uOld)
-{
-    const uint64_t uLimit = static_cast<uint64_t>(std::numeric_limits<int>::max());
-    if (uNew >= uOld)
-        return uNew - uOld > uLimit ? std::numeric_limits<int>::max() : static_cast<int>(uNew - uOld);
-    return uOld - uNew > uLimit ? std::numeric_limits<int>::min() : -static_cast<int>(uOld - uNew);
 }
 
 bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
@@ -521,7 +511,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         {
             case STAR_REWARD_GOLD:
                 pData->SetGold(reward.uGold);
-                nAmount = GoldDelta(reward.uGold, uGoldBefore);
+                nAmount = ClampedDifference(reward.uGold, uGoldBefore);
                 break;
             case STAR_REWARD_RUNE:
                 pData->SetSlot(CDynamicData::SLOT_RUNE, reward.nFirst);

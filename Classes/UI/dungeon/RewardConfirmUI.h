@@ -19,6 +19,12 @@ public:
         m_nTaskId = nTaskId;
         m_vRewards = vRewards;
     }
+    // The sign-in rewards just applied (none when the sign-in was refused).
+    void SetSignParam(const std::vector<int>& vRewards)
+    {
+        m_nTaskId = 0;
+        m_vRewards = vRewards;
+    }
     int GetTaskId() const { return m_nTaskId; }
     const std::vector<int>& GetRewards() const { return m_vRewards; }
 
