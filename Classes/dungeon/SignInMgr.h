@@ -10,14 +10,14 @@ public:
     static constexpr int SECTION_COUNT = 5;
 
     // Answers of the checks before a request.
-    static const int RESULT_NO_PLAYER = 0;
-    static const int RESULT_INVALID = 0;
-    static const int RESULT_TAKEN = 1;
-    static const int RESULT_NOT_REACHED = 2;
-    static const int RESULT_SIGNED_TODAY = 3;
-    static const int RESULT_NO_DAY = 4;
-    static const int RESULT_RUNE_SHORT = 5;
-    static const int RESULT_OK = 6;
+    static constexpr int RESULT_NO_PLAYER = 0;
+    static constexpr int RESULT_INVALID = 0;
+    static constexpr int RESULT_TAKEN = 1;
+    static constexpr int RESULT_NOT_REACHED = 2;
+    static constexpr int RESULT_SIGNED_TODAY = 3;
+    static constexpr int RESULT_NO_DAY = 4;
+    static constexpr int RESULT_RUNE_SHORT = 5;
+    static constexpr int RESULT_OK = 6;
 
     CSignInMgr();
     virtual ~CSignInMgr() = default;
