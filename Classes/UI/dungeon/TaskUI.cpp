@@ -53,23 +53,14 @@ void CTaskUI::OnShowPanel()
     RefreshTaskList(pPlayer != nullptr ? pPlayer->GetTaskMgr()->GetTaskType() : emTaskType_Normal);
 }
 
-void CTaskUI::RefreshTaskList(int nKind)
+std::vector<int> CTaskUI::GetShownTasks(int nKind)
 {
-    CUIToolHelper::ShowCtrl(m_pNormalMark, false);
-    CUIToolHelper::ShowCtrl(m_pRewardMark, false);
-    CUIToolHelper::ShowCtrl(nKind == emTaskType_Normal ? m_pNormalMark : m_pRewardMark, true);
-    for (CTaskBaseUI* pRow : m_pRows)
-        pRow->InitRow();
+    std::vector<int> vComplete;
     CPlayer* pPlayer = ThePlayer();
     CTableBase* pTable = Tables() != nullptr ? Tables()->GetTable(TABLE_TASK) : nullptr;
-    if (m_pList == nullptr)
-        return;
-    m_pList->removeAllItems();
-    m_pList->jumpToTop();
     if (pPlayer == nullptr || pTable == nullptr)
-        return;
+        return vComplete;
     const CTaskMgr* pTasks = pPlayer->GetTaskMgr();
-    std::vector<int> vComplete;
     std::vector<int> vOthers;
     // The task table is kept in ascending id.
     for (int i = 0; i < pTable->GetInfoCount(); ++i)
@@ -81,9 +72,24 @@ void CTaskUI::RefreshTaskList(int nKind)
         (pTasks->GetTaskIsComplete(pTask->GetId()) ? vComplete : vOthers).push_back(pTask->GetId());
     }
     vComplete.insert(vComplete.end(), vOthers.begin(), vOthers.end());
-    for (int i = 0; i < ROW_COUNT && i < static_cast<int>(vComplete.size()); ++i)
+    return vComplete;
+}
+
+void CTaskUI::RefreshTaskList(int nKind)
+{
+    CUIToolHelper::ShowCtrl(m_pNormalMark, false);
+    CUIToolHelper::ShowCtrl(m_pRewardMark, false);
+    CUIToolHelper::ShowCtrl(nKind == emTaskType_Normal ? m_pNormalMark : m_pRewardMark, true);
+    for (CTaskBaseUI* pRow : m_pRows)
+        pRow->InitRow();
+    if (m_pList == nullptr)
+        return;
+    m_pList->removeAllItems();
+    m_pList->jumpToTop();
+    const std::vector<int> vTasks = GetShownTasks(nKind);
+    for (int i = 0; i < ROW_COUNT && i < static_cast<int>(vTasks.size()); ++i)
     {
-        m_pRows[i]->SetTaskData(vComplete[i]);
+        m_pRows[i]->SetTaskData(vTasks[i]);
         if (m_pRows[i]->GetRootWidget() != nullptr)
             m_pList->pushBackCustomItem(m_pRows[i]->GetRootWidget());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "UI/framework/UIBase.h"
 
 class CTaskBaseUI;
@@ -29,6 +31,8 @@ public:
 
     // Rebuilds the list for the list kind (emTaskType).
     void RefreshTaskList(int nKind);
+    // The kind's shown tasks, complete ones first, each group in ascending id.
+    static std::vector<int> GetShownTasks(int nKind);
     engine::ListView* GetListView() const { return m_pList; }
     CTaskBaseUI* GetRow(int nIndex) const;
 
