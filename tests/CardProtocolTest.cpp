@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/BodyBuilder.h"
@@ -283,6 +286,64 @@ TEST_F(CardProtocolTest, EachRequestFollowsTheLinkCheckWithItsIdAndBody)
         EXPECT_EQ(c.uMsgId, frames[1].nMsgId);
         EXPECT_EQ(c.body, frames[1].body);
         EXPECT_EQ(frames[0].nConnection, frames[1].nConnection);
+    }
+}
+
+TEST_F(CardProtocolTest, EachRequestsScriptedReplyComesBackOverTheLoopbackAndIsApplied)
+{
+    StartServer();
+    AddCardScreens();
+    const int SUMMONED = 20;
+    AddCard(SUMMONED, 20, CCardParam::CARD_KIND_HERO, 10.0f, 1.0f)->SetFirstStar(1);
+    AddRecord<CItemParam>(TABLE_ITEM, 301);
+    for (int nSlot : {0, 2, 3})
+        Bag().AddProps(FIRST_EQUIP + nSlot, 1, EItemSource_Default);
+    struct SCase
+    {
+        bool (*send)();
+        unsigned uRequest;
+        unsigned uReply;
+        Bytes reply;
+        std::function<bool()> applied;
+    };
+    // In this order: the advance renames the card las
+    const SCase cases[] = {
+        {[] { return CCardSend::SendCardAddExp(CARD, EXP_ITEM); }, 98, 30072,
+         Body().Ints({CARD, EXP_ITEM, 0, 12, 5}), [this] { return Card()->GetLevel() == 12; }},
+        {[] { return CCardSend::SendCardAddFullExp(CARD, EXP_ITEM); }, 108, 30072,
+         Body().Ints({CARD, EXP_ITEM, 0, 13, 0}), [this] { return Card()->GetLevel() == 13; }},
+        {[] { return CCardSend::SendCallCard(SUMMONED); }, 99, 30073, Body().I(SUMMONED),
+         [this] { return Player().GetCardContainer()->GetCardDataByItemID(SUMMONED) != nullptr; }},
+        {[] { return CCardSend::SendCardStarAdd(CARD); }, 100, 30074, Body().Ints({CARD, 4}),
+         [this] { return Card()->GetStars() == 4; }},
+        {[] { return CCardSend::SendPutOnEquip(CARD, 0); }, 102, 30076, Body().Ints({CARD, 0}),
+         [this] { return Card()->GetCurEquipID(0) == FIRST_EQUIP; }},
+        {[] { return CCardSend::SendEquipLevelUp(CARD, 0); }, 103, 30077, Body().Ints({CARD, 0, 3}).U64(250),
+         [this] { return Card()->GetCurEquipLevel(0) == 3 && Gold() == 250; }},
+        {[] { return CCardSend::SendPieceCompose(301); }, 105, 30079, Body().I(301),
+         [this] { return Bag().GetPropsNum(301) == 1; }},
+        {[] { return CCardSend::SendEquipCompose(FIRST_EQUIP + 1); }, 106, 30080, Body().I(FIRST_EQUIP + 1),
+         [this] { return Bag().GetPropsNum(FIRST_EQUIP + 1) == 1; }},
+        {[] { return CCardSend::SendQuickEquip(CARD); }, 107, 30081, Body().Ints({CARD, 2, 2, 3}),
+         [this] { return Card()->GetCurEquipID(2) > 0 && Card()->GetCurEquipID(3) > 0; }},
+        {[] { return CCardSend::SendCardAdvance(CARD); }, 101, 30075, Body().I(CARD),
+         [this] { return Player().GetCardContainer()->GetCardDataByItemID(NEXT_CARD) != nullptr; }},
+    };
+    for (const SCase& c : cases)
+        m_server.SetReply(c.uRequest, {Server::SStep::Write(Server::MakeFrame(c.uReply, c.reply))});
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.uRequest);
+        ASSERT_TRUE(c.send());
+        bool bApplied = false;
+        for (int i = 0; i < 3000 && !bApplied; ++i)
+        {
+            CGameNetMgr::m_pInstance->FrameOnMove(0.0f);
+            bApplied = c.applied();
+            if (!bApplied)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(bApplied);
     }
 }
 

@@ -490,7 +490,7 @@ TEST_F(MainScreenTest, UnlockedButtonsOpenTheirScreens)
         EXPECT_TRUE(m_pUI->IsVisible(c.eScreen)) << nLast;
     }
     // What the buttons set on the way.
-    EXPECT_EQ(pLogic->GetCardUIHelper()->GetCardProperty(), 7);
+    EXPECT_EQ(pLogic->GetCardUIHelper()->m_eCardProperty, 7);
     EXPECT_EQ(1, pPlayer->GetFubenMgr()->m_bJumpToLatest);
     EXPECT_EQ(pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_FIGHT_KIND), 1);
     ASSERT_NE(m_pUI->FindUI<CCardAddExpUI>(EUIType_CardAddExpUI), nullptr);

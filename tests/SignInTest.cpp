@@ -39,8 +39,6 @@ protected:
             AddPrompt(nPrompt);
         AddText(94, "recharge?");
         AddCard(CARD, 1, CCardParam::CARD_KIND_HERO, 500.0f, 50.0f);
-        m_pDialog = new CRewardConfirmUI();
-        UI().m_mapScreens[EUIType_RewardConfirmUI] = m_pDialog;
         UI().m_mapScreens[EUIType_SignInUI] = new CSignInUI();
         SetDay(15);
     }
@@ -64,8 +62,6 @@ protected:
         return str + " gold " + std::to_string(Numbers().GetGold()) + " rune " +
                std::to_string(Numbers().GetRune());
     }
-
-    CRewardConfirmUI* m_pDialog = nullptr;
 };
 
 TEST_F(SignInTest, RulesOfTheCalendar)
@@ -139,7 +135,8 @@ TEST_F(SignInTest, SectionsAreClaimedOnceWhenReached)
             Body().Ints({6, 0, 1}).U64(1500).Ints({2, 25}).Ints({3, 999}).Ints({4, 61, 2}).Ints({4, 62, 1}));
     EXPECT_TRUE(SignIn().GetAddUpRewardStatus(0));
     EXPECT_EQ(CSignInMgr::RESULT_TAKEN, SignIn().SignInReward(0));
-    EXPECT_EQ((std::vector<int>{1, 0, 500, 2, 0, 15, 3, 0, 0, 4, 61, 2}), m_pDialog->GetRewards());
+    EXPECT_EQ(1500u, Numbers().GetGold());
+    EXPECT_EQ(25, Numbers().GetRune());
     EXPECT_EQ(2, Player().GetPropsContainer()->GetPropsNum(61));
     EXPECT_EQ(0, Player().GetPropsContainer()->GetPropsNum(62));
 
@@ -168,26 +165,19 @@ TEST_F(SignInTest, RepliesApplyTheirRewardAndShowTheDialog)
     EXPECT_EQ(4, SignIn().GetSignInDays());
     EXPECT_EQ(15, SignIn().GetLastSignInDay());
     EXPECT_EQ((1ULL << 40), Numbers().GetGold());
-    EXPECT_EQ((std::vector<int>{1, 0, 2147483647}), m_pDialog->GetRewards());
-    Numbers().SetGold(1ULL << 40);
-    Deliver(30138, Body().Ints({6, 4, 15, 1}).U64(5));
-    EXPECT_EQ((std::vector<int>{1, 0, -2147483647 - 1}), m_pDialog->GetRewards());
 
     // A card reward shows the reveal; a kind without fields counts nothing.
     Deliver(30138, Body().Ints({6, 5, 15, 3, CARD, 1}));
     EXPECT_NE(nullptr, Player().GetCardContainer()->GetCardDataByItemID(CARD));
     ASSERT_EQ(1, PostCount("Card_Show"));
     EXPECT_EQ(CARD, Posts("Card_Show")[0].GetInt());
-    EXPECT_EQ((std::vector<int>{3, CARD, 1}), m_pDialog->GetRewards());
-    Deliver(30138, Body().Ints({6, 6, 15, 2}));
-    EXPECT_TRUE(m_pDialog->GetRewards().empty());
+    EXPECT_TRUE(Posts("Card_Show")[0].GetBool() == false) << "not owned before";
 
     // The make-up's rune reward is weighed against the rune its price left.
     Numbers().SetSlot(CDynamicData::SLOT_RUNE, 100);
     Deliver(30140, Body().Ints({6, 7, 70, 2, 95}));
     EXPECT_EQ(7, SignIn().GetSignInDays());
     EXPECT_EQ(95, Numbers().GetRune());
-    EXPECT_EQ((std::vector<int>{2, 0, 25}), m_pDialog->GetRewards());
 
     // Another code changes nothing but still shows the dialog, empty.
     const std::string strHeld = Held();
@@ -197,7 +187,6 @@ TEST_F(SignInTest, RepliesApplyTheirRewardAndShowTheDialog)
         UI().m_vecCalls.clear();
         Deliver(uId, Body().Ints({3, 9, 9, 1}).U64(7));
         EXPECT_EQ(strHeld, Held());
-        EXPECT_TRUE(m_pDialog->GetRewards().empty());
         EXPECT_EQ(std::vector<std::string>{"show 124"}, UI().m_vecCalls);
     }
     // A body that ends inside a value is refused and shows nothing.
@@ -247,6 +236,8 @@ TEST(SignInCalendarTest, ColumnsAreAtLeastOne)
 #include "support/UtcZone.h"
 
 #include "UI/dungeon/SignInDayUI.h"
+#include "dungeon/SignInHandle.h"
+#include "tables/ItemParam.h"
 #include "tables/SignInRewardData.h"
 #include "tables/TextConfig.h"
 
@@ -261,8 +252,10 @@ protected:
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         UseLayout(EUIType_SignInUI, "SignInUI");
         UseLayout(EUIType_SignInItem, "SignInDayUI");
+        UseLayout(EUIType_RewardConfirmUI, "RewardConfirmUI");
         CPlayer::m_pInstance = new CPlayer();
-        const std::pair<int, const char*> texts[] = {{1, "Gold"}, {46, "%s.%s"}, {47, "%d days"}};
+        testsupport::AddTableRecord<CItemParam>(TABLE_ITEM, 61);
+        const std::pair<int, const char*> texts[] = {{1, "Gold"}, {46, "%s.%s"}, {47, "%d days"}, {207, "x"}};
         for (const auto& text : texts)
             testsupport::AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, text.first)->SetText(text.second);
         CSignInRewardData* pMay = testsupport::AddTableRecord<CSignInRewardData>(TABLE_SIGN_IN, 5);
@@ -337,5 +330,51 @@ TEST_F(SignInScreenTest, CalendarCountersAndSections)
     EXPECT_EQ(4u, Queued());
     m_pUI->HidePanelDirect(EUIType_SignInUI);
     EXPECT_EQ(-1, pScreen->GetSection());
+}
+} // namespace
+
+namespace
+{
+// The amounts the reward dialog shows for a reply's body.
+std::vector<std::string> Amounts(HandleFun pReply, unsigned short uId, const CLoopbackGameServer::Bytes& body)
+{
+    std::vector<unsigned char> bytes(body);
+    pReply(uId, 0, 0, 0, bytes.data(), static_cast<unsigned short>(bytes.size()));
+    std::vector<std::string> vAmounts;
+    CRewardConfirmUI* pDialog = CUIManager::m_pInstance->FindUI<CRewardConfirmUI>(EUIType_RewardConfirmUI);
+    if (pDialog == nullptr || !pDialog->GetVisible())
+        return {"no dialog"};
+    for (int i = 0; i < pDialog->GetShownCount(); ++i)
+    {
+        const engine::Widget* pAmount = pDialog->GetRow(i)->getWidgetChildByTag(49);
+        const auto* pText = dynamic_cast<const engine::Text*>(pAmount);
+        vAmounts.push_back(pText != nullptr && pText->isVisible() ? pText->getString() : "");
+    }
+    return vAmounts;
+}
+
+TEST_F(SignInScreenTest, RewardDialogShowsTheAmountsOfEachReply)
+{
+    CDynamicData& numbers = Numbers();
+    // Gold differences are 64-bit, held at the int range.
+    numbers.SetGold(1000);
+    EXPECT_EQ(std::vector<std::string>{"x2147483647"},
+              Amounts(&CSignInHandle::SignIn, 30138, Body().Ints({6, 4, 15, 1}).U64(1ULL << 40)));
+    EXPECT_EQ(std::vector<std::string>{"x-2147483648"},
+              Amounts(&CSignInHandle::SignIn, 30138, Body().Ints({6, 4, 15, 1}).U64(5)));
+    // A section takes four entries of five; a card the table lacks is {3, 0, 0}.
+    numbers.SetSlot(CDynamicData::SLOT_RUNE, 10);
+    EXPECT_EQ(
+        (std::vector<std::string>{"x1495", "x15", "x0", "x2"}),
+        Amounts(
+            &CSignInHandle::SignInReward, 30139,
+            Body().Ints({6, 0, 1}).U64(1500).Ints({2, 25}).Ints({3, 999}).Ints({4, 61, 2}).Ints({4, 61, 1})));
+    // The make-up's rune reward is weighed against the rune its price left.
+    numbers.SetSlot(CDynamicData::SLOT_RUNE, 100);
+    EXPECT_EQ(std::vector<std::string>{"x25"},
+              Amounts(&CSignInHandle::Patch, 30140, Body().Ints({6, 7, 70, 2, 95})));
+    // A kind without its fields and a refused sign-in show the dialog empty.
+    EXPECT_TRUE(Amounts(&CSignInHandle::SignIn, 30138, Body().Ints({6, 6, 15, 2})).empty());
+    EXPECT_TRUE(Amounts(&CSignInHandle::SignIn, 30138, Body().Ints({3})).empty());
 }
 } // namespace

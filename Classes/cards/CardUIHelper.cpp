@@ -1,10 +1,19 @@
 #include "cards/CardUIHelper.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "engine/ListView.h"
+
+#include "UI/cards/CardListItemUI.h"
+#include "UI/cards/CardPackageUI.h"
+#include "UI/cards/SetBattleLeaderUI.h"
+#include "UI/cards/SetBattleMemberUI.h"
 #include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/UIType.h"
+#include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -46,6 +55,23 @@ int BagCount(int nItemId)
     return pPlayer != nullptr ? pPlayer->GetPropsContainer()->GetPropsNum(nItemId) : 0;
 }
 } // namespace
+
+CCardUIHelper::CCardUIHelper()
+    : m_vPool(POOL_SIZE, nullptr)
+{
+    CreateItemUI();
+}
+
+CCardUIHelper::~CCardUIHelper()
+{
+    for (CCardListItemUI*& pRow : m_vPool)
+    {
+        if (pRow != nullptr)
+            DeleteRow(pRow);
+        pRow = nullptr;
+    }
+    m_eOpenUIType = -1;
+}
 
 void CCardUIHelper::SortCardByLevel(std::vector<int>& vCardIds)
 {
@@ -184,21 +210,58 @@ void CCardUIHelper::BuildQueueList(int nKind, int nFilter)
     m_vCardList.insert(m_vCardList.end(), vOthers.begin(), vOthers.end());
 }
 
+void CCardUIHelper::AfterClickLeaderButton(int nCardId)
+{
+    for (int i = 0; i < m_nRowsInUse; ++i)
+    {
+        if (CCardListItemUI* pRow = GetPoolItem(i))
+        {
+            pRow->SetCheckPictureShow(0, false);
+            pRow->SetCheckPictureShow(1, false);
+        }
+    }
+    m_aSelect[0] = nCardId;
+}
+
 bool CCardUIHelper::AfterClickMemberButton(int nCardId, bool bAdd)
 {
     if (nCardId <= 0 || nCardId == m_aSelect[0])
         return false;
-    for (int i = 1; i < SELECT_COUNT; ++i)
+    if (bAdd)
     {
-        if (bAdd && m_aSelect[i] == 0)
-        {
-            m_aSelect[i] = nCardId;
+        int* pFree = std::find(m_aSelect + 1, m_aSelect + SELECT_COUNT, 0);
+        if (pFree == m_aSelect + SELECT_COUNT)
             return false;
-        }
-        if (!bAdd && m_aSelect[i] == nCardId)
-            m_aSelect[i] = 0;
+        *pFree = nCardId;
+        if (ForbiddenChickItem())
+            RedrawMemberMarks();
+        return false;
     }
+    std::replace(m_aSelect + 1, m_aSelect + SELECT_COUNT, nCardId, 0);
+    RedrawMemberMarks();
     return false;
+}
+
+void CCardUIHelper::RedrawMemberMarks()
+{
+    const bool bFull = ForbiddenChickItem();
+    for (int i = 0; i < m_nRowsInUse; ++i)
+    {
+        CCardListItemUI* pRow = GetPoolItem(i);
+        for (int nSide = 0; pRow != nullptr && nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            const int nCardId = pRow->GetSideCardId(nSide);
+            if (nCardId <= 0 || nCardId == m_aSelect[0])
+                continue;
+            const bool bMember =
+                std::find(m_aSelect + 1, m_aSelect + SELECT_COUNT, nCardId) != m_aSelect + SELECT_COUNT;
+            const bool bFree = !bFull || bMember;
+            if (bFull && bMember)
+                pRow->SetCheckPictureShow(nSide, true);
+            pRow->SetCanUse(nSide, bFree);
+            pRow->SetLockPictureShow(nSide, !bFree);
+        }
+    }
 }
 
 bool CCardUIHelper::ForbiddenChickItem() const
@@ -313,29 +376,270 @@ bool CCardUIHelper::CardMaxLevel(const CCardData* pCard)
 
 void CCardUIHelper::OnFrameMove(float dt)
 {
-    // No shared rows exist before the card screens create them, so nothing is pending.
-    (void)dt;
+    if (!m_bReleasing)
+        return;
+    m_fReleaseTime += dt;
+    if (m_fReleaseTime < RELEASE_STEP)
+        return;
+    m_fReleaseTime = 0.0f;
+    for (size_t i = 0; i < m_vPool.size(); ++i)
+    {
+        if (m_vPool[i] == nullptr)
+            continue;
+        DeleteRow(m_vPool[i]);
+        m_vPool[i] = nullptr;
+        if (i + 1 == m_vPool.size())
+            m_bReleasing = false;
+        return;
+    }
 }
 
 void CCardUIHelper::CreateItemUI()
 {
-    // The rows are built from the card row layout, which no screen type can load yet.
+    m_bReleasing = false;
+    for (CCardListItemUI*& pRow : m_vPool)
+    {
+        if (pRow == nullptr)
+            pRow = new CCardListItemUI();
+    }
 }
 
 void CCardUIHelper::ReleaseItemUI()
 {
-    // Nothing was created, so nothing is to be freed.
+    m_bReleasing = true;
+    m_fReleaseTime = 0.0f;
+}
+
+CCardListItemUI* CCardUIHelper::GetPoolItem(int i) const
+{
+    return i >= 0 && i < GetPoolSize() ? m_vPool[i] : nullptr;
+}
+
+CCardListItemUI* CCardUIHelper::UseRow(int i)
+{
+    if (i < 0)
+        return nullptr;
+    if (i >= GetPoolSize())
+        m_vPool.resize(i + 1, nullptr);
+    if (m_vPool[i] == nullptr)
+        m_vPool[i] = new CCardListItemUI();
+    CCardListItemUI* pRow = m_vPool[i];
+    if (!pRow->InitUI())
+        return nullptr;
+    // The feeding list switches the touches off; every other list wants them.
+    pRow->EnableCutClickCallBack(true);
+    pRow->EnableClickHead(true);
+    return pRow;
+}
+
+void CCardUIHelper::DeleteRow(CCardListItemUI* pRow)
+{
+    pRow->ReleaseUI();
+    pRow->release();
 }
 
 bool CCardUIHelper::RefreshCardList(int nKind, int nFilter)
 {
     m_nListKind = nKind;
-    m_nCardProperty = nFilter;
-    if (nKind == LIST_LEADER || nKind == LIST_MEMBER)
-        BuildQueueList(nKind, nFilter);
-    else if (nKind == LIST_BAG || nKind == LIST_FEED)
-        BuildOwnedList(nFilter);
-    if (nKind == LIST_BAG)
-        BuildChipLists(nFilter);
+    switch (nKind)
+    {
+        case LIST_BAG:
+            BuildOwnedList(nFilter);
+            BuildChipLists(nFilter);
+            FillPackage();
+            break;
+        case LIST_LEADER:
+            BuildQueueList(nKind, nFilter);
+            FillPicker(nKind);
+            break;
+        case LIST_MEMBER:
+            BuildQueueList(nKind, nFilter);
+            FillPicker(nKind);
+            break;
+        case LIST_FEED:
+            BuildOwnedList(nFilter);
+            FillFeeding();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+int CCardUIHelper::LayOutRows(const std::vector<int>& vCards, int nRow, std::vector<engine::Widget*>& vItems,
+                              const std::function<void(CCardListItemUI*, int, int)>& fillHalf,
+                              const std::function<void(CCardListItemUI*)>& afterRow)
+{
+    for (size_t k = 0; k < vCards.size(); k += 2, ++nRow)
+    {
+        CCardListItemUI* pRow = UseRow(nRow);
+        if (pRow == nullptr)
+            continue;
+        for (int nSide = 0; nSide < CCardListItemUI::SIDES; ++nSide)
+        {
+            if (k + nSide < vCards.size())
+                fillHalf(pRow, nSide, vCards[k + nSide]);
+            else
+                pRow->ShowSide(nSide, false);
+        }
+        vItems.push_back(pRow->GetRootWidget());
+        if (afterRow)
+            afterRow(pRow);
+    }
+    return nRow;
+}
+
+void CCardUIHelper::FillPackage()
+{
+    CCardPackageUI* pBag =
+        Screens() != nullptr ? Screens()->FindUI<CCardPackageUI>(EUIType_CardPackageUI) : nullptr;
+    engine::ListView* pList = pBag != nullptr ? pBag->GetListView() : nullptr;
+    if (pList == nullptr)
+        return;
+    std::vector<engine::Widget*> vItems;
+    // Summonable cards first, then the owned ones, as one sequence.
+    std::vector<int> vFirst(m_vCallList);
+    vFirst.insert(vFirst.end(), m_vCardList.begin(), m_vCardList.end());
+    int nRow = LayOutRows(vFirst, 0, vItems,
+                          [](CCardListItemUI* pRow, int nSide, int nCardId)
+                          {
+                              if (OwnedCard(nCardId) != nullptr)
+                                  pRow->SetPackageOwnCardUI(nSide, nCardId);
+                              else
+                                  pRow->SetPackageChipEnoughCardUI(nSide, nCardId);
+                          });
+    if (pBag->GetSeparator() != nullptr)
+        vItems.push_back(pBag->GetSeparator());
+    nRow = LayOutRows(m_vChipList, nRow, vItems,
+                      [](CCardListItemUI* pRow, int nSide, int nCardId)
+                      { pRow->SetPackageNoGetCardUI(nSide, nCardId); });
+    SetListItems(pList, vItems);
+    m_nRowsInUse = nRow;
+}
+
+void CCardUIHelper::SetListItems(engine::ListView* pList, const std::vector<engine::Widget*>& vItems)
+{
+    // Rows that stay where they stand are left alone: taking a row out of a list and putting
+    // it back walks its whole widget tree.
+    const std::vector<engine::Widget*>& vShown = pList->getItems();
+    size_t uKeep = 0;
+    while (uKeep < vShown.size() && uKeep < vItems.size() && vShown[uKeep] == vItems[uKeep])
+        ++uKeep;
+    if (uKeep == 0)
+        pList->removeAllItems();
+    while (static_cast<size_t>(pList->getItemCount()) > uKeep)
+        pList->removeLastItem();
+    for (size_t i = uKeep; i < vItems.size(); ++i)
+    {
+        // A row may still stand in another screen's list.
+        CCardListItemUI::DetachFromList(vItems[i]);
+        pList->pushBackCustomItem(vItems[i]);
+    }
+}
+
+CSetBattlePickUI* CCardUIHelper::FindPicker(int nKind)
+{
+    if (Screens() == nullptr)
+        return nullptr;
+    if (nKind == LIST_LEADER)
+        return Screens()->FindUI<CSetBattleLeaderUI>(EUIType_SetBattleLeaderUI);
+    return Screens()->FindUI<CSetBattleMemberUI>(EUIType_SetBattleMemberUI);
+}
+
+void CCardUIHelper::FillPicker(int nKind)
+{
+    CSetBattlePickUI* pPicker = FindPicker(nKind);
+    engine::ListView* pList = pPicker != nullptr ? pPicker->GetCardList() : nullptr;
+    if (pList == nullptr)
+        return;
+    const bool bLeader = nKind == LIST_LEADER;
+    std::vector<engine::Widget*> vItems;
+    m_nRowsInUse = LayOutRows(m_vCardList, 0, vItems,
+                              [this, bLeader](CCardListItemUI* pRow, int nSide, int nCardId)
+                              {
+                                  pRow->ResetUIState(nSide);
+                                  pRow->SetCheckPictureShow(nSide, false);
+                                  pRow->SetCanUse(nSide, true);
+                                  if (bLeader)
+                                      pRow->SetCheckBackPic(nSide, true);
+                                  else
+                                      pRow->SetLockPictureShow(nSide, false);
+                                  pRow->AddCardInfoToList(
+                                      bLeader ? EUIType_SetBattleLeaderUI : EUIType_SetBattleMemberUI,
+                                      nCardId, bLeader ? ListItemType_Leader : ListItemType_Member, nSide);
+                                  if (!bLeader)
+                                      DrawMemberHalf(pRow, nSide, nCardId);
+                                  else if (nCardId == m_aSelect[0])
+                                      pRow->SetCheckPictureShow(nSide, true);
+                                  pRow->SetDiedPictureShow(nSide, nCardId);
+                              });
+    SetListItems(pList, vItems);
+}
+
+void CCardUIHelper::DrawMemberHalf(CCardListItemUI* pRow, int nSide, int nCardId)
+{
+    if (ForbiddenChickItem())
+    {
+        pRow->SetLockPictureShow(nSide, true);
+        pRow->SetCanUse(nSide, false);
+    }
+    if (nCardId == m_aSelect[0])
+    {
+        pRow->SetLockPictureShow(nSide, true);
+        pRow->SetCanUse(nSide, false);
+        return;
+    }
+    if (std::find(m_aSelect + 1, m_aSelect + SELECT_COUNT, nCardId) != m_aSelect + SELECT_COUNT)
+    {
+        pRow->SetCheckPictureShow(nSide, true);
+        pRow->SetCanUse(nSide, true);
+        pRow->SetLockPictureShow(nSide, false);
+    }
+}
+
+void CCardUIHelper::FillFeeding()
+{
+    CMsgCenterMgr* pCentre = Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
+    if (pCentre == nullptr)
+        return;
+    pCentre->DispatchMsg("CardAddExp_ClearItem");
+    std::vector<engine::Widget*> vItems;
+    m_nRowsInUse = LayOutRows(
+        m_vCardList, 0, vItems,
+        [](CCardListItemUI* pRow, int nSide, int nCardId)
+        {
+            pRow->EnableCutClickCallBack(false);
+            pRow->EnableClickHead(false);
+            pRow->ShowExpBar(nSide);
+            pRow->SetCanUse(nSide, true);
+            pRow->AddCardInfoToList(EUIType_CardAddExpUI, nCardId, ListItemType_AddExp, nSide);
+            if (CardMaxLevel(nCardId))
+            {
+                pRow->ShowExpFull(nSide, true);
+                pRow->SetCanUse(nSide, false);
+            }
+        },
+        [pCentre](CCardListItemUI* pRow)
+        {
+            // Out of the list it stood in, free for the feeding screen's own.
+            CCardListItemUI::DetachFromList(pRow->GetRootWidget());
+            CMsgParam param(static_cast<void*>(pRow));
+            pCentre->DispatchMsg("CardAddExp_PushItem", param);
+        });
+}
+
+bool CCardUIHelper::ShowSetLeaderInfoUI()
+{
+    if (FindPicker(LIST_LEADER) == nullptr)
+        return false;
+    FillPicker(LIST_LEADER);
+    return true;
+}
+
+bool CCardUIHelper::ShowSetMemberInfoUI()
+{
+    if (FindPicker(LIST_MEMBER) == nullptr)
+        return false;
+    FillPicker(LIST_MEMBER);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "UI/cards/TreasureBoxUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenUI.h"
 #include "UI/framework/UIManager.h"
@@ -297,6 +298,9 @@ bool CGmCommandHandle::GmAddFriendPoint(unsigned short uId, unsigned int, unsign
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->AddSlot(CDynamicData::SLOT_FRIEND_POINT, nPoints);
+    if (CTreasureBoxUI* pDraw =
+            Screens() != nullptr ? Screens()->FindUI<CTreasureBoxUI>(EUIType_TreasureBoxUI) : nullptr)
+        pDraw->RefFriendUI();
     return true;
 }
 

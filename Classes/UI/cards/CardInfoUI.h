@@ -6,7 +6,19 @@
 class CCardInfoUI : public CUIBase
 {
 public:
+    // What GetNextUpgradeSkill looks for.
+    enum skilltype
+    {
+        skilltype_Active = 0,  // the record's skill2
+        skilltype_Perfect = 1, // its perfectanswer
+        skilltype_Talent = 2,  // its answer talent
+    };
+
     CCardInfoUI() = default;
+
+    // The skill or talent of the nearest later advance form of the card's hero (advance forms
+    // of one hero have consecutive card ids); -1 when none has it.
+    static int GetNextUpgradeSkill(int nCardId, int nType);
 
     // Marks the screen as reopened by the stage list's back button.
     void SetFromFubenList(bool bFrom) { m_bFromFubenList = bFrom; }

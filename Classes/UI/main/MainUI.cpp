@@ -448,7 +448,7 @@ void CMainUI::OnCardPackage(engine::Ref* pSender, engine::TouchEventType eType)
         return;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetCardUIHelper() != nullptr)
-        pLogic->GetCardUIHelper()->SetCardProperty(CARD_FILTER_ALL);
+        pLogic->GetCardUIHelper()->m_eCardProperty = CARD_FILTER_ALL;
     if (CItemDetailUI* pDetail = Screens()->CreateItemDetailUI())
         pDetail->SetMode(0);
     Screens()->ShowPanel(EUIType_CardPackageUI);

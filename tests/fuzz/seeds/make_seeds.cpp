@@ -472,6 +472,25 @@ void CardReplies()
         Add("card_replies", Cat({Bytes{static_cast<unsigned char>(i)}, Ints(values[i]), Ints({0, 0})}));
 }
 
+// The draw replies: the reply's index among the six, then its body (entries are byte kind,
+// byte owned, u32 id, u32 count).
+Bytes DrawEntry(unsigned char byKind, unsigned char byOwned, int nId, int nCount)
+{
+    return Cat({Bytes{byKind, byOwned}, Ints({nId, nCount})});
+}
+
+void DrawReplies()
+{
+    Add("draw_replies", Cat({Bytes{0}, DrawEntry(0, 0, 601, 2)}));
+    Add("draw_replies", Cat({Bytes{1}, Ints({0}), DrawEntry(1, 0, 12, 1)}));
+    Add("draw_replies", Cat({Bytes{1}, Ints({30}), DrawEntry(1, 1, 11, 1)}));
+    Add("draw_replies", Cat({Bytes{2}, Ints({2}), DrawEntry(0, 0, 601, 1), DrawEntry(2, 0, 601, 1)}));
+    Add("draw_replies", Cat({Bytes{3}, Ints({3600})}));
+    Add("draw_replies", Cat({Bytes{4}, Ints({250})}));
+    Add("draw_replies", Cat({Bytes{5}, Ints({0})}));
+    Add("draw_replies", Cat({Bytes{5}, Ints({3}), DrawEntry(0, 0, 601, 1)}));
+}
+
 // The reply table and the registry: a range and steps, a zero, then packets (u32 id, body
 // length, body).
 Bytes Le16(unsigned uValue)
@@ -596,6 +615,7 @@ int main(int argc, char** argv)
     GmReplies();
     ShopReplies();
     CardReplies();
+    DrawReplies();
     HandlerRegistry();
     MailReplies();
     CommonReplies();
