@@ -55,13 +55,7 @@ protected:
                                    std::make_pair(EUIType_FubenSwordUI, "FubenSwordUI"),
                                    std::make_pair(EUIType_ThewNoEnoughUI, "ThewNoEnoughUI")})
             UseLayout(screen.first, screen.second);
-        CPlayer::m_pInstance = new CPlayer();
-        Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 5);
-        Numbers().SetSlot(CDynamicData::SLOT_THEW, 20);
-        PlayerLevelParam* pLevel = AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 5);
-        pLevel->SetMaxThew(100);
-        pLevel->SetLeadership(10);
-        AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 23)->SetText("level %d");
+        MakeLevelFivePlayer();
         AddTableRecord<CConfigInfo>(TABLE_CONFIG, 140)->SetInfo("90|91|92");
         SetClock(13, 10);
     }
@@ -109,17 +103,6 @@ protected:
         m_pUI->ShowPanel(EUIType_ActivityFubenListUI);
         return m_pUI->FindUI<CActivityFubenListUI>(EUIType_ActivityFubenListUI);
     }
-    // An owned card in position 1 of the line-up in use.
-    static void FillLineUp()
-    {
-        CCardParam* pParam = AddTableRecord<CCardParam>(TABLE_CARD, 700);
-        pParam->SetCost(1);
-        pParam->SetHeroType(1);
-        CCardData* pCard =
-            CPlayer::m_pInstance->GetCardContainer()->AddCard(700, 1, 1, true, EAddCardSource_Default);
-        CPlayer::m_pInstance->GetBattleQueue()->SetBattleCardParam(1, pCard);
-    }
-
     testsupport::CUtcZone m_zone;
 };
 
@@ -244,7 +227,7 @@ TEST_F(ActivityScreensTest, FightButtonChecksLineUpEntriesLimitAndStaminaInOrder
 
     // Each refusal below would pass the checks before it.
     fight(); // an empty line-up
-    FillLineUp();
+    FillLineUp(1);
     Helper().SetGoActivityNum(1, 2);
     fight(); // the activity's entries used up
     Helper().SetGoActivityNum(1, 1);

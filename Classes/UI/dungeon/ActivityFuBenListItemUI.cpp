@@ -24,7 +24,6 @@
 #include "tables/ActivityData.h"
 #include "tables/CardParam.h"
 #include "tables/FubenBase.h"
-#include "tables/ItemParam.h"
 
 engine::Layout* CActivityFuBenListItemUI::m_pTemplate = nullptr;
 
@@ -226,13 +225,9 @@ void CActivityFuBenListItemUI::ShowDrops(const CFubenBase& stage)
                 continue;
             pIcon->SetCardHeadByCardId(EUIType_ActivityFubenListUI, nId);
         }
-        else if (pItems != nullptr && FindRecord<CItemParam>(TABLE_ITEM, nId) != nullptr)
-        {
-            pItems->ShowItem(pIcon, static_cast<unsigned int>(nId), EUIType_ActivityFubenListUI, 0);
-        }
         else if (pItems != nullptr)
         {
-            pItems->ShowEquip(pIcon, static_cast<unsigned int>(nId), EUIType_ActivityFubenListUI, 0);
+            pItems->ShowItemOrEquip(pIcon, static_cast<unsigned int>(nId), EUIType_ActivityFubenListUI, 0);
         }
         CUIToolHelper::ShowCtrl(Ctrl(DROP_TAGS[nSlot++]), true);
     }

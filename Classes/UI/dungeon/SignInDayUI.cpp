@@ -12,7 +12,6 @@
 #include "game/Roots.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
-#include "tables/ItemParam.h"
 #include "tables/SignInRewardData.h"
 
 engine::Layout* CSignInDayUI::m_pTemplate = nullptr;
@@ -125,10 +124,8 @@ void CSignInDayUI::SetDayData(const SSignInReward* pReward, bool bSigned)
         case REWARD_ITEM:
             if (m_pCard != nullptr && pItems != nullptr)
             {
-                if (FindRecord<CItemParam>(TABLE_ITEM, pReward->nId) != nullptr)
-                    pItems->ShowItem(m_pCard, static_cast<unsigned int>(pReward->nId), EUIType_SignInUI, 0);
-                else
-                    pItems->ShowEquip(m_pCard, static_cast<unsigned int>(pReward->nId), EUIType_SignInUI, 0);
+                pItems->ShowItemOrEquip(m_pCard, static_cast<unsigned int>(pReward->nId), EUIType_SignInUI,
+                                        0);
                 CUIToolHelper::ShowCtrl(m_pCard->GetRoot(), true);
             }
             break;

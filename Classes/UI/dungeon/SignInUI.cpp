@@ -178,10 +178,9 @@ void CSignInUI::RefreshUIData()
         return;
     const int nMonth = pClock->GetMonth() + 1;
     const std::string strMonth = (nMonth < 10 ? "0" : "") + std::to_string(nMonth);
-    const std::string strFirst =
-        CTextFormat::Format(Text(TEXT_DATE), {strMonth, std::string("01")});
-    const std::string strLast = CTextFormat::Format(
-        Text(TEXT_DATE), {strMonth, std::to_string(pClock->GetDaysOfMonth())});
+    const std::string strFirst = CTextFormat::Format(Text(TEXT_DATE), {strMonth, std::string("01")});
+    const std::string strLast =
+        CTextFormat::Format(Text(TEXT_DATE), {strMonth, std::to_string(pClock->GetDaysOfMonth())});
     CUIToolHelper::SetCtrlText(Ctrl(TAG_DATE), strFirst + " - " + strLast);
     SetSignInNum();
 

@@ -24,7 +24,6 @@
 #include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
-#include "tables/ItemParam.h"
 #include "tables/TaskData.h"
 #include "tables/TaskExpData.h"
 
@@ -163,10 +162,7 @@ void CTaskBaseUI::_SetTaskIcon(engine::Widget* pImage, CCardUI* pCard, const Tas
             if (CItemHelper* pItems =
                     pCard != nullptr && Logic() != nullptr ? Logic()->GetItemHelper() : nullptr)
             {
-                if (FindRecord<CItemParam>(TABLE_ITEM, reward.nId) != nullptr)
-                    pItems->ShowItem(pCard, static_cast<unsigned int>(reward.nId), EUIType_TaskItem, 0);
-                else
-                    pItems->ShowEquip(pCard, static_cast<unsigned int>(reward.nId), EUIType_TaskItem, 0);
+                pItems->ShowItemOrEquip(pCard, static_cast<unsigned int>(reward.nId), EUIType_TaskItem, 0);
                 CUIToolHelper::ShowCtrl(pCard->GetRoot(), true);
             }
             break;
