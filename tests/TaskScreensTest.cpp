@@ -221,3 +221,24 @@ TEST_F(TaskScreensTest, GoToOpensTheScreenTheTaskNames)
     EXPECT_EQ(EUIType_ActivityUI, m_pUI->GetCurPanel());
 }
 } // namespace
+
+#include "support/BodyBuilder.h"
+
+#include "social/CommondHandle.h"
+
+namespace
+{
+TEST_F(TaskScreensTest, PushedProgressRedrawsTheVisibleList)
+{
+    AddTask(1);
+    AddTask(2);
+    CTaskUI* pScreen = ShowTasks(emTaskType_Normal);
+    ASSERT_EQ((std::vector<std::string>{"task 1", "task 2"}), Names(pScreen));
+    // 30124 completes task 2: it moves first.
+    std::vector<unsigned char> body = testsupport::Body().Ints({0, 1, 2, 0, 2});
+    ASSERT_TRUE(CCommondHandle::UpdateTaskCountVal(30124, 0, 0, 0, body.data(),
+                                                   static_cast<unsigned short>(body.size())));
+    EXPECT_EQ((std::vector<std::string>{"task 2", "task 1"}), Names(pScreen));
+    EXPECT_TRUE(Tasks().IsHaveCompleteTask());
+}
+} // namespace
