@@ -287,3 +287,75 @@ TEST_F(ActivityScreensTest, RankingListsTheOwnRowThenRowsHidingEmptyCards)
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_ActivityRankUI));
 }
 } // namespace
+
+#include "support/BodyBuilder.h"
+
+#include "dungeon/ActivityHandle.h"
+#include "dungeon/ActivitySend.h"
+
+namespace
+{
+// The road from the activity request to the stage list's fight and the ranking over it, with
+// the replies handed to the functions the activity handle registered.
+TEST_F(ActivityScreensTest, RoadFromTheActivityRequestToTheRankingOverTheStageList)
+{
+    CActivityHandle handle;
+    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
+    handle.RegistAllSysTemHandle();
+    auto deliver = [](unsigned short uId, const std::vector<unsigned char>& body)
+    {
+        std::vector<unsigned char> bytes(body);
+        HandleFun pReply = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
+        ASSERT_NE(nullptr, pReply);
+        pReply(uId, 0, 0, 0, bytes.data(), static_cast<unsigned short>(bytes.size()));
+    };
+    CActivityData* pActivity = AddActivity(2, {12});
+    AddStage(pActivity, 902);
+    AddStage(pActivity, 903, -1);
+    FillLineUp(1);
+
+    ASSERT_TRUE(CGameNetMgr::m_pInstance->GetActivitySend()->SendActivityScore());
+    EXPECT_EQ(2u, Queued()); // the link message and 231
+    // One entry made at 12:30 today, and a best result of the timed stage.
+    deliver(30200,
+            testsupport::Body().I(1).Ints({2, 1}).U64(WEDNESDAY + 12 * 3600 + 1800).I(1).Ints({902, 4, 50}));
+    ASSERT_EQ(EUIType_ActivityUI, m_pUI->GetCurPanel());
+    ASSERT_EQ(1, Tiles().GetVecItemSize());
+    EXPECT_EQ(1, Helper().GetGoActivityNum(2)) << "an entry of the open window stays";
+
+    Tap(Tiles().GetActivityOutItemAfterSort(0)->GetPicture());
+    ASSERT_EQ(EUIType_ActivityFubenListUI, m_pUI->GetCurPanel());
+    CActivityFubenListUI* pList = m_pUI->FindUI<CActivityFubenListUI>(EUIType_ActivityFubenListUI);
+    EXPECT_EQ("2", TextOf(pList->GetFooter()->getWidgetChildByTag(CActivityFubenListUI::TAG_REMAIN)));
+    EXPECT_TRUE(pList->GetFooter()->getWidgetChildByTag(CActivityFubenListUI::TAG_RANK)->isVisible());
+
+    // The fight button asks for the helpers of the stage.
+    Tap(engine::Widget::seekWidgetByTag(pList->GetRow(0)->GetRootWidget(),
+                                        CActivityFuBenListItemUI::TAG_FIGHT));
+    EXPECT_EQ(902, CGameLogicMgr::m_pInstance->GetFriendHelper()->GetFuBenId());
+    EXPECT_EQ(4u, Queued());
+
+    // The ranking button asks for the first stage's ranking; its reply shows over the list.
+    Tap(pList->GetFooter()->getWidgetChildByTag(CActivityFubenListUI::TAG_RANK));
+    EXPECT_EQ(6u, Queued());
+    testsupport::Body ranking;
+    ranking.Ints({1, 9, 8, 1});
+    ranking.Ints({700, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+        .Text("Ann")
+        .Ints({5, 6, 0, 7})
+        .U64(0)
+        .I(0)
+        .U64(0);
+    deliver(30199, ranking);
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_ActivityRankUI));
+    EXPECT_EQ(EUIType_ActivityFubenListUI, m_pUI->GetCurPanel());
+    CActivityRankUI* pRank = m_pUI->FindUI<CActivityRankUI>(EUIType_ActivityRankUI);
+    EXPECT_EQ(2u, pRank->GetListView()->getItems().size());
+    EXPECT_EQ(903, pRank->GetRankFuBenId(1));
+
+    // Back: the list forgets the activity and the activity list shows again.
+    Tap(pList->GetRootWidget()->getWidgetChildByTag(CActivityFubenListUI::TAG_BACK));
+    EXPECT_EQ(EUIType_ActivityUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(0, Helper().m_nCurActivityId);
+}
+} // namespace
