@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "UI/cards/EquipHeadBig.h"
 #include "UI/cards/EquipStrength.h"
 #include "UI/cards/ItemDetailUI.h"
+#include "UI/cards/ItemHelper.h"
 #include "UI/cards/ItemPackageUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/framework/PromptHelper.h"
@@ -730,4 +732,41 @@ TEST_F(ItemScreensTest, TheAdvanceScreenDrillsIntoMaterialsAndActsOnWhatItShows)
     EXPECT_TRUE(pPanel->isVisible());
     pAdvance->OnClickMaterial(RECIPE_ITEM);
     EXPECT_EQ(EPanelType_Compose1, pAdvance->GetPanelType());
+}
+
+TEST_F(ItemScreensTest, APieceCompoundedFromTheBagClosesTheAdvanceScreenAndRefillsTheEquipmentTab)
+{
+    ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
+    CCardHandle handle;
+    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
+    handle.RegistAllSysTemHandle();
+    // The piece is compounded into EQUIP, made of two pieces.
+    AddTableRecord<CItemParam>(TABLE_ITEM, PIECE)->SetNextId(EQUIP);
+    Bag().AddProps(PIECE, 2, EItemSource_Default);
+    Numbers().SetGold(1000);
+    CItemDetailUI* pDetail = Detail();
+    pDetail->RefItem(PIECE, 2);
+    pDetail->ShowPanel(EItemShowType_Item);
+    Tap(DetailCtrl(12, 169));
+    CEquipAdvanceUI* pAdvance = m_pUI->FindUI<CEquipAdvanceUI>(EUIType_EquipAdvanceUI);
+    ASSERT_NE(nullptr, pAdvance);
+    EXPECT_TRUE(pAdvance->GetVisible());
+    EXPECT_EQ(EPanelType_Compose1, pAdvance->GetPanelType());
+    EXPECT_EQ(EQUIP, pAdvance->GetComposeEquipParam(EPanelType_Compose1)->GetId());
+    m_server.SetReply(
+        106, {CLoopbackGameServer::SStep::Write(CLoopbackGameServer::MakeFrame(30080, Body().I(EQUIP)))});
+    pAdvance->OnClickCompose();
+    EXPECT_EQ(2, Player().GetCardHelper()->m_nComposeFrom);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pAdvance->GetVisible() && std::chrono::steady_clock::now() < deadline)
+    {
+        CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(pAdvance->GetVisible());
+    EXPECT_EQ(std::vector<unsigned>{106}, Requests(0));
+    EXPECT_EQ(1, Bag().GetPropsNum(EQUIP));
+    // The equipment tab's list now holds the new equipment.
+    const std::vector<int>& vecListed = CGameLogicMgr::m_pInstance->GetItemHelper()->GetItemList();
+    EXPECT_NE(vecListed.end(), std::find(vecListed.begin(), vecListed.end(), EQUIP));
 }

@@ -6,6 +6,31 @@
 enum EConfigType : int
 {
     EConfig_FlyWordMax = 1,
+    // The answer screen and the exchange moves.
+    EConfig_QuestionOptionDelay = 5, // float: seconds between a question and its options
+    EConfig_LastBeadInDelay = 9,     // float: extra start delay of the bead chosen last time
+    EConfig_ChosenHeroOffsetX = 13,  // float: the chosen-hero effect's offset on the hero
+    EConfig_ChosenHeroOffsetY = 14,
+    EConfig_AnswerTimeLimit = 19,     // float: seconds to answer
+    EConfig_WrongMoveDown = 20,       // int: points the heroes and the screen drop after a wrong answer
+    EConfig_RightMoveDown = 21,       // int: the same after a right or perfect answer
+    EConfig_ActiveSkillMoveDown = 22, // int: the same for an anger skill
+    EConfig_TopicPanelMove = 24,      // float: rise of the question panel
+    EConfig_TopicPanelUpTime = 25,    // float: seconds of that rise
+    EConfig_ClassPicRotation = 28,    // float: the bead class picture's start angle
+    EConfig_ClassPicTurn = 29,        // float: its turn after the move-in, and the turn's seconds
+    EConfig_ClassPicTurnTime = 30,
+    EConfig_BossAppearBindSet = 31,  // int: bind-position set of the boss-appear effect
+    EConfig_BeadBgTurnTime = 73,     // float: seconds of one turn of a bead's background
+    EConfig_RecommendBeadLevel = 94, // int: players below this level see the recommended bead
+    EConfig_RecommendOffsetX = 120,  // int: the recommended-bead mark's offset
+    EConfig_RecommendOffsetY = 121,
+    EConfig_OtherPanelMoveDown = 152, // float: the opponent panel's drop after an answer
+    EConfig_PerfectWindow = 215,      // float: seconds within which a right answer is perfect
+    EConfig_ComboWordParamA = 216,    // float: parameters of the combo floating words
+    EConfig_ComboWordWait = 217,      // float: the wait before them
+    EConfig_PerfectEffectDelay = 218, // float: the perfect effect's start delay
+    EConfig_ComboWordParamB = 219,
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
@@ -30,6 +55,8 @@ enum EConfigType : int
     EConfig_DrawPause = 68,       // float: seconds before the next drawn item's flight
     EConfig_CardBagCapacity = 70, // owned cards the bag holds
     EConfig_TimeLog = 71,
+    EConfig_ArenaEntriesDay = 76,     // arena races a day
+    EConfig_FinalEntriesDay = 77,     // tournament fights a day
     EConfig_CreatePlayerPicture = 78, // picture of the role creation
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,
@@ -45,6 +72,13 @@ enum EConfigType : int
     EConfig_FubenItemScale = 95, // scale of a touched chapter item
     EConfig_CardAddExpEffectX = 97,
     EConfig_CardAddExpEffectY = 98,
+    EConfig_GoldWordLife = 99, // the gold purchase's floating text: life, move, fade
+    EConfig_GoldWordMoveTime = 104,
+    EConfig_GoldWordMoveDelay = 105,
+    EConfig_GoldWordStartOpacity = 106,
+    EConfig_GoldWordEndOpacity = 107,
+    EConfig_GoldWordFadeTime = 108,
+    EConfig_GoldWordFadeDelay = 109,
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
