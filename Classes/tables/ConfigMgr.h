@@ -102,8 +102,9 @@ enum EConfigType : int
     EConfig_MopUpWait = 135,       // seconds between the steps of a sweep result
     EConfig_MopUpScrollTime = 136, // seconds the sweep result list scrolls to its end
     EConfig_BloodEaseTime = 139,
-    EConfig_RoundBlinkTime = 141, // blink interval of a monster's last answer before its skill
-    EConfig_AtkReviseLow = 142,   // attack revisions marked as strong and as very strong
+    EConfig_ActivityClosedTint = 140, // "r|g|b" of a closed activity tile
+    EConfig_RoundBlinkTime = 141,     // blink interval of a monster's last answer before its skill
+    EConfig_AtkReviseLow = 142,       // attack revisions marked as strong and as very strong
     EConfig_AtkReviseHigh = 143,
     EConfig_ComboEffectOffset = 148,  // "x|y" offset of the combo effect on the streak anchor
     EConfig_StarRankMedalFirst = 149, // medals of the star ranking's first three places
@@ -127,6 +128,7 @@ enum EConfigType : int
     EConfig_IconCrusadeCoin = 402,
     EConfig_IconItem = 403,
     EConfig_LineUpSwipeDistance = 420, // a longer swipe switches the line-up
+    EConfig_SignInFrameFirst = 421,    // frame pictures 1 to 13 of the sign-in calendar, to 433
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.
