@@ -11,7 +11,11 @@ public:
     // The screen type its back button returns to.
     void SetReturnUI(int nType) { m_nReturnUI = nType; }
     int GetReturnUI() const { return m_nReturnUI; }
+    // The card the way back to the card detail shows.
+    void SetReturnCard(int nCardId) { m_nReturnCard = nCardId; }
+    int GetReturnCard() const { return m_nReturnCard; }
 
 private:
     int m_nReturnUI = 0;
+    int m_nReturnCard = 0;
 };

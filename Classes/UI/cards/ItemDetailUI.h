@@ -2,6 +2,13 @@
 
 #include "UI/framework/UIBase.h"
 
+// How the item detail shows its subject.
+enum EItemShowType
+{
+    EItemShowType_Item = 1,
+    EItemShowType_Equip = 2, // the equipment view of a card's slot
+};
+
 // An item's details (screen type 26).
 class CItemDetailUI : public CUIBase
 {
@@ -25,6 +32,23 @@ public:
         m_nCrossSlot = nSlot;
     }
 
+    // Which view the screen opens in.
+    void ShowPanel(int nShowType) { m_nShowType = nShowType; }
+    int GetShowType() const { return m_nShowType; }
+    // The card, equipment and slot the equipment view is about (the card detail's slot touch).
+    void RefEquip(int nCardId, int nEquipId, int nSlot)
+    {
+        m_nCardId = nCardId;
+        m_nEquipId = nEquipId;
+        m_nSlot = nSlot;
+    }
+    int GetCardId() const { return m_nCardId; }
+    int GetEquipId() const { return m_nEquipId; }
+    int GetSlot() const { return m_nSlot; }
+    int GetCrossCardId() const { return m_nCrossCardId; }
+    int GetCrossEquipId() const { return m_nCrossEquipId; }
+    int GetCrossSlot() const { return m_nCrossSlot; }
+
     // 1 when the composition began at the bag's compound button, 2 at a slot's recipe button.
     int m_nStartMark = 0;
     // 1 after the use button opened the card feeding screen; feeding and the main bar clear it.
@@ -32,6 +56,10 @@ public:
 
 private:
     int m_nMode = 0;
+    int m_nShowType = 0;
+    int m_nCardId = 0;
+    int m_nEquipId = 0;
+    int m_nSlot = 0;
     int m_nCrossCardId = 0;
     int m_nCrossEquipId = 0;
     int m_nCrossSlot = 0;
