@@ -37,27 +37,27 @@ public:
         skilltype_Talent = 2,  // its answer talent
     };
 
-    static const int SLOTS = 6;
-    static const int PROPS = 18;
-    static const int STARS = 5;
-    static const int PAGE_PROPS = 8;
+    static constexpr int SLOTS = 6;
+    static constexpr int PROPS = 18;
+    static constexpr int STARS = 5;
+    static constexpr int PAGE_PROPS = 8;
     // Slot holders 123 to 128; a placed slot widget's root takes the holder tag + 10000.
-    static const int TAG_SLOT_FIRST = 123;
-    static const int SLOT_TAG_OFFSET = 10000;
+    static constexpr int TAG_SLOT_FIRST = 123;
+    static constexpr int SLOT_TAG_OFFSET = 10000;
     // Star pictures 719 (one star) up to 723.
-    static const int TAG_STAR_FIRST = 719;
+    static constexpr int TAG_STAR_FIRST = 719;
     // The properties of the property page, in the page's order, and their tags.
     static const int PAGE_PROP_INDEX[PAGE_PROPS];
     static const int PAGE_PROP_VALUE_TAG[PAGE_PROPS];
     static const int PAGE_PROP_BONUS_TAG[PAGE_PROPS];
 
     // The effect combinations the screen plays.
-    static const int EFFECT_EQUIP = 118;
-    static const int EFFECT_ADVANCE = 119;
-    static const int EFFECT_STAR = 142;
+    static constexpr int EFFECT_EQUIP = 118;
+    static constexpr int EFFECT_ADVANCE = 119;
+    static constexpr int EFFECT_STAR = 142;
     // UI texts of the two confirmations.
-    static const int TEXT_STAR_ADD = 77;
-    static const int TEXT_ADVANCE = 219;
+    static constexpr int TEXT_STAR_ADD = 77;
+    static constexpr int TEXT_ADVANCE = 219;
 
     CCardInfoUI();
     ~CCardInfoUI() override;

@@ -1,0 +1,471 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/BodyBuilder.h"
+#include "support/LoopbackGameServer.h"
+#include "support/TableRecords.h"
+#include "support/WidgetFixture.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Button.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Layout.h"
+#include "engine/LoadingBar.h"
+#include "engine/RichText.h"
+#include "engine/Scheduler.h"
+#include "engine/Text.h"
+
+#include "Net/NetLogic.h"
+#include "Support/MsgHandleDataMgr.h"
+#include "UI/cards/CardInfoUI.h"
+#include "UI/cards/CardListItemUI.h"
+#include "UI/cards/CardUI.h"
+#include "UI/cards/CardWholeBodyUI.h"
+#include "UI/cards/EquipHeadBig.h"
+#include "UI/cards/EquipHeadSmall.h"
+#include "UI/cards/ItemDetailUI.h"
+#include "UI/framework/AttributeFlyWord.h"
+#include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EventMgr.h"
+#include "UI/framework/MoveEffect.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "UI/framework/MsgYesNoHelper.h"
+#include "UI/framework/PromptBox.h"
+#include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
+#include "cards/CardHelper.h"
+#include "core/MsgCenterMgr.h"
+#include "core/MsgParam.h"
+#include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
+#include "game/Player.h"
+#include "player/CardContainer.h"
+#include "player/CardData.h"
+#include "player/DynamicData.h"
+#include "player/PropsContainer.h"
+#include "tables/AnswerTalent.h"
+#include "tables/CardLevelParam.h"
+#include "tables/CardParam.h"
+#include "tables/EquipAdvance.h"
+#include "tables/EquipParam.h"
+#include "tables/SkillParam.h"
+#include "tables/TableAttributeName.h"
+#include "tables/TableConfig.h"
+#include "tables/TableDataMgr.h"
+#include "tables/TableEffectCombin.h"
+#include "tables/Prompt.h"
+#include "tables/TablePrompt.h"
+
+// The card detail screen on its shipped layout with the repository's configuration, texts,
+// prompts and effect combinations, and a loopback game server.
+
+namespace
+{
+using Server = CLoopbackGameServer;
+using Bytes = Server::Bytes;
+using testsupport::AddTableRecord;
+using testsupport::Body;
+
+const int CARD = 11;      // owned, level 10, 3 stars, hero 1; advances to 12
+const int NEXT_CARD = 12; // hero 1
+const int OTHER_HERO = 13;
+const int UNOWNED = 21; // hero 2, first star 2
+const int STAR_ITEM = 501;
+const int FIRST_EQUIP = 2001; // slot n wants FIRST_EQUIP + n
+const int MATERIAL = 601;
+const int GROWTH = 7;
+const int SKILL_ACTIVE = 901;
+const int SKILL_PERFECT = 902;
+const int SKILL_LATER = 903;
+
+class CKeyLog : public engine::Ref
+{
+public:
+    void OnPost(CMsgParam& param) { m_vStrings.push_back(param.GetString()); }
+    std::vector<std::string> m_vStrings;
+};
+
+class CardDetailTest : public WidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        engine::AudioEngine::destroyInstance();
+        engine::FileUtils::getInstance()->addSearchPath(std::string(TEST_SOURCE_DIR) + "/res");
+        CGameLogicMgr::m_pInstance = new CGameLogicMgr();
+        CTableDataMgr::m_pInstance = new CTableDataMgr();
+        CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+        pTables->ReadAhead();
+        pTables->ReadTextConfig();
+        pTables->ReadTable(TABLE_CONFIG, new CTableConfig(), "Data/Config.tab");
+        pTables->ReadTable(TABLE_PROMPT, new CTablePrompt(), "Data/Prompt.tab");
+        pTables->ReadTable(TABLE_EFFECT_COMBIN, new CTableEffectCombin(), "Data/EffectCombin.tab");
+        pTables->ReadTable(TABLE_ATTRIBUTE_NAME, new CTableAttributeName(), "Data/attrname.tab");
+        FillCards();
+        m_pUI = new CUIManager();
+        CUIManager::m_pInstance = m_pUI;
+        m_pMain = engine::Layout::create();
+        m_pMain->setContentSize(engine::Size(640, 960));
+        m_pScene->addChild(m_pMain);
+        m_pUI->SetMainLayer(m_pMain);
+        m_pUI->Init();
+        m_pUI->CreateYesNoMsgBox();
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false,
+            [](float dt)
+            {
+                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
+                CUIManager::m_pInstance->FrameOnMove(dt);
+            });
+        CGameNetMgr::m_pInstance = new CGameNetMgr();
+        ASSERT_TRUE(m_server.Start());
+        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
+        pNet->SetServerAddress(Server::GetAddress(), m_server.GetPort());
+        pNet->SetConnectWaits(300, 100);
+        pNet->SetPollInterval(1);
+        ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
+        CPlayer::m_pInstance = new CPlayer();
+        Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 20);
+        Numbers().SetGold(1000);
+        m_pCard = Cards().AddCard(CARD, 10, 3, true, EAddCardSource_Default);
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg("Exe_LuaFunction", &m_lua,
+                                                                   &CKeyLog::OnPost);
+    }
+
+    void TearDown() override
+    {
+        m_server.Stop();
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RemoveRegister(&m_lua);
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        CUIManager::DestroyInstance();
+        CGameNetMgr::DestroyInstance();
+        CPlayer::DestroyInstance();
+        CTableDataMgr::DestroyInstance();
+        CGameLogicMgr::DestroyInstance();
+        engine::AudioEngine::destroyInstance();
+        CCardListItemUI::ReleaseTemplate();
+        CEquipHeadSmall::ReleaseTemplate();
+        CEquipHeadBig::ReleaseTemplate();
+        CCardUI::ReleaseTemplate();
+        CCardWholeBodyUI::ReleaseTemplate();
+        WidgetFixture::TearDown();
+    }
+
+    static CCardParam* AddCardRecord(int nCardId, int nHero, float fLife, float fAttack)
+    {
+        CCardParam* pParam = AddTableRecord<CCardParam>(TABLE_CARD, nCardId);
+        pParam->SetHeroType(nHero);
+        pParam->SetCardKind(CCardParam::CARD_KIND_HERO);
+        pParam->SetAttr(1);
+        pParam->SetName("card " + std::to_string(nCardId));
+        pParam->SetFirstStar(1);
+        pParam->SetCardPropValue(0, fLife);
+        pParam->SetCardPropValue(1, fAttack);
+        for (int nStar = 1; nStar <= 5; ++nStar)
+        {
+            pParam->SetHpGrowCoefficient(nStar, 10.0f * nStar);
+            pParam->SetAtkGrowCoefficient(nStar, 2.0f * nStar);
+        }
+        return pParam;
+    }
+
+    void FillCards()
+    {
+        CCardParam* pParam = AddCardRecord(CARD, 1, 100.0f, 10.0f);
+        for (int nStar = 1; nStar <= 5; ++nStar)
+            pParam->SetCardEvolutionNeedParam(nStar, STAR_ITEM, 10 * nStar, 100 * nStar);
+        pParam->SetAdvanceCardId(NEXT_CARD);
+        pParam->SetAdvanceMoney(300);
+        pParam->SetSkill2(SKILL_ACTIVE);
+        pParam->SetPerfectAnswer(SKILL_PERFECT);
+        for (int nSlot = 0; nSlot < 6; ++nSlot)
+        {
+            pParam->SetCardAdvanceNeedEquip(nSlot, FIRST_EQUIP + nSlot);
+            CEquipParam* pEquip = AddTableRecord<CEquipParam>(TABLE_EQUIP, FIRST_EQUIP + nSlot);
+            pEquip->SetNeedLevel(5);
+            pEquip->SetGrowthId(GROWTH);
+            pEquip->SetEquipPropValue(1, 5.0f); // attack
+            pEquip->SetEquipPropValue(10, 2.0f);
+        }
+        AddTableRecord<CEquipAdvance>(TABLE_EQUIP_ADVANCE, GROWTH);
+        AddCardRecord(NEXT_CARD, 1, 300.0f, 30.0f);
+        AddCardRecord(OTHER_HERO, 3, 1.0f, 1.0f)->SetSkill2(SKILL_LATER);
+        CCardParam* pUnowned = AddCardRecord(UNOWNED, 2, 200.0f, 20.0f);
+        pUnowned->SetFirstStar(2);
+        pUnowned->SetCardPropValue(8, 7.0f);
+        for (int nId : {SKILL_ACTIVE, SKILL_PERFECT, SKILL_LATER})
+        {
+            CSkillParam* pSkill = AddTableRecord<CSkillParam>(TABLE_SKILL, nId);
+            pSkill->SetName("skill " + std::to_string(nId));
+            pSkill->SetTips("tips " + std::to_string(nId));
+            pSkill->SetNeedAnger(4);
+        }
+        AddTableRecord<CardLevelParam>(TABLE_CARD_EXP, 1)->SetExp(50);
+        AddTableRecord<CardLevelParam>(TABLE_CARD_EXP, 10)->SetExp(200);
+    }
+
+    static CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
+    static CCardContainer& Cards() { return *CPlayer::m_pInstance->GetCardContainer(); }
+    static CPropsContainer& Bag() { return *CPlayer::m_pInstance->GetPropsContainer(); }
+    CCardInfoUI* Info() { return m_pUI->FindUI<CCardInfoUI>(EUIType_CardInfoUI); }
+
+    // Opens the detail from a card bag row, as the player does.
+    CCardInfoUI* OpenFromBag(int nCardId)
+    {
+        CCardListItemUI row;
+        EXPECT_TRUE(row.InitUI());
+        row.SetPackageOwnCardUI(0, nCardId);
+        row.CardHeadClick(row.GetHeadHolder(0), engine::TOUCH_EVENT_ENDED);
+        return Info();
+    }
+
+    // The detail shown for the card in the view and trigger modes.
+    CCardInfoUI* Open(int nCardId, int nView = 1, int nTrigger = 1)
+    {
+        m_pUI->ShowPanel(EUIType_CardInfoUI);
+        CCardInfoUI* pInfo = Info();
+        pInfo->m_nNoSendCardType = nView;
+        pInfo->RefreshUIByItemID(nCardId, nTrigger);
+        return pInfo;
+    }
+
+    engine::Widget* Ctrl(int nTag) { return Info()->GetRootWidget()->getWidgetChildByTag(nTag); }
+    engine::Widget* PageCtrl(int nPage, int nTag) { return Ctrl(nPage)->getWidgetChildByTag(nTag); }
+    std::string TextOf(engine::Widget* pWidget)
+    {
+        auto* pText = dynamic_cast<engine::Text*>(pWidget);
+        return pText != nullptr ? pText->getString() : "<none>";
+    }
+    bool Shown(engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
+    float Percent(int nTag)
+    {
+        return static_cast<float>(dynamic_cast<engine::LoadingBar*>(Ctrl(nTag))->getPercent());
+    }
+
+    static void Tap(engine::Widget* pButton)
+    {
+        ASSERT_NE(nullptr, pButton);
+        engine::EventDispatcher* pEvents = engine::Director::getInstance()->getEventDispatcher();
+        pEvents->injectTouchBegan(1, pButton->getWorldPosition());
+        pEvents->injectTouchEnded(1, pButton->getWorldPosition());
+    }
+
+    // The text of the newest tip; "" without one.
+    static std::string LastTip()
+    {
+        CPromptHelper* pTips = CGameLogicMgr::m_pInstance->GetPromptHelper();
+        CPromptBox* pBox = pTips->GetTips().empty() ? nullptr : pTips->GetTipBox(pTips->GetTips().back());
+        std::string strText;
+        if (pBox == nullptr || pBox->GetRichText() == nullptr)
+            return strText;
+        for (engine::RichElement* pElement : pBox->GetRichText()->getElements())
+            if (auto* pPart = dynamic_cast<engine::RichElementText*>(pElement))
+                strText += pPart->getText();
+        return strText;
+    }
+    static std::string PromptText(int nId)
+    {
+        const CPrompt* pRow = CTableDataMgr::m_pInstance->GetData<CPrompt>(TABLE_PROMPT, nId);
+        return pRow != nullptr ? pRow->GetInfo() : "";
+    }
+    void Confirm()
+    {
+        CMsgBoxYesNo* pBox = m_pUI->FindUI<CMsgBoxYesNo>(EUIType_MsgBoxYesNo);
+        ASSERT_NE(nullptr, pBox);
+        pBox->ClickConfirm(nullptr, engine::TOUCH_EVENT_ENDED);
+    }
+
+    // Frames with the network ticked until the condition holds (at most three seconds).
+    static bool PumpUntil(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 3000 && !condition(); ++i)
+        {
+            CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+            frames(1, 0.02f);
+            if (!condition())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    std::vector<unsigned> Requests()
+    {
+        std::vector<unsigned> v;
+        for (const Server::SFrame& frame : m_server.GetFrames())
+            if (frame.nMsgId != 38)
+                v.push_back(frame.nMsgId);
+        return v;
+    }
+
+    // The screen's running effects of a class.
+    template <class T>
+    std::vector<T*> Effects()
+    {
+        std::vector<T*> v;
+        for (int nId : Info()->GetEffectEvents())
+            if (auto* p = dynamic_cast<T*>(CGameLogicMgr::m_pInstance->GetEventMgr()->FindEvent(nId)))
+                v.push_back(p);
+        return v;
+    }
+    int Combinations(int nId)
+    {
+        int n = 0;
+        for (CEffectCombinEvent* p : Effects<CEffectCombinEvent>())
+            n += p->GetCombinId() == nId ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> Words()
+    {
+        std::vector<std::string> v;
+        for (CAttributeFlyWord* p : Effects<CAttributeFlyWord>())
+            v.push_back(p->GetAttribute());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static bool Reply(unsigned short uId, const Bytes& body)
+    {
+        HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
+        Bytes copy = body;
+        return pFun != nullptr && pFun(uId, 0, 0, 0, copy.data(), static_cast<unsigned short>(copy.size()));
+    }
+    static std::string AttrWord(int nProp, int nValue)
+    {
+        const CTableAttributeName* pNames =
+            CTableDataMgr::m_pInstance->FindTable<CTableAttributeName>(TABLE_ATTRIBUTE_NAME);
+        return pNames->GetAttributeName(nProp) + "+" + std::to_string(nValue);
+    }
+
+    CUIManager* m_pUI = nullptr;
+    engine::Layout* m_pMain = nullptr;
+    Server m_server;
+    CCardData* m_pCard = nullptr;
+    CKeyLog m_lua;
+};
+} // namespace
+
+TEST_F(CardDetailTest, StarRaiseFromTheBagChecksChipsAndGoldThenStagesTheResult)
+{
+    CCardInfoUI* pInfo = OpenFromBag(CARD);
+    ASSERT_NE(nullptr, pInfo);
+    ASSERT_TRUE(m_pUI->IsVisible(EUIType_CardInfoUI));
+    EXPECT_EQ(1, pInfo->GetMode());
+
+    // Too few chips: prompt 23, no box.
+    Tap(Ctrl(130));
+    frames(1);
+    EXPECT_EQ(PromptText(EPrompt_StarRaiseCheck), LastTip());
+    EXPECT_EQ(0, CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->GetType());
+
+    // Chips enough, gold short: the box with the cost; confirm gives prompt 17 and nothing goes out.
+    Bag().AddProps(STAR_ITEM, 40, EItemSource_Default);
+    Numbers().SetGold(399);
+    Tap(Ctrl(130));
+    EXPECT_EQ(CCardInfoUI::TEXT_STAR_ADD, CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->GetType());
+    Confirm();
+    frames(1);
+    EXPECT_EQ(PromptText(EPrompt_GoldShort), LastTip());
+
+    // Enough gold: request 100, then the reply stages effect 142 before the result.
+    Numbers().SetGold(1000);
+    m_server.SetReply(100, {Server::SStep::Write(Server::MakeFrame(30074, Body().Ints({CARD, 4})))});
+    Tap(Ctrl(130));
+    Confirm();
+    ASSERT_TRUE(PumpUntil([this] { return m_pCard->GetStars() == 4; }));
+    EXPECT_EQ(std::vector<unsigned>{100}, Requests());
+    EXPECT_FALSE(pInfo->IsTouchAllowed());
+    EXPECT_EQ(1, Combinations(CCardInfoUI::EFFECT_STAR));
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_StrengthSucUI));
+    // Back and the slots are refused while it plays.
+    Tap(Ctrl(38));
+    pInfo->OnClickEquip(pInfo->GetEquipInfo(0));
+    EXPECT_EQ(EUIType_CardInfoUI, m_pUI->GetCurPanel());
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_ItemDetailUI));
+
+    ASSERT_TRUE(PumpUntil([pInfo] { return pInfo->IsTouchAllowed(); }));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_StrengthSucUI));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_CardInfoUI));
+    EXPECT_EQ(0, Combinations(CCardInfoUI::EFFECT_STAR));
+}
+
+TEST_F(CardDetailTest, AdvanceFliesTheSlotIconsThenShowsTheNewCardAndTheResult)
+{
+    for (int nSlot = 0; nSlot < 6; ++nSlot)
+        m_pCard->LoadEquip(nSlot, FIRST_EQUIP + nSlot, 0);
+    m_pCard->RefreshProperty();
+    CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, CARD)->SetAdvanceMoney(0);
+    m_pUI->CreateGetUI(EUIType_TouchGoldUI, true);
+    CCardInfoUI* pInfo = Open(CARD);
+
+    // Cost 0: request 101 at once, no box.
+    m_server.SetReply(101, {Server::SStep::Write(Server::MakeFrame(30075, Body().I(CARD)))});
+    Tap(Ctrl(129));
+    EXPECT_EQ(0, CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->GetType());
+    ASSERT_TRUE(PumpUntil([pInfo] { return pInfo->GetFlyingIcons().size() == 6; }));
+    EXPECT_EQ(std::vector<unsigned>{101}, Requests());
+    std::vector<float> vDelays;
+    for (CMoveEffect* pMove : Effects<CMoveEffect>())
+        vDelays.push_back(pMove->GetDelay());
+    std::sort(vDelays.begin(), vDelays.end());
+    ASSERT_EQ(6u, vDelays.size());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(i * 0.15f, vDelays[i], 1e-4f);
+
+    // At the first arrival: effect 119 and one word per property that grew (life and attack).
+    ASSERT_TRUE(PumpUntil([this] { return Combinations(CCardInfoUI::EFFECT_ADVANCE) == 1; }));
+    const CCardData* pNew = Cards().GetCardDataByItemID(NEXT_CARD);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(NEXT_CARD, pInfo->GetAdvanceCardId());
+    std::vector<std::string> vGrown{AttrWord(0, 200), AttrWord(1, 20)};
+    std::sort(vGrown.begin(), vGrown.end());
+    EXPECT_EQ(vGrown, Words());
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_AdvanceSucUI));
+
+    ASSERT_TRUE(PumpUntil([pInfo] { return pInfo->IsTouchAllowed(); }));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_AdvanceSucUI));
+    EXPECT_EQ(NEXT_CARD, pInfo->GetItemId());
+    EXPECT_EQ("card 12", TextOf(Ctrl(13)));
+    EXPECT_EQ(std::vector<std::string>{"cardAdvanceSuc"}, m_lua.m_vStrings);
+    for (engine::Widget* pIcon : pInfo->GetFlyingIcons())
+        EXPECT_FALSE(pIcon->isVisible());
+}
+
+TEST_F(CardDetailTest, AdvanceChecksTheSlotsAndAsksForTheCost)
+{
+    for (int nSlot = 0; nSlot < 5; ++nSlot)
+        m_pCard->LoadEquip(nSlot, FIRST_EQUIP + nSlot, 0);
+    Open(CARD);
+    Tap(Ctrl(129));
+    frames(1);
+    EXPECT_EQ(PromptText(EPrompt_CardAdvanceCheck), LastTip());
+    EXPECT_EQ(0, CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->GetType());
+
+    m_pCard->LoadEquip(5, FIRST_EQUIP + 5, 0);
+    Tap(Ctrl(129));
+    EXPECT_EQ(CCardInfoUI::TEXT_ADVANCE, CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->GetType());
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(CardDetailTest, AnAdvanceWithoutFlyingIconsStillEndsOnTheResult)
+{
+    // No slot widget has a root: nothing flies, and the card effect starts on the next frame.
+    CCardInfoUI* pInfo = new CCardInfoUI();
+    ASSERT_TRUE(m_pUI->_RegistUI(EUIType_CardInfoUI, pInfo));
+    CMsgParam before(CARD);
+    pInfo->CardAdvanceSucBefore(before);
+    CPlayer::m_pInstance->GetCardHelper()->RealCardAdvance(CARD);
+    CMsgParam after(NEXT_CARD);
+    pInfo->CardAdvanceSucAfter(after);
+    EXPECT_TRUE(pInfo->GetFlyingIcons().empty());
+    EXPECT_FALSE(pInfo->IsTouchAllowed());
+    ASSERT_TRUE(PumpUntil([pInfo] { return pInfo->IsTouchAllowed(); }));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_AdvanceSucUI));
+    EXPECT_EQ(std::vector<std::string>{"cardAdvanceSuc"}, m_lua.m_vStrings);
+}
