@@ -56,12 +56,12 @@
 #include "tables/CardParam.h"
 #include "tables/EquipAdvance.h"
 #include "tables/EquipParam.h"
+#include "tables/Prompt.h"
 #include "tables/SkillParam.h"
 #include "tables/TableAttributeName.h"
 #include "tables/TableConfig.h"
 #include "tables/TableDataMgr.h"
 #include "tables/TableEffectCombin.h"
-#include "tables/Prompt.h"
 #include "tables/TablePrompt.h"
 
 // The card detail screen on its shipped layout with the repository's configuration, texts,
@@ -468,4 +468,196 @@ TEST_F(CardDetailTest, AnAdvanceWithoutFlyingIconsStillEndsOnTheResult)
     ASSERT_TRUE(PumpUntil([pInfo] { return pInfo->IsTouchAllowed(); }));
     EXPECT_TRUE(m_pUI->IsVisible(EUIType_AdvanceSucUI));
     EXPECT_EQ(std::vector<std::string>{"cardAdvanceSuc"}, m_lua.m_vStrings);
+}
+
+TEST_F(CardDetailTest, TheHeaderFollowsOwnershipAndStarsAndAModeOfZeroOnlySetsTheButtons)
+{
+    CCardInfoUI* pInfo = Open(CARD);
+    EXPECT_EQ("card 11", TextOf(Ctrl(13)));
+    EXPECT_EQ("LV10", TextOf(Ctrl(14)));
+    EXPECT_EQ("0/200", TextOf(Ctrl(18)));
+    EXPECT_TRUE(Shown(Ctrl(16)));
+    EXPECT_EQ("0/40", TextOf(Ctrl(136))); // the fourth star's chips
+    EXPECT_EQ(std::to_string(m_pCard->GetCardCombatValue()), TextOf(Ctrl(21)));
+    const auto stars = [this]
+    {
+        std::string s;
+        for (int nTag = 719; nTag <= 723; ++nTag)
+            s += Shown(PageCtrl(633, nTag)) ? "*" : ".";
+        return s;
+    };
+    EXPECT_EQ("***..", stars());
+    EXPECT_TRUE(Shown(Ctrl(130)) && Shown(Ctrl(134)) && !Shown(Ctrl(929)) && !Shown(Ctrl(928)));
+
+    // Mode 0: only the buttons follow the view mode.
+    pInfo->m_nNoSendCardType = 2;
+    pInfo->RefreshUIByItemID(UNOWNED, 0);
+    EXPECT_EQ(CARD, pInfo->GetItemId());
+    EXPECT_EQ(1, pInfo->GetMode());
+    EXPECT_EQ("card 11", TextOf(Ctrl(13)));
+    EXPECT_TRUE(!Shown(Ctrl(130)) && !Shown(Ctrl(38)) && Shown(Ctrl(929)) && Shown(Ctrl(928)));
+
+    // Not owned: level 1, the level-1 need, no bars, its first stars, combat at 11 growth steps.
+    pInfo->RefreshUIByItemID(UNOWNED, 1);
+    EXPECT_EQ("LV1", TextOf(Ctrl(14)));
+    EXPECT_EQ("0/50", TextOf(Ctrl(18)));
+    EXPECT_FALSE(Shown(Ctrl(16)));
+    EXPECT_FALSE(Shown(Ctrl(136)) || Shown(Ctrl(138)) || Shown(Ctrl(133)));
+    EXPECT_EQ("**...", stars());
+    // life 200 + 11 × 20, attack 20 + 11 × 4: 420 × 0.263 + 64 + 7
+    EXPECT_EQ("181", TextOf(Ctrl(21)));
+
+    // Five stars: the mark, a full bar, no material or star-add button.
+    m_pCard->SetStars(5);
+    pInfo->m_nNoSendCardType = 1;
+    pInfo->RefreshUIByItemID(CARD, 1);
+    EXPECT_EQ("*****", stars());
+    EXPECT_TRUE(Shown(Ctrl(138)));
+    EXPECT_FALSE(Shown(Ctrl(136)) || Shown(Ctrl(130)) || Shown(Ctrl(134)));
+    EXPECT_FLOAT_EQ(100.0f, Percent(133));
+}
+
+TEST_F(CardDetailTest, NeedsOfNothingShowFullBars)
+{
+    struct SCase
+    {
+        int nExpNeed;
+        int nChipNeed;
+        int nChipsHeld;
+        float fExpBar;
+        float fChipBar;
+    };
+    const SCase cases[] = {
+        {200, 40, 10, 0.0f, 25.0f}, {0, 0, 0, 100.0f, 100.0f}, {-5, -1, 3, 100.0f, 100.0f}};
+    int nCardId = 50;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.nExpNeed);
+        CTableDataMgr::m_pInstance->GetData<CardLevelParam>(TABLE_CARD_EXP, 10)->SetExp(c.nExpNeed);
+        ++nCardId;
+        AddCardRecord(nCardId, nCardId, 1.0f, 1.0f)
+            ->SetCardEvolutionNeedParam(2, STAR_ITEM, c.nChipNeed, 400);
+        Cards().AddCard(nCardId, 10, 1, true, EAddCardSource_Default);
+        Bag().DeleteProps(STAR_ITEM, Bag().GetPropsNum(STAR_ITEM));
+        Bag().AddProps(STAR_ITEM, c.nChipsHeld, EItemSource_Default);
+        Open(nCardId);
+        EXPECT_FLOAT_EQ(c.fExpBar, Percent(16));
+        EXPECT_FLOAT_EQ(c.fChipBar, Percent(133));
+    }
+}
+
+TEST_F(CardDetailTest, BackFollowsTheTriggerModeAndCloseWorksDuringAStaging)
+{
+    struct SCase
+    {
+        int nTrigger;
+        EUIType eBack;
+    };
+    const SCase cases[] = {{5, EUIType_SetBattleLeaderUI},
+                           {6, EUIType_SetBattleMemberUI},
+                           {1, EUIType_CardPackageUI},
+                           {3, EUIType_CardInfoUI}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.nTrigger);
+        Open(CARD, 1, c.nTrigger);
+        Tap(Ctrl(38));
+        EXPECT_EQ(c.eBack, m_pUI->GetCurPanel());
+    }
+    // While the star effect plays back does nothing and close still leads back.
+    CCardInfoUI* pInfo = Open(CARD, 2, 1);
+    pInfo->PlayAdvanceEffect();
+    pInfo->m_nNoSendCardType = 1;
+    pInfo->SetNoSendCardType();
+    Tap(Ctrl(38));
+    EXPECT_EQ(EUIType_CardInfoUI, m_pUI->GetCurPanel());
+    pInfo->m_nNoSendCardType = 2;
+    pInfo->SetNoSendCardType();
+    Tap(Ctrl(928));
+    EXPECT_EQ(EUIType_CardPackageUI, m_pUI->GetCurPanel());
+}
+
+TEST_F(CardDetailTest, TheSkillPageShowsLaterFormsOfTheSameHeroInGrey)
+{
+    const int NO_SKILL = 31, LATER = 32, LONE = 41, STRANGER = 42;
+    AddCardRecord(NO_SKILL, 5, 1.0f, 1.0f);
+    CCardParam* pLater = AddCardRecord(LATER, 5, 1.0f, 1.0f);
+    pLater->SetSkill2(SKILL_LATER);
+    pLater->SetPerfectAnswer(SKILL_PERFECT);
+    AddCardRecord(LONE, 6, 1.0f, 1.0f);
+    AddCardRecord(STRANGER, 7, 1.0f, 1.0f)->SetSkill2(SKILL_LATER);
+    struct SCase
+    {
+        int nCardId;
+        const char* szActive; // "" hidden
+        bool bActiveGrey;
+        bool bLabels; // label and anger need
+        bool bActiveMark;
+        const char* szPerfect;
+        bool bPerfectMark;
+    };
+    const SCase cases[] = {
+        {CARD, "skill 901", false, true, false, "skill 902", false},
+        {NO_SKILL, "skill 903", true, false, true, "skill 902", true},
+        {LONE, "", false, false, false, "", false},
+    };
+    const engine::Color3B grey(166, 166, 166);
+    const engine::Color3B cyan(0, 255, 255);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.nCardId);
+        Open(c.nCardId, 2);
+        engine::Widget* pName = PageCtrl(141, 31);
+        EXPECT_EQ(*c.szActive != '\0', Shown(pName));
+        if (*c.szActive != '\0')
+        {
+            EXPECT_EQ(c.szActive, TextOf(pName));
+            EXPECT_EQ(c.bActiveGrey ? grey : cyan, pName->getColor());
+        }
+        EXPECT_EQ(c.bLabels, Shown(PageCtrl(141, 33)));
+        EXPECT_EQ(c.bLabels, Shown(PageCtrl(141, 39)));
+        EXPECT_EQ(c.bActiveMark, Shown(PageCtrl(141, 335)));
+        EXPECT_EQ(*c.szPerfect != '\0', Shown(PageCtrl(141, 398)));
+        if (*c.szPerfect != '\0')
+        {
+            EXPECT_EQ(c.szPerfect, TextOf(PageCtrl(141, 398)));
+        }
+        EXPECT_EQ(c.bPerfectMark, Shown(PageCtrl(141, 495)));
+    }
+    EXPECT_EQ("4", TextOf((Open(CARD, 2), PageCtrl(141, 39))));
+}
+
+TEST_F(CardDetailTest, ThePropertyPageSplitsOwnValuesFromTheEquipmentBonus)
+{
+    CEquipParam* pEquip = CTableDataMgr::m_pInstance->GetData<CEquipParam>(TABLE_EQUIP, FIRST_EQUIP);
+    pEquip->SetEquipPropValue(10, 12.0f);
+    m_pCard->LoadEquip(0, FIRST_EQUIP, 0);
+    m_pCard->RefreshProperty();
+    Open(CARD);
+    Tap(Ctrl(164));
+    EXPECT_TRUE(Shown(Ctrl(142)));
+    EXPECT_FALSE(Shown(Ctrl(141)));
+    EXPECT_EQ("+12", TextOf(PageCtrl(142, 242))); // property 10
+    EXPECT_TRUE(Shown(PageCtrl(142, 242)));
+    EXPECT_EQ("0", TextOf(PageCtrl(142, 147)));
+    EXPECT_FALSE(Shown(PageCtrl(142, 244))); // property 14: no bonus
+    EXPECT_EQ("+5", TextOf(PageCtrl(142, 811)));
+    EXPECT_EQ("130", TextOf(PageCtrl(142, 813))); // 10 + 6 × 20 without the equipment
+    EXPECT_FALSE(Shown(PageCtrl(142, 808)));
+    EXPECT_EQ("6", TextOf(PageCtrl(142, 144))); // attack growth of 3 stars
+
+    // Not owned: growth of star 1, values of the first star (2), every value 0 without bonus.
+    Open(UNOWNED, 2);
+    EXPECT_EQ("2", TextOf(PageCtrl(142, 144)));
+    EXPECT_EQ("10", TextOf(PageCtrl(142, 145)));
+    EXPECT_EQ("64", TextOf(PageCtrl(142, 813)));
+    EXPECT_EQ("420", TextOf(PageCtrl(142, 810)));
+    for (int i = 0; i < CCardInfoUI::PAGE_PROPS; ++i)
+    {
+        EXPECT_EQ("0", TextOf(PageCtrl(142, CCardInfoUI::PAGE_PROP_VALUE_TAG[i])));
+        EXPECT_FALSE(Shown(PageCtrl(142, CCardInfoUI::PAGE_PROP_BONUS_TAG[i])));
+    }
+    EXPECT_FALSE(Shown(PageCtrl(142, 811)) || Shown(PageCtrl(142, 808)));
+    Tap(Ctrl(163));
+    EXPECT_TRUE(Shown(Ctrl(141)));
 }
