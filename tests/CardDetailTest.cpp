@@ -17,6 +17,7 @@
 #include "engine/Button.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/ImageView.h"
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/RichText.h"
@@ -41,6 +42,7 @@
 #include "UI/framework/PromptBox.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
+#include "UI/shop/TouchGoldUI.h"
 #include "cards/CardHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
@@ -660,4 +662,125 @@ TEST_F(CardDetailTest, ThePropertyPageSplitsOwnValuesFromTheEquipmentBonus)
     EXPECT_FALSE(Shown(PageCtrl(142, 811)) || Shown(PageCtrl(142, 808)));
     Tap(Ctrl(163));
     EXPECT_TRUE(Shown(Ctrl(141)));
+}
+
+TEST_F(CardDetailTest, SlotMarksFollowWornHeldLevelListedAndCompositable)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    const auto equip = [pTables](int nSlot)
+    { return pTables->GetData<CEquipParam>(TABLE_EQUIP, FIRST_EQUIP + nSlot); };
+    m_pCard->LoadEquip(0, FIRST_EQUIP, 0); // worn
+    Bag().AddProps(FIRST_EQUIP + 1, 1, EItemSource_Default);
+    Bag().AddProps(FIRST_EQUIP + 2, 1, EItemSource_Default);
+    equip(2)->SetNeedLevel(15); // held, level too low
+    // slot 3: neither held nor listed
+    equip(4)->PushStuff(MATERIAL, 2); // listed, its materials held
+    Bag().AddProps(MATERIAL, 2, EItemSource_Default);
+    equip(5)->PushStuff(MATERIAL + 1, 1); // listed, materials missing
+    struct SMarks
+    {
+        bool bNull, bCan, bGreen, bDis, bYellow, bCompose, bGrey, bFrame;
+    };
+    const SMarks expected[6] = {
+        {false, false, false, false, false, false, false, true},
+        {false, true, true, false, false, false, true, false},
+        {false, false, false, true, true, false, true, false},
+        {true, false, false, false, false, false, true, false},
+        {false, false, true, false, false, true, true, false},
+        {true, false, false, false, false, false, true, false},
+    };
+    CCardInfoUI* pInfo = Open(CARD);
+    const auto check = [pInfo](int nSlot, const SMarks& m)
+    {
+        SCOPED_TRACE(nSlot);
+        CEquipHeadBig* pSlot = pInfo->GetEquipInfo(nSlot);
+        EXPECT_EQ(m.bNull, pSlot->GetNullEquip()->isVisible());
+        EXPECT_EQ(m.bCan, pSlot->GetCanEquip()->isVisible());
+        EXPECT_EQ(m.bGreen, pSlot->GetAddGreen()->isVisible());
+        EXPECT_EQ(m.bDis, pSlot->GetDisEquip()->isVisible());
+        EXPECT_EQ(m.bYellow, pSlot->GetAddYellow()->isVisible());
+        EXPECT_EQ(m.bCompose, pSlot->GetCanCompose()->isVisible());
+        EXPECT_EQ(m.bGrey, pSlot->GetIcon()->isGray());
+        EXPECT_EQ(m.bFrame, pSlot->GetFrame()->isVisible());
+        EXPECT_EQ(FIRST_EQUIP + nSlot, pSlot->GetEquipId());
+        EXPECT_EQ(CCardInfoUI::TAG_SLOT_FIRST + nSlot + CCardInfoUI::SLOT_TAG_OFFSET,
+                  pSlot->GetRootWidget()->getTag());
+    };
+    for (int nSlot = 0; nSlot < 6; ++nSlot)
+        check(nSlot, expected[nSlot]);
+    // Compositable at too low a level: dis-equip and yellow plus.
+    equip(4)->SetNeedLevel(15);
+    pInfo->RefreshUIByItemID(CARD, 1);
+    check(4, {false, false, false, true, true, false, true, false});
+    // The item detail keeps the last slot's triple.
+    CItemDetailUI* pDetail = m_pUI->FindUI<CItemDetailUI>(EUIType_ItemDetailUI);
+    ASSERT_NE(nullptr, pDetail);
+    EXPECT_EQ(CARD, pDetail->GetCrossCardId());
+    EXPECT_EQ(FIRST_EQUIP + 5, pDetail->GetCrossEquipId());
+    EXPECT_EQ(5, pDetail->GetCrossSlot());
+
+    // Quick equip: enabled while a slot can be filled or composited, disabled when none can.
+    auto* pQuick = dynamic_cast<engine::Button*>(Ctrl(433));
+    EXPECT_TRUE(pQuick->isTouchEnabled());
+    Bag().DeleteProps(FIRST_EQUIP + 1, 1);
+    Bag().DeleteProps(FIRST_EQUIP + 2, 1);
+    Bag().DeleteProps(MATERIAL, 2);
+    pInfo->RefreshUIByItemID(CARD, 1);
+    EXPECT_FALSE(pQuick->isTouchEnabled());
+    EXPECT_FALSE(pQuick->isBright());
+}
+
+TEST_F(CardDetailTest, SlotTouchesOpenTheEquipmentViewExceptInViewModeTwo)
+{
+    for (int nView : {0, 1, 2})
+    {
+        SCOPED_TRACE(nView);
+        CCardInfoUI* pInfo = Open(CARD, nView);
+        m_pUI->HidePanelDirect(EUIType_ItemDetailUI);
+        Tap(pInfo->GetEquipInfo(3)->GetRootWidget());
+        CItemDetailUI* pDetail = m_pUI->FindUI<CItemDetailUI>(EUIType_ItemDetailUI);
+        EXPECT_EQ(nView != 2, pDetail != nullptr && pDetail->GetVisible());
+        if (nView == 2)
+            continue;
+        EXPECT_EQ(3, pInfo->GetLastTouchedSlot());
+        EXPECT_EQ(EItemShowType_Equip, pDetail->GetShowType());
+        EXPECT_EQ(FIRST_EQUIP + 3, pDetail->GetEquipId());
+        EXPECT_EQ(3, pDetail->GetSlot());
+    }
+}
+
+TEST_F(CardDetailTest, EquipRepliesPlayTheSlotEffectAndRaiseTheGainsAsWords)
+{
+    CCardInfoUI* pInfo = Open(CARD);
+    for (int nSlot : {0, 1, 3})
+        Bag().AddProps(FIRST_EQUIP + nSlot, 1, EItemSource_Default);
+
+    // Without the gold-touch screen: the effect but no word.
+    pInfo->OnClickEquip(pInfo->GetEquipInfo(1));
+    ASSERT_TRUE(Reply(30076, Body().Ints({CARD, 1})));
+    EXPECT_EQ(1, Combinations(CCardInfoUI::EFFECT_EQUIP));
+    EXPECT_TRUE(Words().empty());
+    frames(120, 0.05f);
+
+    // Put on: effect 118 on the touched slot, one word per property of that equipment.
+    m_pUI->CreateGetUI(EUIType_TouchGoldUI, true);
+    m_pCard->DeleteAllEquip();
+    Bag().AddProps(FIRST_EQUIP + 1, 1, EItemSource_Default);
+    pInfo->OnClickEquip(pInfo->GetEquipInfo(1));
+    ASSERT_TRUE(Reply(30076, Body().Ints({CARD, 1})));
+    std::vector<CEffectCombinEvent*> vEffects = Effects<CEffectCombinEvent>();
+    ASSERT_EQ(1u, vEffects.size());
+    EXPECT_EQ(pInfo->GetEquipInfo(1)->GetRootWidget(), vEffects[0]->GetNode());
+    std::vector<std::string> vOne{AttrWord(1, 5), AttrWord(10, 2)};
+    std::sort(vOne.begin(), vOne.end());
+    EXPECT_EQ(vOne, Words());
+    EXPECT_EQ(2, m_pUI->FindUI<CTouchGoldUI>(EUIType_TouchGoldUI)->GetWordFlag());
+    frames(120, 0.05f);
+
+    // Quick equip of slots 0 and 3: two effects, words of the summed gain.
+    ASSERT_TRUE(Reply(30081, Body().Ints({CARD, 2, 0, 3})));
+    EXPECT_EQ(2, Combinations(CCardInfoUI::EFFECT_EQUIP));
+    std::vector<std::string> vSum{AttrWord(1, 10), AttrWord(10, 4)};
+    std::sort(vSum.begin(), vSum.end());
+    EXPECT_EQ(vSum, Words());
 }
