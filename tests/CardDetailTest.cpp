@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/BodyBuilder.h"
+#include "support/ConsoleCapture.h"
 #include "support/LoopbackGameServer.h"
 #include "support/TableRecords.h"
 #include "support/WidgetFixture.h"
@@ -26,6 +27,7 @@
 
 #include "Net/NetLogic.h"
 #include "Support/MsgHandleDataMgr.h"
+#include "UI/cards/CardAddExpUI.h"
 #include "UI/cards/CardInfoUI.h"
 #include "UI/cards/CardListItemUI.h"
 #include "UI/cards/CardUI.h"
@@ -44,6 +46,7 @@
 #include "UI/framework/UIManager.h"
 #include "UI/shop/TouchGoldUI.h"
 #include "cards/CardHelper.h"
+#include "cards/CardUIHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "game/GameLogicMgr.h"
@@ -58,6 +61,7 @@
 #include "tables/CardParam.h"
 #include "tables/EquipAdvance.h"
 #include "tables/EquipParam.h"
+#include "tables/ItemParam.h"
 #include "tables/Prompt.h"
 #include "tables/SkillParam.h"
 #include "tables/TableAttributeName.h"
@@ -783,4 +787,202 @@ TEST_F(CardDetailTest, EquipRepliesPlayTheSlotEffectAndRaiseTheGainsAsWords)
     std::vector<std::string> vSum{AttrWord(1, 10), AttrWord(10, 4)};
     std::sort(vSum.begin(), vSum.end());
     EXPECT_EQ(vSum, Words());
+}
+
+namespace
+{
+const int EXP_ITEMS[] = {305, 301, 304, 302, 303}; // bag order; the four smallest get slots
+
+// The feeding screen over the owned card, with five kinds of experience item in the bag and
+// each feed answered by the loopback server.
+class CardFeedingTest : public CardDetailTest
+{
+protected:
+    void SetUp() override
+    {
+        CardDetailTest::SetUp();
+        for (int nId : EXP_ITEMS)
+        {
+            CItemParam* pItem = AddTableRecord<CItemParam>(TABLE_ITEM, nId);
+            pItem->SetType(CCardAddExpUI::ITEM_TYPE_EXP);
+            pItem->SetCardExp(10 * nId);
+            Bag().AddProps(nId, 5, EItemSource_Default);
+        }
+        AddTableRecord<CItemParam>(TABLE_ITEM, 310)->SetType(CCardAddExpUI::ITEM_TYPE_EXP); // no experience
+        for (unsigned uRequest : {98u, 108u})
+            m_server.SetReply(
+                uRequest,
+                {Server::SStep::Write(Server::MakeFrame(30072, Body().Ints({CARD, FEED_ITEM, 1, 10, 20})))});
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg("CardAddExp_AddExp", &m_replies,
+                                                                   &CKeyLog::OnPost);
+        m_pUI->ShowPanel(EUIType_CardAddExpUI);
+        Select(FEED_ITEM);
+    }
+    void TearDown() override
+    {
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RemoveRegister(&m_replies);
+        CardDetailTest::TearDown();
+    }
+
+    static constexpr int FEED_ITEM = 301;
+
+    CCardAddExpUI* Feeding() { return m_pUI->FindUI<CCardAddExpUI>(EUIType_CardAddExpUI); }
+    static void Select(int nItemId)
+    {
+        CMsgParam param(nItemId);
+        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("CardAddExp_SetItem", param);
+    }
+    CCardListItemUI* Row() { return CGameLogicMgr::m_pInstance->GetCardUIHelper()->GetPoolItem(0); }
+    void Press(engine::TouchEventType eType) { Row()->ButtonClickGridOne(Row()->GetCellButton(0), eType); }
+    // Scheduler time in steps of 0.01 s; every feed sent is answered before time goes on.
+    void Advance(float fSeconds)
+    {
+        for (int i = 0; i < static_cast<int>(fSeconds / 0.01f + 0.5f); ++i)
+        {
+            frames(1, 0.01f);
+            AwaitReply();
+        }
+    }
+    void AwaitReply()
+    {
+        for (int i = 0; i < 3000 && Feeding()->IsReplyPending(); ++i)
+        {
+            CGameNetMgr::m_pInstance->FrameOnMove(0.0f);
+            if (Feeding()->IsReplyPending())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    size_t Sent(unsigned uRequest)
+    {
+        size_t n = 0;
+        for (unsigned uId : Requests())
+            n += uId == uRequest ? 1 : 0;
+        return n;
+    }
+
+    CKeyLog m_replies;
+};
+} // namespace
+
+TEST_F(CardFeedingTest, TapsHoldsAndEarlyReleasesFeedByTheDelayAndTheInterval)
+{
+    // Start delay 0.5 s, interval 0.25 s (configuration rows 137 and 138).
+    struct SCase
+    {
+        const char* szName;
+        float fHold;
+        size_t nFeeds;
+    };
+    const SCase cases[] = {
+        {"tap", 0.2f, 1},
+        {"held for the delay and three intervals", 0.5f + 3 * 0.25f + 0.1f, 3},
+        {"released before the first interval ends", 0.6f, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        const size_t nBefore = m_replies.m_vStrings.size();
+        testsupport::ConsoleCapture console;
+        Press(engine::TOUCH_EVENT_BEGAN);
+        EXPECT_EQ(CARD, Feeding()->GetPressedCard());
+        Advance(c.fHold);
+        Press(engine::TOUCH_EVENT_ENDED);
+        AwaitReply();
+        Advance(1.0f);
+        EXPECT_EQ(c.nFeeds, m_replies.m_vStrings.size() - nBefore);
+        EXPECT_NE(std::string::npos, console.text().find("CCardAddExpUI::ClickStart\n"));
+        EXPECT_NE(std::string::npos, console.text().find("CCardAddExpUI::ClickEnd\n"));
+        EXPECT_EQ(c.nFeeds > 0, console.text().find("CCardAddExpUI::CardAddexp\n") != std::string::npos);
+    }
+    EXPECT_EQ(4u, Sent(98));
+    EXPECT_EQ(0u, Sent(108));
+    EXPECT_EQ(20, m_pCard->GetExp());
+}
+
+TEST_F(CardFeedingTest, AHeldPressWithoutRepliesSendsOneFeedAndFillModeAsksToFill)
+{
+    m_server.SetReply(108, {});
+    Tap(Feeding()
+            ->GetRootWidget()
+            ->getWidgetChildByTag(CCardAddExpUI::TAG_ITEM_PANEL)
+            ->getWidgetChildByTag(CCardAddExpUI::TAG_FILL));
+    ASSERT_TRUE(Feeding()->IsFillMode());
+    Press(engine::TOUCH_EVENT_BEGAN);
+    for (int i = 0; i < 40; ++i)
+    {
+        frames(1, 0.05f);
+        CGameNetMgr::m_pInstance->FrameOnMove(0.0f);
+    }
+    m_server.WaitForFrames(2, 300);
+    EXPECT_EQ(1u, Sent(108));
+    EXPECT_EQ(0u, Sent(98));
+    EXPECT_TRUE(Feeding()->IsReplyPending());
+    // A cancelled press sends nothing more.
+    testsupport::ConsoleCapture console;
+    Press(engine::TOUCH_EVENT_CANCELED);
+    EXPECT_FALSE(Feeding()->IsPressing());
+    EXPECT_EQ("CCardAddExpUI::ClickCancle\n", console.text());
+}
+
+TEST_F(CardFeedingTest, AFullCardGetsNothingAndRunningOutOfItemsEndsThePressWithPrompt22)
+{
+    // At the player's level with a full bar: nothing is sent.
+    m_pCard->SetLevel(20);
+    CTableDataMgr::m_pInstance->GetData<CardLevelParam>(TABLE_CARD_EXP, 10)->SetExp(200);
+    AddTableRecord<CardLevelParam>(TABLE_CARD_EXP, 20)->SetExp(100);
+    m_pCard->SetExp(100);
+    Press(engine::TOUCH_EVENT_BEGAN);
+    Press(engine::TOUCH_EVENT_ENDED);
+    EXPECT_FALSE(Feeding()->IsReplyPending());
+
+    // Items gone: prompt 22.
+    m_pCard->SetLevel(10);
+    m_pCard->SetExp(0);
+    Bag().DeleteProps(FEED_ITEM, 5);
+    Press(engine::TOUCH_EVENT_BEGAN);
+    Press(engine::TOUCH_EVENT_ENDED);
+    frames(1);
+    EXPECT_EQ(PromptText(EPrompt_CardFeed), LastTip());
+    EXPECT_FALSE(Feeding()->IsPressing());
+    m_server.WaitForFrames(1, 200);
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(CardFeedingTest, TheFourSmallestExperienceKindsGetSlotsAndAnUnknownItemDrawsNone)
+{
+    EXPECT_EQ((std::vector<int>{301, 302, 303, 304, 305}), Feeding()->GetExpItems());
+    for (int i = 0; i < CCardAddExpUI::ITEM_SLOTS; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Feeding()->GetItemWidget(i)->GetRoot()->isVisible());
+        EXPECT_EQ(301 + i, Feeding()->GetItemWidget(i)->GetRoot()->getIntUserData());
+        EXPECT_EQ(i == 0, Feeding()->GetSelectBox(i)->isVisible());
+    }
+    // A tap on a slot selects its item; an item without experience changes only the choice.
+    Tap(Feeding()->GetItemWidget(2)->GetRoot());
+    EXPECT_EQ(303, Feeding()->GetChosenItem());
+    EXPECT_TRUE(Feeding()->GetSelectBox(2)->isVisible());
+    Select(310);
+    EXPECT_EQ(310, Feeding()->GetChosenItem());
+    EXPECT_TRUE(Feeding()->GetSelectBox(2)->isVisible());
+
+    Bag().AddProps(99, 1, EItemSource_Default); // no item record
+    Feeding()->RefreshItems();
+    EXPECT_TRUE(Feeding()->GetExpItems().empty());
+    for (int i = 0; i < CCardAddExpUI::ITEM_SLOTS; ++i)
+        EXPECT_FALSE(Feeding()->GetItemWidget(i)->GetRoot()->isVisible());
+}
+
+TEST_F(CardFeedingTest, TheUpgradeButtonLeadsThroughTheBagAndFeedingBackToTheCard)
+{
+    Open(CARD);
+    Tap(Ctrl(821));
+    EXPECT_EQ(EUIType_ItemPackageUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(EUIType_CardInfoUI, Feeding()->GetReturnUI());
+    EXPECT_EQ(CARD, Feeding()->GetReturnCard());
+    m_pUI->ShowPanel(EUIType_CardAddExpUI);
+    Tap(Feeding()->GetRootWidget()->getWidgetChildByTag(CCardAddExpUI::TAG_BACK));
+    EXPECT_EQ(EUIType_CardInfoUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(CARD, Info()->GetItemId());
+    EXPECT_EQ(1, Info()->GetMode());
 }

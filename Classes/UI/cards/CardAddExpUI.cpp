@@ -128,7 +128,7 @@ bool CCardAddExpUI::DoDataExchange()
     BindCtrl(m_pFill, m_pItemPanel, TAG_FILL);
     BindCtrl(m_pFillMark, m_pFill, TAG_FILL_MARK);
     BindCtrl(m_pUnused[0], 20);
-    BindCtrl(m_pUnused[1], 54);
+    BindCtrl(m_pUnused[1], m_pItemPanel, 54);
     Show(m_pFillMark, false);
     for (int i = 0; i < ITEM_SLOTS; ++i)
     {
