@@ -986,3 +986,20 @@ TEST_F(CardFeedingTest, TheUpgradeButtonLeadsThroughTheBagAndFeedingBackToTheCar
     EXPECT_EQ(CARD, Info()->GetItemId());
     EXPECT_EQ(1, Info()->GetMode());
 }
+
+TEST_F(CardDetailTest, TheCardEffectStartsAtTheFirstArrivalWhateverItsSlot)
+{
+    for (int nSlot = 0; nSlot < 6; ++nSlot)
+        m_pCard->LoadEquip(nSlot, FIRST_EQUIP + nSlot, 0);
+    m_pCard->RefreshProperty();
+    CCardInfoUI* pInfo = Open(CARD);
+    // Slot 0 has no place on the screen: five icons fly, the first from slot 1.
+    pInfo->GetEquipInfo(0)->GetRootWidget()->removeFromParent();
+    ASSERT_TRUE(Reply(30075, Body().I(CARD)));
+    ASSERT_EQ(5u, pInfo->GetFlyingIcons().size());
+    ASSERT_TRUE(PumpUntil([pInfo] { return pInfo->IsTouchAllowed(); }));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_AdvanceSucUI));
+    EXPECT_EQ(NEXT_CARD, pInfo->GetItemId());
+    for (engine::Widget* pIcon : pInfo->GetFlyingIcons())
+        EXPECT_FALSE(pIcon->isVisible());
+}

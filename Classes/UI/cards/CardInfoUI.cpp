@@ -1251,9 +1251,11 @@ void CCardInfoUI::OnFlyEquipHeadBegin(int nId)
 
 void CCardInfoUI::OnFlyEquipHeadEnd(int nId)
 {
+    // Each arrival hides its own icon; an arrival of an earlier advance's icon is ignored.
     auto it = m_mapFlyMove.find(nId);
-    if (it != m_mapFlyMove.end())
-        it->second.second->setVisible(false);
+    if (it == m_mapFlyMove.end())
+        return;
+    it->second.second->setVisible(false);
     if (!m_bCardEffectStarted)
         PlayCardEffect();
 }
