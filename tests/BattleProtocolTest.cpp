@@ -851,7 +851,8 @@ TEST_F(BattleProtocolTest, SweepReadsFiveSweepsAndMultipliesTheFixedDropsWithout
     EXPECT_NE(nullptr, Player().GetCardContainer()->GetCardDataByItemID(HERO_NEW));
 
     CMopUpUIHelper* pMopUp = CGameLogicMgr::m_pInstance->GetMopUpUIHelper();
-    EXPECT_EQ(7, pMopUp->GetMopNum());
+    // Only five sweeps have drops to show: the cache plays five of the seven.
+    EXPECT_EQ(5, pMopUp->GetMopNum());
     EXPECT_EQ(STAGE, pMopUp->GetFubenBaseId());
     std::vector<int> vCards;
     ASSERT_TRUE(pMopUp->GetMopDropCard(1, vCards));

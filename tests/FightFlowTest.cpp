@@ -1396,7 +1396,7 @@ TEST_F(FightTest, ScriptedFightsCountTheirExchangesAndHandTheSecondsDefeatToTheT
     };
     // Outside the plot-fight state nothing is counted.
     pNewbie->SetFightCount(0);
-    pNewbie->BeginFight();
+    pNewbie->CountFight();
     exchange();
     EXPECT_EQ(1, Flow().GetFinishedExchangeCount());
     EXPECT_EQ(0, pNewbie->GetExchangeCount());
@@ -1412,7 +1412,7 @@ TEST_F(FightTest, ScriptedFightsCountTheirExchangesAndHandTheSecondsDefeatToTheT
         EXPECT_EQ(nDone + 1, Flow().GetFinishedExchangeCount()) << nExchange;
     }
 
-    pNewbie->BeginFight();
+    pNewbie->CountFight();
     EXPECT_EQ(0, pNewbie->GetExchangeCount());
     EXPECT_EQ(3, pAnger->GetSkillAngerNums(SKILL_ID + 1));
     m_pStand->GetCardPanel(1)->setVisible(true);

@@ -37,6 +37,7 @@
 #include "tables/AnswerTalent.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
+#include "tables/Fuben.h"
 #include "tables/FubenBase.h"
 #include "tables/ItemParam.h"
 #include "tables/TableDataMgr.h"
@@ -60,15 +61,6 @@ const int TALENT_SHOW_RIGHT = 21;
 // Rune paid for an answer tool bought during a fight.
 const int RUNE_REMOVE_TWO_WRONG = 5;
 const int RUNE_SHOW_RIGHT = 10;
-
-// The reward kinds of reply 30062.
-enum EStarRewardKind
-{
-    STAR_REWARD_GOLD = 1,
-    STAR_REWARD_RUNE = 2,
-    STAR_REWARD_CARD = 3,
-    STAR_REWARD_ITEM = 4,
-};
 
 const char* const SOURCE_FILE = "jni/../../Classes/BattleHandle";
 

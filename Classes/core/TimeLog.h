@@ -34,6 +34,7 @@ enum ETimeLogType : int
     ETimeLogType_DrawFriendPoint = 178,
     ETimeLogType_GetTaskData = 179,
     ETimeLogType_GetTaskReward = 180,
+    ETimeLogType_NewbieTouch = 181,
     ETimeLogType_FinalInit = 186,
     ETimeLogType_FinalVictory = 189,
     ETimeLogType_FinalFail = 191,

@@ -3,7 +3,20 @@
 #include <map>
 #include <vector>
 
+#include "engine/Ref.h"
+
+#include "UI/framework/BaseEvent.h"
+
+class CMopUpDropListUI;
+class CMopUpNumListUI;
+class CMopUpSucceedUI;
+class CUIBase;
 struct DropParam;
+
+namespace engine
+{
+class Widget;
+}
 
 // What one sweep run gave: its money and experience and the drops.
 struct SMopDropCache
@@ -14,14 +27,20 @@ struct SMopDropCache
     std::map<int, int> mapItem; // item id -> times dropped
 };
 
-// Result cache of the sweeps and the sequence that shows it. The sweep reply fills the cache
-// (at most five runs) before the sequence starts.
-class CMopUpUIHelper
+// Result cache of the sweeps and the sequence that shows it on the sweep result screen (115).
+// The sweep reply fills the cache (at most five runs) before the sequence starts. Every step
+// after a wait or an action first checks that the screen is still up (and the rows built):
+// once it is closed the steps still pending do nothing.
+class CMopUpUIHelper : public engine::Ref
 {
 public:
-    static const int MAX_MOP_NUM = 5;
+    static constexpr int MAX_MOP_NUM = 5;
+    static constexpr int ACTION_DROP = 102;
 
     CMopUpUIHelper() = default;
+    ~CMopUpUIHelper() override;
+    CMopUpUIHelper(const CMopUpUIHelper&) = delete;
+    CMopUpUIHelper& operator=(const CMopUpUIHelper&) = delete;
 
     // Empties the five runs, the stage, the card flags and their cursor.
     void ClearMopDropCache();
@@ -45,7 +64,8 @@ public:
     int GetLastThew() const { return m_nLastThew; }
     int GetLastLevel() const { return m_nLastLevel; }
 
-    void SetMopNum(int nNum) { m_nMopNum = nNum; }
+    // The server's run count, kept within 0 to 5: only five runs have drops to show.
+    void SetMopNum(int nNum) { m_nMopNum = nNum < 0 ? 0 : (nNum > MAX_MOP_NUM ? MAX_MOP_NUM : nNum); }
     int GetMopNum() const { return m_nMopNum; }
     int GetFubenBaseId() const { return m_nFubenBaseId; }
     // 0, or false, for a run outside 0 to 4.
@@ -54,21 +74,66 @@ public:
     bool GetMopDropCard(int nRun, std::vector<int>& vCards) const;
     bool GetMopDropItem(int nRun, std::map<int, int>& mapItems) const;
 
-    // Starts the result sequence on the sweep result screen, whose rows it builds on first
-    // use; the sequence belongs to the sweep screens, which are not built yet, so for now
-    // the cache only waits for them.
-    void ShowSucceedUI() {}
-    // Frees the sweep result rows it holds; none exist before the sweeps show results.
-    void ReleaseUI() {}
+    // Starts the result sequence on the sweep result screen, building the rows on first use.
+    void ShowSucceedUI();
+    // Frees the result rows; the client leaves the main-screen state.
+    void ReleaseUI();
+
+    // The sequence's steps that the rows hand on to: the next run (or the closing panel
+    // after the last), and the end after the fixed drops.
+    void CountPlayNext();
+    void PlayEnd();
+    // Whether the result screen is up and the rows exist, so that a step may go on.
+    bool IsPlaying() const;
+    CMopUpSucceedUI* GetSucceedUI() const;
+    int GetPlayIndex() const { return m_nPlayIndex; }
+    CMopUpNumListUI* GetNumListUI(int nRun) const { return IsRun(nRun) ? m_arrNumListUI[nRun] : nullptr; }
+    CMopUpDropListUI* GetDropListUI(int nRun) const { return IsRun(nRun) ? m_arrDropListUI[nRun] : nullptr; }
+    CMopUpDropListUI* GetExtraDropListUI() const { return m_pExtraDropListUI; }
+
+    // Plays action 102 on the widget through the result screen with the receiver's end
+    // callback; without the action, the screen or the effect manager the callback runs at once.
+    template <class T>
+    static void PlayDropAction(engine::Widget* pWidget, T* pReceiver, void (T::*pCallBack)(int))
+    {
+        CBaseEvent* pAction = CreateDropAction(pWidget);
+        if (pAction == nullptr)
+        {
+            (pReceiver->*pCallBack)(0);
+            return;
+        }
+        pAction->RegisterCallBack(pReceiver, pCallBack);
+        if (!PlayOnSucceedUI(pAction))
+            (pReceiver->*pCallBack)(0);
+    }
 
 private:
     static bool IsRun(int nRun) { return nRun >= 0 && nRun < MAX_MOP_NUM; }
+    static CBaseEvent* CreateDropAction(engine::Widget* pWidget);
+    // False when nothing played it (the event is gone then).
+    static bool PlayOnSucceedUI(CBaseEvent* pEvent);
+
+    bool Init();
+    // Appends the run's title row, filled, and its drop row hidden.
+    void AppendRun(int nRun);
+    void Append(engine::Widget* pWidget, bool bVisible);
+    void Wait(float fSeconds, void (CMopUpUIHelper::*pCallBack)(int));
+    void WaitScrollToBottom();
+    void ScrollToBottom(int nId);
+    void OnPlayDropEffectCallBack(int nId);
+    void PlayEndEffectCallBack(int nId);
+    void ShowExtraTitle(int nId);
+    void OnExtraTitleEnd(int nId);
 
     SMopDropCache m_arrMopDropCache[MAX_MOP_NUM];
     int m_nFubenBaseId = 0;
     int m_nMopNum = 0;
     int m_nLastLevel = 0;
     int m_nLastThew = 0;
+    int m_nPlayIndex = 0;
     std::map<int, bool> m_mapCardGetState;
     int m_nCardGetIndex = 0;
+    CMopUpNumListUI* m_arrNumListUI[MAX_MOP_NUM] = {};
+    CMopUpDropListUI* m_arrDropListUI[MAX_MOP_NUM] = {};
+    CMopUpDropListUI* m_pExtraDropListUI = nullptr;
 };

@@ -37,6 +37,26 @@ bool CGmCommandSend::GmCommandSend(const std::string& strCommand)
             pLog->WriteErrorLog("GM command of %zu bytes not sent: too long", strCommand.size());
         return false;
     }
+    return SendCommand(strCommand);
+}
+
+bool CGmCommandSend::NewbieStepSend(int nKey)
+{
+    static const struct
+    {
+        int nKey;
+        const char* szCommand;
+    } s_commands[] = {{39, "newbieCom 39 44"}, {72, "newbieCom 72 75"}, {76, "newbieCom 76 79"}};
+    for (const auto& command : s_commands)
+    {
+        if (command.nKey == nKey)
+            return SendCommand(command.szCommand);
+    }
+    return false;
+}
+
+bool CGmCommandSend::SendCommand(const std::string& strCommand)
+{
     CNetLogic* pNetLogic = CRequestSend::BeginRequest(false);
     if (pNetLogic == nullptr)
         return false;

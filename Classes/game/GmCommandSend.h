@@ -24,4 +24,14 @@ public:
     // nothing sent for an empty command, while GM commands are not allowed, and with one log
     // line for a command longer than MAX_COMMAND_BYTES; else the result of the send.
     bool GmCommandSend(const std::string& strCommand);
+
+    // The tutorial's recovery when a card-advance tutorial lacks its card: the fixed
+    // command that marks that tutorial's steps complete ("newbieCom 39 44", "newbieCom 72
+    // 75" or "newbieCom 76 79" for the keys 39, 72 and 76), sent whatever the GM switch;
+    // false and nothing sent for any other key. The server must allow exactly these ranges,
+    // and only while the player lacks those steps.
+    bool NewbieStepSend(int nKey);
+
+private:
+    static bool SendCommand(const std::string& strCommand);
 };

@@ -11,6 +11,7 @@
 #include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/FubenBaseListUI.h"
+#include "UI/dungeon/FubenStarRankUI.h"
 #include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/PromptHelper.h"
@@ -68,6 +69,8 @@ const unsigned short REPLY_TASK_COUNT = 30124;
 const unsigned short REPLY_UPDATE_MAIL = 30126;
 const unsigned short REPLY_UPDATE_FRIEND = 30127;
 const unsigned short REPLY_UPDATE_PARAM = 30128;
+const unsigned short REPLY_STAR_RANK = 30130;
+const unsigned short STAR_RANK_OWN_BYTES = 8;
 const unsigned short REPLY_OPEN_CLOSE = 30131;
 const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
 const unsigned short REPLY_BUY_GOLD = 30134;
@@ -340,6 +343,7 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_UPDATE_MAIL, &CCommondHandle::UpdatMail);
     RegistHandle(REPLY_UPDATE_FRIEND, &CCommondHandle::UpdateFriend);
     RegistHandle(REPLY_UPDATE_PARAM, &CCommondHandle::UpdateParam);
+    RegistHandle(REPLY_STAR_RANK, &CCommondHandle::SendGetFubenStarRankData);
     RegistHandle(REPLY_OPEN_CLOSE, &CCommondHandle::UpdatOpenClose);
     RegistHandle(REPLY_RESET_FUBEN_TIMES, &CCommondHandle::FubenResetTimesSucceed);
     RegistHandle(REPLY_BUY_GOLD, &CCommondHandle::BuyGoldSucceed);
@@ -648,6 +652,25 @@ bool CCommondHandle::UpdateParam(unsigned short uId, unsigned int, unsigned int,
                                  unsigned short uLength)
 {
     return CHandleBase::IsReplyBody(uId, REPLY_UPDATE_PARAM, pBody, uLength);
+}
+
+bool CCommondHandle::SendGetFubenStarRankData(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                              void* pBody, unsigned short uLength)
+{
+    EndTime(ETimeLogType_FubenStarRank, __func__, __LINE__);
+    if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_RANK, pBody, uLength) || Screens() == nullptr)
+        return false;
+    // The own rank and stars come first; rows after them are read as far as they go.
+    if (uLength < STAR_RANK_OWN_BYTES)
+        return Refuse(__func__, "short body");
+    CFubenStarRankUI* pRank =
+        dynamic_cast<CFubenStarRankUI*>(Screens()->CreateGetUI(EUIType_FubenStarRankUI, true));
+    if (pRank == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    pRank->ShowFubenStarRank(pack);
+    Screens()->ShowPanelDirect(EUIType_FubenStarRankUI);
+    return true;
 }
 
 bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,

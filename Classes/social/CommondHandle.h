@@ -65,6 +65,10 @@ public:
     // 30128: registered only so that the reply counts as handled.
     static bool UpdateParam(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
                             void* pBody, unsigned short uLength);
+    // 30130: the dungeon star ranking, read and shown by the ranking screen, which is made on
+    // the first reply.
+    static bool SendGetFubenStarRankData(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                         unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30131: the three server switches, kept as sent.
     static bool UpdatOpenClose(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);

@@ -7,6 +7,15 @@
 
 #include "tables/TableBaseInfo.h"
 
+// Kinds of a star reward, in the chapter table and in the claim reply.
+enum EStarRewardKind
+{
+    STAR_REWARD_GOLD = 1,
+    STAR_REWARD_RUNE = 2,
+    STAR_REWARD_CARD = 3,
+    STAR_REWARD_ITEM = 4, // item or equipment
+};
+
 // One reward of a dungeon map's star chest.
 struct StarReward
 {

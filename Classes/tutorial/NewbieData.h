@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "player/CardData.h"
+
 // One scripted question of a round: its id, the place of the right answer among the four
 // options (0 to 3) and its question class.
 struct SNewbieQuesOption
@@ -34,20 +36,50 @@ public:
     static constexpr int SECOND_FIGHT = 2;
     static constexpr int ROUND_QUESTIONS = 4;
 
-    CNewbieData() = default;
+    static constexpr int HERO_COUNT = 6;
+    static constexpr int MAX_MOB_POS = 5;
+    // Enemy places follow the six hero places in a stand layout.
+    static constexpr int MOB_PLACE_OFFSET = 6;
+    static constexpr int PLOT_FIGHT_MUSIC = 102;
 
-    // Forgets the scripted fights' questions and bead colours.
+    CNewbieData() = default;
+    CNewbieData(const CNewbieData&) = delete;
+    CNewbieData& operator=(const CNewbieData&) = delete;
+
+    // Forgets the last script: the fight cache's stage data and player cards, the line-up,
+    // the scripted heroes, questions and bead colours. The stage, the round count and the
+    // fight count stay.
     void Clear();
+
+    // The fight's stage, also the player's current stage.
+    void SetDuplIDk(int nStage);
+    int GetDuplIDk() const { return m_nStageId; }
+    // The fight's round count, also the fight state's.
+    void SetMaxRound(int nRounds);
+    int GetMaxRound() const { return m_nMaxRound; }
+    // A monster of a round (0 to the round count) at enemy place 1 to 5, when the stage's
+    // stand layout of that round has the place; anything else adds nothing.
+    void AppendMob(int nRound, int nPosition, int nCardId);
+    // Scripted hero 1 to 6 into the line-up and the fight cache; other slots are ignored.
+    void SetHeroCard(int nSlot, int nStars, int nCardId, int nLevel, int nAnger);
+    // Null outside 1 to 6.
+    const CCardData* GetHeroCard(int nSlot) const;
 
     // How many scripted fights have begun; 0 = the first comes next.
     int GetFightCount() const { return m_nFightCount; }
     void SetFightCount(int nCount) { m_nFightCount = nCount; }
-    // A scripted fight starts: it is counted and its exchanges count from 0.
-    void BeginFight()
+    // Counts a scripted fight; its exchanges count from 0.
+    void CountFight()
     {
         ++m_nFightCount;
         m_nExchangeCount = 0;
     }
+    // Starts the scripted fight in the plot-fight state from the data set up. Stops (with
+    // one log line) where the in-fight overlay or the answer screen cannot be had.
+    void BeginFight();
+    // The answer screen's countdown pause, when the screen exists.
+    void PauseAnswerCountDown();
+    void ContinueAnswerCountDown();
 
     // Exchanges finished in the current scripted fight, counted by the fight flow.
     int GetExchangeCount() const { return m_nExchangeCount; }
@@ -84,6 +116,11 @@ private:
     // The first four questions' field, under GetRoundQuestionID's rule.
     std::vector<int> RoundField(int nRound, int SNewbieQuesOption::*pField) const;
 
+    void SetAnswerCountDownPause(bool bPause);
+
+    int m_nStageId = 0;
+    int m_nMaxRound = 0;
+    CCardData m_HeroCard[HERO_COUNT];
     int m_nFightCount = 0;
     int m_nExchangeCount = 0;
     std::vector<SNewbieQuestion> m_vQuestions;

@@ -1,7 +1,9 @@
 #include "tutorial/NewbieLogic.h"
 
 #include "Support/Utility.h"
+#include "UI/battle/StandUI.h"
 #include "UI/framework/EventMgr.h"
+#include "UI/framework/MoveEffect.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WaitEffect.h"
@@ -81,6 +83,7 @@ bool CNewbieLogic::Init()
     RegisterAllFindCtrl();
     RegisterAllMsg();
     RegisterAllContion();
+    RegisterAllEvent();
     return true;
 }
 
@@ -126,6 +129,42 @@ void CNewbieLogic::RegisterAllContion()
     RegisterContion(CONTION_SERVER_REPLY, new CContionMsgBack());
     RegisterContion(CONTION_USER_COMPLETE, new CContionUserComplete());
     RegisterContion(CONTION_UI_DATA, new CContionPanelData());
+}
+
+void CNewbieLogic::RegisterAllEvent()
+{
+    RegisterEvent(NewbieEvent_KeZhi, &CNewbieLogic::NewbieEvent_KeZhiMove);
+}
+
+void CNewbieLogic::RegisterEvent(int nEvent, NewbieEvent pEvent)
+{
+    if (nEvent == NewbieEvent_KeZhi)
+        m_pEvent[nEvent] = pEvent;
+}
+
+void CNewbieLogic::NewbieComplete(const CNewbieInfo* pInfo)
+{
+    const int nEvent = pInfo->GetCompleteEvent();
+    if (nEvent > NewbieEvent_None && nEvent < NewbieEvent_Count && m_pEvent[nEvent] != nullptr)
+        (this->*m_pEvent[nEvent])(pInfo);
+}
+
+void CNewbieLogic::NewbieEvent_KeZhiMove(const CNewbieInfo*)
+{
+    CUIManager* pScreens = Screens();
+    CStandUI* pStand = pScreens != nullptr ? pScreens->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    engine::Widget* pChart = pStand != nullptr ? pStand->GetKeZhiImage() : nullptr;
+    if (pChart != nullptr)
+    {
+        pChart->setVisible(true);
+        CGameLogicMgr* pLogic = Logic();
+        if (dynamic_cast<engine::Widget*>(pChart->getParent()) != nullptr && pLogic != nullptr &&
+            pLogic->GetEventMgr() != nullptr)
+            pLogic->GetEventMgr()->RegisterEvent(new CMoveEffect(pChart, engine::Vec2(320.0f, 480.0f),
+                                                                 pChart->getPosition(), 1.0f, 0.0f, false));
+    }
+    CMsgParam param;
+    Post("Plot_HideKeZhi", param);
 }
 
 void CNewbieLogic::RegisterFindCtrl(EFindType eType, CFindCtrlBase* pFinder)
@@ -362,6 +401,7 @@ void CNewbieLogic::OnCompleteStep(CMsgParam& param)
     CMsgParam script("Newbie_Complete");
     script.m_nInt = nStep;
     Post("Exe_LuaFunctionParam1", script);
+    NewbieComplete(pInfo);
 }
 
 void CNewbieLogic::OnCloseNewbie(CMsgParam&)

@@ -28,7 +28,17 @@ public:
     CNewbieLogic() = default;
     ~CNewbieLogic() override;
 
-    // Registers the finders, the keys, and the conditions, in that order.
+    // Completion events by a step's "CompleteEvent".
+    enum ENewbieEvent
+    {
+        NewbieEvent_None = 0,
+        NewbieEvent_KeZhi = 1,
+        NewbieEvent_Count
+    };
+    using NewbieEvent = void (CNewbieLogic::*)(const CNewbieInfo*);
+
+    // Registers the finders, the keys, the conditions and the completion events, in that
+    // order.
     virtual bool Init();
     // Drops every subscription of the engine.
     virtual void Release();
@@ -47,6 +57,8 @@ public:
     // A second object for a type already held is ignored.
     void RegisterFindCtrl(EFindType eType, CFindCtrlBase* pFinder);
     void RegisterContion(EContionType eType, CContion* pContion);
+    // Only event 1 takes a function.
+    void RegisterEvent(int nEvent, NewbieEvent pEvent);
     CFindCtrlBase* FindCtrl(int nType) const;
     engine::Widget* FindCtrl(engine::Widget* pRoot, int nType, const std::string& strParam) const;
 
@@ -73,6 +85,10 @@ private:
     void RegisterAllFindCtrl();
     void RegisterAllMsg();
     void RegisterAllContion();
+    void RegisterAllEvent();
+    void NewbieComplete(const CNewbieInfo* pInfo);
+    // Shows the battle scene's element-restraint chart, moving it in from the screen centre.
+    void NewbieEvent_KeZhiMove(const CNewbieInfo* pInfo);
 
     void OnEnterNewbie(CMsgParam& param);
     void OnCompleteStep(CMsgParam& param);
@@ -95,6 +111,7 @@ private:
     float m_fUnitTime = 0.0f;
     std::map<int, std::unique_ptr<CContion>> m_mapContion;
     bool m_bEnabled = true;
+    NewbieEvent m_pEvent[NewbieEvent_Count] = {};
     int m_nShowNewbie = 0;
     uint16_t m_nLastMsgId = 0;
     bool m_bUserComplete = false;

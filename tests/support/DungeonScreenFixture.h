@@ -56,6 +56,14 @@ protected:
         pRow->SetOrder(2);
     }
 
+    // The stage list with its stage and star-reward rows.
+    void UseStageListLayouts()
+    {
+        UseLayout(EUIType_FubenBaseListUI, "FubenBaseListUI");
+        UseLayout(EUIType_FubenBaseListItem, "FubenBaseListItem");
+        UseLayout(EUIType_FubenRewardItem, "FubenRewardItem");
+    }
+
     static CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }
     static CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
     static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }

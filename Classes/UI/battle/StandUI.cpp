@@ -201,6 +201,11 @@ void CStandUI::ShowExitBtn(bool bShow)
     SetShown(DropCtrl(TAG_EXIT_BTN), bShow);
 }
 
+void CStandUI::ShowKeZhi(bool bShow)
+{
+    SetShown(GetKeZhiImage(), bShow);
+}
+
 void CStandUI::ShowAnger(int nCount)
 {
     m_nAngerShown = std::max(0, std::min(ANGER_MARK_COUNT, nCount));

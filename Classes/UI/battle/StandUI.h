@@ -37,6 +37,7 @@ public:
     static const int TAG_PANEL_ROUND_BG = 10;
     static const int TEXT_ACTIVE_SKILL_ROUND = 218;
     static const int TAG_COVER = 42;
+    static const int TAG_KEZHI = 53;
     static const int TAG_ROUND_TEXT = 198;
     static const int TAG_DROP_PANEL = 332;
     static const int TAG_CARD_DROP = 266;
@@ -79,6 +80,9 @@ public:
     void LoadPlayerStandPos();
     void SetSee(bool bSee);
     void ShowExitBtn(bool bShow);
+    // The element-restraint chart; null when the layout lacks it.
+    engine::Widget* GetKeZhiImage() const { return Ctrl(TAG_KEZHI); }
+    void ShowKeZhi(bool bShow);
     // Every lit anger mark hidden, every place shown.
     void InitAngerUI();
     // Lights the first n of the eight anger marks; 0 puts them all out.

@@ -15,6 +15,7 @@
 #include "game/Roots.h"
 #include "player/PropsContainer.h"
 #include "tables/EquipParam.h"
+#include "tables/ItemParam.h"
 #include "tables/NameQuality.h"
 #include "tables/PropertyPicture.h"
 
@@ -119,6 +120,14 @@ void CItemHelper::ShowItemOnly(CCardUI* pCard, unsigned int uId, EUIType eType)
         pCard->SetCardColour(eType, GetItemPropPic(static_cast<unsigned int>(pItem->GetAttr())));
     pCard->SetCardStar(eType, 0);
     pCard->SetCardRim(eType, 0);
+}
+
+void CItemHelper::ShowItemOrEquip(CCardUI* pCard, unsigned int uId, EUIType eType, int nCount)
+{
+    if (FindRecord<CItemParam>(TABLE_ITEM, static_cast<int>(uId)) != nullptr)
+        ShowItem(pCard, uId, eType, nCount);
+    else
+        ShowEquip(pCard, uId, eType, nCount);
 }
 
 void CItemHelper::ShowEquip(CCardUI* pCard, unsigned int uId, EUIType eType, int nCount)

@@ -39,6 +39,8 @@ public:
     void ShowItemOnly(CCardUI* pCard, unsigned int uId, EUIType eType);
     // Equipment layout; the count shows only above 0.
     void ShowEquip(CCardUI* pCard, unsigned int uId, EUIType eType, int nCount);
+    // A reward or drop id: as an item when the item table holds it, else as equipment.
+    void ShowItemOrEquip(CCardUI* pCard, unsigned int uId, EUIType eType, int nCount);
     // Icon, bag count and quality frame of an equipment id.
     void ShowEquip(CEquipHeadBig* pEquip, unsigned int uId, EUIType eType);
 

@@ -10,6 +10,7 @@
 #include "UI/dungeon/FubenBaseUI.h"
 #include "UI/dungeon/FubenRewardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -92,9 +93,7 @@ void CFubenBaseListUI::OnHidePanel()
         pRow->ClearEffectEvent();
     m_vNewStageEffect.clear();
     m_nTargetIndex = 0;
-    if (m_nStarRewardEffectId != 0)
-        StopEffectEvent(m_nStarRewardEffectId);
-    m_nStarRewardEffectId = 0;
+    StopStarRewardEffect();
 }
 
 CFubenBaseUI* CFubenBaseListUI::GetRow(int nIndex) const
@@ -119,6 +118,7 @@ void CFubenBaseListUI::RefreshFubenBaseList(int nChapter)
     for (CFubenBaseUI* pRow : m_arrFubenBaseUI)
         pRow->InitRow(m_pFubenBaseUITemplate);
     m_pFubenRewardUI->InitRow(m_pFubenRewardUITemplate);
+    StopStarRewardEffect();
     m_pList->removeAllItems();
     if (m_pRewardList != nullptr)
     {
@@ -185,14 +185,9 @@ void CFubenBaseListUI::SetListHeight(bool bAllTaken)
 
 void CFubenBaseListUI::LocalTarget()
 {
-    const int nInner = static_cast<int>(m_pList->getInnerContainerSize().height);
-    const int nView = static_cast<int>(m_pList->getContentSize().height);
     const float fRow =
         m_pFubenBaseUITemplate != nullptr ? m_pFubenBaseUITemplate->getContentSize().height : 0.0f;
-    m_fScrollPercent = 0.0f;
-    if (nInner - nView >= 1)
-        m_fScrollPercent =
-            std::min(100.0f, (m_nTargetIndex * fRow + fRow / 2 - nView / 2.0f) / (nInner - nView) * 100);
+    m_fScrollPercent = CUIToolHelper::CenterRowPercent(m_pList, m_nTargetIndex, fRow);
     m_pList->jumpToPercentVertical(m_fScrollPercent);
 }
 
@@ -276,7 +271,19 @@ void CFubenBaseListUI::ResetFubenBaseEnterNum()
 
 void CFubenBaseListUI::RefreshStarRewardPanel(int nChapter)
 {
-    RefreshFubenBaseList(nChapter);
+    StopStarRewardEffect();
+    CFubenMgr* pFuben = ThePlayer() != nullptr ? ThePlayer()->GetFubenMgr() : nullptr;
+    if (pFuben == nullptr || pFuben->IsGetAllStarReward(nChapter))
+        RefreshFubenBaseList(nChapter);
+    else
+        m_pFubenRewardUI->SetRewardData(nChapter);
+}
+
+void CFubenBaseListUI::StopStarRewardEffect()
+{
+    if (m_nStarRewardEffectId != 0)
+        StopEffectEvent(m_nStarRewardEffectId);
+    m_nStarRewardEffectId = 0;
 }
 
 void CFubenBaseListUI::OnBack(engine::Ref*, engine::TouchEventType eType)

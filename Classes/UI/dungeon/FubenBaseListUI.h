@@ -51,12 +51,17 @@ public:
     // activity stage toggles the activity list's open stage, and nothing without that screen.
     void ToggleStage(CFubenBaseUI& row, int nStage);
     void AddNewStageEffect(int nId) { m_vNewStageEffect.push_back(nId); }
+    // The claim pointer of the star-reward row, stopped on hide and on each claim reply.
+    void SetStarRewardEffectId(int nId) { m_nStarRewardEffectId = nId; }
+    int GetStarRewardEffectId() const { return m_nStarRewardEffectId; }
+    CFubenRewardUI* GetStarRewardRow() const { return m_pFubenRewardUI; }
 
 private:
     // Closes the row whose root carries the stage.
     void CloseRowOf(int nStage);
     void OnBack(engine::Ref* pSender, engine::TouchEventType eType);
     void SetListHeight(bool bAllTaken);
+    void StopStarRewardEffect();
     void LocalTarget();
 
     static engine::Widget* m_pFubenBaseUITemplate;

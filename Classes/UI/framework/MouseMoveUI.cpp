@@ -92,14 +92,7 @@ void CMouseMoveUI::AddTouchEvent()
 
 void CMouseMoveUI::RemoveListener()
 {
-    if (m_pTouchListener == nullptr)
-        return;
-    // After the director is gone its dispatcher is too, and it dropped every listener.
-    engine::Director* pDirector = engine::Director::peekInstance();
-    if (pDirector != nullptr && pDirector->getEventDispatcher() == getEventDispatcher())
-        pDirector->getEventDispatcher()->removeEventListener(m_pTouchListener);
-    m_pTouchListener->release();
-    m_pTouchListener = nullptr;
+    DropTouchListener(m_pTouchListener);
 }
 
 void CMouseMoveUI::OnShowPanel()

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
 #include "engine/Repeat.h"
@@ -207,4 +210,15 @@ void CUIBase::ClearAction()
 void CUIBase::ApplyFontEffect(engine::Widget* pWidget)
 {
     SetCtrlFontEffect(pWidget);
+}
+
+void CUIBase::DropTouchListener(engine::EventListenerTouchOneByOne*& pListener)
+{
+    if (pListener == nullptr)
+        return;
+    engine::Director* pDirector = engine::Director::peekInstance();
+    if (pDirector != nullptr && pDirector->getEventDispatcher() == getEventDispatcher())
+        pDirector->getEventDispatcher()->removeEventListener(pListener);
+    pListener->release();
+    pListener = nullptr;
 }

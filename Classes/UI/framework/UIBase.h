@@ -13,6 +13,11 @@
 
 class CEffectBaseEvent;
 
+namespace engine
+{
+class EventListenerTouchOneByOne;
+}
+
 // Base of every screen: a layer that owns one root widget loaded from the screen's layout
 // file by the screen manager, and knows its screen type. InitUI binds it to the root once
 // and runs DoDataExchange (bind controls), InitButtonSound (click sound on every button
@@ -139,6 +144,9 @@ protected:
     }
 
     static void ApplyFontEffect(engine::Widget* pWidget);
+    // Takes a listener of the screen's own out of the dispatcher (unless the director, and
+    // with it every listener, is gone already), releases it and forgets it.
+    void DropTouchListener(engine::EventListenerTouchOneByOne*& pListener);
 
     EUIType m_eUIType = EUIType_None;
     engine::Widget* m_pRoot = nullptr;

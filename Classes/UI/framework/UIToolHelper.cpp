@@ -7,6 +7,7 @@
 #include "engine/ImageView.h"
 #include "engine/Label.h"
 #include "engine/Layout.h"
+#include "engine/ListView.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "engine/TextField.h"
@@ -265,6 +266,17 @@ void CUIToolHelper::ShowCtrl(engine::Widget* pWidget, bool bVisible)
 {
     if (pWidget != nullptr)
         pWidget->setVisible(bVisible);
+}
+
+float CUIToolHelper::CenterRowPercent(const engine::ListView* pList, int nIndex, float fRow)
+{
+    if (pList == nullptr)
+        return 0.0f;
+    const int nInner = static_cast<int>(pList->getInnerContainerSize().height);
+    const int nView = static_cast<int>(pList->getContentSize().height);
+    if (nInner - nView < 1)
+        return 0.0f;
+    return std::min(100.0f, (nIndex * fRow + fRow / 2 - nView / 2.0f) / (nInner - nView) * 100);
 }
 
 void CUIToolHelper::SetCtrlText(engine::Widget* pWidget, const std::string& strText)

@@ -9,6 +9,7 @@ namespace engine
 {
 class ImageView;
 class Layout;
+class ListView;
 class RichElement;
 class RichText;
 class Text;
@@ -40,6 +41,9 @@ public:
     static void ShowCtrl(engine::Widget* pWidget, bool bVisible);
     // A text's string or a button's title; nothing for another or a missing control.
     static void SetCtrlText(engine::Widget* pWidget, const std::string& strText);
+    // The vertical percentage that brings row nIndex (rows fRow high) to the middle of the
+    // list's view, capped at 100; 0 when the list has nothing to scroll or is missing.
+    static float CenterRowPercent(const engine::ListView* pList, int nIndex, float fRow);
 
     // An empty text empties the field through its own editing path.
     void SetTextField(engine::TextField* pField, const std::string& strText);

@@ -74,6 +74,9 @@ public:
     // Seconds spent answering in the current round.
     void SetAnswerTime(float fSeconds) { m_fAnswerTime = fSeconds; }
     float GetAnswerTime() const { return m_fAnswerTime; }
+    // The tutorial holds the answer clock while it explains.
+    void PauseCountDown(bool bPause) { m_bCountDownPaused = bPause; }
+    bool IsCountDownPaused() const { return m_bCountDownPaused; }
 
 private:
     EATConsItemType m_eATItemType = EATConsItemType_None;
@@ -87,4 +90,5 @@ private:
     bool m_bBeadTouchEnabled = true;
     bool m_bQuestionOpen = false;
     float m_fAnswerTime = 0.0f;
+    bool m_bCountDownPaused = false;
 };
