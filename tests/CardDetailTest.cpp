@@ -30,6 +30,7 @@
 #include "UI/cards/CardAddExpUI.h"
 #include "UI/cards/CardInfoUI.h"
 #include "UI/cards/CardListItemUI.h"
+#include "UI/cards/CardOriginSourceUI.h"
 #include "UI/cards/CardUI.h"
 #include "UI/cards/CardWholeBodyUI.h"
 #include "UI/cards/EquipHeadBig.h"
@@ -1002,4 +1003,23 @@ TEST_F(CardDetailTest, TheCardEffectStartsAtTheFirstArrivalWhateverItsSlot)
     EXPECT_EQ(NEXT_CARD, pInfo->GetItemId());
     for (engine::Widget* pIcon : pInfo->GetFlyingIcons())
         EXPECT_FALSE(pIcon->isVisible());
+}
+
+TEST_F(CardDetailTest, MaterialAndAcquireListTheSourcesOfTheNextStarsChips)
+{
+    auto* pSource = new CCardOriginSourceUI();
+    ASSERT_TRUE(m_pUI->_RegistUI(EUIType_CardOriginSourceUI, pSource));
+    Open(CARD);
+    Tap(Ctrl(134));
+    EXPECT_EQ(STAR_ITEM, pSource->m_nItemID); // the fourth star's chips
+    CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, UNOWNED)
+        ->SetCardEvolutionNeedParam(1, 777, 5, 0);
+    Open(UNOWNED, 2);
+    Tap(Ctrl(929));
+    EXPECT_EQ(777, pSource->m_nItemID); // not owned: the first star's
+    // Five stars: nothing to list, the previous content stays.
+    m_pCard->SetStars(5);
+    Open(CARD, 2);
+    Tap(Ctrl(929));
+    EXPECT_EQ(777, pSource->m_nItemID);
 }
