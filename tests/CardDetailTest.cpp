@@ -976,6 +976,7 @@ TEST_F(CardFeedingTest, TheFourSmallestExperienceKindsGetSlotsAndAnUnknownItemDr
 
 TEST_F(CardFeedingTest, TheUpgradeButtonLeadsThroughTheBagAndFeedingBackToTheCard)
 {
+    EXPECT_EQ(EUIType_ItemPackageUI, Feeding()->GetReturnUI()); // the item bag until told otherwise
     Open(CARD);
     Tap(Ctrl(821));
     EXPECT_EQ(EUIType_ItemPackageUI, m_pUI->GetCurPanel());
