@@ -748,8 +748,9 @@ TEST_F(CardDetailTest, SlotTouchesOpenTheEquipmentViewExceptInViewModeTwo)
         if (nView == 2)
             continue;
         EXPECT_EQ(3, pInfo->GetLastTouchedSlot());
-        EXPECT_EQ(EItemShowType_Equip, pDetail->GetShowType());
-        EXPECT_EQ(FIRST_EQUIP + 3, pDetail->GetEquipId());
+        EXPECT_TRUE(Shown(pDetail->GetRootWidget()->getWidgetChildByTag(CItemDetailUI::TAG_SLOT_PANEL)));
+        EXPECT_EQ(CARD, pDetail->GetCardId());
+        EXPECT_EQ(FIRST_EQUIP + 3, pDetail->GetItemId());
         EXPECT_EQ(3, pDetail->GetSlot());
     }
 }

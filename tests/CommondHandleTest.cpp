@@ -83,6 +83,9 @@ TEST_F(CommondHandleTest, CountersAndSwitchesAreStoredAndWrongIdsOrEmptyBodiesIg
              return p->GetServerSwitch(0) * 100 + p->GetServerSwitch(1) * 10 + p->GetServerSwitch(2);
          },
          700 - 10 + 9},
+        {"novice questions", &CCommondHandle::UpdateNoviceQuestionSucceed, 30133, Ints({101}),
+         [] { return CPlayer::m_pInstance->GetDynamicData()->GetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS); },
+         101},
     };
     for (const SCase& c : cases)
     {
@@ -307,6 +310,13 @@ TEST_F(CommondHandleTest, StageResetNeedsTheStageAndItsProgress)
     EXPECT_EQ(40, Data().GetRune());
     EXPECT_EQ(1, Data().GetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY));
     EXPECT_FALSE(CTimeLog::m_pInstance->GetTimeLogData(ETimeLogType_ResetFubenTimes)->m_strEndLabel.empty());
+}
+
+TEST_F(CommondHandleTest, NoviceQuestionCountEndsItsTiming)
+{
+    EXPECT_TRUE(Deliver(&CCommondHandle::UpdateNoviceQuestionSucceed, 30133, Ints({5})));
+    EXPECT_FALSE(
+        CTimeLog::m_pInstance->GetTimeLogData(ETimeLogType_UpdateNoviceQuestionNum)->m_strEndLabel.empty());
 }
 
 } // namespace

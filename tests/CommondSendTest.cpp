@@ -160,6 +160,11 @@ TEST_F(CommondSendTest, RequestsFollowTheLinkWithTheirBodiesAndTimingSlots)
          166,
          {0x39, 0x30, 0, 0},
          ETimeLogType_ResetFubenTimes},
+        {"167",
+         [] { return CCommondSend::UpdateNoviceQuestionNum(); },
+         167,
+         {0},
+         ETimeLogType_UpdateNoviceQuestionNum},
     };
     CTimeLog::m_pInstance = new CTimeLog();
     CPlayer::m_pInstance->GetDynamicData()->SetSlot(9, 0x3039);

@@ -42,6 +42,7 @@
 #include "quiz/AnswerStatistical.h"
 #include "social/FriendHelper.h"
 #include "tables/FubenBase.h"
+#include "tables/SceneStandData.h"
 #include "tables/SkillEffect.h"
 #include "tables/SkillParam.h"
 
@@ -178,6 +179,7 @@ protected:
         for (const auto& stage : vStages)
         {
             CFubenBase* pStage = AddStage(stage.first);
+            AddRecord<CSceneStandData>(TABLE_SCENE_STAND, stage.first);
             pStage->SetSceneType(stage.second);
             pStage->SetGradeMax(EXCHANGE_LIMIT);
             if (stage.first == STAGE_ACTIVITY)

@@ -57,6 +57,7 @@
 #include "player/DynamicData.h"
 #include "tables/ActionData.h"
 #include "tables/BindPos.h"
+#include "tables/CardStanInfoData.h"
 #include "tables/ConfigInfo.h"
 #include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
@@ -827,11 +828,26 @@ TEST_F(FightTest, CastingHeroesMoveBackBeforeTheEnemiesStart)
     CSkillEffect* pStaging = Staging();
     pStaging->SetBackActionHitTrigger1(1.0f);
     pStaging->SetCardMoveTime(0.2f);
+    CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI);
+    // The hero casts for the chosen bead from a row the monsters' layout gives it a place in.
+    PutHero(1, 1, 1000, 10, 1);
+    MobParam hero;
+    hero.m_nPos = 1;
+    hero.m_nCardId = 1;
+    Player().GetClientBattleCache()->AddAttackParam(hero);
+    CCardStanInfoData* pLayout = AddRecord<CCardStanInfoData>(TABLE_CARD_STAND_INFO, 2001);
+    CStandCard place;
+    place.m_nPos = 1;
+    pLayout->SetHeroStandCard(place);
+    m_pStand->LoadMobStandPos(2001);
+    m_pStand->SetHeroRowBox(20, 620, 100, 140, 100);
+    pAnswer->SetChosenProp(1);
     Flow().AddPlayerLiveState(1);
     Flow().AddMobLiveState(7);
     Use(1, {7}, 10, 0.9f);
     Use(7, {1}, 10, 0.9f);
     const engine::Vec2 ptHome = m_pStand->GetCardPanel(1)->getPosition();
+    EXPECT_EQ(engine::Vec2(270.0f, 260.0f), m_pStand->GetHeroCardCastMoveTo(1, 1));
 
     StartBattle();
     RunFor(0.5f);

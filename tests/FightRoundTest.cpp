@@ -25,7 +25,12 @@
 #include "game/Player.h"
 #include "player/DynamicData.h"
 #include "quiz/BossAnswerTalentLogic.h"
+#include "tables/AnswerTextData.h"
+#include "tables/CardParam.h"
+#include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
+#include "tables/HeroAppearData.h"
+#include "tables/Question.h"
 #include "tables/UIConfig.h"
 
 namespace
@@ -259,4 +264,126 @@ TEST_F(FightRoundTest, TheFightStartRollsTheBeadClassesAndAnExchangeReRollsTheUs
     Answer({1});
     ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 1; }, 5.0f));
     EXPECT_EQ((std::vector<int>{vStart[0], 8, vStart[2], vStart[3]}), pRand->GetQuestionClasses());
+}
+
+// One exchange from the overlay's hand-over on, driven by touches and the director alone:
+// the heroes come in, the beads move in, the fight-begin effect opens the choice, a bead's
+// question shows at once and its options after the configured pause, a right touch within
+// the perfect window is perfect and fought once; a wrong answer and a time-out follow.
+TEST_F(FightRoundTest, ExchangesDrivenByTouchesAnswerRightWrongAndTimeOut)
+{
+    CFubenBase* pStage = CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
+    pStage->SetAnswerTypes({25, 25, 25, 25, 0, 0, 0, 0});
+    pStage->SetDifficult(1);
+    // Every bead holds all three elements, so both heroes strike for it.
+    for (int nGroup = 1; nGroup <= 4; ++nGroup)
+        pStage->SetInitBeadOdds(nGroup, {0, 0, 0, 0, 0, 0, 100});
+    // A perfect answer uses the heroes' perfect-answer skills.
+    for (int nHero : {WATER_HERO, FIRE_HERO})
+    {
+        CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, nHero);
+        pCard->SetPerfectAnswer(pCard->GetSkill1());
+    }
+    CAnswerTextData* pTexts = AddRecord<CAnswerTextData>(TABLE_ANSWER_TEXT, 5);
+    for (const char* szText : {"one", "two", "three", "four", "five"})
+        pTexts->SetAnswerTextData(szText);
+    CAnswerRandMgr* pRand = CGameLogicMgr::m_pInstance->GetAnswerRandMgr();
+    for (int nClass = 1; nClass <= 4; ++nClass)
+    {
+        CQuestion* pQuestion = AddRecord<CQuestion>(TABLE_QUESTION, 40 + nClass);
+        pQuestion->SetQuestion("Question " + std::to_string(nClass));
+        pQuestion->SetClass(static_cast<EQuestionClass>(nClass));
+        pQuestion->SetDifficulty(1);
+        pQuestion->SetTextId(5);
+        pQuestion->SetRightAnswer(2);
+        pRand->QuestionClassify(pQuestion);
+    }
+    ASSERT_TRUE(pRand->InitMgr());
+    // Beads and options move in along rows 6 and 9 in a tenth of a second.
+    for (int nRule : {6, 9})
+    {
+        CHeroAppearData* pRow = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, nRule);
+        for (int k = 0; k < 4; ++k)
+        {
+            StructShowHeroRule move;
+            move.ptEnd = engine::Vec2(100.0f + 140.0f * static_cast<float>(k), 200.0f);
+            move.fTime = 0.1f;
+            pRow->SetShowHeroRuleInfo(move);
+        }
+    }
+    SetConfigFloat(EConfig_QuestionOptionDelay, 0.5f);
+    SetConfigFloat(EConfig_AnswerTimeLimit, 30.0f);
+    SetConfigFloat(EConfig_PerfectWindow, 5.0f);
+    SetConfigFloat(EConfig_EnterFightTimeScale, 1.0f);
+
+    DeliverBattleParam();
+    CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI);
+    ASSERT_NE(nullptr, pAnswer);
+    CUIManager::m_pInstance->ShowPanelDirect(EUIType_AnswerUI);
+    pAnswer->AppearBossEffectCallBack(0);
+    // A second hand-over in the same round walks nobody in again.
+    pAnswer->AppearBossEffectCallBack(0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return pAnswer->IsPropBeadWidgetTouchEnabled() && pAnswer->IsBeadChoiceOpen(); }, 5.0f));
+    engine::Widget* pMain = pAnswer->GetRootWidget()->getWidgetChildByTag(CAnswerUI::TAG_MAIN_PANEL);
+    engine::Widget* pBead = pMain->getWidgetChildByTag(CAnswerUI::TAG_BEAD_FIRST);
+    ASSERT_TRUE(pBead->isVisible());
+
+    pAnswer->OnBeadTouch(0, engine::TOUCH_EVENT_BEGAN);
+    EXPECT_EQ(1, Fight().GetExchangeCount());
+    pAnswer->OnBeadTouch(0, engine::TOUCH_EVENT_ENDED);
+    const SQuestion& question = pAnswer->GetCurQuestion();
+    ASSERT_GT(question.m_nQuestionId, 40);
+    engine::Widget* pTopic = pAnswer->GetRootWidget()
+                                 ->getWidgetChildByTag(CAnswerUI::TAG_TOPIC_HOLDER)
+                                 ->getWidgetChildByTag(CAnswerUI::TAG_TOPIC_PANEL);
+    EXPECT_TRUE(pTopic->getWidgetChildByTag(CAnswerUI::TAG_QUESTION_TEXT)->isVisible());
+    EXPECT_FALSE(pMain->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST)->isVisible());
+    RunFor(0.7f);
+    EXPECT_TRUE(pMain->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST)->isVisible());
+    ASSERT_TRUE(pAnswer->IsCanAnswer());
+
+    const int nRight = pAnswer->GetRightAnswerPos();
+    ASSERT_GE(nRight, 0);
+    pAnswer->ChoseTextOrViewAnswer(pMain->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + nRight),
+                                   nRight, 0);
+    EXPECT_EQ(CAnswerUI::ANSWER_PERFECT, pAnswer->GetAnswerState());
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 1; }, 10.0f));
+    // The chosen bead's heroes struck, in slot order, and the enemies were hurt.
+    ASSERT_GE(m_vEventStarts.size(), 2u);
+    EXPECT_EQ(1, m_vEventStarts[0].nCaster);
+    EXPECT_EQ(2, m_vEventStarts[1].nCaster);
+    EXPECT_LT(Hp(7) + Hp(8), 750);
+    EXPECT_TRUE(pAnswer->IsHandOverDone());
+    EXPECT_EQ(1, pAnswer->GetConAnswerNum());
+
+    // The next exchange opens at the end of the beads' move-in; a wrong answer lets only the
+    // monsters strike and resets the combo.
+    ASSERT_TRUE(RunUntil(
+        [&] { return pAnswer->IsPropBeadWidgetTouchEnabled() && pAnswer->IsBeadChoiceOpen(); }, 5.0f));
+    const int nHeroHp = Hp(1) + Hp(2);
+    const int nMobHp = Hp(7) + Hp(8);
+    pAnswer->OnBeadTouch(1, engine::TOUCH_EVENT_BEGAN);
+    pAnswer->OnBeadTouch(1, engine::TOUCH_EVENT_ENDED);
+    RunFor(0.7f);
+    ASSERT_TRUE(pAnswer->IsCanAnswer());
+    const int nWrong = (pAnswer->GetRightAnswerPos() + 1) % 4;
+    pAnswer->ChoseTextOrViewAnswer(pMain->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + nWrong),
+                                   nWrong, 0);
+    EXPECT_EQ(CAnswerUI::ANSWER_WRONG, pAnswer->GetAnswerState());
+    EXPECT_EQ(0, pAnswer->GetConAnswerNum());
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 2; }, 10.0f));
+    EXPECT_EQ(nMobHp, Hp(7) + Hp(8));
+    EXPECT_LT(Hp(1) + Hp(2), nHeroHp);
+
+    // A question left alone times out after the limit and counts as wrong.
+    ASSERT_TRUE(RunUntil(
+        [&] { return pAnswer->IsPropBeadWidgetTouchEnabled() && pAnswer->IsBeadChoiceOpen(); }, 5.0f));
+    pAnswer->OnBeadTouch(2, engine::TOUCH_EVENT_BEGAN);
+    pAnswer->OnBeadTouch(2, engine::TOUCH_EVENT_ENDED);
+    const float fTimeBefore = pAnswer->GetAnswerTime();
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetFinishedExchangeCount() == 3; }, 40.0f));
+    EXPECT_EQ(CAnswerUI::ANSWER_WRONG, pAnswer->GetAnswerState());
+    EXPECT_FLOAT_EQ(fTimeBefore + 30.0f, pAnswer->GetAnswerTime());
+    EXPECT_EQ(3, Fight().GetAnswerCount());
 }

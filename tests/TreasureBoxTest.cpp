@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Button.h"
@@ -608,12 +610,15 @@ TEST_F(TreasureBoxTest, ADrawOnTheLoopbackServerEndsOnTheResultScreenWithTheNewB
         149, {Server::SStep::Write(Server::MakeFrame(30108, Body().I(0).Add(Entry(0, 0, ITEM, 4))))});
     m_pUI->ShowPanelDirect(EUIType_TreasureBoxUI);
     Tap(FriendCtrl(CTreasureBoxUI::TAG_FRIEND_TEN));
+    // Frames until the condition holds, for at most five seconds of wall-clock time.
     const auto pumpUntil = [](const std::function<bool()>& condition)
     {
-        for (int i = 0; i < 3000 && !condition(); ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
         {
             CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
             frames(1, 0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return condition();
     };

@@ -27,6 +27,12 @@ public:
     }
     // Shows who passed on the participant answer screen, when it is open.
     void CreatePassEffect() {}
+    // The arena's answer display when the player chooses a bead, and its end at a time-out;
+    // counted until the arena screens show them.
+    void CreateArenaAnswerEffect() { ++m_nAnswerEffects; }
+    void HideArenaAnswerInfo() { ++m_nAnswerInfoHides; }
+    int GetAnswerEffectCount() const { return m_nAnswerEffects; }
+    int GetAnswerInfoHideCount() const { return m_nAnswerInfoHides; }
 
     void SetIsAnswered(bool bAnswered) { m_bAnswered = bAnswered; }
     // The league points the login reports.
@@ -51,6 +57,8 @@ public:
     int m_nArenaId = 0;
 
 private:
+    int m_nAnswerEffects = 0;
+    int m_nAnswerInfoHides = 0;
     bool m_bAnswered = false;
     int m_nLeaguePoints = 0;
     std::map<int, SArenaAnswer> m_mapPlayerAnswer;

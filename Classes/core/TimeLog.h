@@ -44,6 +44,7 @@ enum ETimeLogType : int
     ETimeLogType_PvpChallengeWin = 199,
     ETimeLogType_PvpChallengeFail = 200,
     ETimeLogType_ResetFubenTimes = 216,
+    ETimeLogType_UpdateNoviceQuestionNum = 217,
     ETimeLogType_Max = 300,
 };
 

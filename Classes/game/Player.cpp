@@ -1,6 +1,7 @@
 #include "game/Player.h"
 #include "game/Roots.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "UI/battle/StandUI.h"
@@ -9,6 +10,8 @@
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/main/MsgLevelUpUI.h"
+#include "UI/quiz/AnswerUI.h"
+#include "arena/TrialCom.h"
 #include "battle/BattleMgr.h"
 #include "battle/MobAtkReviseEffectMgr.h"
 #include "core/LuaLogic.h"
@@ -28,6 +31,7 @@
 #include "tables/FubenBase.h"
 #include "tables/PlayerLevelParam.h"
 #include "tables/ReliveGold.h"
+#include "tables/SceneStandData.h"
 #include "tables/TableDataMgr.h"
 #include "tutorial/NewbieData.h"
 
@@ -266,6 +270,13 @@ void CPlayer::RealEnterFuBen()
             continue;
         if (pBattleMgr != nullptr)
             pBattleMgr->AddPlayerLiveState(nSlot);
+        if (CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr)
+        {
+            pStand->SetCardPictureGray(nSlot, false);
+            pStand->SetCardHead(nSlot);
+            pStand->SetPlayerBloodBgPic(pFighter->m_nCardId, nSlot);
+            pStand->SetCardStart(nSlot);
+        }
         if (const CCardParam* pCard = FindRecord<CCardParam>(TABLE_CARD, pFighter->m_nCardId))
             m_AnswerInfo.PushCardTalent(pCard->GetAnswerTalent(), pFighter->m_nCardId);
     }
@@ -299,6 +310,34 @@ void CPlayer::StartRound(int nRound)
     if (pBattleMgr != nullptr)
         pBattleMgr->ClearMobLiveState();
 
+    if (CAnswerUI* pAnswer = Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(UI_ANSWER) : nullptr)
+    {
+        pAnswer->StartBattleRound();
+        pAnswer->HideAllAnswerHero();
+    }
+    const int nKind = m_DynamicData.GetSlot(CBattleMgr::FIGHT_KIND_SLOT);
+    const bool bPvp = nKind == 7 || nKind == 8;
+    CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    if (pStand != nullptr)
+    {
+        // A stage without its stand record loads no enemy at all.
+        const CSceneStandData* pStandRow =
+            FindRecord<CSceneStandData>(TABLE_SCENE_STAND, m_DynamicData.GetCurFubenId());
+        if (pStandRow == nullptr)
+            return;
+        if (bPvp)
+        {
+            std::vector<MobParam> vEnemies;
+            if (m_ClientBattleCache.GetIndexParam(nRound, vEnemies) && !vEnemies.empty())
+                pStand->LoadPvpMobStandPos(
+                    static_cast<int>(std::count_if(vEnemies.begin(), vEnemies.end(),
+                                                   [](const MobParam& mob) { return mob.m_nCardId > 0; })));
+        }
+        else
+            pStand->LoadMobStandPos(pStandRow->GetStand(nRound));
+        pStand->SetActivityRound(nRound + 1);
+    }
+
     m_BattleHelper.SetRoundIndex(nRound);
     if (pLogic != nullptr && pLogic->GetMobAtkReviseEffectMgr() != nullptr)
         pLogic->GetMobAtkReviseEffectMgr()->StopEffect();
@@ -312,9 +351,28 @@ void CPlayer::StartRound(int nRound)
         if (!m_BattleHelper.SetAIConfigBattle(mob.m_nPos, mob.m_nCardId, mob.m_eType, mob.m_nStars,
                                               mob.m_nLevel, mob.m_vEquip))
             continue;
+        const int nSlot = mob.m_nPos + CBattleHelper::ENEMY_SLOT_OFFSET;
         if (pBattleMgr != nullptr)
-            pBattleMgr->AddMobLiveState(mob.m_nPos + CBattleHelper::ENEMY_SLOT_OFFSET);
+            pBattleMgr->AddMobLiveState(nSlot);
+        if (pStand == nullptr)
+            continue;
+        pStand->SetCardPictureByID(mob.m_nCardId, nSlot);
+        pStand->SetMobBloodPic(mob.m_nCardId, nSlot);
+        pStand->SetMobPropertyPic(mob.m_nCardId, nSlot);
+        pStand->ShowMobStarLevel(mob.m_nCardId, nSlot, bPvp ? mob.m_nStars : -1);
+        int nPercent = 100;
+        const STrialCardInfo* pSaved =
+            nKind == 8 ? m_TrialCom.GetCheckPointCardInfoByCardItemId(mob.m_nCardId) : nullptr;
+        if (pSaved != nullptr)
+        {
+            const CCardData* pCard = m_BattleHelper.GetCardData(nSlot);
+            const double dMax = pCard != nullptr ? pCard->GetPropertyValue(CCardData::PROP_HP) : 0.0;
+            nPercent = dMax > 0.0 ? static_cast<int>(static_cast<double>(pSaved->nHp) * 100.0 / dMax) : 0;
+        }
+        pStand->SetBlood(nPercent, nSlot, false);
     }
+    if (!bPvp && pStand != nullptr)
+        pStand->ShowMobActiveSkillRound();
 }
 
 void CPlayer::FubenFailure()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Answer talents of the bosses.
 class CBossAnswerTalentLogic
 {
@@ -16,6 +18,7 @@ public:
     {
         m_nForcedDiff = NONE;
         m_nForcedClass = NONE;
+        m_vBeadProps.clear();
     }
     // Ends the boss talent display when a fight is left early; none is shown yet.
     void ForceExit() {}
@@ -26,8 +29,19 @@ public:
     // the class.
     int GetForcedQuestionClass() const { return m_nForcedClass; }
     void SetForcedQuestionClass(int nClass) { m_nForcedClass = nClass; }
+    // The element sets a bead-changing boss talent gives the used bead; empty while none is
+    // in force.
+    const std::vector<int>& GetBeadPropList() const { return m_vBeadProps; }
+    void SetBeadPropList(const std::vector<int>& vProps) { m_vBeadProps = vProps; }
+    // The boss of the card starts its answer talent; none starts while no talent is in use.
+    bool PlayTalent(int nCardId) const
+    {
+        (void)nCardId;
+        return false;
+    }
 
 private:
     int m_nForcedDiff = NONE;
     int m_nForcedClass = NONE;
+    std::vector<int> m_vBeadProps;
 };

@@ -1,21 +1,28 @@
 #include "shop/ShopHelper.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <string>
 
 #include "Support/Utility.h"
 #include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
+#include "UI/shop/ShopItemInfoUI.h"
+#include "UI/shop/ShopUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TimeMgr.h"
+#include "engine/ListView.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
 #include "shop/ShopSend.h"
 #include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
+#include "tables/ItemParam.h"
 #include "tables/Shop.h"
+#include "tables/ShopParam.h"
 #include "tables/TableDataMgr.h"
 
 namespace
@@ -39,6 +46,15 @@ void ShowShortage(int nPrompt)
         pLogic->GetPromptHelper()->PromptInfo(static_cast<EPrompt>(nPrompt));
 }
 } // namespace
+
+CShopHelper::~CShopHelper()
+{
+    for (CShopItemInfoUI* pCell : m_vecItemInfo)
+    {
+        pCell->ReleaseUI();
+        pCell->release();
+    }
+}
 
 bool CShopHelper::CheckMoney(ECurrencyType eCurrency, int nAmount)
 {
@@ -237,7 +253,6 @@ void CShopHelper::CheckReflushTaoBao(bool bAsk, EShopType eShop)
 
 void CShopHelper::RefShop(EShopType eShop, bool bAsk, unsigned int nPage)
 {
-    (void)nPage;
     CheckDayFirstFlush(eShop);
     CheckReflushTaoBao(bAsk, eShop);
     m_vecGoodsId.clear();
@@ -250,6 +265,106 @@ void CShopHelper::RefShop(EShopType eShop, bool bAsk, unsigned int nPage)
     {
         m_vecGoodsId.push_back(static_cast<unsigned int>(pShop->GetShopItem(i)));
         m_vecFieldId.push_back(pShop->GetFieldItem(i));
+    }
+    RefTaoBaoUI(eShop, static_cast<int>(nPage));
+}
+
+namespace
+{
+CShopUI* ShopScreen()
+{
+    return Screens() != nullptr ? Screens()->FindUI<CShopUI>(EUIType_ShopUI) : nullptr;
+}
+
+engine::ListView* GoodsList()
+{
+    CShopUI* pScreen = ShopScreen();
+    return pScreen != nullptr ? pScreen->GetGoodsList() : nullptr;
+}
+} // namespace
+
+void CShopHelper::HideAllItem()
+{
+    engine::ListView* pList = GoodsList();
+    for (CShopItemInfoUI* pCell : m_vecItemInfo)
+    {
+        engine::Widget* pRoot = pCell->GetRootWidget();
+        if (pRoot == nullptr || pRoot->getParent() == nullptr)
+            continue;
+        const int nIndex = pList != nullptr ? pList->getIndex(pRoot) : -1;
+        if (nIndex >= 0)
+            pList->removeItem(nIndex);
+        else
+            pRoot->removeFromParent();
+    }
+}
+
+CShopItemInfoUI* CShopHelper::CreateItemInfoUI()
+{
+    CShopItemInfoUI* pCell = new CShopItemInfoUI();
+    if (!pCell->InitCell())
+    {
+        pCell->release();
+        return nullptr;
+    }
+    m_vecItemInfo.push_back(pCell);
+    return pCell;
+}
+
+CShopItemInfoUI* CShopHelper::GetItemInfoUI(int nIndex)
+{
+    if (nIndex < 0)
+        return nullptr;
+    while (static_cast<int>(m_vecItemInfo.size()) <= nIndex)
+    {
+        if (CreateItemInfoUI() == nullptr)
+            return nullptr;
+    }
+    CShopItemInfoUI* pCell = m_vecItemInfo[static_cast<size_t>(nIndex)];
+    engine::ListView* pList = GoodsList();
+    if (pList != nullptr && pCell->GetRootWidget()->getParent() == nullptr)
+        pList->pushBackCustomItem(pCell->GetRootWidget());
+    return pCell;
+}
+
+void CShopHelper::RefTaoBaoUI(EShopType eShop, int nPage)
+{
+    const CShop* pRow = FindRecord<CShop>(TABLE_SHOP, eShop);
+    if (pRow == nullptr)
+        return;
+    HideAllItem();
+    const int nCount = static_cast<int>(std::min(m_vecGoodsId.size(), m_vecFieldId.size()));
+    const long long nFirst = static_cast<long long>(nPage) * GOODS_PER_PAGE - GOODS_PER_PAGE;
+    const long long nLast = std::min<long long>(static_cast<long long>(nPage) * GOODS_PER_PAGE, nCount);
+    CShopItemInfoUI* pCell = nullptr;
+    for (long long i = std::max<long long>(nFirst, 0); i < nLast; ++i)
+    {
+        pCell = GetItemInfoUI(static_cast<int>((i - nFirst) / 2));
+        if (pCell == nullptr)
+            break;
+        pCell->SetPanelVisible(true);
+        const size_t uAt = static_cast<size_t>(i);
+        pCell->SetItem(FindRecord<CShopParam>(TABLE_SHOP_PARAM, static_cast<int>(m_vecGoodsId[uAt])), eShop,
+                       m_vecFieldId[uAt], static_cast<int>((i - nFirst) % 2));
+    }
+    if (pCell != nullptr && nLast % 2 == 1)
+        pCell->isHideTwoPanel();
+
+    CShopUI* pScreen = ShopScreen();
+    if (pScreen == nullptr)
+        return;
+    const int nPageCount = nCount / GOODS_PER_PAGE + (nCount % GOODS_PER_PAGE != 0 ? 1 : 0);
+    pScreen->SetPageInfo(nPage, nPageCount, eShop);
+    const ECurrencyType eShow = static_cast<ECurrencyType>(pRow->GetBuyMoneyType());
+    pScreen->SetBalance(GetCurreyImage(eShow), GetCurrey(eShow, 0));
+}
+
+void CShopHelper::RefOverCount()
+{
+    for (CShopItemInfoUI* pCell : m_vecItemInfo)
+    {
+        pCell->RefOverCount(CShopItemInfoUI::HALF_LEFT);
+        pCell->RefOverCount(CShopItemInfoUI::HALF_RIGHT);
     }
 }
 
@@ -296,4 +411,12 @@ std::string CShopHelper::GetCurreyImage(ECurrencyType eCurrency) const
     if (pConfig == nullptr || nIndex < 0 || nIndex >= 7)
         return std::string();
     return pConfig->GetString(ICONS[nIndex]);
+}
+
+std::string CShopHelper::GetGoodsCoinImage(const CShopParam& goods) const
+{
+    if (goods.GetCurrencyType() != CURRENCY_ITEM)
+        return GetCurreyImage(goods.GetCurrencyType());
+    const CItemParam* pExchange = FindRecord<CItemParam>(TABLE_ITEM, static_cast<int>(goods.GetCostItem()));
+    return pExchange != nullptr ? pExchange->GetIcon() : std::string();
 }

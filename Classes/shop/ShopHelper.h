@@ -9,6 +9,9 @@
 
 // Refresh schedule of the shops and money checks before a purchase. The refresh points
 // come from configuration string 32: a "|" list of configuration rows, each "hour|minute".
+class CShopItemInfoUI;
+class CShopParam;
+
 class CShopHelper
 {
 public:
@@ -22,6 +25,9 @@ public:
     };
 
     CShopHelper() = default;
+    virtual ~CShopHelper();
+    CShopHelper(const CShopHelper&) = delete;
+    CShopHelper& operator=(const CShopHelper&) = delete;
 
     void SetShopEntry(int nEntry) { m_nShopEntry = nEntry; }
     int GetShopEntry() const { return m_nShopEntry; }
@@ -47,9 +53,25 @@ public:
     void CheckDayFirstFlush(EShopType eShop);
     // With bAsk, asks the server for the goods of a shop that has none or is stale.
     void CheckReflushTaoBao(bool bAsk, EShopType eShop);
-    // Prepares the shop's goods for drawing: the day check, the refresh check, then its goods
-    // and field ids in field order (left empty without the shop's row).
+    // The day check, the refresh check, then the shop's goods and field ids in field order
+    // (left empty without the shop's row) and the page drawn into the shop screen.
     void RefShop(EShopType eShop, bool bAsk, unsigned int nPage);
+
+    // --- drawing into the shop screen's goods list (20 goods a page, two a cell)
+
+    static constexpr int GOODS_PER_PAGE = 20;
+
+    // Takes every cell out of the goods list; the cells stay for reuse.
+    void HideAllItem();
+    // The cell of that index, made when past the cells made so far; a kept cell that is out
+    // of the list goes back into it. Null without the cell template.
+    CShopItemInfoUI* GetItemInfoUI(int nIndex);
+    int GetItemInfoCount() const { return static_cast<int>(m_vecItemInfo.size()); }
+    // Fills the page's cells from the goods prepared by RefShop, then the screen's page line,
+    // shop and balance. Nothing without the shop's row.
+    void RefTaoBaoUI(EShopType eShop, int nPage);
+    // Every cell's units left, both halves.
+    void RefOverCount();
     const std::vector<unsigned int>& GetGoodsIds() const { return m_vecGoodsId; }
     const std::vector<unsigned int>& GetFieldIds() const { return m_vecFieldId; }
 
@@ -58,6 +80,9 @@ public:
     uint64_t GetCurrey(ECurrencyType eCurrency, int nItem) const;
     // The icon picture of a currency; "" outside 1 to 7.
     std::string GetCurreyImage(ECurrencyType eCurrency) const;
+    // The price icon of a goods row: its exchange item's picture for currency 3, else the
+    // currency's icon.
+    std::string GetGoodsCoinImage(const CShopParam& goods) const;
 
     // Whether the player holds the amount in that currency; when short, the currency's
     // shortage tip (none for rune, whose callers offer the recharge, nor for items). False
@@ -65,6 +90,7 @@ public:
     bool CheckMoney(ECurrencyType eCurrency, int nAmount);
 
 private:
+    CShopItemInfoUI* CreateItemInfoUI();
     void FindFlushTime();
     void SetFlushTime();
 
@@ -74,4 +100,5 @@ private:
     std::vector<int> m_vecFlushMinute;
     std::vector<unsigned int> m_vecFlushTime;
     int m_nShopEntry = 0;
+    std::vector<CShopItemInfoUI*> m_vecItemInfo;
 };

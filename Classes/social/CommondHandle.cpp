@@ -9,6 +9,7 @@
 
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "Support/TextFormat.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenStarRankUI.h"
@@ -21,6 +22,7 @@
 #include "UI/main/MainSecondaryUI.h"
 #include "UI/main/MainUI.h"
 #include "UI/main/MsgLevelUpUI.h"
+#include "UI/shop/TouchGoldUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
@@ -60,6 +62,9 @@ const unsigned short TEXT_BYTES = 1024;
 const unsigned short MIN_NOTICE = 8;
 const unsigned short MIN_PARAM = 1;
 const unsigned short REPLY_BUY_THEW = 30117;
+const int TEXT_GOLD_GAINED = 256;
+const float GOLD_WORD_DELAY = 0.1f;
+const engine::Color3B GOLD_WORD_COLOUR(255, 255, 0);
 const unsigned short REPLY_BUY_THEW_FAILURE = 30118;
 const unsigned short REPLY_BATTLE_QUEUE = 30120;
 const unsigned short REPLY_ERROR_RECEIPT = 30121;
@@ -73,6 +78,7 @@ const unsigned short REPLY_STAR_RANK = 30130;
 const unsigned short STAR_RANK_OWN_BYTES = 8;
 const unsigned short REPLY_OPEN_CLOSE = 30131;
 const unsigned short REPLY_RESET_FUBEN_TIMES = 30132;
+const unsigned short REPLY_NOVICE_QUESTION_NUM = 30133;
 const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
@@ -346,6 +352,7 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_STAR_RANK, &CCommondHandle::SendGetFubenStarRankData);
     RegistHandle(REPLY_OPEN_CLOSE, &CCommondHandle::UpdatOpenClose);
     RegistHandle(REPLY_RESET_FUBEN_TIMES, &CCommondHandle::FubenResetTimesSucceed);
+    RegistHandle(REPLY_NOVICE_QUESTION_NUM, &CCommondHandle::UpdateNoviceQuestionSucceed);
     RegistHandle(REPLY_BUY_GOLD, &CCommondHandle::BuyGoldSucceed);
     RegistHandle(REPLY_BUY_GOLD_FAILURE, &CCommondHandle::BuyGoldFailure);
     // A server push or the answer to a request sent without the wait panel: the panels of
@@ -560,6 +567,14 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
             pGold->AddTouchGoldData(nBought, nRuneSpent, nGained, nMultiple);
         pData->SetSlot(CDynamicData::SLOT_GOLD_BUY, nBought);
     }
+    if (CTouchGoldUI* pGoldUI = FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI))
+    {
+        pGoldUI->RefreshConversionInfo();
+        if (Tables() != nullptr)
+            pGoldUI->PlayFlyWorld(GOLD_WORD_DELAY,
+                                  CTextFormat::Format(Tables()->GetConfigText(TEXT_GOLD_GAINED), {nGained}),
+                                  GOLD_WORD_COLOUR);
+    }
     ShowPanelDirect(EUIType_TouchGoldUI);
     return true;
 }
@@ -686,6 +701,19 @@ bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned i
     if (!pack.IsOk())
         return Refuse(__func__, "short body");
     pConfig->SetServerSwitch(nFirst, nSecond, nThird);
+    return true;
+}
+
+bool CCommondHandle::UpdateNoviceQuestionSucceed(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                                 void* pBody, unsigned short uLength)
+{
+    CPlayer* pPlayer = ThePlayer();
+    int nCount = 0;
+    if (!CHandleBase::IsReplyBody(uId, REPLY_NOVICE_QUESTION_NUM, pBody, uLength) || pPlayer == nullptr ||
+        !PopOneInt(__func__, pBody, uLength, nCount))
+        return false;
+    EndTime(ETimeLogType_UpdateNoviceQuestionNum, __func__, __LINE__);
+    pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS, nCount);
     return true;
 }
 

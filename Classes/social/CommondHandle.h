@@ -72,6 +72,9 @@ public:
     // 30131: the three server switches, kept as sent.
     static bool UpdatOpenClose(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30133: i32 novice questions answered, into player number slot 42.
+    static bool UpdateNoviceQuestionSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                            unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30132: i32 rune, i32 dungeon resets today; the current stage's entries back to 0.
     static bool FubenResetTimesSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                        unsigned int uWordB, void* pBody, unsigned short uLength);

@@ -24,6 +24,7 @@ const unsigned short REQUEST_BATTLE_QUEUE = 159;
 const unsigned short REQUEST_FUBEN_STAR_RANK = 165;
 const unsigned short REQUEST_CPA_LOG = 164;
 const unsigned short REQUEST_RESET_FUBEN_TIMES = 166;
+const unsigned short REQUEST_UPDATE_NOVICE_QUESTION_NUM = 167;
 const unsigned short REQUEST_GET_TASK_DATA = 160;
 const unsigned short REQUEST_GET_TASK_REWARD = 161;
 const unsigned short REQUEST_CHAT_ON_OFF = 269;
@@ -128,6 +129,12 @@ bool CCommondSend::BuyThew()
 bool CCommondSend::SendGetFubenStarRank()
 {
     return SendFiller(REQUEST_FUBEN_STAR_RANK, ETimeLogType_FubenStarRank, __func__, __LINE__);
+}
+
+bool CCommondSend::UpdateNoviceQuestionNum()
+{
+    return SendFiller(REQUEST_UPDATE_NOVICE_QUESTION_NUM, ETimeLogType_UpdateNoviceQuestionNum, __func__,
+                      __LINE__);
 }
 
 bool CCommondSend::SendGetTaskData()

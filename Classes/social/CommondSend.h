@@ -29,6 +29,9 @@ public:
     static bool SendGetTaskData();
     // Request 161, claiming a task's reward: i32 task id, with the wait panel.
     static bool SendGetTaskReward(int nTaskId);
+    // Request 167, the treasure box's novice question was shown (a one-byte filler), with
+    // the wait panel; timed in slot 217.
+    static bool UpdateNoviceQuestionNum();
     // Request 269, the chat switch: i32 on/off (0 when the chat screen opens, 1 when it
     // closes), with the wait panel.
     static bool SendChatOnOff(ETalkOnOffType eValue);

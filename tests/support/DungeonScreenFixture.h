@@ -5,6 +5,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
+#include "support/WidgetTouch.h"
 
 #include "engine/Button.h"
 #include "engine/EventDispatcher.h"
@@ -68,20 +69,7 @@ protected:
     static CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
     static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }
 
-    static void Tap(engine::Widget* pCtrl)
-    {
-        ASSERT_NE(pCtrl, nullptr);
-        const engine::Vec2 at = pCtrl->getWorldPosition();
-        engine::EventDispatcher* pDispatcher = engine::Director::getInstance()->getEventDispatcher();
-        pDispatcher->injectTouchBegan(1, at);
-        pDispatcher->injectTouchEnded(1, at);
-    }
+    static void Tap(engine::Widget* pCtrl) { testsupport::TapWidget(pCtrl); }
     // A text's string or a button's title.
-    static std::string TextOf(const engine::Widget* pWidget)
-    {
-        if (auto* pButton = dynamic_cast<const engine::Button*>(pWidget))
-            return pButton->getTitleText();
-        auto* pText = dynamic_cast<const engine::Text*>(pWidget);
-        return pText != nullptr ? pText->getString() : "<none>";
-    }
+    static std::string TextOf(const engine::Widget* pWidget) { return testsupport::WidgetText(pWidget); }
 };

@@ -1,6 +1,8 @@
 #include "support/FightRoundFixture.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/ArmatureDataManager.h"
@@ -17,6 +19,7 @@
 #include "UI/battle/StandUI.h"
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerUI.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/ConAnswerBuffMgr.h"
@@ -32,6 +35,7 @@
 #include "tables/ConfigInfo.h"
 #include "tables/FlyWord.h"
 #include "tables/FubenBase.h"
+#include "tables/SceneStandData.h"
 #include "tables/SkillEffect.h"
 #include "tables/UIConfig.h"
 
@@ -165,7 +169,10 @@ void FightRoundTest::WriteLayouts()
     m_res.writeFile("UI/StandUI.ExportJson", StandLayout());
     const std::string strPlain = R"({"root": {"class": "Layout", "tag": 1, "width": 640, "height": 960}})";
     m_res.writeFile("UI/FubenDialogue.ExportJson", strPlain);
-    m_res.writeFile("UI/AnswerUI.ExportJson", strPlain);
+    // The answer screen on the repository's own layout.
+    std::ifstream answer(std::string(TEST_SOURCE_DIR) + "/res/UI/AnswerUI.ExportJson");
+    m_res.writeFile("UI/AnswerUI.ExportJson",
+                    std::string(std::istreambuf_iterator<char>(answer), std::istreambuf_iterator<char>()));
 }
 
 void FightRoundTest::FillTables()
@@ -224,6 +231,9 @@ void FightRoundTest::FillTables()
         pStand->SetHeroStandCard(place);
     }
     CFubenBase* pStage = AddStage(STAGE);
+    // Without its stand record a stage's rounds load no enemy.
+    // Round 0 stands on the heroes' layout, which gives the heroes a place to cast from.
+    AddRecord<CSceneStandData>(TABLE_SCENE_STAND, STAGE)->SetRound(0, 100, CStandUI::GetHeroStandLayout(2));
     pStage->SetSceneType(1);
     pStage->SetMap(STAGE_MAP);
     pStage->SetGradeMax(10);
@@ -305,6 +315,10 @@ void FightRoundTest::Answer(const std::vector<int>& vHeroes)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     pLogic->GetPerAnswerCardEffectMgr()->ClearDizzinessCard();
+    // The chosen bead holds every element, so each hero given steps out to cast from the row.
+    if (CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI))
+        pAnswer->SetChosenProp(7);
+    Stand()->SaveHeroCardSizePosInfo();
     Fight().SetExchangeCount(Fight().GetExchangeCount() + 1);
     Fight().IncHeroCardAngerNums();
     const int nHits = pLogic->GetConAnswerBuffMgr()->GetDoubleHitNums(1);

@@ -20,7 +20,9 @@ class Widget;
 
 // The battle scene with the hero and monster panels (screen type 5).
 class CCardUI;
+class CCardWholeBodyUI;
 class CEffectCombinEvent;
+class CStandCard;
 class CFlyWordEffectCombin;
 
 class CStandUI : public CUIBase
@@ -66,6 +68,8 @@ public:
     static const int TEXT_STREAK_SECOND = 157;
     // Hero stand layouts by the line-up's card count 1 to 6.
     static int GetHeroStandLayout(int nCardCount);
+    // The opponent's stand layouts by its card count 1 to 5 (205 down to 201; 0 otherwise).
+    static int GetPvpStandLayout(int nCardCount);
 
     CStandUI();
     ~CStandUI() override;
@@ -78,6 +82,37 @@ public:
 
     // Places the heroes by the stand layout of the line-up's card count.
     void LoadPlayerStandPos();
+    // Places the monsters by a stand layout (the round's stand id), or the opponent's cards
+    // by the layout of their count.
+    void LoadMobStandPos(int nLayout);
+    void LoadPvpMobStandPos(int nCount);
+    int GetMobStandLayout() const { return m_nMobStandLayout; }
+    int GetHeroStandLayoutId() const { return m_nHeroStandLayout; }
+    // A panel to its place (and its scale, when asked); the slot's card widget is made once.
+    void SetCardInfo(const CStandCard* pPlace, engine::Widget* pPanel, bool bScale);
+    // The stand place of the slot in the layout row; null when either is missing.
+    static const CStandCard* GetStandInfo(int nLayout, int nPos);
+    engine::Vec2 GetInitCardPos(int nPos) const;
+    // The monster widget on a monster slot's panel; null elsewhere or before.
+    CCardWholeBodyUI* FindMonsterCardInfo(int nPos) const;
+    // Card pictures: the monster's armature or full-body picture, the hero's head and stars,
+    // the bar backgrounds and element pictures; nothing for a missing widget or record.
+    void SetCardPictureByID(int nCardId, int nPos);
+    void SetCardPicture(int nPos);
+    void SetCardHead(int nPos);
+    void SetCardStart(int nPos);
+    bool SetPlayerBloodBgPic(int nCardId, int nPos);
+    bool SetMobBloodPic(int nCardId, int nPos);
+    bool SetMobPropertyPic(int nCardId, int nPos);
+    static int GetCardPropByItemID(int nCardId);
+    // Stars 0 to 5 of a monster slot's star row; -1 takes the record's first stars. At most
+    // six are shown.
+    void ShowMobStarLevel(int nCardId, int nPos, int nStars);
+    // One monster slot's panel and the monster container become visible; false outside 7 to 11.
+    bool OpenStandUI(int nPos);
+    void SetActivityRound(int nRound);
+    // The hero's waiting place, saved when the heroes came in.
+    engine::Vec2 getPlayerCardOrignPosition(int nPos) const;
     void SetSee(bool bSee);
     void ShowExitBtn(bool bShow);
     // The element-restraint chart; null when the layout lacks it.
@@ -95,6 +130,7 @@ public:
     void SetActivityShow(bool bShow);
     void SetActivityTime(float fSeconds) { m_fActivityTime = fSeconds; }
     float GetActivityTime() const { return m_fActivityTime; }
+    // The activity countdown runs while the mark is set.
     void SetActivityFight(int nMark) { m_nActivityFight = nMark; }
     int GetActivityFight() const { return m_nActivityFight; }
     // The hero widget on the panel of a hero slot (made when the heroes are placed); null
@@ -196,8 +232,82 @@ public:
     void RestoreAfterPlayerAttackEx();
     // Every hero panel back to its waiting place (after the move time when animated).
     void RestoreHeroCardAfterFight(bool bAnimate);
-    // The monsters' layout of a fight state: 1 choosing, 3 fighting, 4 anger skill.
-    void SetMobStandInfo(int nState) { m_nMobStandState = nState; }
+    // --- the exchange moves
+    // The heroes walk in along the hero-entry row of the line-up's card count, then all
+    // drop into their waiting places, whose end moves the answer screen's beads in.
+    void HeroShowRules();
+    void AllHeroMoveDown();
+    void PlayActionCallBack(int nId);
+    void AllHeroMoveDownCallBack(int nId);
+    // The hero-entry row of a line-up card count 1 to 6 (rows 5, 4, 3, 2, 1, 17; 0 otherwise).
+    static int GetHeroAppearRow(int nCardCount);
+    // The heroes rise after the bead choice, those of the bead's set further.
+    void MoveUpHeroCardAfterChoseProp(int nProp);
+    void PlaySelectedCardEffect(int nProp);
+    // The heroes drop into the fight after the answer (a move of duration 0 after the move
+    // time), those of the bead's set further.
+    void MoveDownHeroCardEnterFight(int nDrop, int nProp);
+    // After the answer's effect: every hero panel moves down; the sixth move's end starts
+    // the exchange.
+    void MoveDownHeroCardOnAnswerEffectDone(int nDrop);
+    // The exchange starts: the skill trigger's uses, both sides' buffs, the staged attacks.
+    void OnMoveDownHeroCardAedEnd(int nId);
+    // --- set pieces
+    // The first exchange's fight-begin effect (153 for an activity stage with an activity
+    // type, else 128); its end opens the bead choice unless a boss or opponent talent starts.
+    // False when it cannot be played.
+    bool PlayFightBeginEffect();
+    void PlayFightBeginEffectCallBack(int nId);
+    bool PlayBossAnswerTalent();
+    void PlayBossFallEndEffect(int nPos);
+    // The round wave (nothing starts it): effect 156, a wait, the round number's words.
+    void PlayFightBeginEffectWaitEffectCallBack(int nId);
+    void PlayBattleWaveEffectCallBack(int nId);
+    void PlayBattleWaveEffectWaitEffectCallBack(int nId);
+    void PlayBattleWaveLeftActionCallBack(int nId);
+    void PlayBattleWaveRightActionCallBack(int nId) { (void)nId; }
+    void PlayBattleWaveLeftActionWaitEffectCallBack(int nId);
+    // The treasure box between two rounds: its effect, the question drawn, the author head's
+    // action whose end asks the question over the falling box.
+    void PlayAppearTreaBoxEffect();
+    bool SetViewAuthorHead(const std::string& strHead);
+    void OnAuthorHeadEffectStart(int nId);
+    void OnAuthorHeadEffectEnd(int nId);
+    void ShowTreaBoxSprite();
+    void RemoveTreaBoxSprite();
+    void OnTreaBoxFallEnd(int nId);
+    bool IsTreaBoxShown() const { return m_pTreaBox != nullptr; }
+    // The battle manager's treasure-box index: 0 the first box, any other value the second.
+    int GetTreaBoxIndex() const;
+    void RemoveTreaBox() { RemoveTreaBoxSprite(); }
+    // The box's drop after a right answer; its end starts the next round.
+    void PlayRandTreaBoxEffect();
+    // The activity countdown (every frame) and the PvP countdown (every second); each ends
+    // the fight by force when it runs out.
+    void UpDataActivityCountDown(float dt);
+    void showPVPRemainTime();
+    void MoveTime(float dt);
+    void FrameOnMovePerSecond(float dt) override;
+    int GetPvpSeconds() const { return m_nPvpSeconds; }
+    // The running scene into "screenshot.png", then screen 163.
+    bool saveScreenShop();
+    // The casting heroes line up centred over the hero row: the slot's target, (0, 0) for a
+    // hero that does not cast.
+    engine::Vec2 GetHeroCardCastMoveTo(int nPos, int nProp) const;
+    engine::Vec2 GetHeroCardActiveCastMoveTo(int nPos, int nProp) const;
+    // The hero row box, measured once the heroes have come in.
+    void SaveHeroCardSizePosInfo();
+    int GetHeroRowLeft() const { return m_nRowLeft; }
+    int GetHeroRowRight() const { return m_nRowRight; }
+    void SetHeroRowBox(int nLeft, int nRight, int nWidth, int nHeight, int nY);
+    // Undoes the rise after the bead choice at once.
+    void RevertMoveUpHeroCardAfterChoseProp(int nProp);
+    // The monsters' layout of a fight state: 0, 2 stand, 1 choosing, 3 fighting, 4 anger
+    // skill. Living monsters scale and move to their places; the first scale's end restarts
+    // the bobbing.
+    void SetMobStandInfo(int nState);
+    void SetMobStandInfoImme(int nState);
+    void SetMobStandInfoEnd(int nId);
     int GetMobStandInfo() const { return m_nMobStandState; }
     bool IsHeroAway(int nPos) const;
 
@@ -223,9 +333,8 @@ public:
     // Seconds the activity countdown has counted in this fight.
     void SetActivityUseTime(float fSeconds) { m_fActivityUseTime = fSeconds; }
     float GetActivityUseTime() const { return m_fActivityUseTime; }
-    // The scene's timers and marks of a running fight stop; none runs before the scene's
-    // countdowns are built.
-    void ForceExit() {}
+    // The heroes' heads fade back in, the bobbing stops and the treasure box goes.
+    void ForceExit();
     // The combo buff display of the streak panel. Playing a combo effect stops the one
     // before; it plays on the streak anchor at the combo offset (configuration string 148,
     // "x|y"); 0 without the anchor or an effect.
@@ -249,6 +358,10 @@ private:
     engine::Widget* Ctrl(int nTag) const;
     // Makes the slot's hero widget on its panel once.
     void SaveHeroCardInfo(int nPos, engine::Widget* pPanel);
+    void SaveMonsterCardInfo(int nPos, const CStandCard* pPlace, engine::Widget* pPanel);
+    // The place of a monster slot for a fight state in the monster layout; null when none.
+    const CStandCard* MobStatePlace(int nState, int nPos) const;
+    void MoveMobPosTo(const CStandCard* pPlace, engine::Widget* pPanel);
     // The slot's bar and the bars of the panel copies its card actions show.
     void SetBarPercent(int nPos, float fPercent);
     // The enemy slot's round text and background; false when either is missing.
@@ -263,6 +376,17 @@ private:
     int m_nTotalHurt = 0;
     bool m_bGray[HERO_SLOT_COUNT + 1] = {};
     CCardUI* m_pHeroCard[HERO_SLOT_COUNT + 1] = {};
+    CCardWholeBodyUI* m_pMobCard[CARD_SLOT_COUNT + 1] = {};
+    int m_nMobStandLayout = 0;
+    int m_nHeroStandLayout = 0;
+    // The hero row box.
+    int m_nRowLeft = 10000;
+    int m_nRowRight = -10000;
+    int m_nRowCardWidth = 0;
+    int m_nRowCardHeight = 0;
+    int m_nRowY = 0;
+    engine::Vec2 m_ptWaitPlace[HERO_SLOT_COUNT + 1];
+    bool m_bHasWaitPlace[HERO_SLOT_COUNT + 1] = {};
     // Where the hero container stood when the heroes were placed.
     engine::Vec2 m_ptHeroContainerHome;
     bool m_bHasContainerHome = false;
@@ -284,5 +408,7 @@ private:
     CFlyWordEffectCombin* m_pRoundWaveLeft = nullptr;
     CFlyWordEffectCombin* m_pRoundWaveRight = nullptr;
     float m_fActivityUseTime = 0.0f;
+    engine::Node* m_pTreaBox = nullptr;
+    int m_nPvpSeconds = 0;
     int m_nConAnswerEffectId = 0;
 };

@@ -1098,13 +1098,13 @@ void CCardInfoUI::PlayFlyWorld(float fDelay, const std::string& strText, const e
     CAttributeFlyWord* pWord = CAttributeFlyWord::Create(m_pWholeBody->GetRoot(), fDelay, strText);
     if (pWord == nullptr)
         return;
-    pWord->SetLife(ConfigFloat(EConfig_AttrWordLife));
+    pWord->SetLife(ConfigFloat(EConfig_GoldWordLife));
     pWord->SetMove(engine::Vec2(ConfigFloat(EConfig_AttrWordStartX), ConfigFloat(EConfig_AttrWordStartY)),
                    engine::Vec2(ConfigFloat(EConfig_AttrWordEndX), ConfigFloat(EConfig_AttrWordEndY)),
-                   ConfigFloat(EConfig_AttrWordMoveTime), ConfigFloat(EConfig_AttrWordMoveDelay));
-    pWord->SetFade(OpacityByte(ConfigFloat(EConfig_AttrWordFadeFrom)),
-                   OpacityByte(ConfigFloat(EConfig_AttrWordFadeTo)), ConfigFloat(EConfig_AttrWordFadeTime),
-                   ConfigFloat(EConfig_AttrWordFadeDelay));
+                   ConfigFloat(EConfig_GoldWordMoveTime), ConfigFloat(EConfig_GoldWordMoveDelay));
+    pWord->SetFade(OpacityByte(ConfigFloat(EConfig_GoldWordStartOpacity)),
+                   OpacityByte(ConfigFloat(EConfig_GoldWordEndOpacity)),
+                   ConfigFloat(EConfig_GoldWordFadeTime), ConfigFloat(EConfig_GoldWordFadeDelay));
     pWord->SetColor(colour);
     PlayEffectEvent(pWord);
 }

@@ -450,7 +450,7 @@ void CMainUI::OnCardPackage(engine::Ref* pSender, engine::TouchEventType eType)
     if (pLogic != nullptr && pLogic->GetCardUIHelper() != nullptr)
         pLogic->GetCardUIHelper()->m_eCardProperty = CARD_FILTER_ALL;
     if (CItemDetailUI* pDetail = Screens()->CreateItemDetailUI())
-        pDetail->SetMode(0);
+        pDetail->m_nUseExpItem = 0;
     Screens()->ShowPanel(EUIType_CardPackageUI);
 }
 

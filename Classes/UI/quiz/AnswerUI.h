@@ -1,94 +1,389 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "UI/framework/UIBase.h"
 #include "UI/quiz/AnswerTalentItemUI.h"
+#include "UI/quiz/SChangeBeadEffectInfo.h"
 #include "UI/quiz/SQuestion.h"
 #include "player/PropsContainer.h"
 
-// The answer screen of a fight (screen type 6).
+namespace engine
+{
+class Button;
+class ImageView;
+class LoadingBar;
+class Text;
+class Widget;
+} // namespace engine
+
+class CFlyWordEffectCombin;
+class CQuestion;
+
+// The answer screen of a fight (screen type 6): four beads move in, the touched bead's
+// question and options appear against the clock, the answer is judged right, wrong or
+// perfect, the fight is told which heroes strike, and the screen steps aside while the
+// exchange is fought. Lives for one fight.
 class CAnswerUI : public CUIBase
 {
 public:
-    CAnswerUI() = default;
+    static constexpr int BEAD_COUNT = 4;
+    // Answer states; the same numbers are the result effects' combination ids.
+    static constexpr int ANSWER_RIGHT = 104;
+    static constexpr int ANSWER_WRONG = 105;
+    static constexpr int ANSWER_PERFECT = 106;
+    // The action of a bead change by an anger skill.
+    static constexpr int ACTION_SKILL_BEAD_CHANGE = 17;
 
-    // The paid answer tools on the current question, marked with the effect combination
-    // given; the screen holds no question until the quiz fills it.
+    // Layout tags.
+    static const int TAG_ANSWER_AREA = 2;
+    static const int TAG_TOPIC_HOLDER = 3;
+    static const int TAG_MAIN_PANEL = 50;
+    static const int TAG_BEAD_FIRST = 24;
+    static const int TAG_BEAD_NOTE = 1;
+    static const int TAG_BEAD_ELEMENT = 2;
+    static const int TAG_BEAD_CLASS = 3;
+    static const int TAG_BEAD_BG = 4;
+    static const int TAG_TEXT_OPTION_FIRST = 1;
+    static const int TAG_PIC_OPTION_FIRST = 5;
+    static const int TAG_OPTION_PICTURE = 1;
+    static const int TAG_OPTION_RIGHT = 5;
+    static const int TAG_OPTION_WRONG = 6;
+    static const int TAG_TRUE = 762;
+    static const int TAG_FALSE = 758;
+    static const int TAG_BIG_DEC_LEFT = 307;
+    static const int TAG_BIG_DEC_RIGHT = 527;
+    static const int TAG_SMALL_DEC_LEFT = 592;
+    static const int TAG_SMALL_DEC_RIGHT = 593;
+    static const int TAG_TALENT_TEXT_PANEL = 847;
+    static const int TAG_TALENT_ICON_PANEL = 944;
+    static const int TAG_TALENT_TEXT_FIRST = 848;
+    static const int TALENT_TEXT_COUNT = 6;
+    static const int TAG_TALENT_GROUP_FIRST = 945;
+    static const int TALENT_GROUP_COUNT = 4;
+    static const int TAG_TOOLS_PANEL = 1160;
+    static const int TAG_TOPIC_PANEL = 178;
+    static const int TAG_QUESTION_TEXT = 17;
+    static const int TAG_AUTHOR_HEAD = 1328;
+    static const int TAG_QUESTION_PIC = 50;
+    static const int TAG_QUESTION_PIC_BG = 72;
+    static const int TAG_CLASS_DESC = 457;
+    static const int TAG_BAR_FIRST = 73;
+    static const int TAG_BAR_SECOND = 658;
+    static const int TAG_BAR_THIRD = 659;
+    static const int TAG_COUNTDOWN_TEXT = 74;
+    static const int TAG_AUTHOR_FRAME = 765;
+    static const int TAG_AUTHOR_NAME = 766;
+    static const int TAG_ACCURACY = 459;
+
+    CAnswerUI();
+    ~CAnswerUI() override;
+
+    // Binds and, only when binding found every bead, option and true/false button, attaches
+    // the touch listeners; no default click sound.
+    bool InitUI(engine::Widget* pRoot) override;
+    bool ReleaseUI() override;
+    bool DoDataExchange() override;
+    bool DoEventAdd() override;
+    void FrameOnMove(float dt) override;
+    void OnHidePanel() override;
+
+    // --- the paid answer tools (the tools widget and its effects)
     virtual void RemoveTwoWrongResult(int nEffect) { (void)nEffect; }
     virtual void ShowRightResultEffect(int nEffect) { (void)nEffect; }
-    // Hands the exchange over to the fight after the right/wrong and perfect-answer
-    // effects, once per answer; the screen has no question flow to hand over yet.
-    virtual void RWEndContinue() {}
-
-    // The paid answer tool the player chose last.
     void SetATItemType(EATConsItemType eType) { m_eATItemType = eType; }
     EATConsItemType GetATItemType() const { return m_eATItemType; }
     CAnswerTalentItemUI* GetAnswerTalentItemUI() { return &m_AnswerTalentItemUI; }
-
-    // The steps the fight flow asks of the quiz around an exchange. The screen has no
-    // beads, questions or panels of its own until the quiz fills it, so each does nothing.
-    virtual void SetAnswerMainPanelVisible(bool bVisible) { (void)bVisible; }
-    virtual void HeroPropRand() {}
-    virtual void HeroPropRandChosed() {}
-    virtual void RestoreMainPanel() {}
-    virtual void RestoreOtherPanel() {}
-    virtual void HeroMoveCallBack() {}
-    virtual void AnswerStateUseAsEnd() {}
-    virtual void ResetConAnswerBuf() {}
-    // Between rounds and at the fight's end.
-    virtual void HideAllTalentBtn() {}
+    // The talent buttons and the tools become touchable or not; hidden.
+    void SetTalentAndToolsTouchEnable(bool bEnable);
+    virtual void HideAllTalentBtn();
     virtual void StopBossIncDiffEffect() {}
-    virtual void ForceExitFight() {}
+
+    // --- rounds and exchanges
+    // A fight's first exchange comes; no bead chosen.
+    void StartBattleRound();
+    virtual void SetAnswerMainPanelVisible(bool bVisible);
+    // Resets for the next choice and moves the beads in.
+    virtual void HeroMoveCallBack();
+    // The bead choice opens: beads touchable, options not, active skills allowed.
+    void SetBeginFight();
+    // After a skill cast during the answer: the question comes back.
+    virtual void AnswerStateUseAsEnd();
+    virtual void RestoreMainPanel();
+    virtual void RestoreOtherPanel();
+    // Hands the exchange over to the fight, once per answer.
+    virtual void RWEndContinue();
+    virtual void ResetConAnswerBuf();
+    virtual void ForceExitFight();
     // The treasure-box step is over: the next round starts.
-    virtual void FinishRandTreaBoxContinue() {}
+    virtual void FinishRandTreaBoxContinue();
+    // The hero positions that cast their active skill in this exchange.
+    bool FindUseActiveSkillPos(int nPos) const;
+    void InsertUseActiveSkillPos(int nPos);
+    void ClearUseActiveSkillPos() { m_vActiveSkillPos.clear(); }
+    // The overlay's boss-appear effect (111 only plays) and its hand-over step, once a round.
+    void AppearBossEffect(int nPos);
+    void AppearBossEffectCallBack(int nId);
 
-    static constexpr int BEAD_COUNT = 4;
+    // --- touches
+    // Touch of bead b: its start raises the bout counter, its end chooses the bead.
+    void OnBeadTouch(int nBead, engine::TouchEventType eType);
+    void ChoseHeroManage(int nBead);
+    // Text (kind 0) or picture (kind 1) option k (0 to 3) touched.
+    void ChoseTextOrViewAnswer(engine::Widget* pCtrl, int nPos, int nKind);
+    void ClickRight(engine::Ref* pSender, engine::TouchEventType eType);
+    void ClickWrong(engine::Ref* pSender, engine::TouchEventType eType);
+    // A talent button: ignored while no answer talent is in use.
+    void ClickTalent(engine::Ref* pSender, engine::TouchEventType eType);
+    // A random bead, as if touched.
+    void NewbieSelBead();
+    // A hero's anger skill from the screen: the panel moves down, then the skill is fought.
+    void StartActiveSkill(int nPos, int nSkill);
+    // The scripted fight (client state 4) runs.
+    static bool IsPlotState();
 
-    // The exchange's questions, one per bead (0 to 3; other beads are ignored), and the one
-    // being asked, copied from its bead.
+    // --- countdown and judgement
+    void BeginCountDown();
+    void CancelCoutDown();
+    void UpdateCountDown(float dt);
+    void SetShowAnswerTime(bool bShow);
+    int GetCountDownPhase() const { return m_nCountDownPhase; }
+    float GetCountDownElapsed() const { return m_fCountDownElapsed; }
+    float GetCountDownLimit() const { return m_fCountDownLimit; }
+    // The position (0 to 3) whose option value is the right answer; -1 when none.
+    int GetRightAnswerPos() const;
+    // Judges option value v at position 1 to 4 (kind 0 text, 1 picture).
+    void IsRight(int nValue, int nQuestionId, int nPos, int nKind);
+    void FinishAnswer(bool bRight);
+    void AnswerTimeOver();
+    void FinishRandTreaBoxAnswer(bool bRight);
+    void MoveDownMainPanel(int nDy);
+    void MoveDownMainPanelForActiveSkill(int nDy, int nSlot, int nSkill);
+    void MoveDownOtherAnswerPanel() {}
+    bool PlayAnswerPerfectEffect();
+    bool PlayPvpOtherCampPerfectEffect();
+    int GetAnswerState() const { return m_nAnswerState; }
+    int GetConAnswerNum() const { return m_nConAnswerNum; }
+    CFlyWordEffectCombin* GetComboWords() const { return m_pComboWords; }
+    bool IsHandOverDone() const { return m_bHandOverDone; }
+
+    // --- bead colours
+    virtual void HeroPropRand() { HeroPropRandEx(); }
+    void HeroPropRandEx();
+    virtual void HeroPropRandChosed();
+    void PlotHeroPropRand();
+    bool BossTalentPropRandChose();
+    static int GetBeadInitRandProp(const std::vector<int16_t>& vWeights);
+    static int RandPropOneColorNum(const class CFubenBase* pStage);
+    void RandSingleColor();
+    void LoadBeadPicture(int nBead);
+    // Up to nCount beads (1 to 4) take sets of the list, with the change animation.
+    void ChangeBeadProp(const std::vector<int>& vSets, int nCount, int nAction);
+    void ChoseMaxHurtBead();
+    // The four beads' backgrounds start spinning (once, when the controls are bound).
+    void PlayBeadBgRotation();
+    void StopRecommendEffect();
+    int GetBeadProp(int nBead) const;
+    void SetBeadProp(int nBead, int nProp);
+    int GetRecommendBead() const { return m_nRecommendBead; }
+    const SChangeBeadEffectInfo& GetChangeBeadInfo(int nBead) const;
+    int GetRunningBeadChanges() const { return static_cast<int>(m_setBeadChange.size()); }
+
+    // --- question display
+    void ShowQuestContent(int nBead);
+    void ShowChose(int nBead);
+    void AnswerOptionIn();
+    void AppearOptionTime(int nBead);
+    // Moves the control along entry n of a move rule; null when it cannot move.
+    int ProblemShowRule(int nEntry, int nRule, engine::Widget* pCtrl);
+    void ChoseHeroPicMoveOut();
+    void MoveUpTopicPanel();
+    void MoveDownTopicPanel(bool bAnimate);
+    void SetTopicPanelVisible(bool bVisible);
+    void SmallDecMoveIn();
+    void SmallDecMoveOut(bool bAnimate);
+    void BigDecMoveIn();
+    void BigDecMoveOut();
+    void RightWrongMoveIn(bool bAnimate);
+    void RightWrongMoveOut(bool bAnimate);
+    // The author head picture of the bead's question in the question or novice table; null
+    // when the record is missing.
+    const char* GetAuthorHead(int nBead) const;
+    const char* GetNoviceAuthorHead(int nBead) const;
+    void SetTextVisible(bool bVisible);
+    void SetViewContentVisible(bool bVisible);
+    void HideAnswerText(int nPos);
+    void HideAnswerView(int nPos);
+    void HideAllRightWrongPic();
+    void HideAllAnswerHero();
+    void SetAnswerBtnTouchEnable(bool bEnable);
+    void SetRightWrongTouchEnable(bool bEnable);
+
+    // --- the exchange's questions, one per bead (0 to 3; other beads are ignored)
     virtual void SetQuestion(const SQuestion& question, int nBead);
     void SetCurQuestion(int nBead);
     const SQuestion& GetQuestion(int nBead) const;
     const SQuestion& GetCurQuestion() const { return m_CurQuestion; }
-
-    // The bead touched for the current exchange (-1 none) and its element set (1 to 7).
     int GetChosenBeadIndex() const { return m_nChosenBeadIndex; }
     void SetChosenBeadIndex(int nBead) { m_nChosenBeadIndex = nBead; }
+    // The chosen bead's element set (1 to 7).
     int GetChosenProp() const { return m_nChosenProp; }
     void SetChosenProp(int nProp) { m_nChosenProp = nProp; }
-    // The battle scene's treasure box asks the current question.
     bool IsTreaBoxQuestion() const { return m_bTreaBoxQuestion; }
     void SetTreaBoxQuestion(bool bTreaBox) { m_bTreaBoxQuestion = bTreaBox; }
-
-    // A bead's class picture (beads 0 to 3).
     virtual void SetAnswerTypePic(const std::string& strPicture, int nBead);
     const std::string& GetAnswerTypePic(int nBead) const;
-    // A talent changed the bead's class: the bead shows its new class picture.
+    // A talent changed the bead's class: the class picture turns to the new class.
     virtual void PlayQuesTypeMoveOutAction(int nBead, int nClass, int nAction);
-    virtual void SetPropBeadWidgetTouchEnable(bool bEnable) { m_bBeadTouchEnabled = bEnable; }
+    virtual void SetPropBeadWidgetTouchEnable(bool bEnable);
     bool IsPropBeadWidgetTouchEnabled() const { return m_bBeadTouchEnabled; }
-    // A question stays open while an anger skill is cast during it.
+
+    // --- public state the battle scene reads and writes
+    // Answering open / bead choice open.
+    bool IsCanAnswer() const { return m_bCanAnswer; }
+    void SetCanAnswer(bool b) { m_bCanAnswer = b; }
+    bool IsBeadChoiceOpen() const { return m_bCanChose; }
+    void SetBeadChoiceOpen(bool b) { m_bCanChose = b; }
+    // A skill was cast during the answer.
     bool IsQuestionOpen() const { return m_bQuestionOpen; }
     void SetQuestionOpen(bool bOpen) { m_bQuestionOpen = bOpen; }
-    // Seconds spent answering in the current round.
+    bool IsTopicPanelUp() const { return m_bTopicUp; }
+    // The fight's cumulative answer time in seconds.
     void SetAnswerTime(float fSeconds) { m_fAnswerTime = fSeconds; }
     float GetAnswerTime() const { return m_fAnswerTime; }
     // The tutorial holds the answer clock while it explains.
     void PauseCountDown(bool bPause) { m_bCountDownPaused = bPause; }
     bool IsCountDownPaused() const { return m_bCountDownPaused; }
 
+    // End callbacks of the screen's timed steps.
+    void OnBeadMoveInEnd(int nId);
+    void OnOptionMoveInEnd(int nId);
+    void OnAppearOptionTimeEnd(int nId);
+    void OnTopicPanelUpEnd(int nId);
+    void OnRightWrongMoveInEnd(int nId);
+    void OnRightWrongMoveOutEnd(int nId);
+    void OnRightWrongEffectEnd(int nId);
+    void OnComboWait(int nId);
+    void OnTreaBoxAnswerEffectEnd(int nId);
+    void OnChangeBeadStage1End(int nId);
+    void OnChangeBeadStage2End(int nId);
+    void OnChosenHeroTrigger(int nId);
+    void OnChosenHeroArrive(int nId);
+    void OnChosenHeroEffectEnd(int nId);
+    void OnActiveSkillMovePanelEnd(int nId);
+    void OnClassPictureOutEnd(int nId);
+    void OnClassPictureInEnd(int nId);
+
 private:
+    // The current question's record in the table it was drawn from; null when missing.
+    const CQuestion* FindQuestionRecord(int nQuestionId) const;
+    bool ReadsNoviceTable() const;
+    engine::Widget* Bead(int nBead) const;
+    engine::Widget* TextOption(int nPos) const;
+    engine::Widget* PicOption(int nPos) const;
+    static engine::Widget* Child(engine::Widget* pParent, int nTag);
+    void ShowOptionMark(engine::Widget* pOption, int nTag, bool bShow);
+    void MoveOptions(int nTouched, int nRight, int nKind);
+    void PlayRightWrongEffect(bool bRight);
+    void PlayAnswerPerfectEffectText();
+    void OpenAnswering();
+    void OpenBeadChoiceUnlessTalent();
+    bool IsPvpFight() const;
+    int StageKind() const;
+    void StartBeadChange(int nBead, int nAction);
+    void ChangeBeadStage2(int nBead);
+    void ChangeBeadEnd(int nBead);
+    void SetClassPictureFromSelection(int nBead);
+    void PlayChosenHeroEffect(int nPos);
+    // The first matching hero's effect arrived: the question rises with the heroes, once.
+    void ChosenHeroArrive();
+    // Both true/false buttons to their points; the end callback once both moves ended.
+    void MoveRightWrong(const engine::Vec2& ptTrue, const engine::Vec2& ptFalse, bool bAnimate,
+                        void (CAnswerUI::*pEnd)(int));
+
     EATConsItemType m_eATItemType = EATConsItemType_None;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
+    CFlyWordEffectCombin* m_pComboWords;
     SQuestion m_aQuestion[BEAD_COUNT];
     SQuestion m_CurQuestion;
     std::string m_aTypePic[BEAD_COUNT];
+    int m_aBeadProp[BEAD_COUNT] = {1, 2, 3, 1};
+    SChangeBeadEffectInfo m_aChangeInfo[BEAD_COUNT];
+    int m_aChangeAction[BEAD_COUNT] = {};
     int m_nChosenBeadIndex = -1;
     int m_nChosenProp = 0;
+    int m_nFirstMatchPos = 0;
+    int m_nAnswerState = 0;
+    float m_fCountDownElapsed = 0.0f;
+    int m_nCountDownPhase = 0;
+    float m_fCountDownLimit = 0.0f;
+    float m_fAnswerTime = 0.0f;
+    int m_nConAnswerNum = 0;
+    int m_nRecommendBead = -1;
+    int m_nRecommendEffect = 0;
+    int m_nRightWrongEffect = 0;
+    bool m_bFirstExchange = false;
+    bool m_bCountDownPaused = false;
+    bool m_bCanAnswer = false;
+    bool m_bCanChose = false;
+    bool m_bTopicUp = false;
+    bool m_bQuestionOpen = false;
+    bool m_bHandOverDone = false;
     bool m_bTreaBoxQuestion = false;
     bool m_bBeadTouchEnabled = true;
-    bool m_bQuestionOpen = false;
-    float m_fAnswerTime = 0.0f;
-    bool m_bCountDownPaused = false;
+    bool m_bPvpPerfectPrepared = false;
+    // The opponent's perfect effects started; their end hands the exchange over.
+    bool m_bWaitOtherPerfect = false;
+    bool m_bBossAppearDone = false;
+    std::vector<int> m_vActiveSkillPos;
+    std::set<int> m_setBeadMoveIn;
+    std::map<int, int> m_mapBeadMove; // running bead move-in id -> bead
+    std::set<int> m_setOptionMoveIn;
+    std::set<int> m_setRightWrongMove;
+    std::set<int> m_setBeadChange;
+    bool m_bChosenHeroTriggered = false;
+    bool m_bChosenHeroArrived = false;
+    std::map<int, int> m_mapChangeStage1; // running action id -> bead
+    std::map<int, int> m_mapChangeStage2;
+    std::map<int, int> m_mapClassChange; // running class-picture action id -> bead
+    int m_aClassAction[BEAD_COUNT] = {};
+    int m_nOptionBead = 0;
+    int m_nActiveSlot = 0;
+    int m_nActiveSkill = 0;
+
+    engine::Widget* m_pAnswerArea = nullptr;
+    engine::Widget* m_pTopicHolder = nullptr;
+    engine::Widget* m_pMainPanel = nullptr;
+    engine::Widget* m_pBead[BEAD_COUNT] = {};
+    engine::Widget* m_pTextOption[BEAD_COUNT] = {};
+    engine::Widget* m_pPicOption[BEAD_COUNT] = {};
+    engine::Widget* m_pTrue = nullptr;
+    engine::Widget* m_pFalse = nullptr;
+    engine::Widget* m_pBigDecLeft = nullptr;
+    engine::Widget* m_pBigDecRight = nullptr;
+    engine::Widget* m_pSmallDecLeft = nullptr;
+    engine::Widget* m_pSmallDecRight = nullptr;
+    engine::Widget* m_pTalentTextPanel = nullptr;
+    engine::Widget* m_pTalentIconPanel = nullptr;
+    engine::Widget* m_pToolsPanel = nullptr;
+    engine::Widget* m_pTopicPanel = nullptr;
+    engine::Text* m_pQuestionText = nullptr;
+    engine::ImageView* m_pAuthorHead = nullptr;
+    engine::ImageView* m_pQuestionPic = nullptr;
+    engine::Widget* m_pQuestionPicBg = nullptr;
+    engine::Text* m_pClassDesc = nullptr;
+    engine::LoadingBar* m_pBar[3] = {};
+    engine::Text* m_pCountDownText = nullptr;
+    engine::Widget* m_pAuthorFrame = nullptr;
+    engine::Text* m_pAuthorName = nullptr;
+    engine::Text* m_pAccuracy = nullptr;
+    float m_fTrueX = 0.0f;
+    float m_fFalseX = 0.0f;
+    float m_fBigDecLeftX = 0.0f;
+    float m_fBigDecLeftY = 0.0f;
+    float m_fBigDecRightX = 0.0f;
+    float m_fTopicHomeY = 0.0f;
 };
