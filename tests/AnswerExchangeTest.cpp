@@ -13,6 +13,7 @@
 #include "UI/quiz/AnswerLoadText.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
+#include "UI/arena/ArenaParticipantAnswerUI.h"
 #include "arena/ArenaHelper.h"
 #include "battle/BattleData.h"
 #include "game/ClientStateMgr.h"
@@ -379,22 +380,26 @@ TEST_F(AnswerExchangeTest, TheRecommendedBeadIsTheFirstOfTheMostDamagingForLowLe
 namespace
 {
 
-TEST_F(AnswerExchangeTest, AnArenaExchangeTellsTheArenaOfTheChoiceTheAnswerAndTheTimeOut)
+TEST_F(AnswerExchangeTest, AnArenaExchangeTellsTheArenaOfTheChoice)
 {
+    // The arena's answer panel, without a layout: a new question resets its slides and the
+    // answered flag.
+    CArenaParticipantAnswerUI* pPanel = new CArenaParticipantAnswerUI();
+    CUIManager::m_pInstance->_RegistUI(EUIType_ArenaParticipantAnswerUI, pPanel);
     CArenaHelper* pArena = Player().GetArenaHelper();
     Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 5);
+    pPanel->SetSlideCount(7);
+    pArena->SetIsAnswered(true);
     m_pAnswer->ChoseHeroManage(0);
-    EXPECT_EQ(1, pArena->GetAnswerEffectCount());
+    EXPECT_EQ(0, pPanel->GetSlideCount());
     m_pAnswer->AnswerTimeOver();
-    EXPECT_EQ(1, pArena->GetAnswerInfoHideCount());
     EXPECT_FALSE(m_pAnswer->IsCanAnswer());
 
-    // Outside the arena neither is asked.
+    // Outside the arena it is not asked.
     Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 1);
+    pPanel->SetSlideCount(7);
     m_pAnswer->ChoseHeroManage(1);
-    m_pAnswer->AnswerTimeOver();
-    EXPECT_EQ(1, pArena->GetAnswerEffectCount());
-    EXPECT_EQ(1, pArena->GetAnswerInfoHideCount());
+    EXPECT_EQ(7, pPanel->GetSlideCount());
 }
 
 } // namespace

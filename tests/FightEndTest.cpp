@@ -29,12 +29,14 @@
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
+#include "arena/AnswerParam.h"
 #include "arena/ArenaHelper.h"
 #include "arena/FinalMgr.h"
 #include "arena/TrialCom.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleSend.h"
 #include "core/MsgParam.h"
+#include "core/ObjectPoolMgr.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameNetMgr.h"
 #include "player/BattleQueue.h"
@@ -395,6 +397,8 @@ TEST_F(FightEndTest, TournamentDefeatWithContinuesLeftOffersTheContinue)
 TEST_F(FightEndTest, ArenaRoundWonShowsTheRankingAndStoresTheAnswers)
 {
     EnterFight(STAGE_ARENA);
+    CObjectPoolMgr::m_pInstance = new CObjectPoolMgr();
+    Player().GetArenaHelper()->CreateArenaPlayer(9)->m_nIndex = 9;
     Fight().SetRoundIndex(0);
     Fight().SetAnswerCount(4);
     Fight().SetRightAnswerCount(3);
@@ -408,11 +412,11 @@ TEST_F(FightEndTest, ArenaRoundWonShowsTheRankingAndStoresTheAnswers)
     EXPECT_FALSE(Called("hide 5"));
     EXPECT_EQ(EClientState_Fight, State());
     EXPECT_EQ(std::vector<unsigned>{}, Requests(0));
-    const SArenaAnswer* pAnswer = Player().GetArenaHelper()->GetPlayerAnswer(0);
+    const AnswerParam* pAnswer = Player().GetArenaHelper()->GetArenaPlayer(9)->GetAnswerParamByRoundNum(0);
     ASSERT_NE(nullptr, pAnswer);
-    EXPECT_EQ(4, pAnswer->nAnswered);
-    EXPECT_EQ(1234, pAnswer->nTime);
-    EXPECT_EQ(3, pAnswer->nRight);
+    EXPECT_EQ(4, pAnswer->m_nAnswerNum);
+    EXPECT_EQ(1234, pAnswer->m_nTime);
+    EXPECT_EQ(3, pAnswer->m_nRightNum);
     // The ranking's continue goes on with the next round; forced exits work again.
     EXPECT_TRUE(Flow().GetCanForceExit());
 }

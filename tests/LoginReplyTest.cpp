@@ -246,7 +246,7 @@ protected:
         out << "\nmail " << Logic()->GetMailHelper()->GetNoReadMailNum() << ' '
             << Logic()->GetFriendHelper()->GetFriendApplyNum();
         out << "\nshop " << Player().GetShopCom()->GetShopInfo(static_cast<EShopType>(1))->GetFlushTime();
-        out << "\narena " << Player().GetArenaHelper()->GetLeaguePoints() << ' '
+        out << "\narena " << Player().GetArenaHelper()->GetArenaPoint() << ' '
             << Player().m_PVPCom.GetPvpCoin() << ' ' << Player().GetTrialCom()->GetCrusadeCoin();
         return out.str();
     }
@@ -368,7 +368,7 @@ TEST_F(LoginReplyTest, AReturningPlayersSeriesEndsOnTheMainScreen)
     EXPECT_EQ(Numbers().GetGold(), 0x100000002ull);
     EXPECT_EQ(Numbers().GetSlot(CDynamicData::SLOT_VIP_LEVEL), 4);
     EXPECT_EQ(Numbers().GetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS), 11);
-    EXPECT_EQ(Player().GetArenaHelper()->GetLeaguePoints(), 1500);
+    EXPECT_EQ(Player().GetArenaHelper()->GetArenaPoint(), 1500);
     EXPECT_EQ(Player().GetSignInMgr()->GetSignedDayCount(), 6);
     EXPECT_EQ(Player().GetSignInMgr()->GetLastSignInDay(), 27);
     EXPECT_EQ(Logic()->GetConfigMgr()->GetServerSwitch(0), 1);

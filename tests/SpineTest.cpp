@@ -163,9 +163,9 @@ TEST(ObjectPoolMgrTest, AnswerRecordsStartAtZeroAndTheGrowthStepCanChange)
     CObjectPoolMgr* pPools = new CObjectPoolMgr();
     AnswerParam* pParam = pPools->MallocAnswerParam();
     ASSERT_NE(nullptr, pParam);
-    EXPECT_EQ(0, pParam->nTime);
-    EXPECT_EQ(0, pParam->nAnswerNum);
-    EXPECT_EQ(0, pParam->nRightNum);
+    EXPECT_EQ(0, pParam->m_nTime);
+    EXPECT_EQ(0, pParam->m_nAnswerNum);
+    EXPECT_EQ(0, pParam->m_nRightNum);
     EXPECT_EQ(50u, pPools->GetAnswerParamPool().GetOwnerCount());
 
     pPools->SetAnswerParamPoolSize(3);

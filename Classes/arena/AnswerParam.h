@@ -1,10 +1,11 @@
 #pragma once
 
-// One participant's cumulative answer record of a round, used to replay other players'
-// answers. Taken from and returned to the object-pool manager's answer pool.
+// One arena participant's cumulative answer record at the end of a round, all values since the
+// start of the race fight. Taken from and returned to the object-pool manager's answer pool; a
+// reused record keeps its last values until it is written.
 struct AnswerParam
 {
-    int nTime = 0;      // hundredths of a second
-    int nAnswerNum = 0; // questions answered
-    int nRightNum = 0;  // right answers
+    int m_nTime = 0;      // hundredths of a second
+    int m_nAnswerNum = 0; // questions answered
+    int m_nRightNum = 0;  // right answers
 };

@@ -11,6 +11,8 @@ public:
     // starts above the level, without a match or without a player record.
     int GetFinalId() const;
 
+    // The tournament (final.tab row) of the fight in progress; 0 after a won fight.
+    int m_nFinalId = 0;
     int m_nContinueNum = 0;
     int m_nCurHurt = 0;
     int m_nTotalHurt = 0;

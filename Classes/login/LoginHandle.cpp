@@ -720,7 +720,7 @@ bool CLoginHandle::Login_ReplyPlayer(unsigned short uId, unsigned int uWord0, un
     pPlayer->m_PVPCom.SetVipChallengeCount(pValues[7]);
     pNumbers->SetSlot(CDynamicData::SLOT_FINAL_ENTRIES, pValues[8]);
     pNumbers->SetSlot(CDynamicData::SLOT_COUPON, pValues[9]);
-    pPlayer->GetArenaHelper()->SetLeaguePoints(pValues[10]);
+    pPlayer->GetArenaHelper()->SetArenaPoint(pValues[10]);
     pPlayer->m_PVPCom.SetPvpCoin(pValues[11]);
     pPlayer->GetTrialCom()->SetCrusadeCoin(pValues[12]);
     pNumbers->SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, pValues[13]);
@@ -779,7 +779,7 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     pNumbers->SetSlot(CDynamicData::SLOT_ARENA_ENTRIES, reply.nArenaEntries);
     pNumbers->SetSlot(CDynamicData::SLOT_FINAL_ENTRIES, reply.nFinalEntries);
     pNumbers->SetSlot(CDynamicData::SLOT_COUPON, reply.nCoupon);
-    pPlayer->GetArenaHelper()->SetLeaguePoints(reply.nLeaguePoints);
+    pPlayer->GetArenaHelper()->SetArenaPoint(reply.nLeaguePoints);
     pPlayer->m_PVPCom.SetPvpCoin(reply.nPvpCoin);
     pPlayer->GetTrialCom()->SetCrusadeCoin(reply.nCrusadeCoin);
     if (Logic() != nullptr && Logic()->GetTimeMgr() != nullptr)

@@ -55,6 +55,8 @@ enum EConfigType : int
     EConfig_DrawPause = 68,       // float: seconds before the next drawn item's flight
     EConfig_CardBagCapacity = 70, // owned cards the bag holds
     EConfig_TimeLog = 71,
+    EConfig_ArenaEntriesDay = 76,     // arena races a day
+    EConfig_FinalEntriesDay = 77,     // tournament fights a day
     EConfig_CreatePlayerPicture = 78, // picture of the role creation
     EConfig_DesignWidth = 83,
     EConfig_DesignHeight = 84,

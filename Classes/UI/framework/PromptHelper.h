@@ -42,6 +42,7 @@ enum EPrompt : int
     EPrompt_Equip = 24,
     EPrompt_EquipFormula = 25,
     EPrompt_EquipStrengthen = 26,
+    EPrompt_ArenaEntriesUsed = 27, // the arena races of today are used up
     EPrompt_TourEntryCheck = 28,
     EPrompt_EquipAdvance = 29,
     EPrompt_CardAdvanceMax = 32,
@@ -58,6 +59,7 @@ enum EPrompt : int
     EPrompt_SignIn = 43,
     EPrompt_QueuePick = 44,
     EPrompt_ChallengeConfirm = 45,
+    EPrompt_LineUpEmpty = 45, // the line-up in use holds no card
     EPrompt_MailDelete = 46,
     EPrompt_MailSend = 47,
     EPrompt_LoginAccountError2 = 51,

@@ -450,6 +450,26 @@ Bytes Counted(const std::string& strText)
                 Text(strText), Bytes{0}});
 }
 
+// The arena and tournament replies: the reply's index (30177 to 30189), then its body.
+void ArenaReplies()
+{
+    Bytes field = Cat({Bytes{0}, Ints({1, 1})});
+    for (int i = 0; i < 9; ++i)
+        field =
+            Cat({field, Counted("p"), Ints({20, 11, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 500, 3})});
+    Add("arena_replies", field);
+    Add("arena_replies", Cat({Bytes{1}, Ints({2, 11, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}));
+    const Bytes result = Ints({1, 2, 2, 3, 5, 4, 6, 30, 1, 1200, 77, 40, 5000, 0, 900, 120, 66, 13, 250});
+    Add("arena_replies", Cat({Bytes{3}, result, Ints({301, 3, 2, 1, 1, 11, 71, 0, 9, 3, 1, 11, 500, 7, 0}),
+                              Bytes{1}, Ints({1, 42, 0, 0, 1500}), Counted("top")}));
+    Add("arena_replies", Cat({Bytes{10}, result, Ints({0, 0, 0, 0, 0, 0, 0})}));
+    Add("arena_replies", Cat({Bytes{6}, Ints({2, 3, 1, 1, 1, 0, 1, 11, 3})}));
+    Add("arena_replies", Cat({Bytes{7}, Ints({2, 700, 0})}));
+    Add("arena_replies", Cat({Bytes{8}, Ints({2, 700, 0, 5})}));
+    Add("arena_replies", Cat({Bytes{11}, Ints({1, 2, 1, 3, 0, 42, 0, 1500}), Counted("top")}));
+    Add("arena_replies", Cat({Bytes{12}, Ints({11, 3, 10, 11, 2, 9})}));
+}
+
 void ShopReplies()
 {
     Add("shop_replies", Cat({Bytes{0}, Ints({1}), Bytes{0}, Ints({4, 1, 2, 0})}));
@@ -597,6 +617,7 @@ int main(int argc, char** argv)
     BattleReplies();
     GmReplies();
     ShopReplies();
+    ArenaReplies();
     CardReplies();
     DrawReplies();
     HandlerRegistry();

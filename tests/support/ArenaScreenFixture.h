@@ -1,0 +1,59 @@
+#pragma once
+
+#include <utility>
+
+#include "support/DungeonScreenFixture.h"
+#include "support/TableRecords.h"
+
+#include "UI/arena/ArenaLeagueRankUI.h"
+#include "UI/arena/ArenaRaceRowUI.h"
+#include "core/ObjectPoolMgr.h"
+#include "tables/ConfigInfo.h"
+#include "tables/ConfigMgr.h"
+
+// The screen fixture with the arena screens on the repository's layouts, the answer-record
+// pool, a player record (id 77, "me") and the configuration rows the screens read.
+class ArenaScreenFixture : public DungeonScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        DungeonScreenFixture::SetUp();
+        for (const auto& screen :
+             {std::make_pair(EUIType_ArenaParticipantUI, "ArenaParticipantUI"),
+              std::make_pair(EUIType_ArenaParticipantItem, "ArenaParticipantItem"),
+              std::make_pair(EUIType_ArenaRoundRankItem, "ArenaRoundRankItem"),
+              std::make_pair(EUIType_ArenaRoundRankUI, "ArenaRoundRankUI"),
+              std::make_pair(EUIType_ArenaBattleCardUI, "ArenaBattleCardUI"),
+              std::make_pair(EUIType_ArenaConfirmUI, "ArenaConfirmUI"),
+              std::make_pair(EUIType_ArenaParticipantAnswerUI, "ArenaParticipantAnswerUI"),
+              std::make_pair(EUIType_ArenaLeaguePromoteUI, "ArenaLeaguePromoteUI"),
+              std::make_pair(EUIType_ArenaLeagueUI, "ArenaLeagueUI"),
+              std::make_pair(EUIType_ArenaLeagueRankUI, "ArenaLeagueRankUI"),
+              std::make_pair(EUIType_ArenaLeagueItem, "ArenaLeagueItem"),
+              std::make_pair(EUIType_ArenaLeagueRankBattleQueueUI, "ArenaLeagueRankBattleQueueUI")})
+            UseLayout(screen.first, screen.second);
+        CObjectPoolMgr::m_pInstance = new CObjectPoolMgr();
+        CPlayer::m_pInstance = new CPlayer();
+        CPlayer::m_pInstance->SetPlayerId(77);
+        CPlayer::m_pInstance->SetRoleName("me");
+        Config(EConfig_DesignWidth, "640");
+        Config(EConfig_LineUpSwipeDistance, "100");
+        Config(EConfig_ArenaEntriesDay, "5");
+    }
+    void TearDown() override
+    {
+        CArenaRaceRowUI::ReleaseTemplates();
+        CArenaLeagueRankUI::ReleaseTemplate();
+        DungeonScreenFixture::TearDown();
+        CObjectPoolMgr::DestroyInstance();
+    }
+
+    static void Config(EConfigType eId, const char* szValue)
+    {
+        CConfigInfo* pRow = CTableDataMgr::m_pInstance->GetData<CConfigInfo>(TABLE_CONFIG, eId);
+        (pRow != nullptr ? pRow : testsupport::AddTableRecord<CConfigInfo>(TABLE_CONFIG, eId))
+            ->SetInfo(szValue);
+    }
+    static CArenaHelper& Arena() { return *CPlayer::m_pInstance->GetArenaHelper(); }
+};
