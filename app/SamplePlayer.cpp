@@ -1,6 +1,8 @@
 #include "SamplePlayer.h"
 
+#include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
+#include "core/MsgCenterMgr.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -62,6 +64,15 @@ bool ShowMainScreen()
         pLogic->GetMailHelper()->SetNoReadMailNum(1);
     }
     pPlayer->GetThewHelper()->BeginThewRestore(65.0f);
+    // A server notice waiting for the notice bar, as a 30119 leaves it.
+    if (pLogic->GetPromptHelper() != nullptr)
+    {
+        pLogic->GetPromptHelper()->AddNotice(EPrompt_NoticeText, {"Welcome back, Sample!"});
+    }
+    if (pLogic->GetMsgCenterMgr() != nullptr)
+    {
+        pLogic->GetMsgCenterMgr()->DispatchMsg("Notice_Msg");
+    }
     for (EUIType eScreen : LOGIN_SCREENS)
     {
         CUIManager::m_pInstance->HidePanelDirect(eScreen);

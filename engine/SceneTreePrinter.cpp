@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/LoadingBar.h"
 #include "engine/Node.h"
+#include "engine/RichText.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/TextBMFont.h"
@@ -31,7 +32,7 @@ std::string number(float f)
     return buffer;
 }
 
-// What a text, label, button or bar shows, so that a printout can be read like the screen.
+// What a text, label, rich text, button or bar shows, so that a printout can be read like the screen.
 std::string shownValue(const Node* pNode)
 {
     std::string strText;
@@ -46,6 +47,16 @@ std::string shownValue(const Node* pNode)
     else if (const Button* pButton = dynamic_cast<const Button*>(pNode))
     {
         strText = pButton->getTitleText();
+    }
+    else if (const RichText* pRich = dynamic_cast<const RichText*>(pNode))
+    {
+        for (const RichElement* pElement : pRich->getElements())
+        {
+            if (const RichElementText* pPart = dynamic_cast<const RichElementText*>(pElement))
+            {
+                strText += pPart->getText();
+            }
+        }
     }
     else if (const LoadingBar* pBar = dynamic_cast<const LoadingBar*>(pNode))
     {

@@ -143,3 +143,21 @@ TEST_F(ClientProgramTest, PrintTreeLeavesOnlyTheTreeOnStandardOutput)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ClientProgramTest, TheSamplePlayersNoticeRunsOnTheNoticeBar)
+{
+    const testsupport::SProgramResult result = Run({"--resources", m_strRes, "--data", m_dir.sub("data"),
+                                                    "--frames", "30", "--sample-player", "--print-tree"});
+    ASSERT_EQ(0, result.nStatus) << result.strErr;
+    const size_t nBar = result.strOut.find("name=\"NoticeUI\"");
+    ASSERT_NE(std::string::npos, nBar) << result.strOut;
+    const size_t nLine = result.strOut.find("text=\"Welcome back, Sample!\"", nBar);
+    ASSERT_NE(std::string::npos, nLine) << result.strOut;
+    const size_t nStart = result.strOut.rfind('\n', nLine);
+    EXPECT_NE(std::string::npos, result.strOut.find("RichText", nStart)) << result.strOut.substr(nStart, 200);
+}
+
+} // namespace

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/DungeonScreenFixture.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackRoad.h"
 #include "support/TableRecords.h"
 #include "support/TempDir.h"
 
@@ -108,16 +107,11 @@ protected:
         pQueues->SetNowBattleQueueIndex(3);
 
         CGameNetMgr::m_pInstance = new CGameNetMgr();
-        ASSERT_TRUE(m_server.Start());
-        CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();
-        pNet->SetServerAddress(CLoopbackGameServer::GetAddress(), m_server.GetPort());
-        pNet->SetConnectWaits(300, 100);
-        pNet->SetPollInterval(1);
-        ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
+        ASSERT_TRUE(m_road.Start());
     }
     void TearDown() override
     {
-        m_server.Stop();
+        m_road.Stop();
         DungeonScreenFixture::TearDown();
     }
 
@@ -145,43 +139,15 @@ protected:
         }
     }
 
-    // Frames until the condition holds or three seconds pass.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return LoopbackRoad::PumpUntil(condition);
     }
-    // The requests after the link messages, as (id, body).
-    std::vector<std::pair<unsigned, Bytes>> Requests()
-    {
-        std::vector<std::pair<unsigned, Bytes>> vRequests;
-        for (const CLoopbackGameServer::SFrame& frame : m_server.GetFrames())
-        {
-            if (frame.nMsgId != 38)
-                vRequests.emplace_back(frame.nMsgId, frame.body);
-        }
-        return vRequests;
-    }
-    bool WaitForRequest(unsigned uId)
-    {
-        return PumpUntil(
-            [&]
-            {
-                for (const auto& request : Requests())
-                    if (request.first == uId)
-                        return true;
-                return false;
-            });
-    }
+    std::vector<LoopbackRoad::Request> Requests() const { return m_road.Requests(); }
+    bool WaitForRequest(unsigned uId) { return m_road.WaitForRequest(uId); }
 
-    CLoopbackGameServer m_server;
+    LoopbackRoad m_road;
+    CLoopbackGameServer& m_server = m_road.Server();
 };
 } // namespace
 

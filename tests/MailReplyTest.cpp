@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/BodyBuilder.h"
+#include "support/MailBodies.h"
 #include "support/PlayerFixture.h"
 
 #include "Net/NetLogic.h"
@@ -28,36 +29,9 @@ namespace
 using testsupport::Body;
 using Bytes = Body::Bytes;
 
-struct SArticle
-{
-    int nKind;
-    int nCount;
-    int nId;
-};
-
-// One 30158 message: the header, then the mail at the index.
-Body MailMessage(int nTotal, int nPage, int nPages, int nMails, uint64_t uId, int nKind, int nIndex,
-                 const std::vector<SArticle>& vArticles = {}, bool bRead = false, bool bTaken = false)
-{
-    Body body;
-    body.Ints({nTotal, nPage, nPages, nMails});
-    body.U64(uId).I(nKind).U64(1700000000).U64(60).I(bRead ? 1 : 0).U64(900 + uId).I(nIndex);
-    body.I(static_cast<int>(vArticles.size()));
-    for (const SArticle& article : vArticles)
-        body.Ints({article.nKind, article.nCount, article.nId});
-    body.I(bTaken ? 1 : 0).I(0).I(0).Text("sender").Text("content");
-    return body;
-}
-
-// One 30160 or 30164 message: id before count.
-Body TakeMessage(uint64_t uId, int nLevel, int nExp, const std::vector<SArticle>& vArticles)
-{
-    Body body;
-    body.U64(uId).I(static_cast<int>(vArticles.size())).I(nLevel).I(nExp);
-    for (const SArticle& article : vArticles)
-        body.Ints({article.nKind, article.nId, article.nCount});
-    return body;
-}
+using testsupport::MailMessage;
+using testsupport::SArticle;
+using testsupport::TakeMessage;
 
 class MailReplyTest : public testsupport::PlayerTest
 {
@@ -94,18 +68,17 @@ protected:
 
 TEST_F(MailReplyTest, APageIsShownOnceAfterItsLastMailAndAnEmptyPageEmptiesTheStore)
 {
+    // The list and its page numbers: MailScreensTest.
     ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailData, 30158, MailMessage(9, 1, 1, 1, 5, 0, 0)));
-    ASSERT_EQ(1, Mails().GetCurPage());
+    ASSERT_EQ((std::vector<uint64_t>{5}), MailIds());
 
     for (int i = 0; i < 3; ++i)
     {
         ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailData, 30158,
                             MailMessage(30, 2, 4, 3, 10 + i, i == 1 ? 7 : 0, i, {{3, 50, 0}, {2, 4, 31}})));
-        // The page numbers move only when the list is shown, after the page's last mail.
-        EXPECT_EQ(i < 2 ? 1 : 2, Mails().GetCurPage());
+        EXPECT_EQ(static_cast<size_t>(i + 1), MailIds().size());
     }
     EXPECT_EQ((std::vector<uint64_t>{10, 11, 12}), MailIds());
-    EXPECT_EQ(4, Mails().GetPageCount());
     const CBaseMail* pMail = Mails().GetMailByDBId(11);
     ASSERT_NE(nullptr, pMail);
     EXPECT_TRUE(pMail->IsSystemMail());
@@ -125,8 +98,6 @@ TEST_F(MailReplyTest, APageIsShownOnceAfterItsLastMailAndAnEmptyPageEmptiesTheSt
     empty.Ints({0, 3, 5, 0});
     ASSERT_TRUE(Deliver(&CMailHandle::ReceiveMailData, 30158, empty));
     EXPECT_EQ(0, Mails().GetNowPageMailNum());
-    EXPECT_EQ(3, Mails().GetCurPage());
-    EXPECT_EQ(5, Mails().GetPageCount());
     EXPECT_EQ(0u, Mails().GetMailReceiverId());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Support/DynamicNetPackage.h"
 #include "Support/MsgHandleDataMgr.h"
 
@@ -55,6 +58,15 @@ public:
     {
         nCount = pack.Pop<int>();
         return pack.IsOk() && nCount >= 0 && nCount <= pack.GetRemain() / uRecordBytes;
+    }
+    static constexpr unsigned short TEXT_BUFFER_BYTES = 1024;
+    // Pops a counted text into a buffer of uSize bytes (1,024 unless the reply's field is
+    // smaller); a longer one marks the body bad.
+    static std::string PopText(_SDynamicNetPackage& pack, unsigned short uSize = TEXT_BUFFER_BYTES)
+    {
+        std::vector<char> vText(static_cast<size_t>(uSize) + 1, 0);
+        pack.PopDynamic<char>(vText.data(), uSize);
+        return vText.data();
     }
 
 protected:

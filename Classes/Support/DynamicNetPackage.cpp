@@ -175,3 +175,23 @@ bool _SDynamicNetPackage::PopCounted(unsigned char* pDst, unsigned short nCapaci
     m_nPos = static_cast<unsigned short>(m_nPos + nCount);
     return true;
 }
+
+bool _SDynamicNetPackage::PeekDynamicCount(unsigned short& nCount) const
+{
+    if (GetRemain() < 2)
+        return false;
+    nCount = static_cast<unsigned short>(ReadLittleEndian(2));
+    return true;
+}
+
+bool _SDynamicNetPackage::SkipDynamic()
+{
+    unsigned short nCount = 0;
+    if (!PeekDynamicCount(nCount) || GetRemain() - 2 < nCount)
+    {
+        m_bShort = true;
+        return false;
+    }
+    m_nPos = static_cast<unsigned short>(m_nPos + 2 + nCount);
+    return true;
+}

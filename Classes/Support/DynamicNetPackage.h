@@ -89,6 +89,13 @@ struct _SDynamicNetPackage
     // T is char (a text) or int (an int array); see the rules above.
     template <typename T>
     bool PopDynamic(T* pDst, unsigned short nCapacity);
+    // The count of the counted value at the cursor, without moving; false (and no mark)
+    // when fewer than 2 bytes are left.
+    bool PeekDynamicCount(unsigned short& nCount) const;
+    // Steps over one counted value whatever its count, so that a value too long for its
+    // buffer does not leave the cursor inside it. Marks the body short, without moving past
+    // its end, when the count or its bytes are missing; never marks it bad.
+    bool SkipDynamic();
 
     unsigned short GetLength() const { return m_nLength; }
     unsigned short GetPos() const { return m_nPos; }

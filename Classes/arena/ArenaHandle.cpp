@@ -107,13 +107,6 @@ bool PopCount(_SDynamicNetPackage& pack, unsigned nBytes, int& nCount, unsigned 
     return static_cast<unsigned long long>(nCount) * nBytes * nTimes <= pack.GetRemain();
 }
 
-std::string PopText(_SDynamicNetPackage& pack, unsigned short uSize)
-{
-    std::vector<char> vText(uSize + 1, 0);
-    pack.PopDynamic<char>(vText.data(), uSize);
-    return vText.data();
-}
-
 CBattleMgr* BattleMgr()
 {
     return Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
@@ -225,7 +218,7 @@ bool PopRaceResult(_SDynamicNetPackage& pack, bool bWon, SRaceResult& r, std::st
     {
         SPromoteRow row;
         pack >> row.uPlayerId >> row.nRank >> row.nPoints;
-        row.strName = PopText(pack, PROMOTE_NAME_BYTES - 1);
+        row.strName = CHandleBase::PopText(pack, PROMOTE_NAME_BYTES - 1);
         if (!pack.IsOk())
             break;
         r.vPromote.push_back(row);
@@ -393,7 +386,7 @@ bool CArenaHandle::ReceiveEnterArenaScene(unsigned short uId, unsigned int, unsi
     std::vector<SParticipant> vOthers(OTHER_COUNT);
     for (SParticipant& other : vOthers)
     {
-        other.strName = PopText(pack, NAME_BYTES - 1);
+        other.strName = CHandleBase::PopText(pack, NAME_BYTES - 1);
         pack >> other.nLevel;
         for (SCard& card : other.cards)
             pack >> card.nCardId >> card.nLevel >> card.nStar;
@@ -661,7 +654,7 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
     {
         ArenaRankBaseData row;
         pack >> row.m_nRank >> row.m_nPlayerId >> row.m_nArenaPoint;
-        row.m_strName = PopText(pack, NAME_BYTES - 1);
+        row.m_strName = CHandleBase::PopText(pack, NAME_BYTES - 1);
         if (!pack.IsOk())
             return Refuse("ReceiveGetArenaRankData", ShortText(pack));
         vRows.push_back(row);

@@ -47,6 +47,7 @@ enum ETimeLogType : int
     ETimeLogType_FinalFail = 191,
     ETimeLogType_ArenaFail = 192,
     ETimeLogType_ArenaRankData = 193,
+    ETimeLogType_GoodQuestion = 194,
     ETimeLogType_ArenaRankBattleQueue = 195,
     ETimeLogType_FubenStarRank = 196,
     ETimeLogType_PvpChallengeWin = 199,

@@ -30,6 +30,8 @@ public:
     unsigned int GetLastReadTime() const { return m_uLastReadTick; }
 
     unsigned int GetTimestamp() const { return m_uTimestamp; }
+    // The device's own Unix seconds, without the server offset.
+    long long GetDeviceTime() const { return GetDeviceSeconds(); }
     // Offset = server time - the device's own current time; effective at the next update.
     void SetTimeOffset(unsigned long long uServerTime);
     long long GetTimeOffset() const { return m_nTimeOffset; }

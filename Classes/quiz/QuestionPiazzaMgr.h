@@ -1,19 +1,21 @@
 #pragma once
 
+#include "core/BaseMgr.h"
 #include "quiz/QuestionDataMgr.h"
 
 // The plaza tabs, one question pool each.
 enum EQuestionplazaUI_Type : int
 {
+    EQuestionplazaUI_None = -1,
     EQuestionplazaUI_All = 0,
     EQuestionplazaUI_Good = 1, // most liked
     EQuestionplazaUI_Active = 2,
     EQuestionplazaUI_Me = 3, // the player's own questions
 };
 
-// The question plaza: the questions players submitted and liked, one pool per tab. The
-// plaza replies fill it.
-class CQuestionPiazzaMgr
+// The question plaza: the questions players submitted and liked, one pool per tab, living
+// as long as the plaza. The plaza replies fill it.
+class CQuestionPiazzaMgr : public CBaseMgr
 {
 public:
     static const int POOL_COUNT = 4;

@@ -16,6 +16,7 @@
 #include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/PromptHelper.h"
+#include "UI/framework/PromptUI.h"
 #include "UI/framework/ServerErrorPrompt.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -23,6 +24,8 @@
 #include "UI/main/MainUI.h"
 #include "UI/main/MsgLevelUpUI.h"
 #include "UI/shop/TouchGoldUI.h"
+#include "UI/social/TalkPrivateUI.h"
+#include "UI/social/TalkUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
@@ -40,12 +43,15 @@
 #include "player/PropsContainer.h"
 #include "shop/ThewHelper.h"
 #include "shop/TouchGoldHelper.h"
+#include "social/CommondSend.h"
 #include "social/FriendHelper.h"
 #include "social/MailHelper.h"
+#include "social/TalkHelper.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/PlayerLevelParam.h"
+#include "tables/Prompt.h"
 #include "tables/ServerErrorText.h"
 #include "tables/TableBase.h"
 #include "tables/TableDataMgr.h"
@@ -54,10 +60,15 @@
 namespace
 {
 const unsigned short REPLY_NOTICE = 30119;
+const unsigned short REPLY_PLAIN_NOTICE = 30129;
+const unsigned short REPLY_CHAT = 30227;
+const unsigned short REPLY_CHAT_PAGE = 30228;
+const unsigned short REPLY_CHAT_SWITCH = 30229;
+const unsigned short REPLY_CHAT_SELECT_NAME = 30230;
+const unsigned short REPLY_CHAT_FEEDBACK = 30231;
 const signed char PARAM_INT = 3;
 const signed char PARAM_FLOAT = 5;
 const signed char PARAM_TEXT = 7;
-const unsigned short TEXT_BYTES = 1024;
 // A notice is at least its prompt id and its parameter count; a parameter at least its kind.
 const unsigned short MIN_NOTICE = 8;
 const unsigned short MIN_PARAM = 1;
@@ -324,11 +335,7 @@ bool PopNotices(_SDynamicNetPackage& pack, Notices& vNotices)
             else if (nKind == PARAM_FLOAT)
                 vTexts.push_back(FloatToString(PopFloat(pack)));
             else if (nKind == PARAM_TEXT)
-            {
-                char szText[TEXT_BYTES + 1] = {};
-                pack.PopDynamic<char>(szText, TEXT_BYTES);
-                vTexts.push_back(szText);
-            }
+                vTexts.push_back(CHandleBase::PopText(pack));
         }
         vNotices.emplace_back(nPromptId, std::move(vTexts));
     }
@@ -345,6 +352,12 @@ void CCommondHandle::RegistAllSysTemHandle()
     RegistHandle(REPLY_TASK_DATA, &CCommondHandle::GetTaskData);
     RegistHandle(REPLY_TASK_REWARD, &CCommondHandle::GetTaskReward);
     RegistHandle(REPLY_NOTICE, &CCommondHandle::HandleNotice);
+    RegistHandle(REPLY_PLAIN_NOTICE, &CCommondHandle::SendNotice);
+    RegistHandle(REPLY_CHAT, &CCommondHandle::ReceiveChat);
+    RegistHandle(REPLY_CHAT_PAGE, &CCommondHandle::ReceiveChatMessageOnePage);
+    RegistHandle(REPLY_CHAT_SWITCH, &CCommondHandle::ReceiveWorldSwitch);
+    RegistHandle(REPLY_CHAT_SELECT_NAME, &CCommondHandle::ReceiveChatSelectName);
+    RegistHandle(REPLY_CHAT_FEEDBACK, &CCommondHandle::ReceiveChatFeedback);
     RegistHandle(REPLY_TASK_COUNT, &CCommondHandle::UpdateTaskCountVal);
     RegistHandle(REPLY_UPDATE_MAIL, &CCommondHandle::UpdatMail);
     RegistHandle(REPLY_UPDATE_FRIEND, &CCommondHandle::UpdateFriend);
@@ -742,5 +755,163 @@ bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, un
         pList->ResetFubenBaseEnterNum();
     if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
         pMain->SetRune();
+    return true;
+}
+
+namespace
+{
+const int SWITCH_RESUME_WORLD = 0;
+const int SWITCH_RESUME = 1;
+const int SWITCH_OPEN = 2;
+const int SWITCH_NONE_FIRST = 4;
+const int SWITCH_NONE_LAST = 5;
+const int FEEDBACK_SHOW = 8;
+const int TEXT_CHAT_FEEDBACK = 213;
+
+CTalkHelper* Talks()
+{
+    return Logic() != nullptr ? Logic()->GetTalkHelper() : nullptr;
+}
+
+void RefreshTalkList()
+{
+    if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+        pTalk->RefreshArenaRoundRankList();
+}
+} // namespace
+
+bool CCommondHandle::SendNotice(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                unsigned short uLength)
+{
+    CPromptHelper* pPrompts = Logic() != nullptr ? Logic()->GetPromptHelper() : nullptr;
+    if (!CHandleBase::IsReplyBody(uId, REPLY_PLAIN_NOTICE, pBody, uLength) || pPrompts == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const std::string strText = CHandleBase::PopText(pack);
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    CPrompt* pRecord = FindRecord<CPrompt>(TABLE_PROMPT, EPrompt_NoticeText);
+    if (pRecord == nullptr)
+        return true;
+    CPromptHelper::SPrompt prompt;
+    prompt.pPrompt = pRecord;
+    prompt.strText = strText;
+    pPrompts->PushNotice(prompt);
+    if (Logic()->GetMsgCenterMgr() != nullptr)
+        Logic()->GetMsgCenterMgr()->DispatchMsg("Notice_Msg");
+    return true;
+}
+
+bool CCommondHandle::ReceiveChat(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
+                                 unsigned short uLength)
+{
+    CTalkHelper* pTalks = Talks();
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CHAT, pBody, uLength) || pTalks == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nType = pack.Pop<int>();
+    const uint64_t uTime = pack.Pop<unsigned long long>();
+    const std::string strText = CHandleBase::PopText(pack);
+    const std::string strSender = CHandleBase::PopText(pack);
+    const std::string strPartner = CHandleBase::PopText(pack);
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    if (nType == ETalkType_World)
+        pTalks->AddTalkData(ETalkType_World, strSender, strText, uTime, strPartner);
+    else if (nType == ETalkType_Private)
+    {
+        const bool bOther = ThePlayer() == nullptr || strSender != ThePlayer()->GetRoleName();
+        pTalks->AddTalkData(ETalkType_Private, strSender, strText, uTime, bOther ? strSender : strPartner);
+    }
+    RefreshTalkList();
+    return true;
+}
+
+bool CCommondHandle::ReceiveChatMessageOnePage(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                               void* pBody, unsigned short uLength)
+{
+    CTalkHelper* pTalks = Talks();
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CHAT_PAGE, pBody, uLength) || pTalks == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nType = pack.Pop<int>();
+    const int nPage = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    pTalks->SetCurTalkType(nType);
+    pTalks->ClearTalkData();
+    if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+    {
+        pTalk->SetCurPage(nType, nPage);
+        pTalk->RefreshArenaRoundRankList();
+    }
+    return true;
+}
+
+bool CCommondHandle::ReceiveWorldSwitch(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                        void* pBody, unsigned short uLength)
+{
+    CTalkHelper* pTalks = Talks();
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CHAT_SWITCH, pBody, uLength) || pTalks == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nType = pack.Pop<int>();
+    const int nKind = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    if (nKind >= SWITCH_NONE_FIRST && nKind <= SWITCH_NONE_LAST)
+        return true;
+    if (nKind == SWITCH_RESUME_WORLD || nKind == SWITCH_RESUME)
+    {
+        pTalks->SetTalkOnOff(ETalkOnOffType_Off);
+        if (nKind == SWITCH_RESUME_WORLD)
+            CCommondSend::SendChatMessageOnePage(ETalkType_World, 0);
+    }
+    else
+    {
+        pTalks->SetTalkChannelType(nType,
+                                   nKind == SWITCH_OPEN ? ETalkChannelType_Open : ETalkChannelType_Closed);
+        if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+            pTalk->UpdateSwitch();
+    }
+    RefreshTalkList();
+    return true;
+}
+
+bool CCommondHandle::ReceiveChatSelectName(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                           void* pBody, unsigned short uLength)
+{
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CHAT_SELECT_NAME, pBody, uLength) || Screens() == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    const int nLevel = pack.Pop<int>();
+    const std::string strName = CHandleBase::PopText(pack);
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    auto* pMenu = dynamic_cast<CTalkPrivateUI*>(Screens()->CreateGetUI(EUIType_TalkPrivateUI, true));
+    if (pMenu == nullptr)
+        return true;
+    pMenu->SetPlayerInfo(nLevel, strName);
+    ShowPanelDirect(EUIType_TalkPrivateUI);
+    return true;
+}
+
+bool CCommondHandle::ReceiveChatFeedback(unsigned short uId, unsigned int, unsigned int, unsigned int,
+                                         void* pBody, unsigned short uLength)
+{
+    if (!CHandleBase::IsReplyBody(uId, REPLY_CHAT_FEEDBACK, pBody, uLength) || Screens() == nullptr)
+        return false;
+    _SDynamicNetPackage pack(pBody, uLength);
+    pack.Pop<int>();
+    const int nCode = pack.Pop<int>();
+    if (!pack.IsOk())
+        return Refuse(__func__, "short body");
+    if (nCode != FEEDBACK_SHOW)
+        return true;
+    auto* pPanel = dynamic_cast<CPromptUI*>(Screens()->CreateGetUI(EUIType_PromptUI, true));
+    if (pPanel == nullptr)
+        return true;
+    pPanel->SetContent(Tables() != nullptr ? Tables()->GetConfigText(TEXT_CHAT_FEEDBACK) : std::string());
+    ShowPanelDirect(EUIType_PromptUI);
     return true;
 }

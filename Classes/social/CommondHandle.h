@@ -78,4 +78,25 @@ public:
     // 30132: i32 rune, i32 dungeon resets today; the current stage's entries back to 0.
     static bool FubenResetTimesSucceed(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                        unsigned int uWordB, void* pBody, unsigned short uLength);
+
+    // 30129, a plain notice: the text, queued as a notice of prompt record 8 when the prompt
+    // table has it, then "Notice_Msg".
+    static bool SendNotice(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                           void* pBody, unsigned short uLength);
+    // 30227, a chat line: i32 talk type, u64 send time, the text, the sender and the partner.
+    // World and private lines are stored; the chat screen's list is refreshed.
+    static bool ReceiveChat(unsigned short uId, unsigned int uWord0, unsigned int uWordA, unsigned int uWordB,
+                            void* pBody, unsigned short uLength);
+    // 30228, a page starts: i32 talk type, i32 page; the stored lines are dropped.
+    static bool ReceiveChatMessageOnePage(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                          unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30229, a switch answer: i32 talk type, i32 kind.
+    static bool ReceiveWorldSwitch(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                   unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30230, the touched player: i32 level, the name; the player menu shows them.
+    static bool ReceiveChatSelectName(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                      unsigned int uWordB, void* pBody, unsigned short uLength);
+    // 30231, a refusal: i32 unused, i32 code; code 8 shows the prompt panel.
+    static bool ReceiveChatFeedback(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
+                                    unsigned int uWordB, void* pBody, unsigned short uLength);
 };

@@ -28,6 +28,11 @@ const unsigned short REQUEST_UPDATE_NOVICE_QUESTION_NUM = 167;
 const unsigned short REQUEST_GET_TASK_DATA = 160;
 const unsigned short REQUEST_GET_TASK_REWARD = 161;
 const unsigned short REQUEST_CHAT_ON_OFF = 269;
+const unsigned short REQUEST_CHAT = 268;
+const unsigned short REQUEST_CHAT_PAGE = 270;
+const unsigned short REQUEST_CHANNEL_ON_OFF = 271;
+const unsigned short REQUEST_SELECT_NAME = 272;
+const unsigned short REQUEST_SHIELD_NAME = 273;
 
 // A text with its terminating zero, as the body codec counts it. A text too long for any
 // body is left out, which marks the body as overflowed, so it is never sent cut short.
@@ -161,4 +166,59 @@ bool CCommondSend::SendChatOnOff(ETalkOnOffType eValue)
     _SDynamicNetPackage pack;
     pack << static_cast<int>(eValue);
     return CRequestSend::SendPack(pNet, REQUEST_CHAT_ON_OFF, pack, false, true);
+}
+
+bool CCommondSend::SendChat(const std::string& strText, int nType, const std::string& strName)
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true, EConnectType_Check);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nType;
+    PushText(pack, strText);
+    PushText(pack, strName);
+    return CRequestSend::SendPack(pNet, REQUEST_CHAT, pack, false, true);
+}
+
+bool CCommondSend::SendChatMessageOnePage(int nType, int nPage)
+{
+    if (nType > ETalkType_Private || nPage < 0)
+        return false;
+    CNetLogic* pNet = CRequestSend::BeginRequest(false, EConnectType_Check);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nPage << nType;
+    return CRequestSend::SendPack(pNet, REQUEST_CHAT_PAGE, pack, false, true);
+}
+
+bool CCommondSend::SendChanelOnOff(int nType, int nChannel)
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true, EConnectType_Check);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nChannel << nType;
+    return CRequestSend::SendPack(pNet, REQUEST_CHANNEL_ON_OFF, pack, false, true);
+}
+
+bool CCommondSend::SendSelectName(const std::string& strName)
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true, EConnectType_Check);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    PushText(pack, strName);
+    return CRequestSend::SendPack(pNet, REQUEST_SELECT_NAME, pack, false, true);
+}
+
+bool CCommondSend::SendShieldName(ETalkShieldOnOff eOn, const std::string& strName)
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true, EConnectType_Check);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << static_cast<int>(eOn);
+    PushText(pack, strName);
+    return CRequestSend::SendPack(pNet, REQUEST_SHIELD_NAME, pack, false, true);
 }

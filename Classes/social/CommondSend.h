@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "social/TalkHelper.h"
 
 // Sender of the common channel's requests, which screens of several subsystems call
@@ -35,4 +37,16 @@ public:
     // Request 269, the chat switch: i32 on/off (0 when the chat screen opens, 1 when it
     // closes), with the wait panel.
     static bool SendChatOnOff(ETalkOnOffType eValue);
+    // Request 268, a chat line: i32 talk type, the text, the name (the player's own role name,
+    // or the private partner's).
+    static bool SendChat(const std::string& strText, int nType, const std::string& strName);
+    // Request 270, one page of a channel: i32 page, i32 talk type. Sent without the player
+    // record; nothing is sent for a type above 2 or a page below 0.
+    static bool SendChatMessageOnePage(int nType, int nPage);
+    // Request 271, a channel's switch: i32 switch value, i32 talk type.
+    static bool SendChanelOnOff(int nType, int nChannel);
+    // Request 272, the player whose name was touched in a chat row.
+    static bool SendSelectName(const std::string& strName);
+    // Request 273: i32 shield value, the player's name.
+    static bool SendShieldName(ETalkShieldOnOff eOn, const std::string& strName);
 };

@@ -37,9 +37,8 @@ const unsigned short REPLY_CORRECT_RATE = 30092;
 
 const int THEW_GIVEN = 8;
 const int THEW_TAKEN = 9;
-// Bytes of one card array and of one text at most.
+// Bytes of one card array at most.
 const unsigned short CARD_ARRAY_BYTES = 24;
-const unsigned short TEXT_BYTES = 1024;
 // The least a row can take: the card count alone (friends, applications), or a helper row
 // with empty texts.
 const unsigned short MIN_LIST_ROW = 4;
@@ -83,13 +82,6 @@ std::string AccountId()
 std::string NowDate()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
-std::string PopText(_SDynamicNetPackage& pack)
-{
-    char szText[TEXT_BYTES + 1] = {};
-    pack.PopDynamic<char>(szText, TEXT_BYTES);
-    return szText;
 }
 
 // One counted card array: at most 24 bytes. The number of values it held goes to nValues.

@@ -39,7 +39,6 @@ const unsigned short REPLY_MAIL_ALL = 30163;
 const unsigned short REPLY_GET_ALL_ARTICLE = 30164;
 const unsigned short REPLY_NO_MAIL_ALL = 30165;
 
-const unsigned short TEXT_BYTES = 1024;
 const unsigned short ARTICLE_BYTES = 12;
 const unsigned short ENTRY_BYTES = 8;
 
@@ -79,14 +78,6 @@ void Post(const std::string& strKey, CMsgParam& param)
 {
     if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
         Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
-}
-
-// A text into a bounded buffer; one over the buffer marks the body bad.
-std::string PopText(_SDynamicNetPackage& pack)
-{
-    char szText[TEXT_BYTES + 1] = {};
-    pack.PopDynamic<char>(szText, TEXT_BYTES);
-    return szText;
 }
 
 int AddClamped(int nValue, int nCount)
@@ -321,8 +312,8 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
     const bool bTaken = pack.Pop<int>() != 0;
     const int nSpare1 = pack.Pop<int>();
     const int nSpare2 = pack.Pop<int>();
-    const std::string strName = PopText(pack);
-    const std::string strContent = PopText(pack);
+    const std::string strName = CHandleBase::PopText(pack);
+    const std::string strContent = CHandleBase::PopText(pack);
     if (!pack.IsOk())
         return Refuse("ReceiveMailData", "short body");
     pMail->AddMailInfo(nKind, uSent, bRead, uMailId, uSender, 0, strContent, bTaken, nSpare1, strName,
@@ -372,15 +363,18 @@ bool CMailHandle::ReceiveSeeMail(unsigned short uId, unsigned int, unsigned int,
     const uint64_t uMailId = pack.Pop<unsigned long long>();
     if (!pack.IsOk())
         return Refuse("ReceiveSeeMail", "short body");
-    if (Screens() != nullptr)
-        Screens()->ShowPanel(EUIType_MailSendUI);
     CBaseMail* pMail = pMails->GetMailByDBId(uMailId);
     if (pMail == nullptr)
+    {
+        if (Screens() != nullptr)
+            Screens()->ShowPanel(EUIType_MailSendUI);
         return true;
+    }
     const bool bFirstRead = !pMail->IsRead();
     pMail->SetRead(true);
     if (bFirstRead && !pMail->IsSystemMail())
         pMails->DecreaseNoReadMailNum();
+    pMails->OpenMail(pMail);
     return true;
 }
 

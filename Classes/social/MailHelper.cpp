@@ -1,14 +1,40 @@
 #include "social/MailHelper.h"
 
+#include "engine/ListView.h"
+
+#include "UI/framework/ConfirPrompt.h"
+#include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
+#include "UI/social/MailListItemUI.h"
+#include "UI/social/MailListUI.h"
+#include "UI/social/MailSendUI.h"
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
+#include "tables/ConfigMgr.h"
+
+namespace
+{
+const int TEXT_BOX_FULL = 112;
+}
 
 CMailHelper::CMailHelper()
 {
+    for (auto& pRow : m_Rows)
+        pRow = new CMailListItemUI();
     for (auto& pMail : m_Spare)
         pMail = std::make_unique<CBaseMail>();
+}
+
+CMailHelper::~CMailHelper()
+{
+    for (CMailListItemUI* pRow : m_Rows)
+        pRow->release();
+}
+
+CMailListItemUI* CMailHelper::GetListItem(int i) const
+{
+    return i >= 0 && i < SPARE_MAILS ? m_Rows[static_cast<size_t>(i)] : nullptr;
 }
 
 void CMailHelper::DecreaseNoReadMailNum()
@@ -69,15 +95,53 @@ void CMailHelper::ReceiveMailLogic(int nTotal, int nPage, int nPages, int nPageM
 void CMailHelper::ShowMailUI(int nTotal, int nPage, int nPages)
 {
     m_nTotal = nTotal;
-    if (Screens() != nullptr)
-        Screens()->ShowPanel(EUIType_MailListUI);
+    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
+    if (pConfig != nullptr && nTotal >= pConfig->GetInt(EConfig_MailBoxCapacity) &&
+        Logic()->GetMsgYesNoHelper() != nullptr)
+        Logic()->GetMsgYesNoHelper()->PromptInfo(CConfirPrompt::Create("", TEXT_BOX_FULL));
+    if (Screens() == nullptr)
+        return;
+    Screens()->ShowPanel(EUIType_MailListUI);
+    if (CMailListUI* pList = Screens()->FindUI<CMailListUI>(EUIType_MailListUI))
+        pList->SetMailTotal(nTotal);
     RefreshMailListData(nPage, nPages);
 }
 
 void CMailHelper::RefreshMailListData(int nPage, int nPages)
 {
+    CMailListUI* pList = Screens() != nullptr ? Screens()->FindUI<CMailListUI>(EUIType_MailListUI) : nullptr;
+    engine::ListView* pView = pList != nullptr ? pList->GetListView() : nullptr;
+    if (pView == nullptr)
+        return;
+    pView->removeAllItems();
+    pList->SetShowPage(nPage, nPages, GetNowPageMailNum());
     m_nCurPage = nPage;
     m_nPageCount = nPages;
+    for (CMailListItemUI* pRow : m_Rows)
+        pRow->InitUI();
+    for (int i = 0; i < GetNowPageMailNum() && i < SPARE_MAILS; ++i)
+    {
+        CMailListItemUI* pRow = m_Rows[static_cast<size_t>(i)];
+        if (pRow->GetRoot() == nullptr)
+            continue;
+        pRow->SetMailId(m_vMails[static_cast<size_t>(i)]->GetMailId());
+        pRow->AddMailInfoToList(m_vMails[static_cast<size_t>(i)].get());
+        pView->pushBackCustomItem(pRow->GetRoot());
+    }
+}
+
+void CMailHelper::OpenMail(const CBaseMail* pMail)
+{
+    if (pMail == nullptr || Screens() == nullptr)
+        return;
+    Screens()->ShowPanel(EUIType_MailSendUI);
+    m_uReceiverId = pMail->GetSenderId();
+    CMailSendUI* pReader = Screens()->FindUI<CMailSendUI>(EUIType_MailSendUI);
+    if (pReader == nullptr)
+        return;
+    pReader->ShowMail(*pMail);
+    if (pMail->IsSystemMail())
+        m_uShowSystemMailId = pMail->GetMailId();
 }
 
 void CMailHelper::MarkMailTaken(uint64_t uMailId, uint64_t uNow)

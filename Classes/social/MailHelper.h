@@ -7,6 +7,8 @@
 
 #include "social/BaseMail.h"
 
+class CMailListItemUI;
+
 // The mail store of the shown page, its page numbers and the unread count.
 class CMailHelper
 {
@@ -14,6 +16,9 @@ public:
     static constexpr int SPARE_MAILS = 20;
 
     CMailHelper();
+    ~CMailHelper();
+    CMailHelper(const CMailHelper&) = delete;
+    CMailHelper& operator=(const CMailHelper&) = delete;
 
     void SetNoReadMailNum(int nCount) { m_nNoReadMailNum = nCount; }
     int GetNoReadMailNum() const { return m_nNoReadMailNum; }
@@ -43,11 +48,16 @@ public:
                           std::unique_ptr<CBaseMail> pMail);
     // Shows the list screen with the page's numbers.
     void ShowMailUI(int nTotal, int nPage, int nPages);
+    // Fills the list screen's rows from the page; nothing without the list or its list view.
     void RefreshMailListData(int nPage, int nPages);
+    // Shows the mail in the reader; its sender becomes the composer's recipient.
+    void OpenMail(const CBaseMail* pMail);
+    CMailListItemUI* GetListItem(int i) const;
     // The mail's attachments were taken at the given time.
     void MarkMailTaken(uint64_t uMailId, uint64_t uNow);
 
 private:
+    std::array<CMailListItemUI*, SPARE_MAILS> m_Rows = {};
     std::vector<std::unique_ptr<CBaseMail>> m_vMails;
     std::array<std::unique_ptr<CBaseMail>, SPARE_MAILS> m_Spare;
     uint64_t m_uReceiverId = 0;

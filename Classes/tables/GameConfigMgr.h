@@ -22,6 +22,7 @@ enum EGameConfigType : int
     EGameConfig_DownloadFolder = 25,
     EGameConfig_PlatformVersionUrl = 26,
     EGameConfig_PlatformDownloadFormat = 27,
+    EGameConfig_ShareExtra = 28, // the extra text of a question share
     EGameConfig_Analytics = 29,
     EGameConfig_FirstVersionFileUrl = 30,
     EGameConfig_SearchPath = 31,

@@ -41,7 +41,6 @@ public:
         m_nSeconds = nSeconds;
         UpdateTime();
     }
-    long long GetDeviceTime() const { return m_nSeconds; }
 
 protected:
     long long GetDeviceMilliseconds() const override { return m_nSeconds * 1000; }

@@ -109,6 +109,27 @@ public:
         return pCtrl;
     }
 
+    // The handlers of a row object that is not a screen, by tag among the root's children; a
+    // missing control is reported and skipped.
+    template <class T>
+    static void AddRowTouchEvents(
+        engine::Widget* pRoot, T* pOwner,
+        std::initializer_list<std::pair<int, void (T::*)(engine::Ref*, engine::TouchEventType)>> listCtrls)
+    {
+        for (const auto& entry : listCtrls)
+        {
+            engine::Widget* pCtrl = pRoot != nullptr ? pRoot->getWidgetChildByTag(entry.first) : nullptr;
+            if (pCtrl == nullptr)
+            {
+                ReportMissingCtrl(entry.first);
+                continue;
+            }
+            auto pFunc = entry.second;
+            pCtrl->addTouchEventListener([pOwner, pFunc](engine::Ref* pSender, engine::TouchEventType eType)
+                                         { (pOwner->*pFunc)(pSender, eType); });
+        }
+    }
+
 protected:
     // Binds a control of the root by tag.
     template <class T>

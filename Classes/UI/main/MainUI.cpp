@@ -429,7 +429,10 @@ void CMainUI::OnMessage(engine::Ref* pSender, engine::TouchEventType eType)
         return;
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetTalkHelper() != nullptr)
+    {
         pLogic->GetTalkHelper()->SetCurTalkType(ETalkType_World);
+        pLogic->GetTalkHelper()->SetTalkOnOff(ETalkOnOffType_On);
+    }
     CCommondSend::SendChatOnOff(ETalkOnOffType_On);
     Screens()->ShowPanelDirect(EUIType_TalkUI);
 }

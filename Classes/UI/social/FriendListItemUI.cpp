@@ -78,38 +78,18 @@ bool CFriendListItemUI::InitUI()
 {
     if (m_pRoot != nullptr)
         return true;
-    if (m_pTemplate == nullptr && Screens() != nullptr)
-    {
-        m_pTemplate = Screens()->CreateWidget(EUIType_FriendListItemUI);
-        if (m_pTemplate != nullptr)
-            m_pTemplate->retain();
-    }
-    if (m_pTemplate == nullptr)
-        return false;
-    m_pRoot = dynamic_cast<engine::Layout*>(m_pTemplate->clone());
+    m_pRoot = CCardUI::CloneTemplate(m_pTemplate, EUIType_FriendListItemUI);
     if (m_pRoot == nullptr)
         return false;
-    m_pRoot->retain();
     m_pHead = CCardUI::CreateInHolder(Ctrl(TAG_HEAD), ECardUIType_CardHead);
     if (m_pHead == nullptr)
         CUIBase::ReportMissingCtrl(TAG_HEAD);
-    const std::pair<int, void (CFriendListItemUI::*)(engine::Ref*, engine::TouchEventType)> handlers[] = {
-        {TAG_BUTTON, &CFriendListItemUI::OnButton}, {TAG_GIVE, &CFriendListItemUI::OnGive},
-        {TAG_TAKE, &CFriendListItemUI::OnTake},     {TAG_AGREE, &CFriendListItemUI::OnAgree},
-        {TAG_REFUSE, &CFriendListItemUI::OnRefuse},
-    };
-    for (const auto& handler : handlers)
-    {
-        engine::Widget* pCtrl = Ctrl(handler.first);
-        if (pCtrl == nullptr)
-        {
-            CUIBase::ReportMissingCtrl(handler.first);
-            continue;
-        }
-        auto pFunc = handler.second;
-        pCtrl->addTouchEventListener([this, pFunc](engine::Ref* pSender, engine::TouchEventType eType)
-                                     { (this->*pFunc)(pSender, eType); });
-    }
+    CUIBase::AddRowTouchEvents<CFriendListItemUI>(m_pRoot, this,
+                                                  {{TAG_BUTTON, &CFriendListItemUI::OnButton},
+                                                   {TAG_GIVE, &CFriendListItemUI::OnGive},
+                                                   {TAG_TAKE, &CFriendListItemUI::OnTake},
+                                                   {TAG_AGREE, &CFriendListItemUI::OnAgree},
+                                                   {TAG_REFUSE, &CFriendListItemUI::OnRefuse}});
     return true;
 }
 

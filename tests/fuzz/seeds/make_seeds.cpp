@@ -499,6 +499,24 @@ Bytes DrawEntry(unsigned char byKind, unsigned char byOwned, int nId, int nCount
     return Cat({Bytes{byKind, byOwned}, Ints({nId, nCount})});
 }
 
+// The question replies: the reply's index (33012, 33013, 33014, 33016, 33017, 30125, 30162),
+// then its body; a page of two records, one with a text too long for its buffer.
+void QuestionReplies()
+{
+    auto record = [](int nId, const std::string& strQuestion)
+    {
+        return Cat({Ints({nId}), Bytes{1}, Counted(strQuestion), Counted("a"), Counted("b"), Counted("c"),
+                    Counted("d"), Ints({1}), Counted("author"), Ints({0, 1700000000, 0, 3, 0, 1})});
+    };
+    Add("question_replies", Cat({Bytes{0}, Ints({1})}));
+    Add("question_replies",
+        Cat({Bytes{1}, Ints({0, 0, 2, 2}), record(7, "Q?"), record(8, std::string(300, 'x'))}));
+    Add("question_replies", Cat({Bytes{3}, Ints({3, 4, 50})}));
+    Add("question_replies", Cat({Bytes{4}, Ints({1, 7, 3})}));
+    Add("question_replies", Cat({Bytes{5}, Ints({1, 7, 9})}));
+    Add("question_replies", Cat({Bytes{6}, Ints({41})}));
+}
+
 void DrawReplies()
 {
     Add("draw_replies", Cat({Bytes{0}, DrawEntry(0, 0, 601, 2)}));
@@ -548,12 +566,19 @@ void MailReplies()
 }
 
 // The common channel: 0 the notices (a prompt id, parameters of a signed byte kind and its
-// value), 1 the mail counter.
+// value), 1 the mail counter, 2 a plain notice, 3 to 7 the chat replies.
 void CommonReplies()
 {
     Add("common_replies", Cat({Bytes{0}, Ints({2, 8, 3}), Bytes{7}, CountedText("Ann"), Bytes{3}, Ints({12}),
                                Bytes{9}, Ints({8, 1}), Bytes{5}, Ints({0x40200000})}));
     Add("common_replies", Cat({Bytes{1}, Ints({3})}));
+    Add("common_replies", Cat({Bytes{2}, CountedText("Server restart at noon")}));
+    Add("common_replies",
+        Cat({Bytes{3}, Ints({2, 1717198200, 0}), CountedText("hi"), CountedText("Ann"), CountedText("Me")}));
+    Add("common_replies", Cat({Bytes{4}, Ints({2, 3})}));
+    Add("common_replies", Cat({Bytes{5}, Ints({0, 3})}));
+    Add("common_replies", Cat({Bytes{6}, Ints({12}), CountedText("Ann")}));
+    Add("common_replies", Cat({Bytes{7}, Ints({0, 8})}));
 }
 
 // The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
@@ -617,6 +642,7 @@ int main(int argc, char** argv)
     BattleReplies();
     GmReplies();
     ShopReplies();
+    QuestionReplies();
     ArenaReplies();
     CardReplies();
     DrawReplies();
