@@ -4,6 +4,7 @@
 
 #include "Support/Log.h"
 #include "Support/MD5.h"
+#include "Support/UrlEncode.h"
 #include "Support/Utility.h"
 #include "core/MsgCenterMgr.h"
 #include "core/Platform.h"
@@ -20,27 +21,6 @@
 
 namespace
 {
-
-// RFC 3986: the unreserved characters stay, every other byte becomes %XX.
-std::string PercentEncode(const std::string& strText)
-{
-    static const char HEX[] = "0123456789ABCDEF";
-    std::string strOut;
-    for (unsigned char c : strText)
-    {
-        const bool bUnreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                 c == '-' || c == '.' || c == '_' || c == '~';
-        if (bUnreserved)
-        {
-            strOut += static_cast<char>(c);
-            continue;
-        }
-        strOut += '%';
-        strOut += HEX[c >> 4];
-        strOut += HEX[c & 0x0F];
-    }
-    return strOut;
-}
 
 // A format that came back empty was refused (the reader logged it) or is missing.
 void LogUnbuilt(const CGameConfigMgr* pConfig, int nRow)
@@ -134,9 +114,9 @@ void CRechargeLogic::RechargeOrder(const std::string& strOrder1, const std::stri
     strSigned.assign(strSigned.size(), '\0');
     // The server's texts and the device id go into the address encoded, so none of them can
     // change its path or query.
-    const std::string strUrl = pConfig->SprintfString(
-        EGameConfig_PayUrlFormat, PercentEncode(strOrder1), PercentEncode(strOrder2), nGameId, nServer,
-        PercentEncode(strOrder3), nChannel, PercentEncode(strDevice), strSign);
+    const std::string strUrl =
+        pConfig->SprintfString(EGameConfig_PayUrlFormat, UrlEncode(strOrder1), UrlEncode(strOrder2), nGameId,
+                               nServer, UrlEncode(strOrder3), nChannel, UrlEncode(strDevice), strSign);
     if (strUrl.empty())
     {
         LogUnbuilt(pConfig, EGameConfig_PayUrlFormat);

@@ -7,6 +7,7 @@
 #include "UI/framework/UIToolHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/Roots.h"
+#include "login/LoginPrompts.h"
 #include "tables/ConfigMgr.h"
 #include "tables/GameConfigMgr.h"
 
@@ -53,4 +54,26 @@ void SetAccountField(engine::TextField* pField, const std::string& strText)
         pHelper->SetTextField(pField, strText);
     else if (pField != nullptr)
         pField->setText(strText);
+}
+
+std::string AccountFieldText(const engine::TextField* pField)
+{
+    return pField != nullptr ? pField->getString() : std::string();
+}
+
+bool RefuseAccountInput(int nTextId)
+{
+    ShowLoginMessage(nTextId);
+    return false;
+}
+
+bool CheckAccountPassword(const std::string& strPassword, const std::string& strAgain)
+{
+    if (strPassword.empty())
+        return RefuseAccountInput(62);
+    if (strPassword != strAgain)
+        return RefuseAccountInput(61);
+    if (!CUIToolHelper::VerifyPassword(strPassword))
+        return RefuseAccountInput(60);
+    return true;
 }

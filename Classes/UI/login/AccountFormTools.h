@@ -24,3 +24,10 @@ std::string AccountClientVersion();
 CLoginLogic* AccountLoginLogic();
 // CUIToolHelper::SetTextField through the logic root (an empty text empties the field cleanly).
 void SetAccountField(engine::TextField* pField, const std::string& strText);
+// A field's text ("" without the field).
+std::string AccountFieldText(const engine::TextField* pField);
+// A new password and its confirmation: empty (text 62), differing (61), failing the password
+// rule (60) each show a message box and return false.
+bool CheckAccountPassword(const std::string& strPassword, const std::string& strAgain);
+// Shows the message box of the text and returns false.
+bool RefuseAccountInput(int nTextId);

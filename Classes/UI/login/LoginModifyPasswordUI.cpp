@@ -17,19 +17,8 @@ namespace
 {
 const int TAG_FORM = 5;
 const int TEXT_EMPTY = 62;
-const int TEXT_MISMATCH = 61;
 const int TEXT_BAD_PASSWORD = 60;
 
-std::string FieldText(const engine::TextField* pField)
-{
-    return pField != nullptr ? pField->getString() : std::string();
-}
-
-bool Refuse(int nText)
-{
-    ShowLoginMessage(nText);
-    return false;
-}
 } // namespace
 
 bool CLoginModifyPasswordUI::DoDataExchange()
@@ -78,24 +67,17 @@ void CLoginModifyPasswordUI::OnShowPanel()
 
 bool CLoginModifyPasswordUI::CheckOldPassword()
 {
-    const std::string strOld = FieldText(m_pOldField);
+    const std::string strOld = AccountFieldText(m_pOldField);
     if (strOld.empty())
-        return Refuse(TEXT_EMPTY);
+        return RefuseAccountInput(TEXT_EMPTY);
     if (!CUIToolHelper::VerifyPassword(strOld))
-        return Refuse(TEXT_BAD_PASSWORD);
+        return RefuseAccountInput(TEXT_BAD_PASSWORD);
     return true;
 }
 
 bool CLoginModifyPasswordUI::CheckNewPassword()
 {
-    const std::string strNew = FieldText(m_pNewField);
-    if (strNew.empty())
-        return Refuse(TEXT_EMPTY);
-    if (strNew != FieldText(m_pAgainField))
-        return Refuse(TEXT_MISMATCH);
-    if (!CUIToolHelper::VerifyPassword(strNew))
-        return Refuse(TEXT_BAD_PASSWORD);
-    return true;
+    return CheckAccountPassword(AccountFieldText(m_pNewField), AccountFieldText(m_pAgainField));
 }
 
 void CLoginModifyPasswordUI::SendModifyPassword()
@@ -104,8 +86,8 @@ void CLoginModifyPasswordUI::SendModifyPassword()
     if (pLogin == nullptr)
         return;
     std::string strUser = m_pUserText != nullptr ? m_pUserText->getString() : std::string();
-    std::string strOld = FieldText(m_pOldField);
-    std::string strNew = FieldText(m_pNewField);
+    std::string strOld = AccountFieldText(m_pOldField);
+    std::string strNew = AccountFieldText(m_pNewField);
     std::string strVersion = AccountClientVersion();
     pLogin->ModifyPassword(strUser, strOld, strNew, strVersion);
 }

@@ -20,24 +20,12 @@ namespace
 const int TAG_FORM = 5;
 const int TEXT_EMPTY = 62;
 const int TEXT_BAD_USER = 75;
-const int TEXT_MISMATCH = 61;
-const int TEXT_BAD_PASSWORD = 60;
 
 CMsgCenterMgr* MsgCenter()
 {
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-std::string FieldText(const engine::TextField* pField)
-{
-    return pField != nullptr ? pField->getString() : std::string();
-}
-
-bool Refuse(int nText)
-{
-    ShowLoginMessage(nText);
-    return false;
-}
 } // namespace
 
 CLoginRegisterUI::~CLoginRegisterUI()
@@ -120,24 +108,17 @@ void CLoginRegisterUI::ClearControl()
 
 bool CLoginRegisterUI::CheckUserName()
 {
-    const std::string strUser = FieldText(m_pUserField);
+    const std::string strUser = AccountFieldText(m_pUserField);
     if (strUser.empty())
-        return Refuse(TEXT_EMPTY);
+        return RefuseAccountInput(TEXT_EMPTY);
     if (!CUIToolHelper::VerifyUserName(strUser))
-        return Refuse(TEXT_BAD_USER);
+        return RefuseAccountInput(TEXT_BAD_USER);
     return true;
 }
 
 bool CLoginRegisterUI::CheckPassword()
 {
-    const std::string strPassword = FieldText(m_pPasswordField);
-    if (strPassword.empty())
-        return Refuse(TEXT_EMPTY);
-    if (strPassword != FieldText(m_pAgainField))
-        return Refuse(TEXT_MISMATCH);
-    if (!CUIToolHelper::VerifyPassword(strPassword))
-        return Refuse(TEXT_BAD_PASSWORD);
-    return true;
+    return CheckAccountPassword(AccountFieldText(m_pPasswordField), AccountFieldText(m_pAgainField));
 }
 
 bool CLoginRegisterUI::CheckEmail()
@@ -150,9 +131,9 @@ void CLoginRegisterUI::LoginGame()
     CLoginLogic* pLogin = AccountLoginLogic();
     if (pLogin == nullptr)
         return;
-    std::string strUser = FieldText(m_pUserField);
-    std::string strPassword = FieldText(m_pPasswordField);
-    std::string strEmail = FieldText(m_pEmailField);
+    std::string strUser = AccountFieldText(m_pUserField);
+    std::string strPassword = AccountFieldText(m_pPasswordField);
+    std::string strEmail = AccountFieldText(m_pEmailField);
     std::string strVersion = AccountClientVersion();
     if (m_bBind)
     {
