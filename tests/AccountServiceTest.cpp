@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/HttpClient.h"
 #include "engine/UserDefault.h"
 
+#include "Net/NetMessageCache.h"
+#include "Support/DataPacket.h"
 #include "Support/MD5.h"
 #include "game/GameLogicMgr.h"
 #include "login/GuestPassword.h"
@@ -272,6 +275,31 @@ TEST_F(AccountServiceTest, PasswordChangeRepliesShowTheirPromptAndNonJsonShowsNo
         Facade().ModifyPassword(m_strUser, strOld, strNew, m_strVersion);
         PumpReply();
         EXPECT_EQ(TakePrompts(), c.second);
+    }
+}
+
+TEST_F(AccountServiceTest, AnOpenServiceRequestLeavesTheLoadFailPanelNothingToResend)
+{
+    CNetMessageCache* pCache = CGameLogicMgr::m_pInstance->GetNetMessageCache();
+    DataPacket kept;
+    kept.m_nMsgId = 59;
+    const unsigned char body[2] = {1, 2};
+    kept.m_Body.write(body, 2);
+    std::string strUuid = "dev-uuid";
+    std::string strNew = "newpass1";
+    const std::function<void()> sends[] = {
+        [&] { Facade().RegisterLoginUser(m_strUser, m_strPassword, m_strVersion, m_strEmail); },
+        [&] { Facade().AnonymityLogin(m_strVersion, strUuid); },
+        [&] { Facade().ModifyPassword(m_strUser, m_strPassword, strNew, m_strVersion); }};
+    for (const auto& send : sends)
+    {
+        ASSERT_TRUE(pCache->CopyDataPacket(&kept, EConnectType_None));
+        pCache->SetResendFlag(true);
+        const int nWaits = UI().m_nWaitShows;
+        send();
+        EXPECT_FALSE(pCache->GetResendFlag());
+        EXPECT_EQ(UI().m_nWaitShows, nWaits + 1);
+        PumpReply();
     }
 }
 
