@@ -22,6 +22,7 @@
 #include "battle/ClientBattleCache.h"
 #include "game/Player.h"
 #include "player/DynamicData.h"
+#include "tables/CardParam.h"
 #include "tables/CardStanInfoData.h"
 #include "tables/ConfigInfo.h"
 #include "tables/ConfigMgr.h"
@@ -154,6 +155,28 @@ TEST_F(BattleSceneMovesTest, AnActiveCastGoesToTheRowsCentreAndBack)
     EXPECT_EQ(ptHome, pPanel->getPosition());
     EXPECT_EQ(nZ, pPanel->getLocalZOrder());
     EXPECT_FALSE(m_pStand->HeroCardPlayActiveCastAction(7, 1, 0.05f));
+}
+
+TEST_F(BattleSceneMovesTest, AnArmatureCastNeedsTheCardsFileAndATarget)
+{
+    for (int nSlot = 1; nSlot <= 2; ++nSlot)
+        Hero(nSlot, 1);
+    Hero(3, 3);
+    m_pStand->SetHeroRowBox(20, 620, 100, 140, 100);
+    CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 1)
+        ->SetArmatureFile("Effect/buff/buff.ExportJson");
+    CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 3)
+        ->SetArmatureFile("Effect/buff/buff.ExportJson");
+    const engine::Vec2 ptHome = m_pStand->GetCardPanel(1)->getPosition();
+
+    EXPECT_FALSE(m_pStand->HeroCardArmaturePlayCastAction(2, 1, 0.1f)); // no file
+    EXPECT_FALSE(m_pStand->HeroCardArmaturePlayCastAction(3, 1, 0.1f)); // the bead does not cover it
+    EXPECT_FALSE(m_pStand->HeroCardArmaturePlayCastAction(7, 1, 0.1f));
+    ASSERT_TRUE(m_pStand->HeroCardArmaturePlayCastAction(1, 1, 0.1f));
+    Frames();
+    // The panel itself stays; its cast home is saved, so the way back has nothing to do.
+    EXPECT_EQ(ptHome, m_pStand->GetCardPanel(1)->getPosition());
+    EXPECT_FALSE(m_pStand->IsHeroAway(1));
 }
 
 TEST_F(BattleSceneMovesTest, PanelLookUpsAndPlacesKeepToTheirSlots)

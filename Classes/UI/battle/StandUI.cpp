@@ -22,6 +22,8 @@
 #include "Support/Utility.h"
 #include "UI/cards/CardUI.h"
 #include "UI/cards/CardWholeBodyUI.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
+#include "UI/framework/AnimationEffect.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EventMgr.h"
@@ -779,13 +781,21 @@ bool CStandUI::HeroCardPlayActiveCastAction(int nPos, int nBeadClass, float fSec
     return CastHeroTo(nPos, GetHeroCardActiveCastMoveTo(nPos, nBeadClass), fSeconds);
 }
 
+void CStandUI::SaveHeroCardCastPos(int nPos)
+{
+    engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+    if (pPanel == nullptr)
+        return;
+    m_ptHeroPlace[nPos] = pPanel->getPosition();
+    m_bHasHome[nPos] = true;
+}
+
 bool CStandUI::CastHeroTo(int nPos, const engine::Vec2& ptTarget, float fSeconds)
 {
     engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
     if (pPanel == nullptr || (ptTarget.x == 0.0f && ptTarget.y == 0.0f))
         return false;
-    m_ptHeroPlace[nPos] = pPanel->getPosition();
-    m_bHasHome[nPos] = true;
+    SaveHeroCardCastPos(nPos);
     m_bHeroAway[nPos] = true;
     pPanel->setLocalZOrder(pPanel->getLocalZOrder() + 1);
     PlayEffectEvent(new CMoveEffect(pPanel, ptTarget, fSeconds, 0.0f, false));
@@ -1738,6 +1748,24 @@ void CStandUI::SetCardPictureByID(int nCardId, int nPos)
     }
     if (CCardUI* pCard = FindCardInfo(nPos))
         pCard->SetHeadPicture(EUIType_StandUI, pRecord->GetImage2());
+}
+
+bool CStandUI::HeroCardArmaturePlayCastAction(int nPos, int nBeadClass, float fSeconds)
+{
+    const CCardParam* pRecord =
+        nPos >= 1 && nPos <= HERO_SLOT_COUNT ? CardRecordOf(FightCardId(nPos)) : nullptr;
+    CAniEffArmatureLoadMgr* pFiles = Logic() != nullptr ? Logic()->GetAniEffArmatureLoadMgr() : nullptr;
+    const engine::Vec2 ptTarget = GetHeroCardCastMoveTo(nPos, nBeadClass);
+    if (pRecord == nullptr || pRecord->GetArmatureFile().empty() || pFiles == nullptr ||
+        m_pCardPanel[nPos] == nullptr || (ptTarget.x == 0.0f && ptTarget.y == 0.0f) ||
+        !pFiles->Load(pRecord->GetArmatureFile()))
+        return false;
+    engine::Armature* pArmature =
+        engine::Armature::create(CAnimationEffect::ArmatureNameOf(pRecord->GetArmatureFile()));
+    if (pArmature == nullptr)
+        return false;
+    SaveHeroCardCastPos(nPos);
+    return PlayEffectEvent(new CMoveEffect(pArmature, ptTarget, fSeconds, 0.0f, false)) != 0;
 }
 
 void CStandUI::SetCardPicture(int nPos)

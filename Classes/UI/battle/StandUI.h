@@ -243,6 +243,12 @@ public:
     bool HeroCardPlayCastAction(int nPos, int nBeadClass, float fSeconds);
     // The same cast to the centred active-skill place.
     bool HeroCardPlayActiveCastAction(int nPos, int nBeadClass, float fSeconds);
+    // For a hero whose card record names an armature file: a new armature of that file,
+    // attached to nothing, moves to the cast target after the slot's cast home is saved.
+    // False when there is no file, target or armature.
+    bool HeroCardArmaturePlayCastAction(int nPos, int nBeadClass, float fSeconds);
+    // Stores or replaces the hero slot's cast home with its panel's place.
+    void SaveHeroCardCastPos(int nPos);
     // The move back, played through the scene, or null for a slot that never cast.
     CEffectBaseEvent* HeroCardCastBack(int nPos, float fSeconds);
     // Moves every hero panel away from its place back; the end of the last move calls
