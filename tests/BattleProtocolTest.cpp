@@ -22,6 +22,7 @@
 #include "Net/NetMessageCache.h"
 #include "Support/Utility.h"
 #include "UI/battle/StandUI.h"
+#include "UI/dungeon/ActivityUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/framework/UIManager.h"
@@ -31,6 +32,7 @@
 #include "battle/BattleSend.h"
 #include "core/TimeLog.h"
 #include "dungeon/ActivityHelper.h"
+#include "dungeon/ActivitySend.h"
 #include "dungeon/MopUpUIHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
@@ -1020,4 +1022,283 @@ TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNoth
     EXPECT_EQ("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : 1004 没找到", vEngine[0]);
     // One line for each refusal.
     EXPECT_EQ(sizeof(cases) / sizeof(cases[0]), LogLinesWith(": body refused, ").size());
+}
+
+namespace
+{
+// A timed activity fight's start on stage 102: two rounds, then the cards.
+Body EnterActivity(const std::vector<int>& vCards)
+{
+    return Body().Ints({ACTIVITY_STAGE, 2}).Add(ParamRounds()).Add(ParamCards(vCards));
+}
+
+// A ranking row of the name with card 1001 first and no other card.
+Body RankRow(const std::string& strName, int nFirst)
+{
+    Body row;
+    row.Ints({HERO_A, 9, 3});
+    for (int k = 1; k < 5; ++k)
+        row.Ints({0, 0, 0});
+    return row.Text(strName).Ints({nFirst, 20, 1, 30}).U64(2).I(3).U64(4);
+}
+
+Body Ranking(int nRows, int nSelfRank = 4)
+{
+    Body body;
+    body.Ints({nSelfRank, 50, 60, nRows});
+    for (int i = 0; i < nRows; ++i)
+        body.Add(RankRow("p" + std::to_string(i), 100 - i));
+    return body;
+}
+} // namespace
+
+// The activity replies over the same loopback road.
+class ActivityProtocolTest : public BattleProtocolTest
+{
+protected:
+    static CActivityHelper& Activities() { return *CGameLogicMgr::m_pInstance->GetActivityHelper(); }
+    void SetActivityType(int nType)
+    {
+        CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, ACTIVITY_STAGE)
+            ->SetActivityType(nType);
+    }
+};
+
+TEST_F(ActivityProtocolTest, FightStartPlacesTheLineUpAndCountsOneEntry)
+{
+    SetActivityType(2);
+    Deliver(30197, EnterActivity({HERO_A, 1, HERO_B, 2}));
+    EXPECT_EQ(ACTIVITY_STAGE, Numbers().GetCurFubenId());
+    EXPECT_EQ(2, Player().GetBattleHelper()->GetRoundCount());
+    std::vector<MobParam> vRound;
+    ASSERT_TRUE(Cache().GetIndexParam(1, vRound));
+    EXPECT_EQ(MONSTER_3, vRound[0].m_nCardId);
+    EXPECT_EQ(Friends()->GetFriendCard(), LineUp().GetBattleCardData(3));
+    EXPECT_EQ(1, Activities().GetGoActivityNum(7));
+
+    // The helper takes position 6 after a card at 5, and none after a card at 6.
+    struct SCase
+    {
+        std::vector<int> vCards;
+        bool bHelper;
+    };
+    for (const SCase& c : {SCase{{HERO_A, 4, HERO_B, 5}, true}, SCase{{HERO_A, 6}, false}})
+    {
+        Friends()->SetInFightBattle(false);
+        Deliver(30197, EnterActivity(c.vCards));
+        EXPECT_EQ(c.bHelper, Friends()->GetInFightBattle());
+        EXPECT_EQ(c.bHelper, LineUp().GetBattleCardData(6) == Friends()->GetFriendCard());
+    }
+    EXPECT_EQ(3, Activities().GetGoActivityNum(7));
+}
+
+TEST_F(ActivityProtocolTest, FightStartRefusesBadLineUpsAndUnownedCards)
+{
+    Activities().SetGoActivityNum(7, 1);
+    const std::string strHeld = HeldState();
+    const std::pair<const char*, Bytes> cases[] = {
+        {"an odd card count", EnterActivity({HERO_A, 1, HERO_B})},
+        {"position 7", EnterActivity({HERO_A, 7})},
+        {"more card values than bytes",
+         Body().Ints({ACTIVITY_STAGE, 2}).Add(ParamRounds()).Ints({9, HERO_A, 1})},
+        {"a stage the table lacks", Body().Ints({999, 2}).Add(ParamRounds()).Add(ParamCards({HERO_A, 1}))},
+        {"ends early", EnterActivity({HERO_A, 1}).Cut(2)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.first);
+        Deliver(30197, c.second);
+        EXPECT_EQ(strHeld, HeldState());
+    }
+    EXPECT_EQ(sizeof(cases) / sizeof(cases[0]),
+              LogLinesWith("CActivityHandle::ReceiveEnterActivity: body refused").size());
+
+    Deliver(30197, EnterActivity({HERO_A, 1, HERO_NOT_OWNED, 2}));
+    EXPECT_EQ(strHeld, HeldState());
+    bool bNamed = false;
+    for (const std::string& strLine : EngineLines())
+        bNamed |= strLine.find("card 1004 is not owned") != std::string::npos;
+    EXPECT_TRUE(bNamed);
+    EXPECT_EQ(1, Activities().GetGoActivityNum(7)) << "no fight, no entry";
+    EXPECT_TRUE(g_vecScreenCalls.empty());
+}
+
+TEST_F(ActivityProtocolTest, OnlyAnUntimedActivityStagesVictoryCountsAnEntry)
+{
+    // Stages of another "activitytype" counted their entry when 30197 started the fight.
+    for (const std::pair<int, int>& c : {std::pair<int, int>{-1, 0}, {0, 1}, {1, 0}})
+    {
+        SCOPED_TRACE(c.first);
+        SetActivityType(c.first);
+        Activities().SetGoActivityNum(7, 0);
+        Deliver(30023, Victory(ACTIVITY_STAGE));
+        EXPECT_EQ(c.second, Activities().GetGoActivityNum(7));
+    }
+}
+
+TEST_F(ActivityProtocolTest, ResultAppliesTheRewardsAndOpensTheActivityLayout)
+{
+    Activities().SetGoActivityNum(7, 1);
+    Deliver(30198, Body()
+                       .Ints({5, 6, 120, 40})
+                       .U64(5000)
+                       .Ints({200, ACTIVITY_STAGE, 2, 3})
+                       .Ints({2, 1, HERO_NEW, 2, 61})
+                       .Ints({70, 15})
+                       .Ints({1, HERO_A, 500, 8})
+                       .Ints({0}));
+    EXPECT_EQ(6, Numbers().GetCurLevel());
+    EXPECT_EQ(5000u, Numbers().GetGold());
+    EXPECT_EQ(3, Cache().GetStarWon());
+    EXPECT_NE(nullptr, Player().GetCardContainer()->GetCardDataByItemID(HERO_NEW));
+    EXPECT_EQ(1, Bag().GetPropsNum(61));
+    EXPECT_EQ(70, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT));
+    EXPECT_EQ(8, Player().GetCardContainer()->GetCardDataByItemID(HERO_A)->GetLevel());
+    EXPECT_EQ((std::vector<std::string>{"show 12", "show 3", "show 4", "hide 6"}), g_vecScreenCalls);
+    EXPECT_EQ(1, Activities().GetGoActivityNum(7)) << "the result counts no entry";
+
+    const std::string strHeld = HeldState();
+    g_vecScreenCalls.clear();
+    Deliver(30198, Body().Ints({5, 6, 120, 40}).U64(5000).Ints({200, ACTIVITY_STAGE, 2, 3}).Ints({5, 1}));
+    EXPECT_EQ(strHeld, HeldState());
+    EXPECT_TRUE(g_vecScreenCalls.empty());
+}
+
+TEST_F(ActivityProtocolTest, EntriesAndBestResultsFillTheHelperAndShowTheList)
+{
+    AddScreen<CActivityUI>(EUIType_ActivityUI);
+    Activities().AddActivityScore(300, {1, 1});
+    // A best-result entry of stage 0 is its id alone.
+    Deliver(30200, Body()
+                       .I(2)
+                       .Ints({7, 3})
+                       .U64(1717000000)
+                       .Ints({8, 1})
+                       .U64(0)
+                       .I(3)
+                       .I(0)
+                       .Ints({ACTIVITY_STAGE, 5, 40})
+                       .Ints({STAGE, 4, 30}));
+    EXPECT_EQ(3, Activities().GetGoActivityNum(7));
+    EXPECT_EQ(1717000000u, Activities().GetGoActivityTime(7));
+    EXPECT_EQ(1, Activities().GetGoActivityNum(8));
+    EXPECT_EQ(nullptr, Activities().GetActivityScore(300));
+    ASSERT_NE(nullptr, Activities().GetActivityScore(ACTIVITY_STAGE));
+    EXPECT_EQ(40, Activities().GetActivityScore(ACTIVITY_STAGE)->nTime);
+    EXPECT_EQ(4, Activities().GetActivityScore(STAGE)->nScore);
+    EXPECT_EQ(EUIType_ActivityUI, m_pUI->GetCurPanel());
+
+    // Short and lying bodies change and show nothing.
+    m_pUI->ClearCurUI();
+    for (const Bytes body :
+         {Body().I(2).Ints({7, 9}).U64(1), Body().I(0).I(2).Ints({STAGE, 9}), Body().Byte(1)})
+    {
+        Deliver(30200, body);
+        EXPECT_EQ(3, Activities().GetGoActivityNum(7));
+        EXPECT_EQ(4, Activities().GetActivityScore(STAGE)->nScore);
+        EXPECT_EQ(EUIType_None, m_pUI->GetCurPanel());
+    }
+    EXPECT_EQ(3u, LogLinesWith("CActivityHandle::ReceiveActivityScore: body refused").size());
+}
+
+TEST_F(ActivityProtocolTest, RankingOfUpToTenRowsIsShownAndElevenAreNot)
+{
+    Deliver(30199, Ranking(0));
+    EXPECT_EQ(4, Activities().m_nSelfRank);
+    EXPECT_EQ(60, Activities().m_nSelfSecondValue);
+    EXPECT_EQ(std::vector<std::string>{"show 107"}, g_vecScreenCalls);
+
+    g_vecScreenCalls.clear();
+    Deliver(30199, Ranking(10));
+    EXPECT_EQ(10, Activities().m_nRankNum);
+    const CFinishActivityInfo* pLast = Activities().GetFinishActivityInfo(9);
+    EXPECT_EQ("p9", pLast->m_strName);
+    EXPECT_EQ(10, pLast->m_nRank);
+    EXPECT_EQ(91, pLast->m_nFirstValue);
+    EXPECT_EQ(HERO_A, pLast->m_nCardId[0]);
+    EXPECT_EQ(3, pLast->m_nCardStar[0]);
+    EXPECT_EQ(3.0f, pLast->m_fKept3);
+    EXPECT_EQ(std::vector<std::string>{"show 107"}, g_vecScreenCalls);
+
+    g_vecScreenCalls.clear();
+    Deliver(30199, Ranking(11, 2));
+    EXPECT_TRUE(g_vecScreenCalls.empty());
+    EXPECT_EQ(2, Activities().m_nSelfRank);
+    EXPECT_EQ("p0", Activities().GetFinishActivityInfo(0)->m_strName);
+    EXPECT_EQ(nullptr, Activities().GetFinishActivityInfo(10));
+
+    // A row count that the bytes cannot hold is refused.
+    Deliver(30199, Body().Ints({1, 1, 1, 3}).Add(RankRow("x", 1)));
+    EXPECT_EQ(2, Activities().m_nSelfRank);
+    EXPECT_TRUE(g_vecScreenCalls.empty());
+}
+
+TEST_F(ActivityProtocolTest, FinishReportCarriesTheResultAndWeighsItAgainstTheBest)
+{
+    CStandUI* pStand = AddScreen<CTestStandUI>(EUIType_StandUI);
+    Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, ACTIVITY_STAGE);
+    Player().GetNewExamLogic()->InitExamParam(2, 12);
+    Friends()->SetHelpedFightFriend(HELPER_ID);
+    for (int nSlot = 36; nSlot <= 40; ++nSlot)
+        Numbers().SetSlot(nSlot, nSlot - 35);
+    const Bytes exam = Body().Ints({10000, 12, 10000, 10000, 10000, 10000, 10000, 10000});
+
+    struct SCase
+    {
+        const char* szWhat;
+        int nWin;
+        int nRoundIndex;
+        float fSeconds;
+        int nRounds;   // reported
+        bool bNewBest; // after the report
+        ActivityScore best;
+    };
+    const SCase cases[] = {
+        {"a first win", 1, 2, 75.8f, 3, true, {3, 75}},
+        {"a loss with fewer rounds", 0, 2, 30.0f, 2, false, {3, 75}},
+        {"more rounds", 1, 3, 90.0f, 4, true, {4, 90}},
+        {"the same rounds in less time", 0, 4, 60.0f, 4, true, {4, 60}},
+        {"the same rounds in more time", 1, 3, 70.0f, 4, false, {4, 60}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        Player().GetBattleHelper()->SetRoundIndex(c.nRoundIndex);
+        Player().GetBattleHelper()->SetMonsterDiePos(8);
+        Player().GetBattleHelper()->SetMonsterDiePos(7);
+        pStand->SetActivityUseTime(c.fSeconds);
+        Numbers().SetSlot(CDynamicData::SLOT_LAST_FIGHT_WON, 5);
+        const size_t nBefore = m_server.GetFrameCount();
+        ASSERT_TRUE(CActivitySend::SendFinishActivity(c.nWin));
+        ASSERT_TRUE(m_server.WaitForFrames(nBefore + 2, 3000));
+        const Server::SFrame frame = m_server.GetFrames()[nBefore + 1];
+        EXPECT_EQ(229u, frame.nMsgId);
+        const uint64_t uTick = CGameLogicMgr::m_pInstance->GetTimeMgr()->GetTickTime();
+        EXPECT_EQ(Bytes(Body()
+                            .I(c.nRounds)
+                            .U64(uTick)
+                            .I(c.nWin)
+                            .I(static_cast<int>(c.fSeconds))
+                            .Ints({2, 8, 7, ACTIVITY_STAGE})
+                            .Add(exam)
+                            .U64(HELPER_ID)
+                            .I(0)
+                            .Ints({1, 2, 3, 4, 5})),
+                  frame.body);
+        EXPECT_EQ(0, Player().GetBattleHelper()->GetMonsterDiePosSize());
+        EXPECT_EQ(c.nWin != 0, Activities().m_bLastFightWon);
+        EXPECT_EQ(c.bNewBest, Activities().m_bNewBest);
+        const ActivityScore* pBest = Activities().GetActivityScore(ACTIVITY_STAGE);
+        ASSERT_NE(nullptr, pBest);
+        EXPECT_EQ(c.best.nScore, pBest->nScore);
+        EXPECT_EQ(c.best.nTime, pBest->nTime);
+        // Only the result screen writes the player's won slot.
+        EXPECT_EQ(5, Numbers().GetSlot(CDynamicData::SLOT_LAST_FIGHT_WON));
+    }
+    // The ranking request.
+    const size_t nBefore = m_server.GetFrameCount();
+    ASSERT_TRUE(CActivitySend::SendAskRankData(ACTIVITY_STAGE));
+    ASSERT_TRUE(m_server.WaitForFrames(nBefore + 2, 3000));
+    EXPECT_EQ(230u, m_server.GetFrames()[nBefore + 1].nMsgId);
+    EXPECT_EQ(Bytes(Body().I(ACTIVITY_STAGE)), m_server.GetFrames()[nBefore + 1].body);
 }

@@ -52,14 +52,8 @@ protected:
                                    std::make_pair(EUIType_FubenSwordUI, "FubenSwordUI"),
                                    std::make_pair(EUIType_ThewNoEnoughUI, "ThewNoEnoughUI")})
             UseLayout(screen.first, screen.second);
-        CPlayer::m_pInstance = new CPlayer();
-        Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 5);
-        Numbers().SetSlot(CDynamicData::SLOT_THEW, 20);
+        MakeLevelFivePlayer();
         Numbers().SetSlot(CDynamicData::SLOT_VIP_LEVEL, 1);
-        PlayerLevelParam* pLevel = AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 5);
-        pLevel->SetMaxThew(100);
-        pLevel->SetLeadership(10);
-        AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 23)->SetText("level %d");
         AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 123)->SetText("sweep %d");
         AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 3)->SetText("left ");
     }
@@ -115,16 +109,6 @@ protected:
         if (bShown && pList != nullptr)
             pList->OnShowPanel();
         return pList;
-    }
-    // An owned card in position 1 of the line-up in use.
-    void FillLineUp(int nCost)
-    {
-        CCardParam* pParam = AddTableRecord<CCardParam>(TABLE_CARD, 700);
-        pParam->SetCost(nCost);
-        pParam->SetHeroType(1);
-        CCardData* pCard =
-            CPlayer::m_pInstance->GetCardContainer()->AddCard(700, 1, 1, true, EAddCardSource_Default);
-        CPlayer::m_pInstance->GetBattleQueue()->SetBattleCardParam(1, pCard);
     }
 };
 } // namespace

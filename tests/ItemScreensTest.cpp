@@ -690,8 +690,19 @@ TEST_F(ItemScreensTest, TheAdvanceScreenDrillsIntoMaterialsAndActsOnWhatItShows)
     EXPECT_EQ("Stage 1", TextOf(pSources->getWidgetChildByTag(47)->getWidgetChildByTag(15)));
     EXPECT_EQ("Stage 3", TextOf(pSources->getWidgetChildByTag(51)->getWidgetChildByTag(54)));
     EXPECT_FALSE(pSources->getWidgetChildByTag(57)->isVisible());
+    // A stage above the player's level still jumps from here: the level is not asked.
+    AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 3)->SetNeedLevel(99);
+    AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, 1)->SetNeedLevel(99);
     pAdvance->OnClickTopUI();
-    EXPECT_EQ(0, pAdvance->GetDepth());
+    pAdvance->OnClickMaterial(PLAIN_ITEM);
+    EXPECT_EQ("", TextOf(pSources->getWidgetChildByTag(47)->getWidgetChildByTag(49)));
+    Tap(pSources->getWidgetChildByTag(47));
+    EXPECT_EQ(EUIType_FubenBaseListUI, m_pUI->GetCurPanel());
+    EXPECT_EQ(1, m_pStageList->GetActiveFubenBaseID());
+    EXPECT_EQ(1, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
+    EXPECT_FALSE(pAdvance->GetVisible());
+    m_pUI->ShowPanelDirect(EUIType_EquipAdvanceUI);
+    open();
     pAdvance->OnClickMaterial(RECIPE_ITEM);
     EXPECT_EQ(EPanelType_Compose1, pAdvance->GetPanelType());
     EXPECT_EQ(1, pAdvance->GetDepth());

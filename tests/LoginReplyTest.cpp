@@ -197,6 +197,15 @@ protected:
     }
 
     // Everything the series may change, as text.
+    // The sign-in sections whose reward is taken.
+    int SectionsTaken()
+    {
+        int nTaken = 0;
+        for (int nSection = 0; nSection < CSignInMgr::SECTION_COUNT; ++nSection)
+            nTaken += Player().GetSignInMgr()->GetAddUpRewardStatus(nSection) ? 1 : 0;
+        return nTaken;
+    }
+
     std::string HeldState()
     {
         std::ostringstream out;
@@ -236,9 +245,9 @@ protected:
         out << "\nexam";
         for (int nClass = 1; nClass <= 8; ++nClass)
             out << ' ' << Player().GetNewExamLogic()->GetExamIndexByType(nClass);
-        out << "\nsign-in " << Player().GetSignInMgr()->GetSignedDayCount() << ' '
+        out << "\nsign-in " << Player().GetSignInMgr()->GetSignInDays() << ' '
             << Player().GetSignInMgr()->GetLastSignInDay() << ' '
-            << Player().GetSignInMgr()->GetSectionRewardTakenCount();
+            << SectionsTaken();
         out << "\ntasks " << Player().GetTaskMgr()->GetTaskCountData(3) << ' '
             << (Player().GetTaskMgr()->GetTaskCompleteData(501) != nullptr);
         out << "\nrecharge " << Player().m_RechargeCom.GetRechargeTime(1) << ' '
@@ -369,7 +378,7 @@ TEST_F(LoginReplyTest, AReturningPlayersSeriesEndsOnTheMainScreen)
     EXPECT_EQ(Numbers().GetSlot(CDynamicData::SLOT_VIP_LEVEL), 4);
     EXPECT_EQ(Numbers().GetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS), 11);
     EXPECT_EQ(Player().GetArenaHelper()->GetArenaPoint(), 1500);
-    EXPECT_EQ(Player().GetSignInMgr()->GetSignedDayCount(), 6);
+    EXPECT_EQ(Player().GetSignInMgr()->GetSignInDays(), 6);
     EXPECT_EQ(Player().GetSignInMgr()->GetLastSignInDay(), 27);
     EXPECT_EQ(Logic()->GetConfigMgr()->GetServerSwitch(0), 1);
     EXPECT_TRUE(Player().GetThewHelper()->IsRestoring());
@@ -397,7 +406,7 @@ TEST_F(LoginReplyTest, AReturningPlayersSeriesEndsOnTheMainScreen)
     // 30013 and 30014
     EXPECT_EQ(Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT), 33);
     EXPECT_EQ(Player().GetNewExamLogic()->GetExamIndexByType(8), 8);
-    EXPECT_EQ(Player().GetSignInMgr()->GetSectionRewardTakenCount(), 2);
+    EXPECT_EQ(SectionsTaken(), 2);
     EXPECT_EQ(Logic()->GetBattleQueueHelper()->GetBattleQueueSize(2), 2);
     EXPECT_EQ(Logic()->GetBattleQueueHelper()->GetNowBattleQueueIndex(), 2);
     EXPECT_EQ(Numbers().GetSignature(), "hello");

@@ -76,7 +76,7 @@ TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
 {
     AddHourCountType();
     CSignInMgr* pSignIn = Player().GetSignInMgr();
-    pSignIn->SetSignedDay(3);
+    pSignIn->SetSignInDays(3);
 
     // Nothing resets at start-up or within the hour.
     FillDailyCounters();
@@ -90,21 +90,21 @@ TEST_F(PlayerRecordTest, DayMonthAndHourResetsAtTheirBoundaries)
     FrameAt(START_TIME + 30 * 60);
     EXPECT_TRUE(DailyCountersZero());
     EXPECT_EQ(5, Numbers().GetRune());
-    EXPECT_EQ(0, pSignIn->GetSignedDayCount());
+    EXPECT_EQ(0, pSignIn->GetSignInDays());
     EXPECT_EQ(2, HourCount());
     FrameAt(START_TIME + 40 * 60);
     EXPECT_EQ(2, HourCount());
 
     // The next hour counts once more but resets nothing else.
     FillDailyCounters();
-    pSignIn->SetSignedDay(1);
+    pSignIn->SetSignInDays(1);
     FrameAt(START_TIME + 90 * 60);
     EXPECT_EQ(3, HourCount());
     EXPECT_TRUE(DailyCountersKept());
 
     // The same day number a month later (client closed in between) resets the month only.
     FrameAt(START_TIME + 30 * DAY + 30 * 60 + 1); // 1 July, 00:00:01
-    EXPECT_EQ(0, pSignIn->GetSignedDayCount());
+    EXPECT_EQ(0, pSignIn->GetSignInDays());
     EXPECT_TRUE(DailyCountersKept());
 }
 

@@ -296,8 +296,7 @@ TEST_F(PromptActionTest, SignInMakeUpSendsItsRequestOrGivesWayToTheRecharge)
     {
         SCOPED_TRACE(c.szName);
         pSignIn->Reset();
-        for (int nDay = 1; nDay <= c.nSigned; ++nDay)
-            pSignIn->SetSignedDay(nDay);
+        pSignIn->SetSignInDays(c.nSigned);
         pSignIn->SetLastSignInDay(c.nLastDay);
         Numbers()->SetSlot(CDynamicData::SLOT_RUNE, c.nRune);
         CSignInPatchConfirm* pPrompt = CSignInPatchConfirm::Create("");

@@ -161,6 +161,14 @@ int ClampToInt(long long nValue)
     return static_cast<int>(nValue);
 }
 
+int ClampedDifference(unsigned long long uNew, unsigned long long uOld)
+{
+    const unsigned long long uLimit = static_cast<unsigned long long>(INT_MAX);
+    if (uNew >= uOld)
+        return uNew - uOld > uLimit ? INT_MAX : static_cast<int>(uNew - uOld);
+    return uOld - uNew > uLimit ? INT_MIN : -static_cast<int>(uOld - uNew);
+}
+
 int xStrToInt(const char* sz)
 {
     if (sz == nullptr || sz[0] == '\0')

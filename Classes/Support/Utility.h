@@ -37,6 +37,8 @@ int TruncToInt(double dValue);
 // A difference or product computed wide, held inside the int range: server numbers may lie
 // anywhere in theirs.
 int ClampToInt(long long nValue);
+// New minus old of two unsigned 64-bit amounts (gold), held inside the int range.
+int ClampedDifference(unsigned long long uNew, unsigned long long uOld);
 
 int xStrToInt(const char* sz); // -1 for a null or empty text
 int xStrToInt(char* sz);

@@ -2,7 +2,6 @@
 #include "game/Roots.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "UI/quiz/AnswerUI.h"
 #include "battle/BattleMgr.h"
 #include "battle/CardAngerEffMgr.h"
+#include "battle/FightStartParam.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
@@ -112,30 +112,9 @@ std::string NowDate()
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
-// New gold minus old gold as the int a reward lists, held at the int range.
-int GoldDelta(uint64_t uNew, uint64_t uOld)
-{
-    const uint64_t uLimit = static_cast<uint64_t>(std::numeric_limits<int>::max());
-    if (uNew >= uOld)
-        return uNew - uOld > uLimit ? std::numeric_limits<int>::max() : static_cast<int>(uNew - uOld);
-    return uOld - uNew > uLimit ? std::numeric_limits<int>::min() : -static_cast<int>(uOld - uNew);
-}
-
-// A count of entries of nEntryBytes each; false, with the body marked as lying, when the
-// entries cannot all be in the bytes that remain. A negative count means no entry.
 bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
 {
-    nCount = pack.Pop<int>();
-    if (!pack.IsOk())
-        return false;
-    if (nCount < 0)
-        nCount = 0;
-    if (static_cast<unsigned>(nCount) > pack.GetRemain() / nEntryBytes)
-    {
-        bLying = true;
-        return false;
-    }
-    return true;
+    return CFightStartParam::PopCount(pack, nEntryBytes, nCount, bLying);
 }
 
 // The reason a body could not be read whole.
@@ -147,31 +126,7 @@ std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 
 std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying)
 {
-    std::vector<DropParam> vDrops;
-    int nCount = 0;
-    if (!PopCount(pack, 8, nCount, bLying))
-        return vDrops;
-    vDrops.resize(nCount);
-    for (DropParam& drop : vDrops)
-        pack >> drop.nType >> drop.nId;
-    return vDrops;
-}
-
-// A player's card as a fighter of the fight cache: its level, stars and filled equipment.
-MobParam MakeFighter(int nPos, const CCardData& card)
-{
-    MobParam fighter;
-    fighter.m_nPos = nPos;
-    fighter.m_nCardId = card.GetCardItemID();
-    fighter.m_eType = MobParam::MOB_PLAYER;
-    fighter.m_nLevel = card.GetLevel();
-    fighter.m_nStars = card.GetStars();
-    for (int nSlot = 0; nSlot < CCardData::EQUIP_SLOT_COUNT; ++nSlot)
-    {
-        if (card.GetCurEquipID(nSlot) != 0)
-            fighter.m_vEquip.push_back(nSlot);
-    }
-    return fighter;
+    return CFightStartParam::PopDrops(pack, bLying);
 }
 
 // A dropped card at level 1 with its record's first stars; null when the card table lacks
@@ -212,8 +167,7 @@ struct SBattleParamBody
     int nStage = 0;
     int nRoundCount = 0;
     int nBox[4] = {0, 0, 0, 0}; // player numbers 27, 28, 31 and 32
-    std::vector<std::pair<int, std::vector<MobParam>>> vRounds;
-    std::vector<std::pair<int, int>> vCards; // card id, line-up position
+    CFightStartParam fight;
 };
 
 // The body of 30023.
@@ -291,63 +245,25 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     pack >> body.nArenaEntries >> body.nStage >> body.nRoundCount;
     for (int& nBox : body.nBox)
         pack >> nBox;
-    int nRounds = 0;
-    // A round is at least its index and its monster count; a monster at least its card id,
-    // place and drop count.
-    if (PopCount(pack, 8, nRounds, bLying))
-    {
-        for (int i = 0; i < nRounds && pack.IsOk() && !bLying; ++i)
-        {
-            const int nRound = pack.Pop<int>();
-            int nMobs = 0;
-            if (!PopCount(pack, 12, nMobs, bLying))
-                break;
-            std::vector<MobParam> vMobs(nMobs);
-            for (MobParam& mob : vMobs)
-            {
-                pack >> mob.m_nCardId >> mob.m_nPos;
-                mob.m_vDrop = PopDrops(pack, bLying);
-                if (!pack.IsOk() || bLying)
-                    break;
-            }
-            body.vRounds.emplace_back(nRound, std::move(vMobs));
-        }
-    }
-    int nValues = 0;
-    if (pack.IsOk() && !bLying && PopCount(pack, 4, nValues, bLying))
-    {
-        for (int i = 0; i + 1 < nValues; i += 2)
-        {
-            const int nCardId = pack.Pop<int>();
-            const int nPos = pack.Pop<int>();
-            body.vCards.emplace_back(nCardId, nPos);
-        }
-    }
+    if (body.fight.ReadRounds(pack, bLying))
+        body.fight.ReadCards(pack, bLying);
     if (!pack.IsOk() || bLying)
         return Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
     if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage) == nullptr)
         return Refuse("ReceiveBattleParam",
                       "stage " + std::to_string(body.nStage) + " is not in the stage table");
-    // The values come in pairs; an odd count would leave a card without its position.
-    if (nValues % 2 != 0)
-        return Refuse("ReceiveBattleParam", std::to_string(nValues) + " card values do not make pairs");
-    CCardContainer* pCards = pPlayer->GetCardContainer();
-    for (const auto& card : body.vCards)
+    const std::string strBadCards = body.fight.CheckCards();
+    if (!strBadCards.empty())
+        return Refuse("ReceiveBattleParam", strBadCards);
+    if (const int nUnowned = body.fight.UnownedCard(*pPlayer))
     {
-        if (card.second < CBattleQueue::MIN_POS || card.second > CBattleQueue::MAX_POS)
-            return Refuse("ReceiveBattleParam", "card " + std::to_string(card.first) +
-                                                    " at line-up position " + std::to_string(card.second));
-        if (pCards->GetCardDataByItemID(card.first) == nullptr)
-        {
-            engine::engineLog(
-                "CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(card.first) + " 没找到");
-            return false;
-        }
+        engine::engineLog("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(nUnowned) +
+                          " 没找到");
+        return false;
     }
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
-    CBattleQueue* pQueue = pPlayer->GetBattleQueue();
     pCache->ResetFubenParam();
     for (int nSlot = CDynamicData::SLOT_BOX1_FOLLOWS; nSlot <= CDynamicData::SLOT_RELIVE_COUNT; ++nSlot)
         pData->SetSlot(nSlot, 0);
@@ -358,32 +274,8 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     pData->SetSlot(CDynamicData::SLOT_BOX2_FOLLOWS, body.nBox[1]);
     pData->SetSlot(CDynamicData::SLOT_BOX1_VALUE, body.nBox[2]);
     pData->SetSlot(CDynamicData::SLOT_BOX2_VALUE, body.nBox[3]);
-    for (const auto& round : body.vRounds)
-        pCache->AddIndexParam(round.first, round.second);
-
-    pQueue->ResetQueue();
-    pCache->ResetAttackQueue();
-    int nLastPos = 0;
-    for (const auto& card : body.vCards)
-    {
-        CCardData* pCard = pCards->GetCardDataByItemID(card.first);
-        pQueue->SetBattleCardParam(card.second, pCard);
-        pCache->AddAttackParam(MakeFighter(card.second, *pCard));
-        nLastPos = card.second;
-    }
-    // The friend helper stands after the last card read, while that is still a position.
-    const uint64_t uHelper = pFriends->GetHelpedFightFriend();
-    const int nHelperPos = nLastPos + 1;
-    if (uHelper != 0 && pFriends->GetFriendHelpFight(uHelper) != nullptr &&
-        nHelperPos <= CBattleQueue::MAX_POS)
-    {
-        if (CCardData* pHelperCard = pFriends->GetFriendCard())
-        {
-            pQueue->SetBattleCardParam(nHelperPos, pHelperCard);
-            pFriends->SetInFightBattle(true);
-            pCache->AddAttackParam(MakeFighter(nHelperPos, *pHelperCard));
-        }
-    }
+    body.fight.ApplyRounds(*pPlayer);
+    body.fight.ApplyCards(*pPlayer, *pFriends);
 
     if (Logic()->GetBattleMgr() != nullptr)
         Logic()->GetBattleMgr()->FightProcess();
@@ -397,8 +289,14 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
         return false;
     DebugLog("ReceiveBattleVictory");
     EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
+    return ApplyFightResult("ReceiveBattleVictory", pBody, uLength, false);
+}
+
+bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsigned short uLength,
+                                     bool bActivity)
+{
     CPlayer* pPlayer = CPlayer::m_pInstance;
-    if (pPlayer == nullptr)
+    if (pPlayer == nullptr || pBody == nullptr)
         return false;
 
     _SDynamicNetPackage pack(pBody, uLength);
@@ -407,7 +305,10 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
     pack >> body.nPrevLevel >> body.nLevel >> body.nExp >> body.nThew >> body.uGold >> body.nThewSeconds;
     pack >> body.nStage >> body.nEnterNum >> body.nStars;
     body.vDrops = PopDrops(pack, bLying);
-    pack >> body.nItem[0] >> body.nItem[1] >> body.nFriendPoint >> body.uFriendPointGot;
+    // Only a dungeon victory names two extra items.
+    if (!bActivity)
+        pack >> body.nItem[0] >> body.nItem[1];
+    pack >> body.nFriendPoint >> body.uFriendPointGot;
     int nCount = 0;
     if (pack.IsOk() && !bLying && PopCount(pack, 12, nCount, bLying))
     {
@@ -422,14 +323,15 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
             pack >> nValue;
     }
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveBattleVictory", BadBodyText(pack, bLying));
+        return Refuse(szFunction, BadBodyText(pack, bLying));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
     CCardContainer* pCards = pPlayer->GetCardContainer();
     CPropsContainer* pProps = pPlayer->GetPropsContainer();
-    CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                             pData->GetCurFubenId());
+    if (!bActivity)
+        CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+                                                 pData->GetCurFubenId());
 
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
@@ -500,11 +402,18 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
         vCardResults.push_back(nOldLevel);
     }
 
+    if (bActivity)
+    {
+        pPlayer->FinishActivity(body.nPrevLevel, nThewShown, vCardResults, body.vOthers);
+        return true;
+    }
     pPlayer->FubenVictory(body.nPrevLevel, nThewShown, vCardResults, body.vOthers);
     if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
         Logic()->GetAnswerStatistical()->ResetParam();
     CActivityHelper* pActivity = Logic() != nullptr ? Logic()->GetActivityHelper() : nullptr;
-    if (pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY && pActivity != nullptr)
+    // Stages of a timed kind (below or above 0) counted their entry at the fight's start.
+    if (pStage != nullptr && pStage->GetSceneType() == CPlayer::FUBEN_TYPE_ACTIVITY &&
+        pStage->GetActivityType() == 0 && pActivity != nullptr)
     {
         // An activity's stages carry the activity's id as their owner.
         const int nActivity = pStage->GetOwnerId();
@@ -594,7 +503,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         {
             case STAR_REWARD_GOLD:
                 pData->SetGold(reward.uGold);
-                nAmount = GoldDelta(reward.uGold, uGoldBefore);
+                nAmount = ClampedDifference(reward.uGold, uGoldBefore);
                 break;
             case STAR_REWARD_RUNE:
                 pData->SetSlot(CDynamicData::SLOT_RUNE, reward.nFirst);

@@ -23,6 +23,10 @@ public:
     // 30023 and 30024: the victory's rewards and the failure's stamina.
     static bool ReceiveBattleVictory(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                      unsigned int uWordB, void* pBody, unsigned short uLength);
+    // The body of a fight's result, read whole and applied: 30023 (bActivity false, with
+    // two extra items and the dungeon's own counts) or 30198 (the timed activity's, which
+    // opens the result's activity layout). szFunction names the reply in a refusal's line.
+    static bool ApplyFightResult(const char* szFunction, void* pBody, unsigned short uLength, bool bActivity);
     static bool ReceiveBattleFailure(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                      unsigned int uWordB, void* pBody, unsigned short uLength);
     // 30062: a chapter's star reward. Its rewards are read while the body still holds data,

@@ -25,6 +25,8 @@ enum ETimeLogType : int
     ETimeLogType_ShopFlushGood = 167,
     ETimeLogType_SellItem = 168,
     ETimeLogType_InitSignIn = 169,
+    ETimeLogType_SignIn = 170,
+    ETimeLogType_SignInReward = 171,
     ETimeLogType_SignInPatch = 172,
     ETimeLogType_DrawFriend = 173,
     ETimeLogType_DrawFriendTen = 174,

@@ -8,6 +8,7 @@
 #include "battle/BattleHelper.h"
 #include "battle/BattleSend.h"
 #include "core/TimeMgr.h"
+#include "dungeon/ActivityHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/RequestSend.h"
@@ -19,6 +20,7 @@ namespace
 {
 const unsigned short REQUEST_ENTER_ACTIVITY = 228;
 const unsigned short REQUEST_FINISH_ACTIVITY = 229;
+const unsigned short REQUEST_ASK_RANK = 230;
 const unsigned short REQUEST_ACTIVITY_SCORE = 231;
 } // namespace
 
@@ -51,20 +53,28 @@ bool CActivitySend::SendFinishActivity(int nWin)
         return false;
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CDynamicData* pData = pPlayer->GetDynamicData();
-    pData->SetSlot(CDynamicData::SLOT_LAST_FIGHT_WON, nWin != 0 ? 1 : 0);
-
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     CBattleHelper* pHelper = pPlayer->GetBattleHelper();
     const CTimeMgr* pClock = pLogic != nullptr ? pLogic->GetTimeMgr() : nullptr;
     const CFriendHelper* pFriends = pLogic != nullptr ? pLogic->GetFriendHelper() : nullptr;
     CUIManager* pUI = CUIManager::m_pInstance;
     const CStandUI* pStand = pUI != nullptr ? pUI->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    const int nRounds = pHelper->GetRoundIndex() + (nWin != 0 ? 1 : 0);
+    const int nSeconds = pStand != nullptr ? TruncToInt(pStand->GetActivityUseTime()) : 0;
+
+    // The result screen reads the won and new-best flags of this report.
+    if (CActivityHelper* pActivity = pLogic != nullptr ? pLogic->GetActivityHelper() : nullptr)
+    {
+        pActivity->m_bLastFightWon = nWin != 0;
+        pActivity->m_bNewBest = false;
+        pActivity->UpDataActivityScore(pData->GetCurFubenId(), ActivityScore{nRounds, nSeconds});
+    }
 
     _SDynamicNetPackage pack;
-    pack << pHelper->GetRoundIndex() + (nWin != 0 ? 1 : 0);
+    pack << nRounds;
     pack << static_cast<unsigned long long>(pClock != nullptr ? pClock->GetTickTime() : 0u);
     pack << nWin;
-    pack << (pStand != nullptr ? TruncToInt(pStand->GetActivityUseTime()) : 0);
+    pack << nSeconds;
     pack << pHelper->GetMonsterDiePosSize();
     for (int i = 0; i < pHelper->GetMonsterDiePosSize(); ++i)
         pack << pHelper->GetMonsterDiePos(i);
@@ -75,4 +85,14 @@ bool CActivitySend::SendFinishActivity(int nWin)
     CBattleSend::PushAnswerStatistics(pack);
     CBattleSend::PushAnswerTools(pack);
     return CRequestSend::SendPack(pNet, REQUEST_FINISH_ACTIVITY, pack, true, true);
+}
+
+bool CActivitySend::SendAskRankData(int nStage)
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << nStage;
+    return CRequestSend::SendPack(pNet, REQUEST_ASK_RANK, pack, false, true);
 }

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "UI/dungeon/SignInUI.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/PromptHelper.h"
+#include "UI/framework/UIManager.h"
+#include "UI/main/MainSecondaryUI.h"
 #include "UI/shop/RechargePrompt.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "tables/ConfigMgr.h"
 
 namespace
 {
-// The days of a month that can be signed.
-const int SIGN_IN_DAYS = 25;
-const int PROMPT_NO_PATCH_DAY = 42;
 const int TEXT_RUNE_SHORT = 94;
 
 // The game clock's day of the month; 0 without the clock.
@@ -25,11 +26,23 @@ int Today()
     return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetDay() : 0;
 }
 
-void PromptTip(int nPrompt)
+// The days of this month the calendar allows so far.
+int UsableDays()
+{
+    return std::min(Today(), CSignInMgr::SIGN_IN_DAYS);
+}
+
+void PromptTip(EPrompt ePrompt)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetPromptHelper() != nullptr)
-        pLogic->GetPromptHelper()->PromptInfo(static_cast<EPrompt>(nPrompt));
+        pLogic->GetPromptHelper()->PromptInfo(ePrompt);
+}
+
+void RefreshScreen()
+{
+    if (CSignInUI* pScreen = Screens() != nullptr ? Screens()->FindUI<CSignInUI>(EUIType_SignInUI) : nullptr)
+        pScreen->RefreshUIData();
 }
 } // namespace
 
@@ -40,37 +53,64 @@ CSignInMgr::CSignInMgr()
 
 void CSignInMgr::Reset()
 {
-    m_setSignedDays.clear();
-    m_setSectionTaken.clear();
-    m_vSectionDays = {5, 10, 15, 20, 25};
-    m_nLastSignInDay = 0;
+    const int nDays[SECTION_COUNT] = {5, 10, 15, 20, 25};
+    std::copy(std::begin(nDays), std::end(nDays), std::begin(m_nSectionDays));
     m_bLoaded = false;
+    m_nLastSignInDay = 0;
+    m_nSignInDays = 0;
+    ResetAddUpRewardStatus();
+}
+
+void CSignInMgr::ResetDayData()
+{
+    RefreshScreen();
+    if (CMainSecondaryUI* pHome =
+            Screens() != nullptr ? Screens()->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI) : nullptr)
+        pHome->SetSignInRedPointShow(GetCanSignIn());
 }
 
 void CSignInMgr::ResetMonthData()
 {
     m_bLoaded = false;
-    m_setSignedDays.clear();
-    m_setSectionTaken.clear();
+    m_nSignInDays = 0;
+    ResetAddUpRewardStatus();
+    RefreshScreen();
 }
 
-void CSignInMgr::SetSignInDays(int nDays)
+bool CSignInMgr::SetSignInDays(int nDays)
 {
     if (nDays < 1 || nDays > SIGN_IN_DAYS)
-        return;
-    m_setSignedDays.clear();
-    for (int nDay = 1; nDay <= nDays; ++nDay)
-        m_setSignedDays.insert(nDay);
+        return false;
+    m_nSignInDays = nDays;
+    return true;
 }
 
-void CSignInMgr::SetAddUpRewardStatus(int nSection, bool bTaken)
+bool CSignInMgr::GetDayIsSignIn(int nDay) const
 {
-    if (nSection < 0 || nSection >= static_cast<int>(m_vSectionDays.size()))
-        return;
-    if (bTaken)
-        m_setSectionTaken.insert(m_vSectionDays[nSection]);
-    else
-        m_setSectionTaken.erase(m_vSectionDays[nSection]);
+    return nDay >= 1 && nDay <= SIGN_IN_DAYS && m_nSignInDays >= nDay;
+}
+
+bool CSignInMgr::SetAddUpRewardStatus(int nSection, bool bTaken)
+{
+    if (nSection < 0 || nSection >= SECTION_COUNT)
+        return false;
+    m_bSectionTaken[nSection] = bTaken;
+    return true;
+}
+
+bool CSignInMgr::GetAddUpRewardStatus(int nSection) const
+{
+    return nSection >= 0 && nSection < SECTION_COUNT && m_bSectionTaken[nSection];
+}
+
+void CSignInMgr::ResetAddUpRewardStatus()
+{
+    std::fill(std::begin(m_bSectionTaken), std::end(m_bSectionTaken), false);
+}
+
+int CSignInMgr::GetAddUpSignInSection(int nSection) const
+{
+    return nSection >= 0 && nSection < SECTION_COUNT ? m_nSectionDays[nSection] : -1;
 }
 
 bool CSignInMgr::GetIsSignInToday() const
@@ -78,31 +118,56 @@ bool CSignInMgr::GetIsSignInToday() const
     return m_nLastSignInDay == Today();
 }
 
-bool CSignInMgr::GetCanSignIn() const
+int CSignInMgr::GetUnSignInDay() const
 {
-    return GetSignedDayCount() < std::min(Today(), SIGN_IN_DAYS) && !GetIsSignInToday();
+    return m_nSignInDays + 1 <= UsableDays() ? m_nSignInDays + 1 : 0;
 }
 
 int CSignInMgr::GetPatchDay() const
 {
-    const int nNext = GetSignedDayCount() + 1;
-    const int nUsable = std::min(Today(), SIGN_IN_DAYS);
+    const int nNext = m_nSignInDays + 1;
+    const int nUsable = UsableDays();
     if (GetIsSignInToday())
         return nNext <= nUsable ? nNext : 0;
     return nNext < nUsable ? nNext : 0;
 }
 
-int CSignInMgr::Patch()
+bool CSignInMgr::GetCanSignIn() const
+{
+    return m_nSignInDays < UsableDays() && !GetIsSignInToday();
+}
+
+int CSignInMgr::GetCanSigInRemainDays() const
+{
+    return std::max(0, UsableDays() - m_nSignInDays - (GetIsSignInToday() ? 0 : 1));
+}
+
+int CSignInMgr::SignIn() const
+{
+    if (GetIsSignInToday())
+    {
+        PromptTip(EPrompt_SignIn);
+        return RESULT_SIGNED_TODAY;
+    }
+    if (GetUnSignInDay() == 0)
+    {
+        PromptTip(EPrompt_SignIn);
+        return RESULT_NO_DAY;
+    }
+    return RESULT_OK;
+}
+
+int CSignInMgr::Patch() const
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
     {
-        PromptTip(PROMPT_NO_PATCH_DAY);
+        PromptTip(EPrompt_SignInPatch);
         return RESULT_NO_PLAYER;
     }
     if (GetPatchDay() == 0)
     {
-        PromptTip(PROMPT_NO_PATCH_DAY);
+        PromptTip(EPrompt_SignInPatch);
         return RESULT_NO_DAY;
     }
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
@@ -119,5 +184,17 @@ int CSignInMgr::Patch()
         }
         return RESULT_RUNE_SHORT;
     }
+    return RESULT_OK;
+}
+
+int CSignInMgr::SignInReward(int nSection) const
+{
+    const int nDays = GetAddUpSignInSection(nSection);
+    if (nDays <= 0)
+        return RESULT_INVALID;
+    if (GetAddUpRewardStatus(nSection))
+        return RESULT_TAKEN;
+    if (m_nSignInDays < nDays)
+        return RESULT_NOT_REACHED;
     return RESULT_OK;
 }

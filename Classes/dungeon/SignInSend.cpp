@@ -1,6 +1,7 @@
 #include "dungeon/SignInSend.h"
 
 #include "Net/NetLogic.h"
+#include "Support/DynamicNetPackage.h"
 #include "core/TimeLog.h"
 #include "game/Player.h"
 #include "game/RequestSend.h"
@@ -8,6 +9,8 @@
 namespace
 {
 const unsigned short REQUEST_INIT_SIGN_IN = 168;
+const unsigned short REQUEST_SIGN_IN = 169;
+const unsigned short REQUEST_SIGN_IN_REWARD = 170;
 const unsigned short REQUEST_SIGN_IN_PATCH = 171;
 
 bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
@@ -20,6 +23,22 @@ bool SendFiller(unsigned short uMsgId, ETimeLogType eTimer)
     return pNetLogic->SendNetMessage(uMsgId, &filler, 1, EConnectType_None, false, true);
 }
 } // namespace
+
+bool CSignInSend::SignIn()
+{
+    return SendFiller(REQUEST_SIGN_IN, ETimeLogType_SignIn);
+}
+
+bool CSignInSend::SignInReward(int nSection)
+{
+    CNetLogic* pNetLogic = CRequestSend::BeginRequest(true);
+    if (pNetLogic == nullptr)
+        return false;
+    CRequestSend::StartTime(ETimeLogType_SignInReward, __FILE__, __func__, __LINE__);
+    _SDynamicNetPackage pack;
+    pack << nSection;
+    return CRequestSend::SendPack(pNetLogic, REQUEST_SIGN_IN_REWARD, pack, false, true);
+}
 
 bool CSignInSend::Patch()
 {

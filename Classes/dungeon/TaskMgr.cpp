@@ -1,5 +1,6 @@
 #include "dungeon/TaskMgr.h"
 
+#include "UI/dungeon/TaskUI.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -126,6 +127,10 @@ void CTaskMgr::ResetDayData()
     // The daily type climbs by one a day up to its ceiling.
     if (GetTaskCountData(COUNT_TYPE_DAILY) <= COUNT_DAILY_CEILING - 1)
         AddTaskCountData(COUNT_TYPE_DAILY, 1, -1);
+    if (CTaskUI* pScreen = CUIManager::m_pInstance != nullptr
+                               ? CUIManager::m_pInstance->FindUI<CTaskUI>(EUIType_TaskUI)
+                               : nullptr)
+        pScreen->RefreshTaskList(m_nTaskType);
 }
 
 int CTaskMgr::GetTaskCountData(int nType) const

@@ -3,6 +3,14 @@
 #include <map>
 #include <set>
 
+// The task lists that share the task screen.
+enum emTaskType
+{
+    emTaskType_Normal = 0,
+    emTaskType_Reward = 1,
+    emTaskType_Recharge = 2,
+};
+
 // One task's completion record: its state (1 or more once done or claimed) and progress.
 struct TaskCompleteData
 {

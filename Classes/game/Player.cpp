@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "UI/battle/StandUI.h"
+#include "UI/dungeon/TaskUI.h"
 #include "UI/framework/ConfirPrompt.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
@@ -173,8 +174,12 @@ void CPlayer::ResetHourData()
     if (pClock == nullptr || pClock->GetHour() == m_nLastHour)
         return;
     m_nLastHour = pClock->GetHour();
-    // The task screen, when open, redraws its list from the counters.
     m_TaskMgr.AddTaskCountData(TASK_COUNT_HOUR, 1, m_nLastHour);
+    // The task screen redraws its list from the counters.
+    if (CTaskUI* pTasks = CUIManager::m_pInstance != nullptr
+                              ? CUIManager::m_pInstance->FindUI<CTaskUI>(EUIType_TaskUI)
+                              : nullptr)
+        pTasks->RefreshTaskList(m_TaskMgr.GetTaskType());
 }
 
 void CPlayer::LoadOver()

@@ -14,6 +14,7 @@
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenStarRankUI.h"
 #include "UI/dungeon/RewardConfirmUI.h"
+#include "UI/dungeon/TaskUI.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/PromptUI.h"
@@ -447,6 +448,9 @@ bool CCommondHandle::UpdateTaskCountVal(unsigned short uId, unsigned int, unsign
     PopTaskLists(pack, false, lists);
     CTaskMgr* pTasks = pPlayer->GetTaskMgr();
     ApplyTaskLists(*pTasks, lists);
+    CTaskUI* pScreen = FindScreen<CTaskUI>(EUIType_TaskUI);
+    if (pScreen != nullptr && pScreen->GetVisible())
+        pScreen->RefreshTaskList(pTasks->GetTaskType());
     pTasks->RefreshIsHaveCompleteTask();
     return true;
 }
@@ -535,6 +539,8 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
         pMain->SetExpBar();
         pMain->SetLevel();
     }
+    if (CTaskUI* pScreen = FindScreen<CTaskUI>(EUIType_TaskUI))
+        pScreen->RefreshTaskList(pPlayer->GetTaskMgr()->GetTaskType());
     pPlayer->GetTaskMgr()->RefreshIsHaveCompleteTask();
     ShowPanelDirect(EUIType_RewardConfirmUI);
     if (CRewardConfirmUI* pDialog = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))

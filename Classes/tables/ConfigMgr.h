@@ -77,13 +77,25 @@ enum EConfigType : int
     EConfig_MailBoxCapacity = 96, // mails the box holds
     EConfig_CardAddExpEffectX = 97,
     EConfig_CardAddExpEffectY = 98,
-    EConfig_GoldWordLife = 99, // the gold purchase's floating text: life, move, fade
+    EConfig_GoldWordLife = 99,    // the gold purchase's floating text: life, move, fade
+    EConfig_AttrWordStartX = 100, // the card detail's attribute words: start and end points
+    EConfig_AttrWordStartY = 101,
+    EConfig_AttrWordEndX = 102,
+    EConfig_AttrWordEndY = 103,
     EConfig_GoldWordMoveTime = 104,
     EConfig_GoldWordMoveDelay = 105,
     EConfig_GoldWordStartOpacity = 106,
     EConfig_GoldWordEndOpacity = 107,
     EConfig_GoldWordFadeTime = 108,
     EConfig_GoldWordFadeDelay = 109,
+    EConfig_AttrWordStep = 110, // delay between the card detail's attribute words
+    EConfig_FlyEquipStep = 111, // the advance's flying slot icons: delay step, target, time, scale
+    EConfig_FlyEquipX = 112,
+    EConfig_FlyEquipY = 113,
+    EConfig_FlyEquipTime = 114,
+    EConfig_FlyEquipScale = 115,
+    EConfig_CardEffectX = 116, // where the star-raise and advance effects play on the card
+    EConfig_CardEffectY = 117,
     EConfig_LevelUpEffectX = 118, // where the level-up effect plays
     EConfig_LevelUpEffectY = 119,
     EConfig_FlyWordScale = 122,  // scale of a floating word over a card
@@ -101,9 +113,12 @@ enum EConfigType : int
     EConfig_DropLootEndScale = 134,
     EConfig_MopUpWait = 135,       // seconds between the steps of a sweep result
     EConfig_MopUpScrollTime = 136, // seconds the sweep result list scrolls to its end
+    EConfig_FeedStartDelay = 137,  // seconds a feeding press waits before it repeats
+    EConfig_FeedInterval = 138,    // seconds between repeated feeds
     EConfig_BloodEaseTime = 139,
-    EConfig_RoundBlinkTime = 141, // blink interval of a monster's last answer before its skill
-    EConfig_AtkReviseLow = 142,   // attack revisions marked as strong and as very strong
+    EConfig_ActivityClosedTint = 140, // "r|g|b" of a closed activity tile
+    EConfig_RoundBlinkTime = 141,     // blink interval of a monster's last answer before its skill
+    EConfig_AtkReviseLow = 142,       // attack revisions marked as strong and as very strong
     EConfig_AtkReviseHigh = 143,
     EConfig_ComboEffectOffset = 148,  // "x|y" offset of the combo effect on the streak anchor
     EConfig_StarRankMedalFirst = 149, // medals of the star ranking's first three places
@@ -127,6 +142,7 @@ enum EConfigType : int
     EConfig_IconCrusadeCoin = 402,
     EConfig_IconItem = 403,
     EConfig_LineUpSwipeDistance = 420, // a longer swipe switches the line-up
+    EConfig_SignInFrameFirst = 421,    // frame pictures 1 to 13 of the sign-in calendar, to 433
 };
 
 // Typed reader of the configuration table (table 1), readable once ReadAllTable has run.

@@ -17,7 +17,12 @@
 #include "UI/social/FriendListItemUI.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "player/BattleQueue.h"
+#include "player/CardContainer.h"
 #include "social/FriendHelper.h"
+#include "tables/CardParam.h"
+#include "tables/PlayerLevelParam.h"
+#include "tables/TextConfig.h"
 #include "tables/UIConfig.h"
 
 // The screen fixture with the dungeon and friend screens on their shipped layouts: the test
@@ -63,6 +68,29 @@ protected:
         UseLayout(EUIType_FubenBaseListUI, "FubenBaseListUI");
         UseLayout(EUIType_FubenBaseListItem, "FubenBaseListItem");
         UseLayout(EUIType_FubenRewardItem, "FubenRewardItem");
+    }
+
+    // The player record of a level-5 player with 20 stamina (a level row of 100 stamina and
+    // leadership 10) and the level-lock text.
+    void MakeLevelFivePlayer()
+    {
+        CPlayer::m_pInstance = new CPlayer();
+        Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 5);
+        Numbers().SetSlot(CDynamicData::SLOT_THEW, 20);
+        PlayerLevelParam* pLevel = testsupport::AddTableRecord<PlayerLevelParam>(TABLE_PLAYER_LEVEL, 5);
+        pLevel->SetMaxThew(100);
+        pLevel->SetLeadership(10);
+        testsupport::AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 23)->SetText("level %d");
+    }
+    // An owned card (700) of the cost in position 1 of the line-up in use.
+    static void FillLineUp(int nCost)
+    {
+        CCardParam* pParam = testsupport::AddTableRecord<CCardParam>(TABLE_CARD, 700);
+        pParam->SetCost(nCost);
+        pParam->SetHeroType(1);
+        CCardData* pCard =
+            CPlayer::m_pInstance->GetCardContainer()->AddCard(700, 1, 1, true, EAddCardSource_Default);
+        CPlayer::m_pInstance->GetBattleQueue()->SetBattleCardParam(1, pCard);
     }
 
     static CDynamicData& Numbers() { return *CPlayer::m_pInstance->GetDynamicData(); }

@@ -7,6 +7,7 @@
 #include "engine/Layout.h"
 #include "engine/Text.h"
 
+#include "UI/cards/CardInfoUI.h"
 #include "UI/cards/CardUI.h"
 #include "UI/cards/EquipHeadBig.h"
 #include "UI/cards/ItemDetailUI.h"
@@ -104,6 +105,17 @@ void ShowIcon(CCardUI* pIcon, int nId)
 {
     if (pIcon != nullptr && Items() != nullptr)
         Items()->ShowItem(pIcon, static_cast<unsigned int>(nId), EUIType_EquipAdvanceUI, false);
+}
+
+// The screen as it is, or made hidden when missing: one that shows must stay shown.
+template <class TScreen>
+TScreen* FindOrCreateHidden(EUIType eType)
+{
+    if (Screens() == nullptr)
+        return nullptr;
+    if (TScreen* pScreen = Screens()->FindUI<TScreen>(eType))
+        return pScreen;
+    return dynamic_cast<TScreen*>(Screens()->CreateGetUI(eType, true));
 }
 
 template <class TWidget>
@@ -499,7 +511,7 @@ void CEquipAdvanceUI::OnClickTopUI()
         return;
     m_nDepth = 0;
     HideTopPanelLast(1);
-    CItemDetailUI* pDetail = dynamic_cast<CItemDetailUI*>(Screens()->CreateGetUI(EUIType_ItemDetailUI, true));
+    CItemDetailUI* pDetail = FindOrCreateHidden<CItemDetailUI>(EUIType_ItemDetailUI);
     if (pDetail != nullptr && pDetail->m_bPieceMark)
     {
         ShowSubPanel(EPanelType_Compose1);
@@ -640,6 +652,11 @@ void CEquipAdvanceUI::OnClickCompseMaterial(int nId)
 
 void CEquipAdvanceUI::OnClickCompose()
 {
+    // The card detail under this screen drops its buttons that would start another operation.
+    if (CCardInfoUI* pInfo = Screens() != nullptr ? dynamic_cast<CCardInfoUI*>(
+                                                        Screens()->CreateGetUI(EUIType_CardInfoUI, true))
+                                                  : nullptr)
+        pInfo->SetButColse();
     CCardHelper* pRules = Rules();
     if (pRules == nullptr || (GetComposeItemParam(EPanelType_Compose1) == nullptr &&
                               GetComposeEquipParam(EPanelType_Compose1) == nullptr))

@@ -95,6 +95,9 @@ public:
         m_nCrossEquipId = nEquipId;
         m_nCrossSlot = nSlot;
     }
+    int GetCrossCardId() const { return m_nCrossCardId; }
+    int GetCrossEquipId() const { return m_nCrossEquipId; }
+    int GetCrossSlot() const { return m_nCrossSlot; }
 
     int GetItemId() const { return m_nItemId; }
     int GetCardId() const { return m_nCardId; }

@@ -71,6 +71,7 @@ enum EPrompt : int
     EPrompt_FriendCode12 = 59,
     EPrompt_FriendSearch = 61,
     EPrompt_FunctionLocked = 63,
+    EPrompt_ActivityClosed = 64, // an activity tile out of its window
     EPrompt_Guild = 65,
     EPrompt_PlazaShare = 66,
     EPrompt_PvpBuy = 67,

@@ -582,6 +582,23 @@ void CommonReplies()
 }
 
 // The rich-text markup: coloured segments, plain ones, sizes out of range, line feeds.
+// The activity and sign-in replies: the reply's index in the target's table, then its body.
+void ActivityReplies()
+{
+    // 30197 on stage 902: one round of one monster, the owned card at position 1.
+    Add("activity_replies", Cat({Bytes{0}, Ints({902, 1, 1, 0, 1, 1002, 1, 0, 2, 1001, 1})}));
+    // 30199: the own row and one ranked row.
+    Add("activity_replies",
+        Cat({Bytes{2}, Ints({4, 50, 60, 1, 1001, 9, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+             CountedText("Ann"), Ints({40, 20, 1, 30, 2, 0, 3, 4, 0})}));
+    // 30200: one entry record, a best result of stage 0 and one of stage 902.
+    Add("activity_replies", Cat({Bytes{3}, Ints({1, 2, 3, 1717000000, 0, 2, 0, 902, 5, 30})}));
+    Add("activity_replies", Cat({Bytes{4}, Ints({3, 14})}));
+    Add("activity_replies", Cat({Bytes{5}, Ints({6, 5, 15, 1, 2000, 0})}));
+    Add("activity_replies", Cat({Bytes{6}, Ints({6, 0, 2, 60, 3, 1002, 4, 61, 2, 4, 62, 1})}));
+    Add("activity_replies", Cat({Bytes{7}, Ints({6, 6, 40, 2, 45})}));
+}
+
 void Markups()
 {
     Add("markup", Text("2>24@Gold|plain|5>18@lost"));
@@ -649,6 +666,7 @@ int main(int argc, char** argv)
     HandlerRegistry();
     MailReplies();
     CommonReplies();
+    ActivityReplies();
     Markups();
     std::filesystem::remove_all(name.data());
     return WriteSeeds(argv[1]) ? 0 : 1;

@@ -1,0 +1,6 @@
+#include "dungeon/FinishActivityInfo.h"
+
+void CFinishActivityInfo::ClearActivityInfo()
+{
+    *this = CFinishActivityInfo();
+}
