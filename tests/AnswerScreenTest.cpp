@@ -22,7 +22,6 @@
 #include "player/DynamicData.h"
 #include "quiz/AnswerStatistical.h"
 #include "tables/AnswerTextData.h"
-#include "tables/ConfigInfo.h"
 #include "tables/ConfigMgr.h"
 #include "tables/HeroAppearData.h"
 #include "tables/NoviceQuestion.h"
@@ -301,12 +300,7 @@ TEST_F(AnswerScreenTest, TrueOrFalseIsJudgedByTheQuestionsAnswer)
 
 TEST_F(AnswerScreenTest, TheRecommendedBeadCarriesOneMarkUntilItStops)
 {
-    AddSkill(101, {{1, 1, {1, 2, 3}, 1, {1, 1, 1}}});
-    UseAttackFormula(1);
-    PutHero(1, 1, 1000, 10, 1, 101);
-    PutHero(2, 2, 1000, 10, 2, 101);
-    PutMonster(1, 900, 5000, 10, 3);
-    AddRecord<CConfigInfo>(TABLE_CONFIG, EConfig_RecommendBeadLevel)->SetInfo("10");
+    PutEqualHurtHeroes();
     const int aSets[] = {3, 1, 2, 3};
     for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
         m_pAnswer->SetBeadProp(i, aSets[i]);
