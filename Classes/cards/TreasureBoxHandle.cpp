@@ -76,6 +76,17 @@ bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, un
     return true;
 }
 
+// The reply is the function's own: its round trip is timed, then the body must hold the fixed
+// part and the player record exist.
+bool BeginReply(unsigned short uId, unsigned short uOwnId, ETimeLogType eSlot, const char* szFunction,
+                const void* pBody, unsigned short uLength, unsigned short uMinLength)
+{
+    if (!CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength))
+        return false;
+    EndTime(eSlot, szFunction);
+    return IsOwnReply(uId, uOwnId, pBody, uLength, uMinLength);
+}
+
 SDrawEntry PopEntry(_SDynamicNetPackage& pack)
 {
     SDrawEntry entry;
@@ -177,6 +188,18 @@ void OpenResult(const std::vector<SDrawEntry>& vecEntries, int nEntryCount)
     }
 }
 
+// i32 n and n entries: the result screen opened and the entries applied with the count n;
+// false, changing nothing, for a body that does not hold them.
+bool OpenTenResult(unsigned short uId, void* pBody, unsigned short uLength)
+{
+    _SDynamicNetPackage pack(pBody, uLength);
+    std::vector<SDrawEntry> vecEntries;
+    if (!PopEntries(uId, pack, vecEntries))
+        return false;
+    OpenResult(vecEntries, static_cast<int>(vecEntries.size()));
+    return true;
+}
+
 void StartResultEffect(int nDrawKind)
 {
     CMsgParam param(nDrawKind);
@@ -229,10 +252,7 @@ void CTreasureBoxHandle::GiveItemCard(unsigned int uPosition, unsigned char byKi
 bool CTreasureBoxHandle::OnRequestCardByFriend(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                                void* pBody, unsigned short uLength)
 {
-    if (!IsReplyBody(uId, REPLY_FRIEND, pBody, uLength))
-        return false;
-    EndTime(ETimeLogType_DrawFriend, __func__);
-    if (!IsOwnReply(uId, REPLY_FRIEND, pBody, uLength, ENTRY_BYTES))
+    if (!BeginReply(uId, REPLY_FRIEND, ETimeLogType_DrawFriend, __func__, pBody, uLength, ENTRY_BYTES))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const std::vector<SDrawEntry> vecEntries{PopEntry(pack)};
@@ -249,16 +269,10 @@ bool CTreasureBoxHandle::OnRequestCardByFriend(unsigned short uId, unsigned int,
 bool CTreasureBoxHandle::OnRequestCardByFriendTen(unsigned short uId, unsigned int, unsigned int,
                                                   unsigned int, void* pBody, unsigned short uLength)
 {
-    if (!IsReplyBody(uId, REPLY_FRIEND_TEN, pBody, uLength))
+    if (!BeginReply(uId, REPLY_FRIEND_TEN, ETimeLogType_DrawFriendTen, __func__, pBody, uLength, 4))
         return false;
-    EndTime(ETimeLogType_DrawFriendTen, __func__);
-    if (!IsOwnReply(uId, REPLY_FRIEND_TEN, pBody, uLength, 4))
+    if (!OpenTenResult(uId, pBody, uLength))
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    std::vector<SDrawEntry> vecEntries;
-    if (!PopEntries(uId, pack, vecEntries))
-        return false;
-    OpenResult(vecEntries, static_cast<int>(vecEntries.size()));
     TakeGold(ConfigInt(EConfig_DrawFriendTenPrice));
     RefreshFriendPanel();
     RedrawMainBar();
@@ -269,10 +283,7 @@ bool CTreasureBoxHandle::OnRequestCardByFriendTen(unsigned short uId, unsigned i
 bool CTreasureBoxHandle::OnRequestCardByRuneSingle(unsigned short uId, unsigned int, unsigned int,
                                                    unsigned int, void* pBody, unsigned short uLength)
 {
-    if (!IsReplyBody(uId, REPLY_RUNE_SINGLE, pBody, uLength))
-        return false;
-    EndTime(ETimeLogType_DrawRune, __func__);
-    if (!IsOwnReply(uId, REPLY_RUNE_SINGLE, pBody, uLength, 4 + ENTRY_BYTES))
+    if (!BeginReply(uId, REPLY_RUNE_SINGLE, ETimeLogType_DrawRune, __func__, pBody, uLength, 4 + ENTRY_BYTES))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nPaid = pack.Pop<int>();
@@ -300,16 +311,10 @@ bool CTreasureBoxHandle::OnRequestCardByRuneSingle(unsigned short uId, unsigned 
 bool CTreasureBoxHandle::OnRequestCardByRuneTen(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                                 void* pBody, unsigned short uLength)
 {
-    if (!IsReplyBody(uId, REPLY_RUNE_TEN, pBody, uLength))
+    if (!BeginReply(uId, REPLY_RUNE_TEN, ETimeLogType_DrawRuneTen, __func__, pBody, uLength, 4))
         return false;
-    EndTime(ETimeLogType_DrawRuneTen, __func__);
-    if (!IsOwnReply(uId, REPLY_RUNE_TEN, pBody, uLength, 4))
+    if (!OpenTenResult(uId, pBody, uLength))
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    std::vector<SDrawEntry> vecEntries;
-    if (!PopEntries(uId, pack, vecEntries))
-        return false;
-    OpenResult(vecEntries, static_cast<int>(vecEntries.size()));
     StartResultEffect(KIND_DRAW_RUNE);
     TakeRune(ConfigInt(EConfig_DrawRuneTenPrice));
     RedrawMainBar();
@@ -321,10 +326,7 @@ bool CTreasureBoxHandle::OnRequestCardByRuneTen(unsigned short uId, unsigned int
 bool CTreasureBoxHandle::OnRequestCardInfo(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                            void* pBody, unsigned short uLength)
 {
-    if (!IsReplyBody(uId, REPLY_INFO, pBody, uLength))
-        return false;
-    EndTime(ETimeLogType_DrawInfo, __func__);
-    if (!IsOwnReply(uId, REPLY_INFO, pBody, uLength, 4))
+    if (!BeginReply(uId, REPLY_INFO, ETimeLogType_DrawInfo, __func__, pBody, uLength, 4))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nSeconds = pack.Pop<int>();
@@ -337,10 +339,7 @@ bool CTreasureBoxHandle::OnRequestCardInfo(unsigned short uId, unsigned int, uns
 bool CTreasureBoxHandle::ReflushFriendPoint(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    if (!IsReplyBody(uId, REPLY_FRIEND_POINT, pBody, uLength))
-        return false;
-    EndTime(ETimeLogType_DrawFriendPoint, __func__);
-    if (!IsOwnReply(uId, REPLY_FRIEND_POINT, pBody, uLength, 4))
+    if (!BeginReply(uId, REPLY_FRIEND_POINT, ETimeLogType_DrawFriendPoint, __func__, pBody, uLength, 4))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uPoints = pack.Pop<uint32_t>();

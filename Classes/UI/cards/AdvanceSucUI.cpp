@@ -64,15 +64,7 @@ CAdvanceSucUI::~CAdvanceSucUI()
     if (CMsgCenterMgr* pMsg = MsgCenter())
         pMsg->RemoveRegister(this);
     for (CCardWholeBodyUI*& pBody : m_pBodies)
-    {
-        if (pBody == nullptr)
-            continue;
-        if (pBody->GetRoot() != nullptr)
-            pBody->GetRoot()->removeFromParent();
-        pBody->ReleaseUI();
-        pBody->release();
-        pBody = nullptr;
-    }
+        CCardWholeBodyUI::Destroy(pBody);
 }
 
 bool CAdvanceSucUI::InitUI(engine::Widget* pRoot)
@@ -124,20 +116,10 @@ bool CAdvanceSucUI::DoDataExchange()
         for (int i = 0; i < 4; ++i)
             BindCtrl(m_pPanelCtrls[nPanel][i], m_pPanels[nPanel], TAG_PANEL_CTRLS[nPanel][i]);
     }
-    CUIToolHelper* pTools = Logic() != nullptr ? Logic()->GetUIToolHelper() : nullptr;
     for (int nSide = 0; nSide < SIDES; ++nSide)
     {
-        if (m_pBodies[nSide] != nullptr || m_pHolders[nSide] == nullptr || pTools == nullptr)
-            continue;
-        CCardWholeBodyUI* pBody = new CCardWholeBodyUI();
-        if (!pBody->InitUI())
-        {
-            pBody->release();
-            continue;
-        }
-        m_pBodies[nSide] = pBody;
-        pTools->CloneUIPos(m_pHolders[nSide], pBody->GetRoot());
-        pBody->GetRoot()->setPosition(engine::Vec2(0, 0));
+        if (m_pBodies[nSide] == nullptr)
+            m_pBodies[nSide] = CCardWholeBodyUI::CreateInHolder(m_pHolders[nSide]);
     }
     return true;
 }

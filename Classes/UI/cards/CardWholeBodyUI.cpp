@@ -6,6 +6,7 @@
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "cards/CardArmatureMgr.h"
 #include "game/GameLogicMgr.h"
@@ -247,4 +248,31 @@ void CCardWholeBodyUI::ReleaseTemplate()
     if (m_pPanelTemplate != nullptr)
         m_pPanelTemplate->release();
     m_pPanelTemplate = nullptr;
+}
+
+CCardWholeBodyUI* CCardWholeBodyUI::CreateInHolder(engine::Layout* pHolder)
+{
+    CUIToolHelper* pTools = Logic() != nullptr ? Logic()->GetUIToolHelper() : nullptr;
+    if (pHolder == nullptr || pTools == nullptr)
+        return nullptr;
+    CCardWholeBodyUI* pBody = new CCardWholeBodyUI();
+    if (!pBody->InitUI())
+    {
+        pBody->release();
+        return nullptr;
+    }
+    pTools->CloneUIPos(pHolder, pBody->GetRoot());
+    pBody->GetRoot()->setPosition(engine::Vec2(0, 0));
+    return pBody;
+}
+
+void CCardWholeBodyUI::Destroy(CCardWholeBodyUI*& pBody)
+{
+    if (pBody == nullptr)
+        return;
+    if (pBody->GetRoot() != nullptr)
+        pBody->GetRoot()->removeFromParent();
+    pBody->ReleaseUI();
+    pBody->release();
+    pBody = nullptr;
 }

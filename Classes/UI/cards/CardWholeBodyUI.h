@@ -86,6 +86,12 @@ public:
         return nIndex >= 0 && nIndex < GEM_COUNT ? m_pGems[nIndex] : nullptr;
     }
 
+    // A whole card in the holder's place (it takes the holder's place and sits at its origin);
+    // null when none could be made.
+    static CCardWholeBodyUI* CreateInHolder(engine::Layout* pHolder);
+    // Detaches, releases and forgets a whole card made so; null is ignored.
+    static void Destroy(CCardWholeBodyUI*& pBody);
+
     // Tests drop the shared template between runs; the game keeps it.
     static void ReleaseTemplate();
 

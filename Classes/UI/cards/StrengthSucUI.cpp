@@ -58,15 +58,7 @@ CStrengthSucUI::~CStrengthSucUI()
     if (CMsgCenterMgr* pMsg = MsgCenter())
         pMsg->RemoveRegister(this);
     for (CCardWholeBodyUI*& pBody : m_pBodies)
-    {
-        if (pBody == nullptr)
-            continue;
-        if (pBody->GetRoot() != nullptr)
-            pBody->GetRoot()->removeFromParent();
-        pBody->ReleaseUI();
-        pBody->release();
-        pBody = nullptr;
-    }
+        CCardWholeBodyUI::Destroy(pBody);
 }
 
 bool CStrengthSucUI::InitUI(engine::Widget* pRoot)
@@ -106,20 +98,10 @@ bool CStrengthSucUI::DoDataExchange()
     BindCtrl(m_pAtkGain, TAG_ATK_GAIN);
     for (int i = 0; i < 3; ++i)
         BindCtrl(m_pUnused[i], TAG_UNUSED[i]);
-    CUIToolHelper* pTools = Logic() != nullptr ? Logic()->GetUIToolHelper() : nullptr;
     for (int nSide = 0; nSide < SIDES; ++nSide)
     {
-        if (m_pBodies[nSide] != nullptr || m_pHolders[nSide] == nullptr || pTools == nullptr)
-            continue;
-        CCardWholeBodyUI* pBody = new CCardWholeBodyUI();
-        if (!pBody->InitUI())
-        {
-            pBody->release();
-            continue;
-        }
-        m_pBodies[nSide] = pBody;
-        pTools->CloneUIPos(m_pHolders[nSide], pBody->GetRoot());
-        pBody->GetRoot()->setPosition(engine::Vec2(0, 0));
+        if (m_pBodies[nSide] == nullptr)
+            m_pBodies[nSide] = CCardWholeBodyUI::CreateInHolder(m_pHolders[nSide]);
     }
     return true;
 }
