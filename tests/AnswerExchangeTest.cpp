@@ -7,18 +7,17 @@
 #include "support/BattleFixture.h"
 
 #include "Support/Utility.h"
+#include "UI/arena/ArenaParticipantAnswerUI.h"
 #include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerLoadBar.h"
 #include "UI/quiz/AnswerLoadText.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerUI.h"
-#include "UI/arena/ArenaParticipantAnswerUI.h"
 #include "arena/ArenaHelper.h"
 #include "battle/BattleData.h"
 #include "game/ClientStateMgr.h"
 #include "player/DynamicData.h"
-#include "tables/ConfigInfo.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/Question.h"
@@ -354,13 +353,8 @@ namespace
 
 TEST_F(AnswerExchangeTest, TheRecommendedBeadIsTheFirstOfTheMostDamagingForLowLevels)
 {
-    AddSkill(101, {{1, 1, {1, 2, 3}, 1, {1, 1, 1}}});
-    UseAttackFormula(1);
-    PutHero(1, 1, 1000, 10, 1, 101);
-    PutHero(2, 2, 1000, 10, 2, 101);
-    PutMonster(1, 900, 5000, 10, 3);
+    PutEqualHurtHeroes();
     Flow().AddMobLiveState(7);
-    AddRecord<CConfigInfo>(TABLE_CONFIG, EConfig_RecommendBeadLevel)->SetInfo("10");
     const int aSets[] = {3, 1, 2, 3};
     for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
         m_pAnswer->SetBeadProp(i, aSets[i]);

@@ -298,4 +298,72 @@ TEST_F(AnswerScreenTest, TrueOrFalseIsJudgedByTheQuestionsAnswer)
     }
 }
 
+TEST_F(AnswerScreenTest, TheRecommendedBeadCarriesOneMarkUntilItStops)
+{
+    PutEqualHurtHeroes();
+    const int aSets[] = {3, 1, 2, 3};
+    for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
+        m_pAnswer->SetBeadProp(i, aSets[i]);
+    Numbers().SetSlot(0, 1);
+    const size_t nBefore = m_pAnswer->GetEffectEvents().size();
+
+    m_pAnswer->ChoseMaxHurtBead();
+    EXPECT_EQ(1, m_pAnswer->GetRecommendBead());
+    EXPECT_EQ(nBefore + 1, m_pAnswer->GetEffectEvents().size());
+    // A monster touch recommends again: the old mark goes, one mark stays.
+    m_pAnswer->ChoseMaxHurtBead();
+    EXPECT_EQ(nBefore + 1, m_pAnswer->GetEffectEvents().size());
+    m_pAnswer->StopRecommendEffect();
+    EXPECT_EQ(-1, m_pAnswer->GetRecommendBead());
+    EXPECT_EQ(nBefore, m_pAnswer->GetEffectEvents().size());
+
+    // The scripted fight recommends without showing a mark.
+    CGameLogicMgr::m_pInstance->GetClientStateMgr()->EnterState(EClientState_PlotFight);
+    m_pAnswer->ChoseMaxHurtBead();
+    EXPECT_EQ(1, m_pAnswer->GetRecommendBead());
+    EXPECT_EQ(nBefore, m_pAnswer->GetEffectEvents().size());
+}
+
+TEST_F(AnswerScreenTest, OptionsAndBeadsArePutAtTheStartsOfTheirRules)
+{
+    for (int nRule : {6, 10})
+    {
+        CHeroAppearData* pRow = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, nRule);
+        for (int k = 0; k < 3; ++k)
+        {
+            StructShowHeroRule move;
+            move.ptStart = engine::Vec2(static_cast<float>(nRule), 10.0f * static_cast<float>(k));
+            move.ptEnd = engine::Vec2(500.0f, 500.0f);
+            move.fTime = 0.1f;
+            pRow->SetShowHeroRuleInfo(move);
+        }
+    }
+    engine::Widget* pLastOption = MainChild(CAnswerUI::TAG_TEXT_OPTION_FIRST + 3);
+    const engine::Vec2 ptLastOption = pLastOption->getPosition();
+    m_pAnswer->AnswerOptionMoveOut();
+    m_pAnswer->ChoseHeroWidgetMoveIn();
+    for (int k = 0; k < 3; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(engine::Vec2(10.0f, 10.0f * static_cast<float>(k)),
+                  MainChild(CAnswerUI::TAG_TEXT_OPTION_FIRST + k)->getPosition());
+        EXPECT_EQ(engine::Vec2(6.0f, 10.0f * static_cast<float>(k)),
+                  MainChild(CAnswerUI::TAG_BEAD_FIRST + k)->getPosition());
+    }
+    // The fourth has no entry and stays.
+    EXPECT_EQ(ptLastOption, pLastOption->getPosition());
+
+    m_pAnswer->ShowAllAnswerHero();
+    m_pAnswer->HideAnswerHero(2);
+    m_pAnswer->HideAnswerHero(4);
+    for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
+        EXPECT_EQ(i != 2, MainChild(CAnswerUI::TAG_BEAD_FIRST + i)->isVisible()) << i;
+    m_pAnswer->SetAnswerText("left", 1);
+    m_pAnswer->SetAnswerText("none", 4);
+    engine::Widget* pOption = MainChild(CAnswerUI::TAG_TEXT_OPTION_FIRST + 1);
+    EXPECT_EQ("left",
+              dynamic_cast<engine::Text*>(pOption->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + 1))
+                  ->getString());
+}
+
 } // namespace

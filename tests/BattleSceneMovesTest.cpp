@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/BattleSceneFixture.h"
@@ -13,12 +14,15 @@
 #include "engine/Text.h"
 
 #include "UI/battle/StandUI.h"
+#include "UI/framework/MoveEffect.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
+#include "battle/BaseAction.h"
 #include "battle/ClientBattleCache.h"
 #include "game/Player.h"
 #include "player/DynamicData.h"
+#include "tables/CardParam.h"
 #include "tables/CardStanInfoData.h"
 #include "tables/ConfigInfo.h"
 #include "tables/ConfigMgr.h"
@@ -132,6 +136,111 @@ TEST_F(BattleSceneMovesTest, CastingHeroesLineUpCentredOverTheRow)
     EXPECT_FALSE(m_pStand->HeroCardPlayCastAction(4, 1, 0.2f));
     EXPECT_EQ(nullptr, m_pStand->HeroCardCastBack(4, 0.2f));
     EXPECT_EQ(engine::Vec2(0.0f, 0.0f), m_pStand->GetHeroCardCastMoveTo(7, 1));
+}
+
+TEST_F(BattleSceneMovesTest, AnActiveCastGoesToTheRowsCentreAndBack)
+{
+    Hero(2, 1);
+    m_pStand->SetHeroRowBox(20, 620, 100, 140, 100);
+    engine::Widget* pPanel = m_pStand->GetCardPanel(2);
+    const engine::Vec2 ptHome = pPanel->getPosition();
+    const int nZ = pPanel->getLocalZOrder();
+
+    ASSERT_TRUE(m_pStand->HeroCardPlayActiveCastAction(2, 1, 0.05f));
+    EXPECT_EQ(nZ + 1, pPanel->getLocalZOrder());
+    Frames();
+    EXPECT_EQ(engine::Vec2(270.0f, 120.0f), pPanel->getPosition());
+    ASSERT_NE(nullptr, m_pStand->HeroCardCastBack(2, 0.05f));
+    Frames();
+    EXPECT_EQ(ptHome, pPanel->getPosition());
+    EXPECT_EQ(nZ, pPanel->getLocalZOrder());
+    EXPECT_FALSE(m_pStand->HeroCardPlayActiveCastAction(7, 1, 0.05f));
+}
+
+TEST_F(BattleSceneMovesTest, AnArmatureCastNeedsTheCardsFileAndATarget)
+{
+    for (int nSlot = 1; nSlot <= 2; ++nSlot)
+        Hero(nSlot, 1);
+    Hero(3, 3);
+    m_pStand->SetHeroRowBox(20, 620, 100, 140, 100);
+    CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 1)
+        ->SetArmatureFile("Effect/buff/buff.ExportJson");
+    CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, 3)
+        ->SetArmatureFile("Effect/buff/buff.ExportJson");
+    const engine::Vec2 ptHome = m_pStand->GetCardPanel(1)->getPosition();
+
+    EXPECT_FALSE(m_pStand->HeroCardArmaturePlayCastAction(2, 1, 0.1f)); // no file
+    EXPECT_FALSE(m_pStand->HeroCardArmaturePlayCastAction(3, 1, 0.1f)); // the bead does not cover it
+    EXPECT_FALSE(m_pStand->HeroCardArmaturePlayCastAction(7, 1, 0.1f));
+    ASSERT_TRUE(m_pStand->HeroCardArmaturePlayCastAction(1, 1, 0.1f));
+    Frames();
+    // The panel itself stays; its cast home is saved, so the way back has nothing to do.
+    EXPECT_EQ(ptHome, m_pStand->GetCardPanel(1)->getPosition());
+    EXPECT_FALSE(m_pStand->IsHeroAway(1));
+}
+
+TEST_F(BattleSceneMovesTest, PanelLookUpsAndPlacesKeepToTheirSlots)
+{
+    engine::Text* pCards = engine::Text::create();
+    pCards->setTag(CStandUI::TAG_CARD_DROP);
+    Root(CStandUI::TAG_DROP_PANEL)->addChild(pCards);
+    for (const auto& c : std::vector<std::pair<int, std::string>>{{3, "3"}, {0, "0"}, {-2, "0"}})
+    {
+        m_pStand->ShowCardDropNums(c.first);
+        EXPECT_EQ(c.second, pCards->getString());
+    }
+
+    m_pStand->SetCardPos(engine::Vec2(12.0f, 34.0f), 9);
+    EXPECT_EQ(engine::Vec2(12.0f, 34.0f), m_pStand->GetCardPanel(9)->getPosition());
+    m_pStand->SetCardPos(engine::Vec2(1.0f, 1.0f), 12);
+    m_pStand->ClearCardPos();
+    EXPECT_EQ(engine::Vec2(12.0f, 34.0f), m_pStand->GetCardPanel(9)->getPosition());
+
+    // Hero-panel look-ups answer null for monster slots and the other way round, though
+    // every panel holds each control.
+    for (int nSlot : {1, 7})
+    {
+        for (int nTag : {3, 4, CStandUI::TAG_PANEL_ROUND_BG})
+        {
+            engine::ImageView* pImage = engine::ImageView::create();
+            pImage->setTag(nTag);
+            m_pStand->GetCardPanel(nSlot)->addChild(pImage);
+        }
+        engine::Text* pRound = engine::Text::create();
+        pRound->setTag(CStandUI::TAG_PANEL_ROUND_TEXT);
+        m_pStand->GetCardPanel(nSlot)->addChild(pRound);
+    }
+    EXPECT_NE(nullptr, m_pStand->GetPlayerBloodbgView(1));
+    EXPECT_NE(nullptr, m_pStand->GetMobPropView(7));
+    EXPECT_NE(nullptr, m_pStand->GetMobActiveRoundBgImg(7));
+    EXPECT_NE(nullptr, m_pStand->GetMobActiveSkillRoundText(7));
+    EXPECT_EQ(nullptr, m_pStand->GetPlayerBloodbgView(7));
+    EXPECT_EQ(nullptr, m_pStand->GetMobPropView(1));
+    EXPECT_EQ(nullptr, m_pStand->GetMobActiveRoundBgImg(1));
+    EXPECT_EQ(nullptr, m_pStand->GetMobActiveSkillRoundText(1));
+    EXPECT_EQ(nullptr, m_pStand->GetMobActiveSkillRoundText(12));
+}
+
+TEST_F(BattleSceneMovesTest, TheEndOfACardActionHidesOnlyItsOwnPanel)
+{
+    engine::Widget* pPanel = m_pStand->GetCardPanel(8);
+    m_pStand->ShowCard(8);
+    m_pStand->ShowCard(9);
+    // Neither has started (long delays): both are still known to the event manager.
+    const int nAction = m_pStand->PlayEffectEvent(new CBaseAction(nullptr, pPanel, 10.0f, false));
+    const int nMove = m_pStand->PlayEffectEvent(
+        new CMoveEffect(m_pStand->GetCardPanel(9), engine::Vec2(0.0f, 0.0f), 0.1f, 10.0f, false));
+    ASSERT_NE(0, nAction);
+    ASSERT_NE(0, nMove);
+
+    m_pStand->OnCardMoveToActionEnd(nMove);
+    m_pStand->OnCardMoveToActionEnd(0);
+    EXPECT_TRUE(m_pStand->GetCardPanel(9)->isVisible());
+    EXPECT_TRUE(pPanel->isVisible());
+    m_pStand->OnCardMoveToActionEnd(nAction);
+    EXPECT_FALSE(pPanel->isVisible());
+    EXPECT_FLOAT_EQ(0.0f, pPanel->getScale());
+    EXPECT_TRUE(m_pStand->GetCardPanel(9)->isVisible());
 }
 
 TEST_F(BattleSceneMovesTest, TheBeadsSetRisesFurtherAndTheDropUndoesIt)

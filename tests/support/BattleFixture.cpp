@@ -5,6 +5,7 @@
 #include "Support/Utility.h"
 #include "game/GameLogicMgr.h"
 #include "tables/ConfigInfo.h"
+#include "tables/ConfigMgr.h"
 
 namespace testsupport
 {
@@ -103,6 +104,16 @@ CCardParam* BattleTest::CardRecord(int nCardId, int nHeroType, int nKind, float 
     pCard->SetCardPropValue(1, fAttack);
     pCard->SetAttr(nElement);
     return pCard;
+}
+
+void BattleTest::PutEqualHurtHeroes()
+{
+    AddSkill(101, {{1, 1, {1, 2, 3}, 1, {1, 1, 1}}});
+    UseAttackFormula(1);
+    PutHero(1, 1, 1000, 10, 1, 101);
+    PutHero(2, 2, 1000, 10, 2, 101);
+    PutMonster(1, 900, 5000, 10, 3);
+    AddRecord<CConfigInfo>(TABLE_CONFIG, EConfig_RecommendBeadLevel)->SetInfo("10");
 }
 
 CCardData* BattleTest::PutHero(int nSlot, int nCardId, float fHp, float fAttack, int nElement, int nSkill1)

@@ -55,6 +55,10 @@ protected:
     // places 1 to 5 (slot place + 6). Full health.
     CCardData* PutHero(int nSlot, int nCardId, float fHp, float fAttack, int nElement, int nSkill1 = 0);
     CCardData* PutMonster(int nPlace, int nCardId, float fHp, float fAttack, int nElement, int nSkill1 = 0);
+    // Heroes of elements 1 and 2 in slots 1 and 2 with the same one-enemy skill 101 against
+    // one monster: bead sets holding 1 or 2 hurt alike. Players below level 10 are shown the
+    // recommended bead.
+    void PutEqualHurtHeroes();
     // The only pending use, or a failure.
     CBattleData* LastUse();
 };

@@ -22,6 +22,8 @@
 #include "Support/Utility.h"
 #include "UI/cards/CardUI.h"
 #include "UI/cards/CardWholeBodyUI.h"
+#include "UI/framework/AniEffArmatureLoadMgr.h"
+#include "UI/framework/AnimationEffect.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EventMgr.h"
@@ -32,12 +34,14 @@
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
+#include "battle/BaseAction.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
 #include "battle/BoneActionSimple.h"
 #include "battle/CardActionMgr.h"
 #include "battle/CardAngerEffMgr.h"
+#include "battle/CardBufEffMgr.h"
 #include "battle/ClientBattleCache.h"
 #include "battle/DropEffMgr.h"
 #include "battle/FlyWordEffectCombin.h"
@@ -297,6 +301,11 @@ void CStandUI::ShowItemDropNums(int n)
     SetText(DropCtrl(TAG_ITEM_DROP), n > 0 ? std::to_string(n) : std::string("0"));
 }
 
+void CStandUI::ShowCardDropNums(int n)
+{
+    SetText(DropCtrl(TAG_CARD_DROP), n > 0 ? std::to_string(n) : std::string("0"));
+}
+
 void CStandUI::ShowMoneyDrop(int n)
 {
     if (!IsPvpFight())
@@ -457,6 +466,25 @@ bool CStandUI::HideCard(int nPos)
     pPanel->setVisible(false);
     pPanel->setScale(0.0f);
     return true;
+}
+
+void CStandUI::OnCardMoveToActionEnd(int nId)
+{
+    CGameLogicMgr* pLogic = Logic();
+    auto* pAction = pLogic != nullptr && pLogic->GetEventMgr() != nullptr
+                        ? dynamic_cast<CBaseAction*>(pLogic->GetEventMgr()->FindEvent(nId))
+                        : nullptr;
+    if (pAction == nullptr || pAction->GetNode() == nullptr)
+        return;
+    for (int nPos = 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        if (m_pCardPanel[nPos] != pAction->GetNode())
+            continue;
+        HideCard(nPos);
+        if (pLogic->GetCardBufEffMgr() != nullptr)
+            pLogic->GetCardBufEffMgr()->SetEffectVisible(nPos, false);
+        return;
+    }
 }
 
 bool CStandUI::ShowCard(int nPos)
@@ -745,12 +773,29 @@ CEffectCombinEvent* CStandUI::PlayDieEffect(int nPos, int nCombinId, float fDela
 
 bool CStandUI::HeroCardPlayCastAction(int nPos, int nBeadClass, float fSeconds)
 {
+    return CastHeroTo(nPos, GetHeroCardCastMoveTo(nPos, nBeadClass), fSeconds);
+}
+
+bool CStandUI::HeroCardPlayActiveCastAction(int nPos, int nBeadClass, float fSeconds)
+{
+    return CastHeroTo(nPos, GetHeroCardActiveCastMoveTo(nPos, nBeadClass), fSeconds);
+}
+
+void CStandUI::SaveHeroCardCastPos(int nPos)
+{
     engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
-    const engine::Vec2 ptTarget = GetHeroCardCastMoveTo(nPos, nBeadClass);
-    if (pPanel == nullptr || (ptTarget.x == 0.0f && ptTarget.y == 0.0f))
-        return false;
+    if (pPanel == nullptr)
+        return;
     m_ptHeroPlace[nPos] = pPanel->getPosition();
     m_bHasHome[nPos] = true;
+}
+
+bool CStandUI::CastHeroTo(int nPos, const engine::Vec2& ptTarget, float fSeconds)
+{
+    engine::Widget* pPanel = nPos >= 1 && nPos <= HERO_SLOT_COUNT ? m_pCardPanel[nPos] : nullptr;
+    if (pPanel == nullptr || (ptTarget.x == 0.0f && ptTarget.y == 0.0f))
+        return false;
+    SaveHeroCardCastPos(nPos);
     m_bHeroAway[nPos] = true;
     pPanel->setLocalZOrder(pPanel->getLocalZOrder() + 1);
     PlayEffectEvent(new CMoveEffect(pPanel, ptTarget, fSeconds, 0.0f, false));
@@ -1705,6 +1750,24 @@ void CStandUI::SetCardPictureByID(int nCardId, int nPos)
         pCard->SetHeadPicture(EUIType_StandUI, pRecord->GetImage2());
 }
 
+bool CStandUI::HeroCardArmaturePlayCastAction(int nPos, int nBeadClass, float fSeconds)
+{
+    const CCardParam* pRecord =
+        nPos >= 1 && nPos <= HERO_SLOT_COUNT ? CardRecordOf(FightCardId(nPos)) : nullptr;
+    CAniEffArmatureLoadMgr* pFiles = Logic() != nullptr ? Logic()->GetAniEffArmatureLoadMgr() : nullptr;
+    const engine::Vec2 ptTarget = GetHeroCardCastMoveTo(nPos, nBeadClass);
+    if (pRecord == nullptr || pRecord->GetArmatureFile().empty() || pFiles == nullptr ||
+        m_pCardPanel[nPos] == nullptr || (ptTarget.x == 0.0f && ptTarget.y == 0.0f) ||
+        !pFiles->Load(pRecord->GetArmatureFile()))
+        return false;
+    engine::Armature* pArmature =
+        engine::Armature::create(CAnimationEffect::ArmatureNameOf(pRecord->GetArmatureFile()));
+    if (pArmature == nullptr)
+        return false;
+    SaveHeroCardCastPos(nPos);
+    return PlayEffectEvent(new CMoveEffect(pArmature, ptTarget, fSeconds, 0.0f, false)) != 0;
+}
+
 void CStandUI::SetCardPicture(int nPos)
 {
     if (ThePlayer() != nullptr)
@@ -1755,6 +1818,69 @@ bool CStandUI::SetMobBloodPic(int nCardId, int nPos)
         return false;
     pBar->loadTexture(pPictures->GetMobBloodPic(GetCardPropByItemID(nCardId)), engine::TextureResType::PLIST);
     return true;
+}
+
+void CStandUI::SetCardRim(int nCardId, int nPos)
+{
+    if (CCardUI* pCard = FindCardInfo(nPos); pCard != nullptr && CardRecordOf(nCardId) != nullptr)
+        pCard->SetCardRim(EUIType_StandUI, 0);
+}
+
+void CStandUI::SetCardPictureCircle(const std::string& strFrame, int nPos)
+{
+    if (CCardUI* pCard = FindCardInfo(nPos))
+        pCard->SetPictureCircle(EUIType_StandUI, strFrame, false);
+}
+
+void CStandUI::SetCardPictureCircle(int nCardId, int nPos)
+{
+    CAnswerMgr* pPictures = Logic() != nullptr ? Logic()->GetAnswerMgr() : nullptr;
+    if (pPictures != nullptr && CardRecordOf(nCardId) != nullptr)
+        SetCardPictureCircle(pPictures->GetPlayerHeadPicBg(GetCardPropByItemID(nCardId)), nPos);
+}
+
+void CStandUI::SetCardColour(const std::string& strFrame, int nPos)
+{
+    if (CCardUI* pCard = FindCardInfo(nPos))
+        pCard->SetCardColour(EUIType_StandUI, strFrame);
+}
+
+void CStandUI::SetCardColour(int nCardId, int nPos)
+{
+    CAnswerMgr* pPictures = Logic() != nullptr ? Logic()->GetAnswerMgr() : nullptr;
+    if (pPictures != nullptr && CardRecordOf(nCardId) != nullptr)
+        SetCardColour(pPictures->GetPlayerHeadBeadPic(GetCardPropByItemID(nCardId)), nPos);
+}
+
+void CStandUI::SetCardPos(const engine::Vec2& pt, int nPos)
+{
+    if (engine::Widget* pPanel = GetCardPanel(nPos))
+        pPanel->setPosition(pt);
+}
+
+engine::Widget* CStandUI::GetPlayerBloodbgView(int nPos) const
+{
+    engine::Widget* pPanel = nPos <= HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    return pPanel != nullptr ? pPanel->getWidgetChildByTag(3) : nullptr;
+}
+
+engine::Widget* CStandUI::GetMobPropView(int nPos) const
+{
+    engine::Widget* pPanel = nPos > HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    return pPanel != nullptr ? pPanel->getWidgetChildByTag(4) : nullptr;
+}
+
+engine::Widget* CStandUI::GetMobActiveRoundBgImg(int nPos) const
+{
+    engine::Widget* pPanel = nPos > HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    return pPanel != nullptr ? pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_BG) : nullptr;
+}
+
+engine::Text* CStandUI::GetMobActiveSkillRoundText(int nPos) const
+{
+    engine::Widget* pPanel = nPos > HERO_SLOT_COUNT ? GetCardPanel(nPos) : nullptr;
+    return pPanel != nullptr ? dynamic_cast<engine::Text*>(pPanel->getWidgetChildByTag(TAG_PANEL_ROUND_TEXT))
+                             : nullptr;
 }
 
 bool CStandUI::SetMobPropertyPic(int nCardId, int nPos)

@@ -105,6 +105,13 @@ public:
     bool SetMobBloodPic(int nCardId, int nPos);
     bool SetMobPropertyPic(int nCardId, int nPos);
     static int GetCardPropByItemID(int nCardId);
+    // Hero widget pictures (hero slots with a widget; a card id needs its record): the rim is
+    // hidden, the head frame and the element bead take a frame or the card element's.
+    void SetCardRim(int nCardId, int nPos);
+    void SetCardPictureCircle(const std::string& strFrame, int nPos);
+    void SetCardPictureCircle(int nCardId, int nPos);
+    void SetCardColour(const std::string& strFrame, int nPos);
+    void SetCardColour(int nCardId, int nPos);
     // Stars 0 to 5 of a monster slot's star row; -1 takes the record's first stars. At most
     // six are shown.
     void ShowMobStarLevel(int nCardId, int nPos, int nStars);
@@ -166,6 +173,9 @@ public:
     // Hidden and scaled to 0 / shown at the initial scale; false outside 1 to 11.
     bool HideCard(int nPos);
     bool ShowCard(int nPos);
+    // The end of a card action that carried a panel away: the panel and its buff icons are
+    // hidden; nothing for another event or one that is gone.
+    void OnCardMoveToActionEnd(int nId);
 
     // Called by the screen manager each time it makes sure the scene exists; hides the
     // eleven panels and both containers, the hero container back where the heroes were
@@ -187,6 +197,16 @@ public:
     // Null outside 1 to 11.
     engine::Widget* GetCardPanel(int nPos) const;
     engine::Vec2 GetCardPos(int nPos) const;
+    // Places a panel; nothing outside 1 to 11.
+    void SetCardPos(const engine::Vec2& pt, int nPos);
+    // Nothing is kept to clear: the panels stay where they are.
+    void ClearCardPos() {}
+    // A hero panel's health-bar background (hero slots), a monster panel's element bead,
+    // round background and round text (monster slots); null otherwise.
+    engine::Widget* GetPlayerBloodbgView(int nPos) const;
+    engine::Widget* GetMobPropView(int nPos) const;
+    engine::Widget* GetMobActiveRoundBgImg(int nPos) const;
+    engine::Text* GetMobActiveSkillRoundText(int nPos) const;
     engine::Size GetCardSizeByPos(int nPos) const;
     // 1.0 outside 1 to 11.
     float GetCardCurScale(int nPos) const;
@@ -221,6 +241,14 @@ public:
     // Moves a hero panel up to its cast place (raised above the others) after saving its
     // place; false outside the hero slots.
     bool HeroCardPlayCastAction(int nPos, int nBeadClass, float fSeconds);
+    // The same cast to the centred active-skill place.
+    bool HeroCardPlayActiveCastAction(int nPos, int nBeadClass, float fSeconds);
+    // For a hero whose card record names an armature file: a new armature of that file,
+    // attached to nothing, moves to the cast target after the slot's cast home is saved.
+    // False when there is no file, target or armature.
+    bool HeroCardArmaturePlayCastAction(int nPos, int nBeadClass, float fSeconds);
+    // Stores or replaces the hero slot's cast home with its panel's place.
+    void SaveHeroCardCastPos(int nPos);
     // The move back, played through the scene, or null for a slot that never cast.
     CEffectBaseEvent* HeroCardCastBack(int nPos, float fSeconds);
     // Moves every hero panel away from its place back; the end of the last move calls
@@ -314,6 +342,7 @@ public:
     // Drops: the counts read n, or "0" for n of 0 or less; in PvP fights the money count
     // shows the remaining time and is left alone.
     void ShowItemDropNums(int n);
+    void ShowCardDropNums(int n);
     void ShowMoneyDrop(int n);
     // The targets of the loot flights; null when the layout lacks them.
     engine::Widget* GetItemDropNum() const { return DropCtrl(TAG_ITEM_DROP); }
@@ -366,6 +395,9 @@ private:
     void SetBarPercent(int nPos, float fPercent);
     // The enemy slot's round text and background; false when either is missing.
     bool FindRoundCtrls(int nPos, engine::Text*& pText, engine::Widget*& pBg) const;
+    // Raises a hero panel and moves it to the target after saving its place; a (0, 0) target
+    // is no cast.
+    bool CastHeroTo(int nPos, const engine::Vec2& ptTarget, float fSeconds);
     engine::Widget* DropCtrl(int nTag) const;
 
     engine::Widget* m_pSpecialEffects = nullptr;

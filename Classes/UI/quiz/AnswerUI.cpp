@@ -273,6 +273,7 @@ bool CAnswerUI::DoDataExchange()
     BindCtrl(m_pAuthorFrame, m_pTopicPanel, TAG_AUTHOR_FRAME);
     BindCtrl(m_pAuthorName, m_pTopicPanel, TAG_AUTHOR_NAME);
     BindCtrl(m_pAccuracy, m_pTopicPanel, TAG_ACCURACY);
+    SetShowTextLTAlign();
 
     if (m_pTrue != nullptr)
         m_fTrueX = m_pTrue->getPositionX();
@@ -1157,10 +1158,10 @@ void CAnswerUI::ChoseHeroManage(int nBead)
     }
     AppearOptionTime(nBead);
     SetCurQuestion(nBead);
-    if (nClass != CAnswerInfo::NO_CLASS && m_pClassDesc != nullptr)
+    if (nClass != CAnswerInfo::NO_CLASS)
     {
         if (const CAnswerType* pType = FindRecord<CAnswerType>(TABLE_ANSWER_TYPE, nClass))
-            m_pClassDesc->setString(pType->GetName());
+            SetAnswerTypeDesc(pType->GetName());
     }
     CBattleQueue* pQueue = ThePlayer() != nullptr ? ThePlayer()->GetBattleQueue() : nullptr;
     m_bChosenHeroTriggered = false;
@@ -1279,21 +1280,15 @@ void CAnswerUI::ShowQuestContent(int nBead)
         return;
     const bool bText = !pQuestion->GetQuestion().empty();
     SetTextVisible(bText);
-    if (bText && m_pQuestionText != nullptr)
-        m_pQuestionText->setString(pQuestion->GetQuestion());
+    if (bText)
+        SetTextContent(pQuestion->GetQuestion());
     SetViewContentVisible(!bText);
-    SetVisible(m_pQuestionPicBg, !bText);
-    if (!bText && m_pQuestionPic != nullptr)
-        m_pQuestionPic->loadTexture(pQuestion->GetQuestionImage());
-    if (m_pAuthorHead != nullptr)
-        m_pAuthorHead->loadTexture(pQuestion->GetAuthorIcon());
-    const bool bAuthor = !pQuestion->GetAuthor().empty();
-    SetVisible(m_pAuthorFrame, bAuthor);
-    SetVisible(m_pAuthorName, bAuthor);
-    if (bAuthor && m_pAuthorName != nullptr)
-        m_pAuthorName->setString(pQuestion->GetAuthor());
-    if (m_pAccuracy != nullptr)
-        m_pAccuracy->setString(FormatPercent(pQuestion->GetRightOdds()));
+    SetViewBackGroundVisible(!bText);
+    if (!bText)
+        SetViewContent(pQuestion->GetQuestionImage());
+    SetViewAuthorHead(pQuestion->GetAuthorIcon());
+    SetAuthorName(pQuestion->GetAuthor());
+    SetAccuracy(pQuestion->GetRightOdds());
 }
 
 void CAnswerUI::ShowChose(int nBead)
@@ -1312,11 +1307,10 @@ void CAnswerUI::ShowChose(int nBead)
         {
             for (int k = 0; k < BEAD_COUNT; ++k)
             {
-                if (auto* pPic = dynamic_cast<engine::ImageView*>(Child(m_pPicOption[k], TAG_OPTION_PICTURE)))
-                    pPic->loadTexture(
-                        Trigger() != nullptr
-                            ? Trigger()->GetAnswerImagePath(pQuestion->GetImageId(), question.m_aOption[k])
-                            : std::string());
+                SetAnswerView(Trigger() != nullptr ? Trigger()->GetAnswerImagePath(pQuestion->GetImageId(),
+                                                                                   question.m_aOption[k])
+                                                   : std::string(),
+                              k);
                 ProblemShowRule(k + 1, RULE_PIC_IN, m_pPicOption[k]);
             }
         }
@@ -1350,11 +1344,10 @@ void CAnswerUI::ShowChose(int nBead)
             }
             for (int k = 0; k < BEAD_COUNT; ++k)
             {
-                if (auto* pText =
-                        dynamic_cast<engine::Text*>(Child(m_pTextOption[k], TAG_TEXT_OPTION_FIRST + k)))
-                    pText->setString(Trigger() != nullptr ? Trigger()->GetAnswerText(pQuestion->GetTextId(),
-                                                                                     question.m_aOption[k])
-                                                          : std::string());
+                SetAnswerText(Trigger() != nullptr
+                                  ? Trigger()->GetAnswerText(pQuestion->GetTextId(), question.m_aOption[k])
+                                  : std::string(),
+                              k);
                 ProblemShowRule(k + 1, RULE_TEXT_IN, m_pTextOption[k]);
             }
             if (m_nChosenBeadIndex == nBead || m_bTreaBoxQuestion)
@@ -1661,6 +1654,121 @@ void CAnswerUI::SetTextVisible(bool bVisible)
 void CAnswerUI::SetViewContentVisible(bool bVisible)
 {
     SetVisible(m_pQuestionPic, bVisible);
+}
+
+void CAnswerUI::SetTextContent(const std::string& strText)
+{
+    if (m_pQuestionText != nullptr)
+        m_pQuestionText->setString(strText);
+}
+
+void CAnswerUI::SetViewContent(const std::string& strPicture)
+{
+    if (m_pQuestionPic != nullptr)
+        m_pQuestionPic->loadTexture(strPicture);
+}
+
+void CAnswerUI::SetViewBackGroundVisible(bool bVisible)
+{
+    SetVisible(m_pQuestionPicBg, bVisible);
+}
+
+void CAnswerUI::SetViewAuthorHead(const std::string& strPicture)
+{
+    if (m_pAuthorHead != nullptr)
+        m_pAuthorHead->loadTexture(strPicture);
+}
+
+void CAnswerUI::SetAuthorName(const std::string& strName)
+{
+    const bool bAuthor = !strName.empty();
+    SetVisible(m_pAuthorFrame, bAuthor);
+    SetVisible(m_pAuthorName, bAuthor);
+    if (bAuthor && m_pAuthorName != nullptr)
+        m_pAuthorName->setString(strName);
+}
+
+void CAnswerUI::SetAccuracy(int nPercent)
+{
+    if (m_pAccuracy != nullptr)
+        m_pAccuracy->setString(FormatPercent(nPercent));
+}
+
+void CAnswerUI::SetAnswerTypeDesc(const std::string& strDesc)
+{
+    if (m_pClassDesc != nullptr)
+        m_pClassDesc->setString(strDesc);
+}
+
+void CAnswerUI::SetAnswerText(const std::string& strText, int nPos)
+{
+    if (auto* pText = dynamic_cast<engine::Text*>(Child(TextOption(nPos), TAG_TEXT_OPTION_FIRST + nPos)))
+        pText->setString(strText);
+}
+
+void CAnswerUI::SetAnswerView(const std::string& strPicture, int nPos)
+{
+    if (auto* pPic = dynamic_cast<engine::ImageView*>(Child(PicOption(nPos), TAG_OPTION_PICTURE)))
+        pPic->loadTexture(strPicture);
+}
+
+void CAnswerUI::SetAllAnswerTextVisible(bool bVisible)
+{
+    for (engine::Widget* pOption : m_pTextOption)
+        SetVisible(pOption, bVisible);
+}
+
+void CAnswerUI::HideAnswerHero(int nBead)
+{
+    SetVisible(Bead(nBead), false);
+}
+
+void CAnswerUI::ShowAllAnswerHero()
+{
+    for (engine::Widget* pBead : m_pBead)
+        SetVisible(pBead, true);
+}
+
+void CAnswerUI::SetShowTextLTAlign()
+{
+    if (m_pQuestionText == nullptr)
+        return;
+    m_pQuestionText->setTextHorizontalAlignment(engine::TextHAlignment::LEFT);
+    m_pQuestionText->setTextVerticalAlignment(engine::TextVAlignment::TOP);
+}
+
+void CAnswerUI::SetQuesSmallTypeVisible(bool bVisible, int nBead)
+{
+    SetVisible(Child(Bead(nBead), TAG_BEAD_NOTE), bVisible);
+}
+
+void CAnswerUI::SetQuesSmallTypeText(int nSmallType, int nBead)
+{
+    // No small-type table is read, so no name is ever found for a small type.
+    (void)nSmallType;
+    (void)nBead;
+}
+
+void CAnswerUI::AnswerOptionMoveOut()
+{
+    const CHeroAppearData* pRow = FindRecord<CHeroAppearData>(TABLE_HERO_APPEAR, RULE_TEXT_OUT);
+    for (int k = 0; k < BEAD_COUNT && pRow != nullptr; ++k)
+    {
+        const StructShowHeroRule* pMove = pRow->GetShowHeroInfo(k + 1);
+        if (pMove != nullptr && m_pTextOption[k] != nullptr)
+            m_pTextOption[k]->setPosition(pMove->ptStart);
+    }
+}
+
+void CAnswerUI::ChoseHeroWidgetMoveIn()
+{
+    const CHeroAppearData* pRow = FindRecord<CHeroAppearData>(TABLE_HERO_APPEAR, RULE_BEADS_IN);
+    for (int i = 0; i < BEAD_COUNT && pRow != nullptr; ++i)
+    {
+        const StructShowHeroRule* pMove = pRow->GetShowHeroInfo(i + 1);
+        if (pMove != nullptr && m_pBead[i] != nullptr)
+            m_pBead[i]->setPosition(pMove->ptStart);
+    }
 }
 
 void CAnswerUI::HideAnswerText(int nPos)

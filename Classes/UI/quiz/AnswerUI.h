@@ -213,12 +213,34 @@ public:
     // when the record is missing.
     const char* GetAuthorHead(int nBead) const;
     const char* GetNoviceAuthorHead(int nBead) const;
+    // Setters of the question panel, the options (0 to 3) and the beads (0 to 3); other
+    // indexes and missing controls do nothing.
     void SetTextVisible(bool bVisible);
+    void SetTextContent(const std::string& strText);
+    void SetViewContent(const std::string& strPicture);
     void SetViewContentVisible(bool bVisible);
+    void SetViewBackGroundVisible(bool bVisible);
+    void SetViewAuthorHead(const std::string& strPicture);
+    // A non-empty name shows the name frame and the name; an empty one hides both.
+    void SetAuthorName(const std::string& strName);
+    void SetAccuracy(int nPercent);
+    void SetAnswerTypeDesc(const std::string& strDesc);
+    void SetAnswerText(const std::string& strText, int nPos);
+    void SetAnswerView(const std::string& strPicture, int nPos);
     void HideAnswerText(int nPos);
     void HideAnswerView(int nPos);
-    void HideAllRightWrongPic();
+    void SetAllAnswerTextVisible(bool bVisible);
+    void HideAnswerHero(int nBead);
     void HideAllAnswerHero();
+    void ShowAllAnswerHero();
+    void HideAllRightWrongPic();
+    void SetShowTextLTAlign();
+    void SetQuesSmallTypeVisible(bool bVisible, int nBead);
+    // The small-type names are not loaded by this client: the bead's note keeps its text.
+    void SetQuesSmallTypeText(int nSmallType, int nBead);
+    // The text options, or the beads, at the start points of their move-out, or move-in, rule.
+    void AnswerOptionMoveOut();
+    void ChoseHeroWidgetMoveIn();
     void SetAnswerBtnTouchEnable(bool bEnable);
     void SetRightWrongTouchEnable(bool bEnable);
 
