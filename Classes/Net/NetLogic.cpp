@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Console.h"
 #include "engine/Limits.h"
@@ -238,6 +239,16 @@ std::string CNetLogic::GetCheckServerOpenUrl()
     if (Log* pLog = Log::Current())
         pLog->WriteDebugLog("GetCheckServerOpenUrl === %s", strUrl.c_str());
     return strUrl;
+}
+
+void CNetLogic::SendCheckServerOpen(engine::HttpRequest::Callback fnReply)
+{
+    engine::HttpRequest request;
+    request.setRequestType(engine::HttpRequest::Type::POST);
+    request.setUrl(GetCheckServerOpenUrl());
+    request.setRequestData("test");
+    request.setResponseCallback(std::move(fnReply));
+    engine::HttpClient::getInstance()->send(request);
 }
 
 void CNetLogic::SetConnectWaits(int nFirstMs, int nStepMs)

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/HttpClient.h"
+
 #include "Support/DataBuffer.h"
 #include "Support/DataPacket.h"
 
@@ -134,6 +136,9 @@ public:
     // "http://" + GetServerIp(0) + "/test.api", for the server-open check; with an
     // open-check port other than 0 the address carries that port.
     std::string GetCheckServerOpenUrl();
+    // Posts "test" to that address; the reply ("success" for an open server) goes to the
+    // callback on the main thread. Main thread.
+    void SendCheckServerOpen(engine::HttpRequest::Callback fnReply);
     // 0 (the default) leaves the check on the scheme's port 80. Main thread.
     void SetOpenCheckPort(int nPort) { m_nOpenCheckPort = nPort > 0 && nPort < 65536 ? nPort : 0; }
     int GetOpenCheckPort() const { return m_nOpenCheckPort; }

@@ -181,12 +181,7 @@ void CLoginAccountUI::OnLoginBtnClick(engine::Ref* pSender, engine::TouchEventTy
     CNetLogic* pNet = GameNet() != nullptr ? GameNet()->GetNetLogic() : nullptr;
     if (pNet == nullptr)
         return;
-    engine::HttpRequest request;
-    request.setRequestType(engine::HttpRequest::Type::POST);
-    request.setUrl(pNet->GetCheckServerOpenUrl());
-    request.setRequestData("test");
-    request.setResponseCallback(Guarded(this, m_pAlive, &CLoginAccountUI::GameDownCallBack));
-    engine::HttpClient::getInstance()->send(request);
+    pNet->SendCheckServerOpen(Guarded(this, m_pAlive, &CLoginAccountUI::GameDownCallBack));
 }
 
 const std::string& CLoginAccountUI::GetHttpResponse(engine::HttpResponse* pResponse)

@@ -309,12 +309,7 @@ void CLoginGameUI::EnterGame()
     CNetLogic* pNet = NetLogic();
     if (pNet == nullptr)
         return;
-    engine::HttpRequest request;
-    request.setRequestType(engine::HttpRequest::Type::POST);
-    request.setUrl(pNet->GetCheckServerOpenUrl());
-    request.setRequestData("test");
-    request.setResponseCallback(Guarded(this, m_pAlive, &CLoginGameUI::GameDownCallBack));
-    engine::HttpClient::getInstance()->send(request);
+    pNet->SendCheckServerOpen(Guarded(this, m_pAlive, &CLoginGameUI::GameDownCallBack));
 }
 
 void CLoginGameUI::GameDownCallBack(engine::HttpClient* pClient, engine::HttpResponse* pResponse)
