@@ -77,8 +77,6 @@ namespace
 {
 // The hero head's fade when the hero steps out to cast and back.
 const float HEAD_FADE_TIME = 0.1f;
-// How far above its place a hero stands while it casts.
-const float CAST_RISE = 20.0f;
 
 // The lit mark of each of the eight anger places, and the place behind it.
 const int ANGER_MARK_TAGS[CStandUI::ANGER_MARK_COUNT] = {167, 184, 186, 188, 190, 192, 194, 196};
@@ -1039,7 +1037,6 @@ void CStandUI::OnRandTreaBoxEffectEnd(int nId)
 namespace
 {
 const int EFFECT_FIGHT_BEGIN = 128;
-const int EFFECT_FIGHT_BEGIN_PVP = 153;
 const int EFFECT_SELECTED_CARD = 123;
 const int CONFIG_ENTRY_SHIFT = 6;
 const int CONFIG_ENTRY_DELAY = 7;
@@ -1271,7 +1268,6 @@ const int CONFIG_WAVE_WAIT = 157;
 const int CONFIG_WAVE_LEFT_WAIT = 158;
 const int CONFIG_WAVE_WORD_A = 235;
 const int CONFIG_WAVE_WORD_B = 236;
-const int CONFIG_PVP_MINUTES = 305;
 const int NOVICE_BOX_LAST = 100;
 const char* const TREABOX_PICTURE = "UI/ui_image_kv/item/UI_Luck_BaoXiang.png";
 const int TAG_AUTHOR_FRAME = 1727;
