@@ -1,5 +1,6 @@
 #include "login/TavruneStrategy.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include <rapidjson/document.h>
@@ -59,10 +60,12 @@ bool NetActive()
     return false;
 }
 
-// The service's decimal reply code; 0 for an empty or non-numeric body.
+// The service's decimal reply code; 0 for an empty or non-numeric body, and 0 for a number
+// out of range (strtol, unlike atoi, defines that case).
 int ReplyCode(const std::string& strBody)
 {
-    return std::atoi(strBody.c_str());
+    const long nCode = std::strtol(strBody.c_str(), nullptr, 10);
+    return nCode >= INT_MIN && nCode <= INT_MAX ? static_cast<int>(nCode) : 0;
 }
 } // namespace
 

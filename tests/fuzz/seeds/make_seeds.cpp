@@ -515,6 +515,9 @@ void QuestionReplies()
     Add("question_replies", Cat({Bytes{4}, Ints({1, 7, 3})}));
     Add("question_replies", Cat({Bytes{5}, Ints({1, 7, 9})}));
     Add("question_replies", Cat({Bytes{6}, Ints({41})}));
+    Add("account_replies", Cat({Bytes{0}, Text("1")}));
+    Add("account_replies", Cat({Bytes{1}, Text("301")}));
+    Add("account_replies", Cat({Bytes{2}, Text("{\"result\": \"103\"}")}));
 }
 
 void DrawReplies()
