@@ -57,8 +57,15 @@ protected:
 
     void TearDown() override
     {
+        // The login fixture releases the screens its manager still maps; the others are ours.
         for (CUIBase* pScreen : m_vecScreens)
-            pScreen->release();
+        {
+            bool bMapped = false;
+            for (const auto& entry : UI().m_mapScreens)
+                bMapped = bMapped || entry.second == pScreen;
+            if (!bMapped)
+                pScreen->release();
+        }
         engine::HttpClient::destroyInstance();
         LoginTest::TearDown();
     }
