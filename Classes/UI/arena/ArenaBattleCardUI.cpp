@@ -6,10 +6,10 @@
 #include "engine/Text.h"
 
 #include "UI/cards/CardUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/UIToolHelper.h"
 #include "arena/ArenaHelper.h"
 #include "arena/ArenaSend.h"
-#include "UI/framework/UIManager.h"
 #include "game/Player.h"
 #include "game/Roots.h"
 
@@ -24,13 +24,7 @@ const int TAG_LEVEL[CArenaBattleCardUI::CARD_COUNT] = {225, 226, 229, 230, 233};
 CArenaBattleCardUI::~CArenaBattleCardUI()
 {
     for (CCardUI*& pCard : m_pCard)
-    {
-        if (pCard == nullptr)
-            continue;
-        pCard->ReleaseUI();
-        pCard->release();
-        pCard = nullptr;
-    }
+        CCardUI::Destroy(pCard);
 }
 
 bool CArenaBattleCardUI::DoDataExchange()

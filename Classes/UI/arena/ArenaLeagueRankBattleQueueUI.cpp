@@ -20,13 +20,7 @@ const int TAG_LEVEL[CArenaLeagueRankBattleQueueUI::CARD_COUNT] = {1962, 1960, 19
 CArenaLeagueRankBattleQueueUI::~CArenaLeagueRankBattleQueueUI()
 {
     for (CCardUI*& pCard : m_pCard)
-    {
-        if (pCard == nullptr)
-            continue;
-        pCard->ReleaseUI();
-        pCard->release();
-        pCard = nullptr;
-    }
+        CCardUI::Destroy(pCard);
 }
 
 bool CArenaLeagueRankBattleQueueUI::DoDataExchange()

@@ -63,28 +63,12 @@ int BagCount(int nId)
     return ThePlayer() != nullptr ? ThePlayer()->GetPropsContainer()->GetPropsNum(nId) : 0;
 }
 
-void ReleaseIcon(CCardUI*& pIcon)
-{
-    if (pIcon == nullptr)
-        return;
-    if (pIcon->GetRoot() != nullptr)
-        pIcon->GetRoot()->removeFromParent();
-    pIcon->ReleaseUI();
-    pIcon->release();
-    pIcon = nullptr;
-}
 } // namespace
 
 CCardOriginSourceUI::~CCardOriginSourceUI()
 {
-    ReleaseIcon(m_pIcon);
-    if (m_pEquip != nullptr)
-    {
-        if (m_pEquip->GetRootWidget() != nullptr)
-            m_pEquip->GetRootWidget()->removeFromParent();
-        m_pEquip->ReleaseUI();
-        m_pEquip->release();
-    }
+    CCardUI::Destroy(m_pIcon);
+    CEquipHeadBig::Destroy(m_pEquip);
 }
 
 bool CCardOriginSourceUI::DoDataExchange()

@@ -352,3 +352,14 @@ void CCardUI::ReleaseTemplate()
         m_pPanelTemplate->release();
     m_pPanelTemplate = nullptr;
 }
+
+void CCardUI::Destroy(CCardUI*& pWidget)
+{
+    if (pWidget == nullptr)
+        return;
+    if (pWidget->GetRoot() != nullptr)
+        pWidget->GetRoot()->removeFromParent();
+    pWidget->ReleaseUI();
+    pWidget->release();
+    pWidget = nullptr;
+}

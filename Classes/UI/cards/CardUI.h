@@ -129,6 +129,9 @@ public:
     static bool ShowsWearMark(int nUIType);
 
     // Tests drop the shared template between runs; the game keeps it.
+    // Detaches, releases and forgets a widget its owner made; null is ignored.
+    static void Destroy(CCardUI*& pWidget);
+
     static void ReleaseTemplate();
 
     int m_eShowUIType = -1;

@@ -118,34 +118,17 @@ TScreen* FindOrCreateHidden(EUIType eType)
     return dynamic_cast<TScreen*>(Screens()->CreateGetUI(eType, true));
 }
 
-template <class TWidget>
-void ReleaseWidget(TWidget*& pWidget)
-{
-    if (pWidget == nullptr)
-        return;
-    pWidget->ReleaseUI();
-    pWidget->release();
-    pWidget = nullptr;
-}
 } // namespace
 
 CEquipAdvanceUI::~CEquipAdvanceUI()
 {
     if (CMsgCenterMgr* pMsg = MsgCenter())
         pMsg->RemoveRegister(this);
-    for (CCardUI* pCard : {m_pTopCards[0], m_pTopCards[1], m_pMaterials[0], m_pMaterials[1], m_pMaterials[2],
-                           m_pComposeMade, m_pComposeMaterial, m_pSourceSubject})
-    {
-        if (pCard != nullptr && pCard->GetRoot() != nullptr)
-            pCard->GetRoot()->removeFromParent();
-        ReleaseWidget(pCard);
-    }
-    for (CEquipHeadBig* pEquip : {m_pTopEquip, m_pMadeEquip})
-    {
-        if (pEquip != nullptr && pEquip->GetRootWidget() != nullptr)
-            pEquip->GetRootWidget()->removeFromParent();
-        ReleaseWidget(pEquip);
-    }
+    for (CCardUI** ppCard : {&m_pTopCards[0], &m_pTopCards[1], &m_pMaterials[0], &m_pMaterials[1],
+                             &m_pMaterials[2], &m_pComposeMade, &m_pComposeMaterial, &m_pSourceSubject})
+        CCardUI::Destroy(*ppCard);
+    CEquipHeadBig::Destroy(m_pTopEquip);
+    CEquipHeadBig::Destroy(m_pMadeEquip);
 }
 
 void CEquipAdvanceUI::RegisterAllMsg()

@@ -187,3 +187,14 @@ void CEquipHeadBig::ReleaseTemplate()
         m_pTemplateBig->release();
     m_pTemplateBig = nullptr;
 }
+
+void CEquipHeadBig::Destroy(CEquipHeadBig*& pWidget)
+{
+    if (pWidget == nullptr)
+        return;
+    if (pWidget->GetRootWidget() != nullptr)
+        pWidget->GetRootWidget()->removeFromParent();
+    pWidget->ReleaseUI();
+    pWidget->release();
+    pWidget = nullptr;
+}

@@ -86,6 +86,9 @@ public:
     engine::ImageView* GetCanCompose() const { return m_pCanCompose; }
 
     // Tests drop the shared template between runs; the game keeps it.
+    // Detaches, releases and forgets a widget its owner made; null is ignored.
+    static void Destroy(CEquipHeadBig*& pWidget);
+
     static void ReleaseTemplate();
 
 private:

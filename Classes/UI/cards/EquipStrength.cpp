@@ -70,13 +70,7 @@ CEquipStrength::~CEquipStrength()
 {
     if (CMsgCenterMgr* pMsg = MsgCenter())
         pMsg->RemoveRegister(this);
-    if (m_pEquip != nullptr)
-    {
-        if (m_pEquip->GetRootWidget() != nullptr)
-            m_pEquip->GetRootWidget()->removeFromParent();
-        m_pEquip->ReleaseUI();
-        m_pEquip->release();
-    }
+    CEquipHeadBig::Destroy(m_pEquip);
 }
 
 void CEquipStrength::RegisterAllMsg()

@@ -34,12 +34,7 @@ std::string UIText(int nTextId)
 
 CFubenSourceRow::~CFubenSourceRow()
 {
-    if (m_pIcon == nullptr)
-        return;
-    if (m_pIcon->GetRoot() != nullptr)
-        m_pIcon->GetRoot()->removeFromParent();
-    m_pIcon->ReleaseUI();
-    m_pIcon->release();
+    CCardUI::Destroy(m_pIcon);
 }
 
 bool CFubenSourceRow::Bind(engine::Widget* pParent, EUIType eType, int nRow, int nIcon, int nMap, int nStage,

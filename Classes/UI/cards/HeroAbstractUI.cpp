@@ -36,13 +36,7 @@ const CSkillParam* OwnOrLaterSkill(int nCardId, int nOwnSkill, CHeroAbstractUI::
 
 CHeroAbstractUI::~CHeroAbstractUI()
 {
-    if (m_pHead != nullptr)
-    {
-        if (m_pHead->GetRoot() != nullptr)
-            m_pHead->GetRoot()->removeFromParent();
-        m_pHead->ReleaseUI();
-        m_pHead->release();
-    }
+    CCardUI::Destroy(m_pHead);
 }
 
 bool CHeroAbstractUI::ReleaseUI()

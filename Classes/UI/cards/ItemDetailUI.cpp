@@ -110,20 +110,8 @@ void PushPropertyLines(engine::ListView* pList, const CEquipParam& equip, int nE
 
 CItemDetailUI::~CItemDetailUI()
 {
-    if (m_pItemIcon != nullptr)
-    {
-        if (m_pItemIcon->GetRoot() != nullptr)
-            m_pItemIcon->GetRoot()->removeFromParent();
-        m_pItemIcon->ReleaseUI();
-        m_pItemIcon->release();
-    }
-    if (m_pEquipIcon != nullptr)
-    {
-        if (m_pEquipIcon->GetRootWidget() != nullptr)
-            m_pEquipIcon->GetRootWidget()->removeFromParent();
-        m_pEquipIcon->ReleaseUI();
-        m_pEquipIcon->release();
-    }
+    CCardUI::Destroy(m_pItemIcon);
+    CEquipHeadBig::Destroy(m_pEquipIcon);
 }
 
 bool CItemDetailUI::DoDataExchange()

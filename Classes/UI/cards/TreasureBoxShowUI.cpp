@@ -75,13 +75,8 @@ CTreasureBoxShowUI::~CTreasureBoxShowUI()
     if (CMsgCenterMgr* pMsg = MsgCenter())
         pMsg->RemoveRegister(this);
     ClearEffectEvent();
-    for (CCardUI* pIcon : m_vecIcons)
-    {
-        if (pIcon->GetRoot() != nullptr)
-            pIcon->GetRoot()->removeFromParent();
-        pIcon->ReleaseUI();
-        pIcon->release();
-    }
+    for (CCardUI*& pIcon : m_vecIcons)
+        CCardUI::Destroy(pIcon);
 }
 
 bool CTreasureBoxShowUI::InitUI(engine::Widget* pRoot)
