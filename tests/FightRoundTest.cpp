@@ -71,7 +71,8 @@ TEST_F(FightRoundTest, ABattleParameterReplyEntersTheFight)
     CDialogueUI* pDialogue = CUIManager::m_pInstance->FindUI<CDialogueUI>(EUIType_DialogueUI);
     ASSERT_NE(nullptr, pDialogue);
     EXPECT_TRUE(pDialogue->GetVisible());
-    EXPECT_EQ(0, pDialogue->GetShowProgress());
+    // The overlay counts towards round 0's rate of the stage's round list.
+    EXPECT_EQ(100, pDialogue->GetShowProgress());
     EXPECT_EQ(STAGE_MAP, CSceneMgr::m_pInstance->GetSceneId());
     EXPECT_EQ(1, CSceneMgr::m_pInstance->GetBackGroundState());
 

@@ -29,6 +29,8 @@
 #include "shop/ThewHelper.h"
 #include "tutorial/NewbieCom.h"
 
+class CBattleMgr;
+class CStandUI;
 class CTimeMgr;
 
 // Everything the client knows about the logged-in player: the identity echoed in request
@@ -153,6 +155,8 @@ private:
     void LoadNoGetCards();
     // Shows the result of a won fight; the view the result screen builds differs by kind.
     void ShowVictory(int nPrevLevel, bool bPostLevelUp);
+    // The round's enemies into the fight state, the battle manager and the battle scene.
+    void LoadRoundEnemies(const std::vector<MobParam>& vMobs, CStandUI* pStand, CBattleMgr* pBattleMgr);
 
     uint64_t m_uPlayerId = 0;
     uint32_t m_uRoleId = 0;
