@@ -25,25 +25,25 @@ class CStandUI;
 class CDialogueUI : public CUIBase
 {
 public:
-    static const int TAG_PORTRAIT = 3;
-    static const int TAG_TIP_TEXT = 4;
-    static const int TAG_TIP_FRAME = 5;
-    static const int TAG_PROGRESS_PANEL = 6;
+    static constexpr int TAG_PORTRAIT = 3;
+    static constexpr int TAG_TIP_TEXT = 4;
+    static constexpr int TAG_TIP_FRAME = 5;
+    static constexpr int TAG_PROGRESS_PANEL = 6;
     // Children of the progress panel.
-    static const int TAG_PROGRESS_BAR = 1;
-    static const int TAG_PROGRESS_MARK = 2;
-    static const int TAG_PROGRESS_TEXT = 3;
+    static constexpr int TAG_PROGRESS_BAR = 1;
+    static constexpr int TAG_PROGRESS_MARK = 2;
+    static constexpr int TAG_PROGRESS_TEXT = 3;
 
     // The scene-say row of the round tips.
-    static const int ROUND_TIP_SAY = 1;
-    static const int SHAKE_MOB_FALL = 21;
+    static constexpr int ROUND_TIP_SAY = 1;
+    static constexpr int SHAKE_MOB_FALL = 21;
     static constexpr float PROGRESS_SECONDS = 1.5f;
     static constexpr float MOB_FALL_DELAY = 1.2f;
     // The plot fight's progress of its first and second round.
-    static const int PLOT_RATE_FIRST = 20;
-    static const int PLOT_RATE_SECOND = 40;
-    static const int FIRST_MOB_SLOT = 7;
-    static const int LAST_MOB_SLOT = 11;
+    static constexpr int PLOT_RATE_FIRST = 20;
+    static constexpr int PLOT_RATE_SECOND = 40;
+    static constexpr int FIRST_MOB_SLOT = 7;
+    static constexpr int LAST_MOB_SLOT = 11;
 
     CDialogueUI();
     ~CDialogueUI() override;
