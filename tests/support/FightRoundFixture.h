@@ -13,8 +13,10 @@ namespace engine
 class Layout;
 class Scene;
 class TextBMFont;
+class Widget;
 }
 
+class CAnswerUI;
 class CSkillEffect;
 class CStandUI;
 
@@ -94,6 +96,16 @@ protected:
         }
         return true;
     }
+    // The quiz of the default fight through the answer screen: every bead holds all three
+    // elements, the four question classes hold one text question each (right option value
+    // 2), beads and options move in within a tenth of a second.
+    void SetUpQuiz();
+    // Until the answer screen's beads may be chosen, at most 5 s.
+    bool WaitForChoice(CAnswerUI* pAnswer);
+    static engine::Widget* Main(CAnswerUI* pAnswer);
+    // Touches the bead, waits for the options and touches the right one, or a wrong one.
+    bool AnswerBead(CAnswerUI* pAnswer, int nBead, bool bRight);
+
     // What was posted on "Msg_CallBack" and "Exe_LuaFunction" since the set-up.
     const std::vector<CMsgParam>& Posts(const std::string& strKey);
     int Hp(int nSlot);
