@@ -262,11 +262,11 @@ void FightRoundTest::FillTables()
 
 Bytes FightRoundTest::BattleParamBody(int nStage, int nRoundCount,
                                       const std::vector<std::vector<std::pair<int, int>>>& vRounds,
-                                      const std::vector<std::pair<int, int>>& vCards)
+                                      const std::vector<std::pair<int, int>>& vCards, bool bBox1)
 {
     Bytes body;
     // Arena entries, stage, round count, the two treasure-box flags and their values.
-    for (int nValue : {0, nStage, nRoundCount, 0, 0, 0, 0})
+    for (int nValue : {0, nStage, nRoundCount, bBox1 ? 1 : 0, 0, 0, 0})
         PutInt(body, nValue);
     PutInt(body, static_cast<int>(vRounds.size()));
     for (std::size_t nRound = 0; nRound < vRounds.size(); ++nRound)
@@ -436,17 +436,18 @@ void FightRoundTest::SetUpQuiz()
         pRand->QuestionClassify(pQuestion);
     }
     ASSERT_TRUE(pRand->InitMgr());
-    // Beads and options move in along rows 6 and 9 in a tenth of a second.
-    for (int nRule : {6, 9})
+    // Beads move in along row 6 to a row of their own, the text options along row 9 to two
+    // rows of two, each in a tenth of a second; no two of them overlap.
+    CHeroAppearData* pBeads = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, 6);
+    CHeroAppearData* pOptions = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, 9);
+    for (int k = 0; k < 4; ++k)
     {
-        CHeroAppearData* pRow = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, nRule);
-        for (int k = 0; k < 4; ++k)
-        {
-            StructShowHeroRule move;
-            move.ptEnd = engine::Vec2(100.0f + 140.0f * static_cast<float>(k), 200.0f);
-            move.fTime = 0.1f;
-            pRow->SetShowHeroRuleInfo(move);
-        }
+        StructShowHeroRule move;
+        move.fTime = 0.1f;
+        move.ptEnd = engine::Vec2(100.0f + 140.0f * static_cast<float>(k), 200.0f);
+        pBeads->SetShowHeroRuleInfo(move);
+        move.ptEnd = engine::Vec2(k % 2 == 0 ? 170.0f : 470.0f, k < 2 ? 190.0f : 110.0f);
+        pOptions->SetShowHeroRuleInfo(move);
     }
     SetConfigFloat(EConfig_QuestionOptionDelay, 0.5f);
     SetConfigFloat(EConfig_AnswerTimeLimit, 30.0f);

@@ -67,10 +67,11 @@ protected:
     void TearDown() override;
 
     // The body of a 30022 reply: stage, round count, the rounds' monsters (card id, place,
-    // no drops) and the line-up's (card id, position) pairs.
+    // no drops) and the line-up's (card id, position) pairs; with bBox1 a treasure box
+    // follows round 1.
     static CLoopbackGameServer::Bytes
     BattleParamBody(int nStage, int nRoundCount, const std::vector<std::vector<std::pair<int, int>>>& vRounds,
-                    const std::vector<std::pair<int, int>>& vCards);
+                    const std::vector<std::pair<int, int>>& vCards, bool bBox1 = false);
     // The default fight: the two heroes at positions 1 and 2, one round of the two monsters
     // at places 1 and 2.
     void DeliverBattleParam();
