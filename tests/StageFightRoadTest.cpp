@@ -101,18 +101,6 @@ protected:
             nCount += frame.nMsgId == nMsgId ? 1 : 0;
         return nCount;
     }
-    // The request has reached the server (the network thread sends it in real time).
-    bool WaitForRequest(unsigned nMsgId)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (Sent(nMsgId) == 0)
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            m_server.WaitForFrames(m_server.GetFrameCount() + 1, 10);
-        }
-        return true;
-    }
     // The reply has been handled, the network's frame tick pumped in real time meanwhile.
     bool WaitForReply(int nReplyId)
     {
@@ -195,7 +183,7 @@ TEST_F(StageFightRoadTest, AThreeRoundStageWithATreasureBoxIsWonByTouchesAndLead
     ASSERT_TRUE(RunUntil([&] { return Stand()->IsTreaBoxShown(); }, 3.0f));
     EXPECT_EQ(35, static_cast<int>(Overlay()->GetProgressBar()->getPercent()));
     EXPECT_TRUE(Answer()->IsTreaBoxQuestion());
-    ASSERT_TRUE(WaitForRequest(167));
+    EXPECT_EQ((Server::Bytes{0}), RunUntilRequest(167, 2.0f));
     ASSERT_TRUE(WaitForReply(30133));
     ASSERT_TRUE(TouchRightOption());
     // The box's drop plays, then round 2 comes.
@@ -214,7 +202,7 @@ TEST_F(StageFightRoadTest, AThreeRoundStageWithATreasureBoxIsWonByTouchesAndLead
 
     // The victory: the main-screen state, the victory request and its reply.
     ASSERT_TRUE(RunUntil([&] { return State() == EClientState_Main; }, 10.0f));
-    ASSERT_TRUE(WaitForRequest(59));
+    ASSERT_FALSE(RunUntilRequest(59, 2.0f).empty());
     EXPECT_EQ(1, Sent(59));
     ASSERT_TRUE(WaitForReply(30023));
 }
