@@ -11,6 +11,7 @@
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ShakeEffect.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/framework/WaitEffect.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
@@ -37,12 +38,6 @@
 
 namespace
 {
-
-void ShowNode(engine::Node* pNode, bool bVisible)
-{
-    if (pNode != nullptr)
-        pNode->setVisible(bVisible);
-}
 
 bool IsPlotFight()
 {
@@ -107,17 +102,16 @@ bool CDialogueUI::DoDataExchange()
 
 void CDialogueUI::SetDialogueVisible(bool bVisible)
 {
-    ShowNode(m_pPortrait, bVisible);
-    ShowNode(m_pTipText, bVisible);
-    ShowNode(m_pTipFrame, bVisible);
-    ShowNode(m_pProgressPanel, bVisible);
-    ShowNode(m_pProgressText, bVisible);
+    CUIToolHelper::ShowCtrl(m_pPortrait, bVisible);
+    CUIToolHelper::ShowCtrl(m_pTipText, bVisible);
+    CUIToolHelper::ShowCtrl(m_pTipFrame, bVisible);
+    CUIToolHelper::ShowCtrl(m_pProgressPanel, bVisible);
+    CUIToolHelper::ShowCtrl(m_pProgressText, bVisible);
 }
 
 void CDialogueUI::SetShowText(const std::string& strText)
 {
-    if (m_pTipText != nullptr)
-        m_pTipText->setString(strText);
+    CUIToolHelper::SetCtrlText(m_pTipText, strText);
 }
 
 bool CDialogueUI::SetPeoplePicture(const std::string& strPicture)
@@ -218,7 +212,7 @@ void CDialogueUI::ShowBattleProgress(int nRound)
     if (IsPlotFight())
     {
         nRate = nRound == 0 ? PLOT_RATE_FIRST : nRound == 1 ? PLOT_RATE_SECOND : 0;
-        ShowNode(m_pProgressPanel, false);
+        CUIToolHelper::ShowCtrl(m_pProgressPanel, false);
     }
     CountTo(nRate, &CDialogueUI::OnProgressEnd);
     MobFallDelay();
@@ -261,7 +255,7 @@ void CDialogueUI::AswerFlow()
     pAnswer->SetAnswerMainPanelVisible(false);
     pAnswer->SetViewContentVisible(false);
     pAnswer->SetTextVisible(false);
-    ShowNode(m_pProgressMark, false);
+    CUIToolHelper::ShowCtrl(m_pProgressMark, false);
     Screens()->ShowPanelDirect(EUIType_DialogueUI);
     SetDialogueVisible(true);
     if (ThePlayer() != nullptr)
@@ -282,7 +276,7 @@ void CDialogueUI::TreaBoxFlow(int nStep)
     pAnswer->SetAnswerMainPanelVisible(false);
     pAnswer->SetViewContentVisible(false);
     pAnswer->SetTextVisible(false);
-    ShowNode(m_pProgressMark, false);
+    CUIToolHelper::ShowCtrl(m_pProgressMark, false);
     Screens()->ShowPanelDirect(EUIType_DialogueUI);
     SetDialogueVisible(true);
     const int nRate = nStep == 0 ? pStage->GetRate15() : nStep == 1 ? pStage->GetRate25() : m_nShowProgress;
