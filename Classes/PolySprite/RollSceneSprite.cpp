@@ -1,6 +1,7 @@
 #include "PolySprite/RollSceneSprite.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/Director.h"
@@ -194,18 +195,29 @@ void CRollSceneSprite::SetCell(int nRow, int nCol, float fLeft0, float fCell0, f
     std::copy(aTex, aTex + 8, pTex);
 }
 
-namespace
+void CRollSceneSprite::FillBand(float fWinWidth, float fWinHeight, float fBandWidth, float fBand,
+                                float fStartY, bool bNearestFirst, const std::function<float(float)>& widthAt)
 {
-// Minimum row height and growth per row of a band of nRows rows over fHeight.
-void RowSteps(float fHeight, int nRows, float& fMin, float& fGrowth)
-{
-    fMin = fHeight / nRows / MIN_ROW_SHARE;
-    int nSum = nRows * (nRows - 1) / 2;
-    if (nSum == 0)
-        nSum = 1;
-    fGrowth = (fHeight - nRows * fMin) / nSum;
+    const int n = GRID;
+    m_data.m_nSize = n;
+    m_data.m_fWidth = fBandWidth;
+    m_data.m_fHeight = fWinHeight;
+    m_pVertices.reset(new float[MAX_VERTICES * 2]);
+    m_pTexCoords.reset(new float[MAX_VERTICES * 2]);
+    // Row heights m + k r, k = 0 .. n - 1, sum to the band's height.
+    const float fMin = fBand / n / MIN_ROW_SHARE;
+    const float fGrowth = (fBand - n * fMin) / (n * (n - 1) / 2 > 0 ? n * (n - 1) / 2 : 1);
+    float fY0 = fStartY;
+    for (int i = 0; i < n; ++i)
+    {
+        const float fY1 = fY0 + fMin + (bNearestFirst ? n - i - 1 : i) * fGrowth;
+        const float fW0 = widthAt(fY0);
+        const float fW1 = widthAt(fY1);
+        for (int j = 0; j < n; ++j)
+            SetCell(i, j, (fWinWidth - fW0) / 2.0f, fW0 / n, fY0, (fWinWidth - fW1) / 2.0f, fW1 / n, fY1);
+        fY0 = fY1;
+    }
 }
-} // namespace
 
 void CRollSceneSprite::InitFloorBand(float fWinWidth, float fWinHeight, float fFocus)
 {
@@ -215,27 +227,10 @@ void CRollSceneSprite::InitFloorBand(float fWinWidth, float fWinHeight, float fF
         return;
     const float fBand =
         m_uTextureHeight > 0 ? std::min(static_cast<float>(m_uTextureHeight), fHorizon) : fHorizon;
-    const int n = GRID;
-    m_data.m_nSize = n;
-    m_data.m_fWidth = fWinWidth + 2.0f * m_fFloorExtension;
-    m_data.m_fHeight = fWinHeight;
-    m_pVertices.reset(new float[MAX_VERTICES * 2]);
-    m_pTexCoords.reset(new float[MAX_VERTICES * 2]);
-    float fMin = 0.0f;
-    float fGrowth = 0.0f;
-    RowSteps(fBand, n, fMin, fGrowth);
-    const float fWidth = m_data.m_fWidth;
-    float fY0 = 0.0f;
-    for (int i = 0; i < n; ++i)
-    {
-        // The nearest row is the tallest.
-        const float fY1 = fY0 + fMin + (n - i - 1) * fGrowth;
-        const float fW0 = fWidth * (fHorizon - fY0) / fHorizon;
-        const float fW1 = fWidth * (fHorizon - fY1) / fHorizon;
-        for (int j = 0; j < n; ++j)
-            SetCell(i, j, (fWinWidth - fW0) / 2.0f, fW0 / n, fY0, (fWinWidth - fW1) / 2.0f, fW1 / n, fY1);
-        fY0 = fY1;
-    }
+    const float fWidth = fWinWidth + 2.0f * m_fFloorExtension;
+    // From the screen's bottom up, the nearest row the tallest.
+    FillBand(fWinWidth, fWinHeight, fWidth, fBand, 0.0f, true,
+             [fWidth, fHorizon](float y) { return fWidth * (fHorizon - y) / fHorizon; });
 }
 
 void CRollSceneSprite::InitCeilingBand(float fWinWidth, float fWinHeight, float fFocus)
@@ -251,27 +246,11 @@ void CRollSceneSprite::InitCeilingBand(float fWinWidth, float fWinHeight, float 
     m_fCeilingExtension = fHorizon == fBand || fFloorFar == 0.0f
                               ? 0.0f
                               : ((fHorizon / (fHorizon - fBand)) * fFloorFar - fWinWidth) * 0.5f;
-    const int n = GRID;
-    m_data.m_nSize = n;
-    m_data.m_fWidth = fWinWidth + 2.0f * m_fCeilingExtension;
-    m_data.m_fHeight = fWinHeight;
-    m_pVertices.reset(new float[MAX_VERTICES * 2]);
-    m_pTexCoords.reset(new float[MAX_VERTICES * 2]);
-    float fMin = 0.0f;
-    float fGrowth = 0.0f;
-    RowSteps(fBand, n, fMin, fGrowth);
-    const float fWidth = m_data.m_fWidth;
-    float fY0 = fWinHeight - fBand;
-    for (int i = 0; i < n; ++i)
-    {
-        // The topmost row is the tallest.
-        const float fY1 = fY0 + fMin + i * fGrowth;
-        const float fW0 = fWidth * (1.0f - (fWinHeight - fY0) / fHorizon);
-        const float fW1 = fWidth * (1.0f - (fWinHeight - fY1) / fHorizon);
-        for (int j = 0; j < n; ++j)
-            SetCell(i, j, (fWinWidth - fW0) / 2.0f, fW0 / n, fY0, (fWinWidth - fW1) / 2.0f, fW1 / n, fY1);
-        fY0 = fY1;
-    }
+    const float fWidth = fWinWidth + 2.0f * m_fCeilingExtension;
+    // From the far edge up to the screen's top, the topmost row the tallest.
+    FillBand(fWinWidth, fWinHeight, fWidth, fBand, fWinHeight - fBand, false,
+             [fWidth, fHorizon, fWinHeight](float y)
+             { return fWidth * (1.0f - (fWinHeight - y) / fHorizon); });
 }
 
 float CRollSceneSprite::GetDownMinWidth() const

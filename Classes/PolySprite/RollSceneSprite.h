@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,10 @@ protected:
 
 private:
     void InitRenderBuffer();
-    // The rows of a band: nRows heights from the minimum row height and the growth.
+    // The GRID rows of a band of the height from fStartY up, each as wide as widthAt says at
+    // its edges and centred on the window.
+    void FillBand(float fWinWidth, float fWinHeight, float fBandWidth, float fBand, float fStartY,
+                  bool bNearestFirst, const std::function<float(float)>& widthAt);
     void InitFloorBand(float fWinWidth, float fWinHeight, float fFocus);
     void InitCeilingBand(float fWinWidth, float fWinHeight, float fFocus);
     void SetCell(int nRow, int nCol, float fLeft0, float fCell0, float fY0, float fLeft1, float fCell1,

@@ -45,16 +45,15 @@ const int TIER_FLOOR = -419999999;
 // Seconds of each half of the shade.
 const float SHADE_SECONDS = 0.5f;
 
-float ConfigFloat(EConfigType eId)
+const CConfigMgr* Config()
 {
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId)
-                                                                    : 0.0f;
+    return Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
 }
 
-int ConfigInt(EConfigType eId)
+// Seconds of a move or zoom between two views.
+float MoveSeconds()
 {
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
-                                                                    : 0;
+    return Config() != nullptr ? Config()->GetFloat(EConfig_SceneMoveTime) : 0.0f;
 }
 
 CEventMgr* EventMgr()
@@ -232,8 +231,8 @@ void CSceneMgr::SetBackGroundPosition(int nState, bool bAnimate)
         m_pBackground->setPosition(ptTarget);
         return;
     }
-    pEvents->RegisterEvent(new CMoveEffect(m_pBackground, m_pBackground->getPosition(), ptTarget,
-                                           ConfigFloat(EConfig_SceneMoveTime), 0.0f, false));
+    pEvents->RegisterEvent(
+        new CMoveEffect(m_pBackground, m_pBackground->getPosition(), ptTarget, MoveSeconds(), 0.0f, false));
 }
 
 void CSceneMgr::SetBackGroundScale(int nState, bool bAnimate)
@@ -249,8 +248,7 @@ void CSceneMgr::SetBackGroundScale(int nState, bool bAnimate)
         m_pBackground->setScale(fTarget);
         return;
     }
-    pEvents->RegisterEvent(
-        new CScaleEffect(m_pBackground, fTarget, fTarget, ConfigFloat(EConfig_SceneMoveTime), 0.0f, false));
+    pEvents->RegisterEvent(new CScaleEffect(m_pBackground, fTarget, fTarget, MoveSeconds(), 0.0f, false));
 }
 
 engine::Vec2 CSceneMgr::GetBackGroundPos(int nState) const
@@ -321,7 +319,7 @@ void CSceneMgr::ProcBgStateChange(float dt)
     if (m_pBackground == nullptr || m_pBackground->getGLProgramState() == nullptr)
         return;
     engine::GLProgramState* pState = m_pBackground->getGLProgramState();
-    const float k = ConfigFloat(EConfig_SceneDarkFactor);
+    const float k = Config() != nullptr ? Config()->GetFloat(EConfig_SceneDarkFactor) : 0.0f;
     if (m_nShadeState == SHADE_TO_DARK)
     {
         m_fShadeTimer += dt;
@@ -433,8 +431,10 @@ void CSceneMgr::CreateSceneArticle(int nId)
         if (m_pLayer != nullptr)
             m_pLayer->addChild(m_pTierRoot);
     }
-    const float fWidth = static_cast<float>(ConfigInt(EConfig_DesignWidth));
-    const float fHeight = static_cast<float>(ConfigInt(EConfig_DesignHeight));
+    const CConfigMgr* pConfig = Config();
+    const float fWidth = pConfig != nullptr ? static_cast<float>(pConfig->GetInt(EConfig_DesignWidth)) : 0.0f;
+    const float fHeight =
+        pConfig != nullptr ? static_cast<float>(pConfig->GetInt(EConfig_DesignHeight)) : 0.0f;
     const float fCentreY = fHeight / 2.0f + m_nFocus;
     for (int i = 0; i < m_nArticleCount; ++i)
     {
