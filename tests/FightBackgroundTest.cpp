@@ -27,6 +27,9 @@
 #include "tables/ETable.h"
 #include "tables/FubenBase.h"
 #include "tables/SceneShow.h"
+#include "tables/TableAction.h"
+#include "tables/TableArticleData.h"
+#include "tables/TableConfig.h"
 #include "tables/TableSceneShow.h"
 
 #include "support/EffectFixture.h"
@@ -674,6 +677,40 @@ TEST_F(FightArticleTest, ArticleOrdersAreRenumberedInOrderWhenTheTierRunsOut)
     EXPECT_GT(Slot(1)->getLocalZOrder(), Slot(2)->getLocalZOrder());
     EXPECT_GT(Slot(2)->getLocalZOrder(), CSceneMgr::TIER_START);
     EXPECT_EQ(CSceneMgr::TIER_START - 1, g_nTier);
+}
+
+} // namespace
+
+namespace
+{
+
+// The repository's sample scene, read from res/Data as the game reads it.
+TEST_F(FightBackgroundTest, TheSampleForestSceneBuildsAndQuakesFromTheRepositorysResources)
+{
+    CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
+    pTables->CreateTable(TABLE_CONFIG, nullptr); // the fixture's own values go
+    ASSERT_TRUE(pTables->ReadTable(TABLE_CONFIG, new CTableConfig(), "Data/Config.tab"));
+    ASSERT_TRUE(pTables->ReadTable(TABLE_ACTION, new CTableAction(), "Data/Action.tab"));
+    ASSERT_TRUE(pTables->ReadTable(TABLE_ARTICLE, new CTableArticleData(), "Data/Sceneprice.tab"));
+    ASSERT_TRUE(pTables->ReadTable(TABLE_SCENE_SHOW, new CTableSceneShow(), "Data/SceneConfig.tab"));
+
+    ASSERT_TRUE(Mgr()->CreateScene(m_pParent, 1));
+    CRollSceneSprite* pFloor = Mgr()->GetFloorSprite();
+    ASSERT_NE(nullptr, pFloor);
+    ASSERT_NE(0u, pFloor->GetJointTextureName()) << "the floor and its side picture share a height";
+    EXPECT_EQ(N, pFloor->GetSpriteData().m_nSize);
+    ASSERT_NE(nullptr, Mgr()->GetBackgroundSprite());
+    EXPECT_EQ(1, Mgr()->GetArticleCount());
+    ASSERT_NE(nullptr, Mgr()->GetArticleSlot(0).pSprite);
+    ASSERT_NE(nullptr, Mgr()->GetPlayerLayout());
+    EXPECT_EQ(1u, DrawBands().size());
+
+    EXPECT_TRUE(Mgr()->PlayCurSceneShake());
+    EXPECT_FALSE(Mgr()->GetBackgroundSprite()->isVisible());
+    Run(1.0);
+    EXPECT_TRUE(Mgr()->GetBackgroundSprite()->isVisible());
+    EXPECT_EQ(1, Mgr()->GetBackGroundState());
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), Mgr()->GetBackgroundSprite()->getPosition());
 }
 
 } // namespace

@@ -139,6 +139,7 @@ bool CSceneMgr::CreateScene(engine::Node* pLayer, int nSceneId)
     ClearSprite();
     m_bHasPictureRow = false;
     m_bQuake = false;
+    m_fDownOffset = 0.0f;
     const CSceneShow* pRow = FindRecord<CSceneShow>(TABLE_SCENE_SHOW, nSceneId);
     if (pRow == nullptr)
         return false;
