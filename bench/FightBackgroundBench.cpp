@@ -1,10 +1,9 @@
 // One frame of a fight background: the manager's tick over twenty article slots and a render
 // of a floor and a ceiling band, each rewriting its 6,400 texture coordinates and drawing in
-// one call, beside a copy of the same coordinates as the peer. In microseconds.
+// one call, beside a plain shift of the same coordinates as the peer. In microseconds.
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -141,19 +140,23 @@ void BM_FightBackgroundFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FightBackgroundFrame)->Unit(benchmark::kMicrosecond);
 
-// The peer: copying two bands' texture coordinates (2 x 6,400 pairs of floats).
-void BM_FightBackgroundTexCoordCopy(benchmark::State& state)
+// The peer: the least the bands' scroll must do, shifting two bands' texture coordinates
+// (2 x 6,400 pairs of floats) by the offset in a plain loop.
+void BM_FightBackgroundTexCoordShift(benchmark::State& state)
 {
     const size_t nFloats = 2 * CRollSceneSprite::MAX_VERTICES * 2;
     std::vector<float> vecFrom(nFloats, 0.5f);
     std::vector<float> vecTo(nFloats);
+    float fOffset = 0.0f;
     for (auto _ : state)
     {
-        std::memcpy(vecTo.data(), vecFrom.data(), nFloats * sizeof(float));
+        for (size_t i = 0; i < nFloats; ++i)
+            vecTo[i] = vecFrom[i] - fOffset;
+        fOffset += 0.001f;
         benchmark::DoNotOptimize(vecTo.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FightBackgroundTexCoordCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightBackgroundTexCoordShift)->Unit(benchmark::kMicrosecond);
 
 } // namespace
