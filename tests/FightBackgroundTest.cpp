@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ArmatureData.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/GLProgram.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -16,9 +18,11 @@
 #include "engine/Widget.h"
 
 #include "PolySprite/RollSceneSprite.h"
+#include "Support/Utility.h"
 #include "UI/framework/EventMgr.h"
 #include "battle/SceneMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "player/DynamicData.h"
 #include "tables/ActionData.h"
 #include "tables/ArticleData.h"
@@ -711,6 +715,20 @@ TEST_F(FightBackgroundTest, TheSampleForestSceneBuildsAndQuakesFromTheRepository
     EXPECT_TRUE(Mgr()->GetBackgroundSprite()->isVisible());
     EXPECT_EQ(1, Mgr()->GetBackGroundState());
     EXPECT_EQ(Mgr()->GetBackGroundPos(1), Mgr()->GetBackgroundSprite()->getPosition());
+
+    // The quake's action and the reward holders' pop name armatures, bones and movements
+    // the repository holds.
+    for (int nAction : {CSceneMgr::QUAKE_ACTION, 102})
+    {
+        const CActionData* pAction = FindRecord<CActionData>(TABLE_ACTION, nAction);
+        ASSERT_NE(nullptr, pAction) << nAction;
+        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(pAction->GetBoneFile()));
+        auto pArmature =
+            engine::ArmatureDataManager::getInstance()->getArmatureData(FindName(pAction->GetBoneFile()));
+        ASSERT_NE(nullptr, pArmature) << nAction;
+        EXPECT_NE(nullptr, pArmature->findBone(pAction->GetBoneName())) << nAction;
+        EXPECT_GE(pArmature->findMovement(pAction->GetAttack()), 0) << nAction;
+    }
 }
 
 } // namespace
