@@ -1,24 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/LoadingBar.h"
 #include "engine/LuaEngine.h"
 
+#include "support/BodyBuilder.h"
 #include "support/DungeonScreenFixture.h"
+#include "support/LoopbackConnect.h"
+#include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 #include "support/TableRecords.h"
 
 #include "UI/battle/FightOverUI.h"
 #include "UI/battle/StandUI.h"
 #include "UI/cards/CardUI.h"
+#include "UI/dungeon/ActivityRankUI.h"
+#include "arena/ArenaHelper.h"
 #include "battle/ClientBattleCache.h"
 #include "battle/MobParam.h"
 #include "core/MsgCenterMgr.h"
 #include "dungeon/ActivityHelper.h"
+#include "game/ClientStateMgr.h"
+#include "social/FriendInfo.h"
 #include "tables/ActionData.h"
+#include "tables/ActivityData.h"
+#include "tables/ArenaData.h"
 #include "tables/CardLevelParam.h"
 #include "tables/ConfigInfo.h"
 #include "tables/ConfigMgr.h"
@@ -408,4 +420,230 @@ TEST_F(FightOverTest, ArenaShowsSignedChangesAndMarksThePlace)
         EXPECT_TRUE(m_pUI->IsVisible(EUIType_MsgLevelUpUI));
         m_pUI->HidePanelDirect(EUIType_MsgLevelUpUI);
     }
+}
+
+namespace
+{
+using Bytes = CLoopbackGameServer::Bytes;
+using testsupport::Body;
+
+const int ARENA = 2;
+const uint64_t HELPER = 77;
+
+// The way back from the result screen against the loopback game server: the requests it
+// sends, the screens it shows (the hooks) and the script calls.
+class FightWayBackTest : public FightOverTest
+{
+protected:
+    void SetUp() override
+    {
+        FightOverTest::SetUp();
+        for (EUIType eType : {EUIType_FubenBaseListUI, EUIType_ActivityFubenListUI, EUIType_HintAddFriendUI,
+                              EUIType_ArenaLeaguePromoteUI, EUIType_AnswerUI})
+            UseLayout(eType, "Panel");
+        UseLayout(EUIType_ActivityRankUI, "ActivityRankUI");
+        engine::LuaEngine::getInstance()->executeString(
+            "function Fight_Finish(n) hooks = hooks .. 'finish ' .. n .. ';' end");
+        CArenaData* pArena = AddTableRecord<CArenaData>(TABLE_ARENA, ARENA);
+        pArena->SetStageId(STAGE);
+        pArena->SetLowerLimit(0);
+        CGameNetMgr::m_pInstance = new CGameNetMgr();
+        ASSERT_TRUE(testsupport::ConnectLoopback(CGameNetMgr::m_pInstance->GetNetLogic(), m_server));
+        ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
+        m_pPass = Record("Pass_Battle");
+    }
+    void TearDown() override
+    {
+        m_server.Stop();
+        FightOverTest::TearDown();
+    }
+
+    // The request ids and bodies the server got within the wait, after the first nSkip frames.
+    std::vector<std::pair<unsigned, Bytes>> RequestsAfter(size_t nSkip, unsigned nAwaited)
+    {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(nAwaited != 0 ? 3000 : 150);
+        std::vector<std::pair<unsigned, Bytes>> vRequests;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            CGameNetMgr::m_pInstance->FrameOnMove(0.016f);
+            vRequests.clear();
+            const std::vector<CLoopbackGameServer::SFrame> vFrames = m_server.GetFrames();
+            for (size_t i = nSkip; i < vFrames.size(); ++i)
+                if (vFrames[i].nMsgId != LINK_CHECK)
+                    vRequests.emplace_back(vFrames[i].nMsgId, vFrames[i].body);
+            if (nAwaited != 0 && !vRequests.empty() && vRequests.back().first == nAwaited)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return vRequests;
+    }
+
+    static constexpr unsigned LINK_CHECK = 38;
+    CLoopbackGameServer m_server;
+    CKeyRecorder* m_pPass = nullptr;
+};
+} // namespace
+
+TEST_F(FightWayBackTest, EachStageKindLeadsBackWithItsRequestsScreensAndScriptCalls)
+{
+    CActivityData* pActivity = AddTableRecord<CActivityData>(TABLE_ACTIVITY, 5);
+    for (int nStage : {0, 304, 301, 303, 302})
+        pActivity->AddFubenId(nStage);
+    CActivityHelper* pActivities = CGameLogicMgr::m_pInstance->GetActivityHelper();
+    pActivities->m_nCurActivityId = 5;
+    CFriendInfo* pHelper = Friends().GetFriendHelpFight(0);
+    pHelper->SetPlayerInfo(HELPER, false, 0, 0, "Bea", "", 10, 0, 0, false, 0, 0, 0);
+    const Bytes pvpFail =
+        Body().Ints({10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000}).I(0).Ints({0, 0, 0, 0, 0});
+    Body crusadeFail;
+    crusadeFail.Add(pvpFail).I(0);
+    for (int i = 0; i < 15; ++i)
+        crusadeFail.I(0);
+
+    struct SCase
+    {
+        const char* szWhat;
+        int nKind;
+        bool bHelped;
+        bool bVictory;
+        bool bArenaChanged;
+        int nActivityRank;
+        unsigned nRequest; // 0: none
+        Bytes request;
+        const char* szHooks; // in order, each one a part of the hooks
+    };
+    const SCase cases[] = {
+        {"a won stage",
+         1,
+         false,
+         true,
+         false,
+         0,
+         0,
+         {},
+         "show 45;|finish 101;|hide 3;|direct 27;|direct 4;"},
+        {"a lost stage", 1, false, false, false, 0, 0, {}, "show 45;|finish -1;"},
+        {"a won stage with a helper", 1, true, true, false, 0, 0, {}, "show 67;|hide 3;"},
+        {"an activity ranked 1", 4, false, false, false, 1, 230, Body().I(STAGE), "show 10;|finish -1;"},
+        {"an activity ranked 11", 4, false, false, false, 11, 0, {}, "show 10;|finish -1;"},
+        {"an activity unranked, helped", 4, true, false, false, 0, 0, {}, "show 67;"},
+        {"an arena fight", 5, false, false, false, 0, 219, Body().Ints({ARENA, 0}), "finish -1;|hide 3;"},
+        {"an arena fight with a helper", 5, true, false, false, 0, 0, {}, "show 67;"},
+        {"an arena fight that moved the player", 5, false, false, true, 0, 0, {}, "show 118;|hide 3;"},
+        {"a PvP fight", 7, false, false, false, 0, 251, pvpFail, "hide 3;"},
+        {"a crusade fight", 8, false, false, false, 0, 283, crusadeFail, "hide 3;"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        m_pUI->ReleaseUI(EUIType_FightOverUI);
+        Run(1);
+        CFubenBase* pStage = AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
+        pStage->SetSceneType(c.nKind);
+        pStage->SetActivityType(c.nKind == 4 ? 1 : 0);
+        Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, STAGE);
+        Friends().SetHelpedFightFriend(c.bHelped ? HELPER : 0);
+        pActivities->m_nSelfRank = c.nActivityRank;
+        CArenaHelper* pArena = Player().GetArenaHelper();
+        pArena->m_nOldArenaId = ARENA;
+        pArena->m_nNewArenaId = c.bArenaChanged ? ARENA + 1 : ARENA;
+        CGameLogicMgr::m_pInstance->GetClientStateMgr()->EnterState(EClientState_Fight);
+        if (c.bVictory)
+            Screen()->SetFightVictory();
+        else
+            Screen()->SetFightFailure();
+        m_pUI->ShowPanelDirect(EUIType_FightOverUI);
+        Run(40);
+        ASSERT_TRUE(Screen()->IsDone());
+        m_pPass->m_vParams.clear();
+        const size_t nFrames = m_server.GetFrameCount();
+        TakeHooks();
+
+        Tap(Ctrl(CFightOverUI::TAG_GO_ON));
+        const std::string strHooks = TakeHooks();
+        EXPECT_EQ(EClientState_Main, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+        EXPECT_EQ(1u, m_pPass->m_vParams.size());
+        EXPECT_FALSE(m_pUI->IsVisible(EUIType_FightOverUI));
+        // Only a script call after the forward names the stage; the hint names none.
+        size_t nAt = 0;
+        std::string strParts = c.szHooks;
+        for (size_t nEnd; !strParts.empty();
+             strParts = nEnd == std::string::npos ? "" : strParts.substr(nEnd + 1))
+        {
+            nEnd = strParts.find('|');
+            const std::string strPart = strParts.substr(0, nEnd);
+            const size_t nFound = strHooks.find(strPart, nAt);
+            EXPECT_NE(std::string::npos, nFound) << strPart << " in " << strHooks;
+            if (nFound != std::string::npos)
+                nAt = nFound + strPart.size();
+        }
+        if (c.bHelped || c.bArenaChanged || c.nKind >= 7)
+        {
+            EXPECT_EQ(std::string::npos, strHooks.find("finish")) << strHooks;
+        }
+        const auto vRequests = RequestsAfter(nFrames, c.nRequest);
+        if (c.nRequest == 0)
+        {
+            EXPECT_TRUE(vRequests.empty());
+        }
+        else
+        {
+            ASSERT_EQ(1u, vRequests.size());
+            EXPECT_EQ(c.nRequest, vRequests[0].first);
+            EXPECT_EQ(c.request, vRequests[0].second);
+        }
+        if (c.nKind == 4)
+        {
+            CActivityRankUI* pRank = m_pUI->FindUI<CActivityRankUI>(EUIType_ActivityRankUI);
+            ASSERT_NE(nullptr, pRank);
+            EXPECT_EQ((std::vector<int>{301, 302, 303}),
+                      (std::vector<int>{pRank->GetRankFuBenId(0), pRank->GetRankFuBenId(1),
+                                        pRank->GetRankFuBenId(2)}));
+        }
+    }
+}
+
+TEST_F(FightWayBackTest, WithoutTheActivityRankingScreenTheWayBackStopsAfterTheMainState)
+{
+    AddTableRecord<CFubenBase>(TABLE_FUBEN_BASE, STAGE)->SetSceneType(CPlayer::FUBEN_TYPE_ACTIVITY);
+    CTableDataMgr::m_pInstance->GetData<CUIConfig>(TABLE_UI_CONFIG, EUIType_ActivityRankUI)
+        ->SetName("Missing");
+    CGameLogicMgr::m_pInstance->GetClientStateMgr()->EnterState(EClientState_Fight);
+    Screen()->SetFightFailure();
+    m_pUI->ShowPanelDirect(EUIType_FightOverUI);
+    TakeHooks();
+    Tap(Ctrl(CFightOverUI::TAG_GO_ON));
+    EXPECT_EQ(EClientState_Main, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+    EXPECT_EQ(nullptr, m_pUI->GetUI(EUIType_ActivityRankUI));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_FightOverUI));
+    EXPECT_TRUE(m_pPass->m_vParams.empty());
+    EXPECT_EQ(std::string::npos, TakeHooks().find("finish"));
+    EXPECT_EQ(STAGE, Numbers().GetSlot(CDynamicData::SLOT_CUR_FUBEN));
+}
+
+TEST_F(FightWayBackTest, ButtonsWaitForTheDoneFlagAndFightAgainOnlyChecksTheStamina)
+{
+    UseLayout(EUIType_ThewNoEnoughUI, "ThewNoEnoughUI");
+    Player().GetFubenMgr()->SetFubenBaseStar(STAGE, 3);
+    Player().GetClientBattleCache()->SetStarWon(3);
+    Screen()->SetFightVictory();
+    m_pUI->ShowPanelDirect(EUIType_FightOverUI);
+    Tap(Ctrl(CFightOverUI::TAG_GO_ON));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_FightOverUI));
+    Run(40);
+    ASSERT_TRUE(Screen()->IsDone());
+    for (int nThew : {6, 5})
+    {
+        Numbers().SetSlot(CDynamicData::SLOT_THEW, nThew);
+        TakeHooks();
+        // The button is hidden after a victory; its handler is what the layout may show.
+        Screen()->MouseClickFightAgain(nullptr, engine::TOUCH_EVENT_ENDED);
+        EXPECT_EQ(nThew < 6 ? "direct 11;" : "", TakeHooks());
+    }
+    // In the scripted fight continue does nothing.
+    CGameLogicMgr::m_pInstance->GetClientStateMgr()->EnterState(EClientState_PlotFight);
+    Tap(Ctrl(CFightOverUI::TAG_GO_ON));
+    EXPECT_TRUE(m_pUI->IsVisible(EUIType_FightOverUI));
+    EXPECT_TRUE(m_pPass->m_vParams.empty());
 }
