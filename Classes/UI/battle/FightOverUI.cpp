@@ -97,11 +97,6 @@ void SetText(engine::Widget* pWidget, const std::string& strText)
     CUIToolHelper::SetCtrlText(pWidget, strText);
 }
 
-std::string UIText(int nId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
-}
-
 CMsgCenterMgr* MsgCenter()
 {
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
