@@ -118,18 +118,9 @@ protected:
             return pOver;
         return m_pUI->CreateFightOverUI();
     }
-    engine::Widget* Ctrl(int nTag) { return Find(Screen()->GetRootWidget(), nTag); }
-    // A control anywhere below the widget.
-    static engine::Widget* Find(engine::Widget* pParent, int nTag)
+    engine::Widget* Ctrl(int nTag)
     {
-        if (pParent == nullptr)
-            return nullptr;
-        if (engine::Widget* pChild = pParent->getWidgetChildByTag(nTag))
-            return pChild;
-        for (engine::Node* pNode : pParent->getChildren())
-            if (engine::Widget* pFound = Find(dynamic_cast<engine::Widget*>(pNode), nTag))
-                return pFound;
-        return nullptr;
+        return engine::Widget::seekWidgetByTag(Screen()->GetRootWidget(), nTag);
     }
     bool Shown(int nTag) { return Ctrl(nTag) != nullptr && Ctrl(nTag)->isVisible(); }
     std::string Text(int nTag) { return TextOf(Ctrl(nTag)); }
@@ -514,15 +505,7 @@ TEST_F(FightWayBackTest, EachStageKindLeadsBackWithItsRequestsScreensAndScriptCa
         const char* szHooks; // in order, each one a part of the hooks
     };
     const SCase cases[] = {
-        {"a won stage",
-         1,
-         false,
-         true,
-         false,
-         0,
-         0,
-         {},
-         "show 45;|finish 101;|hide 3;|direct 27;|direct 4;"},
+        {"a won stage", 1, false, true, false, 0, 0, {}, "show 45;|finish 101;|hide 3;|direct 27;|direct 4;"},
         {"a lost stage", 1, false, false, false, 0, 0, {}, "show 45;|finish -1;"},
         {"a won stage with a helper", 1, true, true, false, 0, 0, {}, "show 67;|hide 3;"},
         {"an activity ranked 1", 4, false, false, false, 1, 230, Body().I(STAGE), "show 10;|finish -1;"},
