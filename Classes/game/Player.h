@@ -30,6 +30,7 @@
 #include "tutorial/NewbieCom.h"
 
 class CBattleMgr;
+class CFightOverUI;
 class CStandUI;
 class CTimeMgr;
 
@@ -157,6 +158,13 @@ private:
     void ShowVictory(int nPrevLevel, bool bPostLevelUp);
     // The round's enemies into the fight state, the battle manager and the battle scene.
     void LoadRoundEnemies(const std::vector<MobParam>& vMobs, CStandUI* pStand, CBattleMgr* pBattleMgr);
+    // The result screen of a won stage or arena fight, started by its entry operation.
+    void ShowVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                     const std::vector<int>& vItems, void (CFightOverUI::*pEntry)());
+    // The result screen (created hidden), with the reply's lists when given.
+    static CFightOverUI* CreateFightOver();
+    static CFightOverUI* CreateFightOver(const std::vector<int>& vCards, const std::vector<int>& vItems);
+    static void CloseMsgBox();
 
     uint64_t m_uPlayerId = 0;
     uint32_t m_uRoleId = 0;
