@@ -11,23 +11,31 @@
 #include "support/TempDir.h"
 #include "support/WidgetTouch.h"
 
+#include <lua.hpp>
+
 #include "engine/LoadingBar.h"
+#include "engine/LuaEngine.h"
+#include "engine/Sprite.h"
 #include "engine/Widget.h"
 
 #include "UI/battle/DialogueUI.h"
+#include "UI/battle/FightOverUI.h"
 #include "UI/battle/StandUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
+#include "battle/SceneMgr.h"
 #include "core/MsgParam.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "player/DynamicData.h"
+#include "tables/ActionData.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/NoviceQuestion.h"
 #include "tables/SceneStandData.h"
 #include "tables/ShakeData.h"
+#include "tables/UIConfig.h"
 
 namespace
 {
@@ -71,6 +79,37 @@ protected:
         pNovice->SetTextId(5);
         pNovice->SetRightAnswer(3);
 
+        // The action of the background's quake, the result screen, and the stage list and map
+        // that the way back shows, on the repository's layouts.
+        CActionData* pQuake = AddRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
+        pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
+        pQuake->SetBoneName("bg");
+        pQuake->SetAttack("shake");
+        const struct
+        {
+            EUIType eType;
+            const char* szLayout;
+            int nOrder;
+        } screens[] = {{EUIType_FightOverUI, "FightOverUI", 5},
+                       {EUIType_FubenUI, "FubenUI", 2},
+                       {EUIType_FubenBaseListUI, "FubenBaseListUI", 2},
+                       {EUIType_MainUI, "Plain", 3},
+                       {EUIType_NoticeUI, "Plain", 8}};
+        m_res.writeFile("UI/Plain.ExportJson",
+                        R"({"root": {"class": "Layout", "tag": 1, "width": 640, "height": 960}})");
+        for (const auto& screen : screens)
+        {
+            CUIConfig* pRow = AddRecord<CUIConfig>(TABLE_UI_CONFIG, screen.eType);
+            pRow->SetName(screen.szLayout);
+            pRow->SetOrder(screen.nOrder);
+        }
+        engine::LuaEngine::getInstance()->executeString(
+            "hooks = ''\n"
+            "function Show_Panel(t) hooks = hooks .. 'show ' .. t .. ';' end\n"
+            "function Show_Panel_Direct(t) hooks = hooks .. 'direct ' .. t .. ';' end\n"
+            "function Hide_Panel_Direct(t) hooks = hooks .. 'hide ' .. t .. ';' end\n"
+            "function Fight_Finish(n) hooks = hooks .. 'finish ' .. n .. ';' end\n");
+
         m_server.SetReply(167,
                           {Server::SStep::Write(Server::MakeFrame(30133, Body().I(NOVICE_QUESTION + 1)))});
         m_server.SetReply(59, {Server::SStep::Write(Server::MakeFrame(30023, Victory()))});
@@ -90,6 +129,31 @@ protected:
             .Ints({0})
             .Ints({0});
     }
+
+    // The screen hooks and script calls since the last call, e.g. "show 45;finish 101;".
+    static std::string TakeHooks()
+    {
+        lua_State* L = engine::LuaEngine::getInstance()->getLuaState();
+        lua_getglobal(L, "hooks");
+        std::string strHooks = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        engine::LuaEngine::getInstance()->executeString("hooks = ''");
+        return strHooks;
+    }
+    // Whether the hooks hold the parts, in this order.
+    static bool InOrder(const std::string& strHooks, const std::vector<std::string>& vParts)
+    {
+        size_t nAt = 0;
+        for (const std::string& strPart : vParts)
+        {
+            nAt = strHooks.find(strPart, nAt);
+            if (nAt == std::string::npos)
+                return false;
+            nAt += strPart.size();
+        }
+        return true;
+    }
+    static engine::Sprite* Background() { return CSceneMgr::m_pInstance->GetBackgroundSprite(); }
 
     static CAnswerUI* Answer() { return CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI); }
     static CDialogueUI* Overlay() { return CUIManager::m_pInstance->FindUI<CDialogueUI>(EUIType_DialogueUI); }
@@ -137,6 +201,8 @@ protected:
         CAnswerUI* pAnswer = Answer();
         ASSERT_TRUE(Overlay()->GetVisible());
         EXPECT_EQ(nRate, Overlay()->GetShowProgress());
+        // Each round's progress comes with a quake of the background.
+        EXPECT_FALSE(Background()->isVisible());
         // The count reaches the rate in 1.5 s; its end hands over to the answer screen.
         engine::Widget* pProgress =
             Overlay()->GetRootWidget()->getWidgetChildByTag(CDialogueUI::TAG_PROGRESS_PANEL);
@@ -172,6 +238,10 @@ TEST_F(StageFightRoadTest, AThreeRoundStageWithATreasureBoxIsWonByTouchesAndLead
     Deliver(30022, BattleParamBody(STAGE, 3, {{{THUNDER_MOB, 1}}, {{FIRE_MOB, 1}}, {{FIRE_MOB, 1}}},
                                    {{WATER_HERO, 1}, {FIRE_HERO, 2}}, true));
     ASSERT_EQ(EClientState_Fight, State());
+    // The background is built and quakes: its picture hides while its skin shakes.
+    ASSERT_NE(nullptr, Background());
+    EXPECT_FALSE(Background()->isVisible());
+    EXPECT_NE(0, CSceneMgr::m_pInstance->GetQuakeId());
 
     PlayRound(0, 20);
     if (HasFatalFailure())
@@ -200,9 +270,33 @@ TEST_F(StageFightRoadTest, AThreeRoundStageWithATreasureBoxIsWonByTouchesAndLead
     if (HasFatalFailure())
         return;
 
-    // The victory: the main-screen state, the victory request and its reply.
+    // The victory: the main-screen state (leaving the fight removes the background), the victory
+    // request and its reply.
     ASSERT_TRUE(RunUntil([&] { return State() == EClientState_Main; }, 10.0f));
+    EXPECT_EQ(nullptr, Background());
     ASSERT_FALSE(RunUntilRequest(59, 2.0f).empty());
     EXPECT_EQ(1, Sent(59));
     ASSERT_TRUE(WaitForReply(30023));
+
+    // The result screen runs its steps; its continue leads back to the stage list.
+    CFightOverUI* pResult = CUIManager::m_pInstance->FindUI<CFightOverUI>(EUIType_FightOverUI);
+    ASSERT_NE(nullptr, pResult);
+    EXPECT_TRUE(pResult->GetVisible());
+    EXPECT_TRUE(pResult->IsVictory());
+    EXPECT_EQ(1, Numbers().GetSlot(CDynamicData::SLOT_LAST_FIGHT_WON));
+    ASSERT_TRUE(RunUntil([&] { return pResult->IsDone(); }, 40.0f));
+    TakeHooks();
+    const size_t nPasses = Posts("Pass_Battle").size();
+    testsupport::TapWidget(
+        engine::Widget::seekWidgetByTag(pResult->GetRootWidget(), CFightOverUI::TAG_GO_ON));
+    const std::string strHooks = TakeHooks();
+    EXPECT_EQ(EClientState_Main, State());
+    EXPECT_TRUE(InOrder(strHooks, {"show 45;", "finish " + std::to_string(STAGE) + ";", "hide 3;",
+                                   "direct 27;", "direct 4;"}))
+        << strHooks;
+    EXPECT_EQ(nPasses + 1, Posts("Pass_Battle").size());
+    EXPECT_FALSE(CUIManager::m_pInstance->IsVisible(EUIType_FightOverUI));
+    EXPECT_FALSE(CUIManager::m_pInstance->IsVisible(EUIType_AnswerUI));
+    for (EUIType eType : {EUIType_FubenBaseListUI, EUIType_MainUI, EUIType_NoticeUI})
+        EXPECT_TRUE(CUIManager::m_pInstance->IsVisible(eType)) << eType;
 }

@@ -130,7 +130,7 @@ void FightRoundTest::SetUp()
     pNet->SetConnectWaits(300, 100);
     pNet->SetPollInterval(1);
     ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
-    for (const char* szKey : {"Msg_CallBack", "Exe_LuaFunction"})
+    for (const char* szKey : {"Msg_CallBack", "Exe_LuaFunction", "Pass_Battle"})
     {
         m_mapPosts[szKey] = new CKeyRecorder();
         CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg(szKey, m_mapPosts[szKey],

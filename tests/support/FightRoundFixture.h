@@ -111,7 +111,7 @@ protected:
     // send it, then up to 3 s of wall time for the loopback server to receive it (a loaded
     // machine delivers late); empty when it never came.
     CLoopbackGameServer::Bytes RunUntilRequest(unsigned nMsgId, float fSeconds);
-    // What was posted on "Msg_CallBack" and "Exe_LuaFunction" since the set-up.
+    // What was posted on "Msg_CallBack", "Exe_LuaFunction" and "Pass_Battle" since the set-up.
     const std::vector<CMsgParam>& Posts(const std::string& strKey);
     int Hp(int nSlot);
     CStandUI* Stand();
