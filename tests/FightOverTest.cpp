@@ -231,7 +231,7 @@ TEST_F(FightOverTest, TheStarChainShowsTheStarsWonAndSetsTheDoneFlagAlsoWhenItCa
         {"two stars", 2, true, true, "110"},
         {"three stars", 3, true, true, "111"},
         {"no progress record: nothing plays", 3, false, true, "000"},
-        {"no star action", 3, true, false, "000"},
+        {"no star action: each star ends at once", 2, true, false, "110"},
     };
     for (const SCase& c : cases)
     {

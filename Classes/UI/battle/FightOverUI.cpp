@@ -461,9 +461,9 @@ bool CFightOverUI::PlayMarkAction(engine::Widget* pWidget, void (CFightOverUI::*
 void CFightOverUI::PlayStars()
 {
     m_nStarStep = 0;
-    // A chain that cannot start ends at once: the buttons must not stay dead.
+    // A star whose action cannot start ends at once, so the chain always reaches its end.
     if (!PlayMarkAction(m_pStar[0], &CFightOverUI::OnStarEnd))
-        ShowLevelUpMsg();
+        OnStarEnd(0);
 }
 
 void CFightOverUI::OnStarEnd(int nId)
@@ -471,16 +471,20 @@ void CFightOverUI::OnStarEnd(int nId)
     OnEffectEventEnd(nId);
     if (nId == m_nStarActionId)
         m_nStarActionId = 0;
-    if (m_nStarStep < STAR_COUNT)
-    {
-        Show(m_pStar[m_nStarStep], true);
-        ++m_nStarStep;
-    }
     CPlayer* pPlayer = ThePlayer();
     const int nWon = pPlayer != nullptr ? pPlayer->GetClientBattleCache()->GetStarWon() : 0;
-    if (m_nStarStep < nWon && (m_nStarStep == 1 || m_nStarStep == 2) &&
-        PlayMarkAction(m_pStar[m_nStarStep], &CFightOverUI::OnStarEnd))
-        return;
+    for (;;)
+    {
+        if (m_nStarStep < STAR_COUNT)
+        {
+            Show(m_pStar[m_nStarStep], true);
+            ++m_nStarStep;
+        }
+        if (m_nStarStep >= nWon || (m_nStarStep != 1 && m_nStarStep != 2))
+            break;
+        if (PlayMarkAction(m_pStar[m_nStarStep], &CFightOverUI::OnStarEnd))
+            return;
+    }
     ShowLevelUpMsg();
 }
 
@@ -489,7 +493,7 @@ void CFightOverUI::PlayArenaRank()
     m_nRankStep = 0;
     Show(m_pRankEffect, true);
     if (!PlayMarkAction(m_pRankEffect, &CFightOverUI::OnArenaRankEnd))
-        ShowLevelUpMsg();
+        OnArenaRankEnd(0);
 }
 
 void CFightOverUI::OnArenaRankEnd(int nId)
