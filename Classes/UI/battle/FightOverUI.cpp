@@ -1,5 +1,6 @@
 #include "UI/battle/FightOverUI.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -25,7 +26,9 @@
 #include "arena/CrusadeSend.h"
 #include "arena/PvpSend.h"
 #include "battle/BaseAction.h"
+#include "battle/ClientBattleCache.h"
 #include "battle/CtrlActionMgr.h"
+#include "battle/MobParam.h"
 #include "core/LuaLogic.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
@@ -68,8 +71,6 @@ const size_t FRIEND_TEXT_BYTES = 511;
 const int ROW_CARD_IN_ROOT = 2; // the level text of row 3 sits under the root
 const float NOTHING_TO_SHOW_WAIT = 0.1f;
 const int RANK_STAGES = 10; // the activity stages handed to the ranking screen
-const int DROP_CARD = 1;
-const int DROP_ITEM = 2;
 const int EXTRA_CARD = 1;
 const int EXTRA_ITEM = 2;
 const int EXTRA_FIRST_TEXT = 3;
@@ -134,6 +135,17 @@ void RunLua(const std::string& strName, int nValue)
 {
     if (CLuaLogic* pLua = Logic() != nullptr ? Logic()->GetLuaLogic() : nullptr)
         pLua->ExeLuaFunction(strName, nValue);
+}
+
+// Counts per item id, in the order the ids first came.
+void AddItemCount(std::vector<std::pair<int, int>>& vItems, int nId, int nCount)
+{
+    auto it = std::find_if(vItems.begin(), vItems.end(),
+                           [nId](const std::pair<int, int>& item) { return item.first == nId; });
+    if (it != vItems.end())
+        it->second += nCount;
+    else
+        vItems.emplace_back(nId, nCount);
 }
 
 void WriteLog(const std::string& strLine)
@@ -717,19 +729,14 @@ void CFightOverUI::ShowRewardMyself()
     std::vector<std::pair<int, int>> vItems;
     for (const DropParam& drop : pPlayer->GetClientBattleCache()->GetDropWon())
     {
-        if (drop.nType == DROP_CARD)
+        if (drop.nType == DropParam::DROP_CARD)
         {
             m_vOwnDropCards.push_back(drop.nId);
             continue;
         }
-        if (drop.nType != DROP_ITEM)
+        if (drop.nType != DropParam::DROP_ITEM)
             continue;
-        auto it = std::find_if(vItems.begin(), vItems.end(),
-                               [&](const std::pair<int, int>& item) { return item.first == drop.nId; });
-        if (it != vItems.end())
-            ++it->second;
-        else
-            vItems.emplace_back(drop.nId, 1);
+        AddItemCount(vItems, drop.nId, 1);
     }
     WriteLog("CFightOverUI: " + std::to_string(m_vOwnDropCards.size()) + " cards dropped");
     FillRewards(m_pOwnHolder, m_pOwnCard, m_vOwnDropCards, vItems, STEP_EXTRA_REWARDS, true);
@@ -756,12 +763,7 @@ void CFightOverUI::SetFriendUI()
         }
         else if (nKind == EXTRA_ITEM)
         {
-            auto it = std::find_if(vItems.begin(), vItems.end(),
-                                   [&](const std::pair<int, int>& item) { return item.first == nId; });
-            if (it != vItems.end())
-                it->second += nCount;
-            else
-                vItems.emplace_back(nId, nCount);
+            AddItemCount(vItems, nId, nCount);
         }
         else if (nKind == EXTRA_FIRST_TEXT)
         {
