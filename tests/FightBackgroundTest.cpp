@@ -426,6 +426,23 @@ TEST_F(FightBackgroundTest, PlacesTwoAndThreeOfTheReadRowFallBackToPlaceOne)
     EXPECT_EQ(engine::Vec2(0.0f, 0.0f), Mgr()->GetBackGroundPos(1)) << "place 4 keeps its 0";
 }
 
+TEST_F(FightBackgroundTest, TheFocusIsTruncatedTowardZeroIntoSixteenBits)
+{
+    struct SCase
+    {
+        int nScene;
+        float fFocus;
+        int nExpected;
+    };
+    for (const SCase& c :
+         {SCase{31, 60.9f, 60}, SCase{32, -60.9f, -60}, SCase{33, 1e9f, 32767}, SCase{34, -1e9f, -32768}})
+    {
+        Scene(c.fFocus, {}, false, c.nScene);
+        ASSERT_TRUE(Build(c.nScene));
+        EXPECT_EQ(c.nExpected, Mgr()->GetFocus()) << c.fFocus;
+    }
+}
+
 TEST_F(FightBackgroundTest, WithoutAPictureRowViewsShadeAndQuakeDoNothing)
 {
     EXPECT_FALSE(Mgr()->CreateScene(m_pParent, SCENE)) << "no scene row";

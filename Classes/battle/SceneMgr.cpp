@@ -1,6 +1,7 @@
 #include "battle/SceneMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/FadeIn.h"
@@ -145,7 +146,9 @@ bool CSceneMgr::CreateScene(engine::Node* pLayer, int nSceneId)
         return false;
     const SSceneData& scene = pRow->GetSceneDataInfo();
     m_fSpeed = scene.fSpeed > 0.0f ? scene.fSpeed : 1.0f;
-    m_nFocus = static_cast<int16_t>(scene.fFocus);
+    // Truncated toward zero; a hot-updated row out of the 16-bit range is held at its end.
+    m_nFocus =
+        std::isnan(scene.fFocus) ? 0 : static_cast<int16_t>(std::clamp(scene.fFocus, -32768.0f, 32767.0f));
     m_bQuake = scene.bQuake;
     for (const StructRollSpriteInfo& layer : pRow->GetRollSpriteInfo())
     {
