@@ -543,6 +543,35 @@ TEST_F(FightBackgroundTest, TheQuakeHidesThePictureUntilItsSkinHasShaken)
     EXPECT_EQ(0, EventMgr()->GetExeEventCount());
 }
 
+TEST_F(FightBackgroundTest, ALaterViewStopsTheMoveStillOnItsWay)
+{
+    // The move to the quake's view takes 2 s; the quake is over after 0.5 s.
+    Config(EConfig_SceneMoveTime, "2");
+    CActionData* pQuake = AddTableRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
+    pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
+    pQuake->SetBoneName("bg");
+    pQuake->SetAttack("shake");
+    Scene(0.0f, {Picture()}, true);
+    ASSERT_TRUE(Build());
+    engine::Sprite* pPicture = Mgr()->GetBackgroundSprite();
+    Mgr()->SetBackGroundState(2, false);
+
+    EXPECT_TRUE(Mgr()->PlayCurSceneShake());
+    Run(1.0);
+    ASSERT_TRUE(pPicture->isVisible());
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
+    EXPECT_FLOAT_EQ(Mgr()->GetBackGroundScale(1), pPicture->getScale());
+    Run(2.0);
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition()) << "the battle view holds";
+    EXPECT_FLOAT_EQ(Mgr()->GetBackGroundScale(1), pPicture->getScale());
+
+    // Back at a view it already holds while a move leaves it: the move stops there.
+    Mgr()->SetBackGroundState(3, true);
+    Mgr()->SetBackGroundState(1, true);
+    Run(2.5);
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
+}
+
 TEST_F(FightBackgroundTest, RepeatedBuildsReplaceTheirSpritesTierAndPlayerLayout)
 {
     AddTableRecord<CArticleData>(TABLE_ARTICLE, SCENE)->SetArticleInfo(StructArticleInfo{"sky.png"});

@@ -16,6 +16,7 @@
 
 #include "PolySprite/RollSceneSprite.h"
 #include "UI/battle/StandUI.h"
+#include "UI/framework/EffectBaseEvent.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ScaleEffect.h"
@@ -226,6 +227,8 @@ void CSceneMgr::SetBackGroundPosition(int nState, bool bAnimate)
 {
     if (m_pBackground == nullptr)
         return;
+    // A move still on its way would carry the picture past this view.
+    StopViewEffect(m_nMoveId);
     const engine::Vec2 ptTarget = GetBackGroundPos(nState);
     if (m_pBackground->getPosition() == ptTarget)
         return;
@@ -235,7 +238,7 @@ void CSceneMgr::SetBackGroundPosition(int nState, bool bAnimate)
         m_pBackground->setPosition(ptTarget);
         return;
     }
-    pEvents->RegisterEvent(
+    m_nMoveId = pEvents->RegisterEvent(
         new CMoveEffect(m_pBackground, m_pBackground->getPosition(), ptTarget, MoveSeconds(), 0.0f, false));
 }
 
@@ -243,6 +246,7 @@ void CSceneMgr::SetBackGroundScale(int nState, bool bAnimate)
 {
     if (m_pBackground == nullptr)
         return;
+    StopViewEffect(m_nScaleId);
     const float fTarget = GetBackGroundScale(nState);
     if (m_pBackground->getScaleX() == fTarget && m_pBackground->getScaleY() == fTarget)
         return;
@@ -252,7 +256,21 @@ void CSceneMgr::SetBackGroundScale(int nState, bool bAnimate)
         m_pBackground->setScale(fTarget);
         return;
     }
-    pEvents->RegisterEvent(new CScaleEffect(m_pBackground, fTarget, fTarget, MoveSeconds(), 0.0f, false));
+    m_nScaleId =
+        pEvents->RegisterEvent(new CScaleEffect(m_pBackground, fTarget, fTarget, MoveSeconds(), 0.0f, false));
+}
+
+void CSceneMgr::StopViewEffect(int& nId)
+{
+    const int nStop = nId;
+    nId = 0;
+    CEventMgr* pEvents = EventMgr();
+    if (nStop == 0 || pEvents == nullptr || !pEvents->ContainEvent(nStop))
+        return;
+    // Only the picture's own move or zoom: an id handed out again belongs to someone else.
+    auto* pEffect = dynamic_cast<CEffectBaseEvent*>(pEvents->FindEvent(nStop));
+    if (pEffect != nullptr && pEffect->GetNode() == m_pBackground)
+        pEffect->StopPlay();
 }
 
 engine::Vec2 CSceneMgr::GetBackGroundPos(int nState) const
