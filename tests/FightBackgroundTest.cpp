@@ -144,6 +144,14 @@ protected:
         return layer;
     }
 
+    // Action 101 on the repository's quake armature (half a second).
+    static void AddQuakeAction()
+    {
+        CActionData* pQuake = AddTableRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
+        pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
+        pQuake->SetBoneName("bg");
+        pQuake->SetAttack("shake");
+    }
     CSceneMgr* Mgr() const { return CSceneMgr::m_pInstance; }
     bool Build(int nId = SCENE) { return Mgr()->CreateScene(m_pParent, nId); }
 
@@ -516,10 +524,7 @@ TEST_F(FightBackgroundTest, TheQuakeHidesThePictureUntilItsSkinHasShaken)
     EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
     EXPECT_EQ(1u, pHolder->getChildrenCount());
 
-    CActionData* pQuake = AddTableRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
-    pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
-    pQuake->SetBoneName("bg");
-    pQuake->SetAttack("shake");
+    AddQuakeAction();
     EXPECT_TRUE(Mgr()->PlayCurSceneShake());
     EXPECT_FALSE(pPicture->isVisible());
     EXPECT_EQ(2u, pHolder->getChildrenCount()) << "the skin beside the picture";
@@ -547,10 +552,7 @@ TEST_F(FightBackgroundTest, ALaterViewStopsTheMoveStillOnItsWay)
 {
     // The move to the quake's view takes 2 s; the quake is over after 0.5 s.
     Config(EConfig_SceneMoveTime, "2");
-    CActionData* pQuake = AddTableRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
-    pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
-    pQuake->SetBoneName("bg");
-    pQuake->SetAttack("shake");
+    AddQuakeAction();
     Scene(0.0f, {Picture()}, true);
     ASSERT_TRUE(Build());
     engine::Sprite* pPicture = Mgr()->GetBackgroundSprite();
