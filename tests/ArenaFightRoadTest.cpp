@@ -6,6 +6,7 @@
 
 #include "support/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
+#include "support/LoopbackConnect.h"
 #include "support/WidgetTouch.h"
 
 #include "UI/arena/ArenaLeagueRankUI.h"
@@ -93,13 +94,10 @@ protected:
         }
         return true;
     }
+    // The bodies of the requests of that id so far.
     std::vector<Bytes> Requests(unsigned nMsgId) const
     {
-        std::vector<Bytes> vBodies;
-        for (const CLoopbackGameServer::SFrame& frame : m_server.GetFrames())
-            if (frame.nMsgId == nMsgId)
-                vBodies.push_back(frame.body);
-        return vBodies;
+        return testsupport::FrameBodies(m_server, 0, nMsgId);
     }
     static CUIManager* UI() { return CUIManager::m_pInstance; }
     static engine::Widget* Ctrl(EUIType eType, int nTag)
