@@ -144,6 +144,14 @@ protected:
         return layer;
     }
 
+    // Action 101 on the repository's quake armature (half a second).
+    static void AddQuakeAction()
+    {
+        CActionData* pQuake = AddTableRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
+        pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
+        pQuake->SetBoneName("bg");
+        pQuake->SetAttack("shake");
+    }
     CSceneMgr* Mgr() const { return CSceneMgr::m_pInstance; }
     bool Build(int nId = SCENE) { return Mgr()->CreateScene(m_pParent, nId); }
 
@@ -426,6 +434,23 @@ TEST_F(FightBackgroundTest, PlacesTwoAndThreeOfTheReadRowFallBackToPlaceOne)
     EXPECT_EQ(engine::Vec2(0.0f, 0.0f), Mgr()->GetBackGroundPos(1)) << "place 4 keeps its 0";
 }
 
+TEST_F(FightBackgroundTest, TheFocusIsTruncatedTowardZeroIntoSixteenBits)
+{
+    struct SCase
+    {
+        int nScene;
+        float fFocus;
+        int nExpected;
+    };
+    for (const SCase& c :
+         {SCase{31, 60.9f, 60}, SCase{32, -60.9f, -60}, SCase{33, 1e9f, 32767}, SCase{34, -1e9f, -32768}})
+    {
+        Scene(c.fFocus, {}, false, c.nScene);
+        ASSERT_TRUE(Build(c.nScene));
+        EXPECT_EQ(c.nExpected, Mgr()->GetFocus()) << c.fFocus;
+    }
+}
+
 TEST_F(FightBackgroundTest, WithoutAPictureRowViewsShadeAndQuakeDoNothing)
 {
     EXPECT_FALSE(Mgr()->CreateScene(m_pParent, SCENE)) << "no scene row";
@@ -499,10 +524,7 @@ TEST_F(FightBackgroundTest, TheQuakeHidesThePictureUntilItsSkinHasShaken)
     EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
     EXPECT_EQ(1u, pHolder->getChildrenCount());
 
-    CActionData* pQuake = AddTableRecord<CActionData>(TABLE_ACTION, CSceneMgr::QUAKE_ACTION);
-    pQuake->SetBoneFile("Effect/scene/quake.ExportJson");
-    pQuake->SetBoneName("bg");
-    pQuake->SetAttack("shake");
+    AddQuakeAction();
     EXPECT_TRUE(Mgr()->PlayCurSceneShake());
     EXPECT_FALSE(pPicture->isVisible());
     EXPECT_EQ(2u, pHolder->getChildrenCount()) << "the skin beside the picture";
@@ -524,6 +546,32 @@ TEST_F(FightBackgroundTest, TheQuakeHidesThePictureUntilItsSkinHasShaken)
     EXPECT_EQ(1u, pHolder->getChildrenCount());
     EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
     EXPECT_EQ(0, EventMgr()->GetExeEventCount());
+}
+
+TEST_F(FightBackgroundTest, ALaterViewStopsTheMoveStillOnItsWay)
+{
+    // The move to the quake's view takes 2 s; the quake is over after 0.5 s.
+    Config(EConfig_SceneMoveTime, "2");
+    AddQuakeAction();
+    Scene(0.0f, {Picture()}, true);
+    ASSERT_TRUE(Build());
+    engine::Sprite* pPicture = Mgr()->GetBackgroundSprite();
+    Mgr()->SetBackGroundState(2, false);
+
+    EXPECT_TRUE(Mgr()->PlayCurSceneShake());
+    Run(1.0);
+    ASSERT_TRUE(pPicture->isVisible());
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
+    EXPECT_FLOAT_EQ(Mgr()->GetBackGroundScale(1), pPicture->getScale());
+    Run(2.0);
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition()) << "the battle view holds";
+    EXPECT_FLOAT_EQ(Mgr()->GetBackGroundScale(1), pPicture->getScale());
+
+    // Back at a view it already holds while a move leaves it: the move stops there.
+    Mgr()->SetBackGroundState(3, true);
+    Mgr()->SetBackGroundState(1, true);
+    Run(2.5);
+    EXPECT_EQ(Mgr()->GetBackGroundPos(1), pPicture->getPosition());
 }
 
 TEST_F(FightBackgroundTest, RepeatedBuildsReplaceTheirSpritesTierAndPlayerLayout)

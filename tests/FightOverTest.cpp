@@ -231,7 +231,7 @@ TEST_F(FightOverTest, TheStarChainShowsTheStarsWonAndSetsTheDoneFlagAlsoWhenItCa
         {"two stars", 2, true, true, "110"},
         {"three stars", 3, true, true, "111"},
         {"no progress record: nothing plays", 3, false, true, "000"},
-        {"no star action", 3, true, false, "000"},
+        {"no star action: each star ends at once", 2, true, false, "110"},
     };
     for (const SCase& c : cases)
     {
@@ -322,8 +322,13 @@ TEST_F(FightOverTest, FailureShowsTheLineUpRowsWithNothingGained)
     Player().GetBattleQueue()->SetBattleCardParam(1, pFirst);
     Player().GetBattleQueue()->SetBattleCardParam(3, pThird);
     Numbers().SetSlot(CDynamicData::SLOT_LAST_FIGHT_WON, 1);
+    // A helping friend is named on the extra-reward panel.
+    AddTableRecord<CTextConfig>(TABLE_TEXT_CONFIG, 126)->SetText("%s helped");
+    Friends().GetFriendHelpFight(0)->SetPlayerInfo(77, false, 0, 0, "Bea", "", 10, 0, 0, false, 0, 0, 0);
+    Friends().SetHelpedFightFriend(77);
 
     Player().FubenFailure();
+    EXPECT_EQ("Bea helped", Text(1258));
     CFightOverUI* pOver = Screen();
     EXPECT_TRUE(m_pUI->IsVisible(EUIType_FightOverUI));
     EXPECT_FALSE(Numbers().GetLastFightWon());

@@ -1,6 +1,7 @@
 #include "battle/SceneMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/FadeIn.h"
@@ -15,6 +16,7 @@
 
 #include "PolySprite/RollSceneSprite.h"
 #include "UI/battle/StandUI.h"
+#include "UI/framework/EffectBaseEvent.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ScaleEffect.h"
@@ -145,7 +147,9 @@ bool CSceneMgr::CreateScene(engine::Node* pLayer, int nSceneId)
         return false;
     const SSceneData& scene = pRow->GetSceneDataInfo();
     m_fSpeed = scene.fSpeed > 0.0f ? scene.fSpeed : 1.0f;
-    m_nFocus = static_cast<int16_t>(scene.fFocus);
+    // Truncated toward zero; a hot-updated row out of the 16-bit range is held at its end.
+    m_nFocus =
+        std::isnan(scene.fFocus) ? 0 : static_cast<int16_t>(std::clamp(scene.fFocus, -32768.0f, 32767.0f));
     m_bQuake = scene.bQuake;
     for (const StructRollSpriteInfo& layer : pRow->GetRollSpriteInfo())
     {
@@ -223,6 +227,8 @@ void CSceneMgr::SetBackGroundPosition(int nState, bool bAnimate)
 {
     if (m_pBackground == nullptr)
         return;
+    // A move still on its way would carry the picture past this view.
+    StopViewEffect(m_nMoveId);
     const engine::Vec2 ptTarget = GetBackGroundPos(nState);
     if (m_pBackground->getPosition() == ptTarget)
         return;
@@ -232,7 +238,7 @@ void CSceneMgr::SetBackGroundPosition(int nState, bool bAnimate)
         m_pBackground->setPosition(ptTarget);
         return;
     }
-    pEvents->RegisterEvent(
+    m_nMoveId = pEvents->RegisterEvent(
         new CMoveEffect(m_pBackground, m_pBackground->getPosition(), ptTarget, MoveSeconds(), 0.0f, false));
 }
 
@@ -240,6 +246,7 @@ void CSceneMgr::SetBackGroundScale(int nState, bool bAnimate)
 {
     if (m_pBackground == nullptr)
         return;
+    StopViewEffect(m_nScaleId);
     const float fTarget = GetBackGroundScale(nState);
     if (m_pBackground->getScaleX() == fTarget && m_pBackground->getScaleY() == fTarget)
         return;
@@ -249,7 +256,21 @@ void CSceneMgr::SetBackGroundScale(int nState, bool bAnimate)
         m_pBackground->setScale(fTarget);
         return;
     }
-    pEvents->RegisterEvent(new CScaleEffect(m_pBackground, fTarget, fTarget, MoveSeconds(), 0.0f, false));
+    m_nScaleId =
+        pEvents->RegisterEvent(new CScaleEffect(m_pBackground, fTarget, fTarget, MoveSeconds(), 0.0f, false));
+}
+
+void CSceneMgr::StopViewEffect(int& nId)
+{
+    const int nStop = nId;
+    nId = 0;
+    CEventMgr* pEvents = EventMgr();
+    if (nStop == 0 || pEvents == nullptr || !pEvents->ContainEvent(nStop))
+        return;
+    // Only the picture's own move or zoom: an id handed out again belongs to someone else.
+    auto* pEffect = dynamic_cast<CEffectBaseEvent*>(pEvents->FindEvent(nStop));
+    if (pEffect != nullptr && pEffect->GetNode() == m_pBackground)
+        pEffect->StopPlay();
 }
 
 engine::Vec2 CSceneMgr::GetBackGroundPos(int nState) const

@@ -135,6 +135,8 @@ private:
     void RoolArticle(int nIndex);
     // Gives the slots new z-orders above TIER_START in their present order.
     void RenumberSlots();
+    // Stops the picture's move or zoom of the id while it runs.
+    void StopViewEffect(int& nId);
     // Adds a sprite to a holder and keeps a reference in the member.
     template <class T>
     void Keep(T*& pMember, T* pSprite, engine::Node* pHolder);
@@ -163,6 +165,8 @@ private:
     float m_fShadeTimer = 0.0f;
     bool m_bSceneState = true;
     int m_nQuakeId = 0;
+    int m_nMoveId = 0;
+    int m_nScaleId = 0;
 
     std::vector<StructArticleInfo> m_vArticles;
     int m_nArticleCount = 0;

@@ -1,5 +1,6 @@
 #include "UI/battle/FightOverUI.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -25,7 +26,9 @@
 #include "arena/CrusadeSend.h"
 #include "arena/PvpSend.h"
 #include "battle/BaseAction.h"
+#include "battle/ClientBattleCache.h"
 #include "battle/CtrlActionMgr.h"
+#include "battle/MobParam.h"
 #include "core/LuaLogic.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
@@ -68,8 +71,6 @@ const size_t FRIEND_TEXT_BYTES = 511;
 const int ROW_CARD_IN_ROOT = 2; // the level text of row 3 sits under the root
 const float NOTHING_TO_SHOW_WAIT = 0.1f;
 const int RANK_STAGES = 10; // the activity stages handed to the ranking screen
-const int DROP_CARD = 1;
-const int DROP_ITEM = 2;
 const int EXTRA_CARD = 1;
 const int EXTRA_ITEM = 2;
 const int EXTRA_FIRST_TEXT = 3;
@@ -134,6 +135,17 @@ void RunLua(const std::string& strName, int nValue)
 {
     if (CLuaLogic* pLua = Logic() != nullptr ? Logic()->GetLuaLogic() : nullptr)
         pLua->ExeLuaFunction(strName, nValue);
+}
+
+// Counts per item id, in the order the ids first came.
+void AddItemCount(std::vector<std::pair<int, int>>& vItems, int nId, int nCount)
+{
+    auto it = std::find_if(vItems.begin(), vItems.end(),
+                           [nId](const std::pair<int, int>& item) { return item.first == nId; });
+    if (it != vItems.end())
+        it->second += nCount;
+    else
+        vItems.emplace_back(nId, nCount);
 }
 
 void WriteLog(const std::string& strLine)
@@ -461,9 +473,9 @@ bool CFightOverUI::PlayMarkAction(engine::Widget* pWidget, void (CFightOverUI::*
 void CFightOverUI::PlayStars()
 {
     m_nStarStep = 0;
-    // A chain that cannot start ends at once: the buttons must not stay dead.
+    // A star whose action cannot start ends at once, so the chain always reaches its end.
     if (!PlayMarkAction(m_pStar[0], &CFightOverUI::OnStarEnd))
-        ShowLevelUpMsg();
+        OnStarEnd(0);
 }
 
 void CFightOverUI::OnStarEnd(int nId)
@@ -471,16 +483,20 @@ void CFightOverUI::OnStarEnd(int nId)
     OnEffectEventEnd(nId);
     if (nId == m_nStarActionId)
         m_nStarActionId = 0;
-    if (m_nStarStep < STAR_COUNT)
-    {
-        Show(m_pStar[m_nStarStep], true);
-        ++m_nStarStep;
-    }
     CPlayer* pPlayer = ThePlayer();
     const int nWon = pPlayer != nullptr ? pPlayer->GetClientBattleCache()->GetStarWon() : 0;
-    if (m_nStarStep < nWon && (m_nStarStep == 1 || m_nStarStep == 2) &&
-        PlayMarkAction(m_pStar[m_nStarStep], &CFightOverUI::OnStarEnd))
-        return;
+    for (;;)
+    {
+        if (m_nStarStep < STAR_COUNT)
+        {
+            Show(m_pStar[m_nStarStep], true);
+            ++m_nStarStep;
+        }
+        if (m_nStarStep >= nWon || (m_nStarStep != 1 && m_nStarStep != 2))
+            break;
+        if (PlayMarkAction(m_pStar[m_nStarStep], &CFightOverUI::OnStarEnd))
+            return;
+    }
     ShowLevelUpMsg();
 }
 
@@ -489,7 +505,7 @@ void CFightOverUI::PlayArenaRank()
     m_nRankStep = 0;
     Show(m_pRankEffect, true);
     if (!PlayMarkAction(m_pRankEffect, &CFightOverUI::OnArenaRankEnd))
-        ShowLevelUpMsg();
+        OnArenaRankEnd(0);
 }
 
 void CFightOverUI::OnArenaRankEnd(int nId)
@@ -713,19 +729,14 @@ void CFightOverUI::ShowRewardMyself()
     std::vector<std::pair<int, int>> vItems;
     for (const DropParam& drop : pPlayer->GetClientBattleCache()->GetDropWon())
     {
-        if (drop.nType == DROP_CARD)
+        if (drop.nType == DropParam::DROP_CARD)
         {
             m_vOwnDropCards.push_back(drop.nId);
             continue;
         }
-        if (drop.nType != DROP_ITEM)
+        if (drop.nType != DropParam::DROP_ITEM)
             continue;
-        auto it = std::find_if(vItems.begin(), vItems.end(),
-                               [&](const std::pair<int, int>& item) { return item.first == drop.nId; });
-        if (it != vItems.end())
-            ++it->second;
-        else
-            vItems.emplace_back(drop.nId, 1);
+        AddItemCount(vItems, drop.nId, 1);
     }
     WriteLog("CFightOverUI: " + std::to_string(m_vOwnDropCards.size()) + " cards dropped");
     FillRewards(m_pOwnHolder, m_pOwnCard, m_vOwnDropCards, vItems, STEP_EXTRA_REWARDS, true);
@@ -752,12 +763,7 @@ void CFightOverUI::SetFriendUI()
         }
         else if (nKind == EXTRA_ITEM)
         {
-            auto it = std::find_if(vItems.begin(), vItems.end(),
-                                   [&](const std::pair<int, int>& item) { return item.first == nId; });
-            if (it != vItems.end())
-                it->second += nCount;
-            else
-                vItems.emplace_back(nId, nCount);
+            AddItemCount(vItems, nId, nCount);
         }
         else if (nKind == EXTRA_FIRST_TEXT)
         {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "UI/framework/UIBase.h"
@@ -191,8 +192,6 @@ private:
     SCountUp m_Gold;
     SCountUp m_Exp;
     SCountUp m_Bar;
-    // The event ids of the row level-up effects, by row.
-    std::map<int, int> m_mapRowEffect;
 
     CCardUI* m_pOwnCard[REWARD_SLOTS] = {};
     CCardUI* m_pExtraCard[REWARD_SLOTS] = {};
