@@ -8,10 +8,9 @@
 
 #include "support/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
+#include "support/ScriptHooks.h"
 #include "support/TempDir.h"
 #include "support/WidgetTouch.h"
-
-#include <lua.hpp>
 
 #include "engine/LoadingBar.h"
 #include "engine/LuaEngine.h"
@@ -130,16 +129,6 @@ protected:
             .Ints({0});
     }
 
-    // The screen hooks and script calls since the last call, e.g. "show 45;finish 101;".
-    static std::string TakeHooks()
-    {
-        lua_State* L = engine::LuaEngine::getInstance()->getLuaState();
-        lua_getglobal(L, "hooks");
-        std::string strHooks = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "";
-        lua_pop(L, 1);
-        engine::LuaEngine::getInstance()->executeString("hooks = ''");
-        return strHooks;
-    }
     // Whether the hooks hold the parts, in this order.
     static bool InOrder(const std::string& strHooks, const std::vector<std::string>& vParts)
     {
@@ -285,11 +274,11 @@ TEST_F(StageFightRoadTest, AThreeRoundStageWithATreasureBoxIsWonByTouchesAndLead
     EXPECT_TRUE(pResult->IsVictory());
     EXPECT_EQ(1, Numbers().GetSlot(CDynamicData::SLOT_LAST_FIGHT_WON));
     ASSERT_TRUE(RunUntil([&] { return pResult->IsDone(); }, 40.0f));
-    TakeHooks();
+    testsupport::TakeScriptHooks();
     const size_t nPasses = Posts("Pass_Battle").size();
     testsupport::TapWidget(
         engine::Widget::seekWidgetByTag(pResult->GetRootWidget(), CFightOverUI::TAG_GO_ON));
-    const std::string strHooks = TakeHooks();
+    const std::string strHooks = testsupport::TakeScriptHooks();
     EXPECT_EQ(EClientState_Main, State());
     EXPECT_TRUE(InOrder(strHooks, {"show 45;", "finish " + std::to_string(STAGE) + ";", "hide 3;",
                                    "direct 27;", "direct 4;"}))

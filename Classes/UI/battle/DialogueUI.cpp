@@ -244,6 +244,16 @@ void CDialogueUI::AppearMobEffectEnd()
     pAnswer->AppearBossEffectCallBack(0);
 }
 
+void CDialogueUI::ShowOverAnswer(CAnswerUI* pAnswer)
+{
+    pAnswer->SetAnswerMainPanelVisible(false);
+    pAnswer->SetViewContentVisible(false);
+    pAnswer->SetTextVisible(false);
+    CUIToolHelper::ShowCtrl(m_pProgressMark, false);
+    Screens()->ShowPanelDirect(EUIType_DialogueUI);
+    SetDialogueVisible(true);
+}
+
 void CDialogueUI::AswerFlow()
 {
     CAnswerUI* pAnswer = Answer();
@@ -252,12 +262,7 @@ void CDialogueUI::AswerFlow()
     pAnswer->HeroPropRand();
     if (Logic() != nullptr && Logic()->GetAnswerRandMgr() != nullptr)
         Logic()->GetAnswerRandMgr()->RandQuestionClass();
-    pAnswer->SetAnswerMainPanelVisible(false);
-    pAnswer->SetViewContentVisible(false);
-    pAnswer->SetTextVisible(false);
-    CUIToolHelper::ShowCtrl(m_pProgressMark, false);
-    Screens()->ShowPanelDirect(EUIType_DialogueUI);
-    SetDialogueVisible(true);
+    ShowOverAnswer(pAnswer);
     if (ThePlayer() != nullptr)
         ShowBattleProgress(ThePlayer()->GetBattleHelper()->GetRoundIndex());
     QuakeBackground();
@@ -273,12 +278,7 @@ void CDialogueUI::TreaBoxFlow(int nStep)
         FindRecord<CFubenBase>(TABLE_FUBEN_BASE, pPlayer->GetDynamicData()->GetCurFubenId());
     if (pStage == nullptr)
         return;
-    pAnswer->SetAnswerMainPanelVisible(false);
-    pAnswer->SetViewContentVisible(false);
-    pAnswer->SetTextVisible(false);
-    CUIToolHelper::ShowCtrl(m_pProgressMark, false);
-    Screens()->ShowPanelDirect(EUIType_DialogueUI);
-    SetDialogueVisible(true);
+    ShowOverAnswer(pAnswer);
     const int nRate = nStep == 0 ? pStage->GetRate15() : nStep == 1 ? pStage->GetRate25() : m_nShowProgress;
     CountTo(nRate, &CDialogueUI::OnTreaBoxProgressEnd);
     QuakeBackground();

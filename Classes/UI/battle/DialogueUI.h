@@ -105,6 +105,8 @@ private:
     static CAnswerUI* Answer();
     // The answer screen's panel for what comes next: its options and question hidden.
     static void HideAnswerContent(CAnswerUI* pAnswer);
+    // The overlay with its texts over the answer screen, whose panel and question are hidden.
+    void ShowOverAnswer(CAnswerUI* pAnswer);
     // Counts from the value shown last to nRate, which becomes the value shown last.
     void CountTo(int nRate, void (CDialogueUI::*pEnd)(int));
     void MobFallDelay();
