@@ -72,10 +72,6 @@ bool ReadEntry(const std::string& strKey, const std::vector<std::string>& vWords
         world.strRoleName = vWords[3];
         return true;
     }
-    std::vector<int> vValues;
-    if (!ToInts(vWords, 1, vValues))
-        return strWhy = strKey + " takes numbers from 0 to " + std::to_string(MAX_VALUE), false;
-
     static const std::map<std::string, int SDevWorld::*> s_mapOne = {
         {"http_port", &SDevWorld::nHttpPort},
         {"game_port", &SDevWorld::nGamePort},
@@ -87,6 +83,16 @@ bool ReadEntry(const std::string& strKey, const std::vector<std::string>& vWords
         {"rune", &SDevWorld::nRune},
         {"vip", &SDevWorld::nVip},
         {"tutorial_step", &SDevWorld::nTutorialStep}};
+    static const char* const s_szListKeys[] = {"card", "lineup", "stage", "round", "reward"};
+    bool bKnown = s_mapOne.count(strKey) != 0 || strKey == "gold";
+    for (const char* szKey : s_szListKeys)
+        bKnown = bKnown || strKey == szKey;
+    if (!bKnown)
+        return strWhy = "unknown entry '" + strKey + "'", false;
+    std::vector<int> vValues;
+    if (!ToInts(vWords, 1, vValues))
+        return strWhy = strKey + " takes numbers from 0 to " + std::to_string(MAX_VALUE), false;
+
     const auto itOne = s_mapOne.find(strKey);
     if (itOne != s_mapOne.end() || strKey == "gold")
     {
@@ -152,7 +158,7 @@ bool ReadEntry(const std::string& strKey, const std::vector<std::string>& vWords
         pStage->nDropItem = vValues[4];
         return true;
     }
-    return strWhy = "unknown entry '" + strKey + "'", false;
+    return false;
 }
 
 } // namespace
