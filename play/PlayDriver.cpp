@@ -15,9 +15,11 @@
 #include "engine/Widget.h"
 #include "engine/desktop/DesktopGameSdk.h"
 
+#include "UI/battle/RelivePropmpt.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenBaseUI.h"
 #include "UI/dungeon/FubenUI.h"
+#include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
@@ -41,6 +43,7 @@ const int TAG_MAIN_BOTTOM_BAR = 3;
 const int TAG_MAIN_DUNGEON = 33;
 const int TAG_HELPERS_NONE = 4662;
 const int TAG_AFFIRM_BEGIN = 4418;
+const int TAG_MSG_BOX_CANCEL = 25;
 // Only a few touches a second of real time.
 const std::chrono::microseconds REAL_FRAME(16667);
 
@@ -81,6 +84,19 @@ engine::Widget* FirstShown(engine::Widget* pRoot, int nTag)
         return pRoot;
     for (engine::Node* pChild : pRoot->getChildren())
         if (engine::Widget* pFound = FirstShown(dynamic_cast<engine::Widget*>(pChild), nTag))
+            return pFound;
+    return nullptr;
+}
+
+// The first shown button below the root that takes touches, depth first.
+engine::Widget* FirstButton(engine::Widget* pRoot)
+{
+    if (pRoot == nullptr || !pRoot->isVisible())
+        return nullptr;
+    if (dynamic_cast<engine::Button*>(pRoot) != nullptr && pRoot->isTouchEnabled() && Shown(pRoot))
+        return pRoot;
+    for (engine::Node* pChild : pRoot->getChildren())
+        if (engine::Widget* pFound = FirstButton(dynamic_cast<engine::Widget*>(pChild)))
             return pFound;
     return nullptr;
 }
@@ -299,7 +315,14 @@ void CPlayDriver::BuildRoad()
          touchOn(EUIType_FriendFightAffirmUI, {TAG_AFFIRM_BEGIN})},
         {EUIType_StandUI, "CStandUI", nullptr, nullptr},
         {EUIType_AnswerUI, "CAnswerUI", nullptr, [](CPlayDriver& driver) { return driver.PlayExchange(); }},
-        {EUIType_FightOverUI, "CFightOverUI", nullptr, nullptr},
+        // The result screen is left by its one button; back on the stage list, the road ends.
+        {EUIType_FightOverUI, "CFightOverUI", nullptr,
+         [](CPlayDriver&)
+         {
+             CUIBase* pResult = UI()->GetUI(EUIType_FightOverUI);
+             return Touch(FirstButton(pResult != nullptr ? pResult->GetRootWidget() : nullptr));
+         }},
+        {EUIType_FubenBaseListUI, "CFubenBaseListUI", nullptr, nullptr},
     };
 }
 
@@ -308,6 +331,15 @@ bool CPlayDriver::PlayExchange()
     // The fight is over once its result shows.
     if (ScreenShown(EUIType_FightOverUI))
         return true;
+    // A revive offer is declined by its cancel button.
+    CMsgBoxYesNo* pBox = UI()->FindUI<CMsgBoxYesNo>(EUIType_MsgBoxYesNo);
+    if (pBox != nullptr && ScreenShown(EUIType_MsgBoxYesNo) &&
+        dynamic_cast<CRelivePropmpt*>(pBox->GetPrompt()))
+    {
+        if (Touch(Path(pBox->GetRootWidget(), {TAG_MSG_BOX_CANCEL})))
+            m_nGap = m_options.nTouchGapFrames;
+        return false;
+    }
     CAnswerUI* pAnswer = UI()->FindUI<CAnswerUI>(EUIType_AnswerUI);
     if (pAnswer == nullptr || !ScreenShown(EUIType_AnswerUI))
         return false;
