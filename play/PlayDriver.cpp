@@ -348,22 +348,26 @@ bool CPlayDriver::PlayExchange()
     {
         const SQuestion& question = pAnswer->GetCurQuestion();
         const CQuestion* pRecord = FindRecord<CQuestion>(TABLE_QUESTION, question.m_nQuestionId);
+        engine::Widget* pChoice = nullptr;
         if (pRecord != nullptr && pRecord->GetClass() == QUESTION_CLASS_TRUE_FALSE)
         {
             // Answer 2 is "true".
             const bool bTrue = (pRecord->GetAnswer1() == 2) != m_options.bAnswerWrong;
-            Touch(Path(pMain, {bTrue ? CAnswerUI::TAG_TRUE : CAnswerUI::TAG_FALSE}));
+            pChoice = Path(pMain, {bTrue ? CAnswerUI::TAG_TRUE : CAnswerUI::TAG_FALSE});
         }
         else
         {
             int nPos = pAnswer->GetRightAnswerPos();
             if (m_options.bAnswerWrong || nPos < 0)
                 nPos = (nPos + 1) % SQuestion::OPTION_COUNT;
-            if (!Touch(Path(pMain, {CAnswerUI::TAG_TEXT_OPTION_FIRST + nPos})))
-                Touch(Path(pMain, {CAnswerUI::TAG_PIC_OPTION_FIRST + nPos}));
+            // A text question shows its text options, a picture question its pictures.
+            pChoice = Path(pMain, {CAnswerUI::TAG_TEXT_OPTION_FIRST + nPos});
+            if (pChoice == nullptr || !Shown(pChoice))
+                pChoice = Path(pMain, {CAnswerUI::TAG_PIC_OPTION_FIRST + nPos});
         }
-        ++m_nAnswers;
-        m_nGap = m_options.nTouchGapFrames;
+        // Options still moving in are waited for.
+        if (pChoice != nullptr && pChoice->isTouchEnabled() && Touch(pChoice))
+            m_nGap = m_options.nTouchGapFrames;
         return false;
     }
     for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)

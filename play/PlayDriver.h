@@ -79,7 +79,6 @@ private:
     int m_nGap = 0;
     std::vector<std::string> m_vReached;
     std::chrono::steady_clock::time_point m_lastFrame;
-    int m_nAnswers = 0;
 };
 
 } // namespace play
