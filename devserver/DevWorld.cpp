@@ -15,17 +15,27 @@ namespace
 // Values of the file are small: ports, ids and amounts.
 const long long MAX_VALUE = 2000000000LL;
 const size_t MAX_LINE_BYTES = 4096;
+const unsigned long long MAX_GOLD = 1000000000000ULL;
+
+// A decimal amount from 0 to the bound, digits only.
+bool ToAmount(const std::string& strText, unsigned long long ullMax, unsigned long long& ullOut)
+{
+    if (strText.empty() || strText.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    errno = 0;
+    const unsigned long long ullValue = std::strtoull(strText.c_str(), nullptr, 10);
+    if (errno != 0 || ullValue > ullMax)
+        return false;
+    ullOut = ullValue;
+    return true;
+}
 
 bool ToInt(const std::string& strText, int& nOut)
 {
-    if (strText.empty())
+    unsigned long long ullValue = 0;
+    if (!ToAmount(strText, static_cast<unsigned long long>(MAX_VALUE), ullValue))
         return false;
-    errno = 0;
-    char* pEnd = nullptr;
-    const long long llValue = std::strtoll(strText.c_str(), &pEnd, 10);
-    if (errno != 0 || *pEnd != '\0' || llValue < 0 || llValue > MAX_VALUE)
-        return false;
-    nOut = static_cast<int>(llValue);
+    nOut = static_cast<int>(ullValue);
     return true;
 }
 
@@ -89,19 +99,25 @@ bool ReadEntry(const std::string& strKey, const std::vector<std::string>& vWords
         bKnown = bKnown || strKey == szKey;
     if (!bKnown)
         return strWhy = "unknown entry '" + strKey + "'", false;
+    if (strKey == "gold")
+    {
+        // Gold is the one 64-bit amount.
+        unsigned long long ullGold = 0;
+        if (vWords.size() != 2 || !ToAmount(vWords[1], MAX_GOLD, ullGold))
+            return strWhy = "gold takes one amount from 0 to " + std::to_string(MAX_GOLD), false;
+        world.uGold = ullGold;
+        return true;
+    }
     std::vector<int> vValues;
     if (!ToInts(vWords, 1, vValues))
         return strWhy = strKey + " takes numbers from 0 to " + std::to_string(MAX_VALUE), false;
 
     const auto itOne = s_mapOne.find(strKey);
-    if (itOne != s_mapOne.end() || strKey == "gold")
+    if (itOne != s_mapOne.end())
     {
         if (vValues.size() != 1)
             return strWhy = strKey + " takes one value", false;
-        if (strKey == "gold")
-            world.uGold = static_cast<uint64_t>(vValues[0]);
-        else
-            world.*(itOne->second) = vValues[0];
+        world.*(itOne->second) = vValues[0];
         if ((strKey == "http_port" || strKey == "game_port") && vValues[0] > 65535)
             return strWhy = strKey + " is not a port", false;
         return true;

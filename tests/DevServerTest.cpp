@@ -240,6 +240,7 @@ TEST(DevWorldTest, ABadFileIsRefusedWithItsLine)
     } cases[] = {
         {"http_port 70000\n", ":1: http_port is not a port"},
         {"card 1001 x 3\n", ":1: card takes numbers"},
+        {"gold -5\n", ":1: gold takes one amount"},
         {"round 101 2001 1\n", ":1: round of a stage not named before"},
         {"stage 101 1 6\nstage 101 1 6\n", ":2: stage 101 is named twice"},
         {"colour blue\n", ":1: unknown entry 'colour'"},
@@ -314,7 +315,9 @@ TEST_F(DevGameServerTest, ALoginAndAStageFightAreAnsweredFromTheWorld)
     // Level twice, exp, stamina, gold (8 bytes), stamina seconds, stage, fights begun, stars.
     EXPECT_EQ(1200 + 60, IntAt(vWon[0].second, 8));
     EXPECT_EQ(42 - 6, IntAt(vWon[0].second, 12));
-    EXPECT_EQ(50000 + 120, IntAt(vWon[0].second, 16));
+    EXPECT_EQ(5000000000ULL + 120, static_cast<uint32_t>(IntAt(vWon[0].second, 16)) |
+                                       static_cast<uint64_t>(static_cast<uint32_t>(IntAt(vWon[0].second, 20)))
+                                           << 32);
     EXPECT_EQ(101, IntAt(vWon[0].second, 28));
     EXPECT_EQ(3, IntAt(vWon[0].second, 36));
     const devserver::CDevGameServer::SState state = m_pServer->GetState();
