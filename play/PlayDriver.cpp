@@ -7,7 +7,6 @@
 #include <thread>
 #include <typeinfo>
 
-#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
@@ -15,6 +14,7 @@
 #include "engine/Widget.h"
 #include "engine/desktop/DesktopGameSdk.h"
 
+#include "UI/battle/FightOverUI.h"
 #include "UI/battle/RelivePropmpt.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenBaseUI.h"
@@ -84,19 +84,6 @@ engine::Widget* FirstShown(engine::Widget* pRoot, int nTag)
         return pRoot;
     for (engine::Node* pChild : pRoot->getChildren())
         if (engine::Widget* pFound = FirstShown(dynamic_cast<engine::Widget*>(pChild), nTag))
-            return pFound;
-    return nullptr;
-}
-
-// The first shown button below the root that takes touches, depth first.
-engine::Widget* FirstButton(engine::Widget* pRoot)
-{
-    if (pRoot == nullptr || !pRoot->isVisible())
-        return nullptr;
-    if (dynamic_cast<engine::Button*>(pRoot) != nullptr && pRoot->isTouchEnabled() && Shown(pRoot))
-        return pRoot;
-    for (engine::Node* pChild : pRoot->getChildren())
-        if (engine::Widget* pFound = FirstButton(dynamic_cast<engine::Widget*>(pChild)))
             return pFound;
     return nullptr;
 }
@@ -315,12 +302,13 @@ void CPlayDriver::BuildRoad()
          touchOn(EUIType_FriendFightAffirmUI, {TAG_AFFIRM_BEGIN})},
         {EUIType_StandUI, "CStandUI", nullptr, nullptr},
         {EUIType_AnswerUI, "CAnswerUI", nullptr, [](CPlayDriver& driver) { return driver.PlayExchange(); }},
-        // The result screen is left by its one button; back on the stage list, the road ends.
+        // The result screen is left by its go-on button once its sequence offers it; back on
+        // the stage list, the road ends.
         {EUIType_FightOverUI, "CFightOverUI", nullptr,
          [](CPlayDriver&)
          {
-             CUIBase* pResult = UI()->GetUI(EUIType_FightOverUI);
-             return Touch(FirstButton(pResult != nullptr ? pResult->GetRootWidget() : nullptr));
+             engine::Widget* pGoOn = ScreenPath(EUIType_FightOverUI, {CFightOverUI::TAG_GO_ON});
+             return pGoOn != nullptr && pGoOn->isTouchEnabled() && Touch(pGoOn);
          }},
         {EUIType_FubenBaseListUI, "CFubenBaseListUI", nullptr, nullptr},
     };
