@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
 
 #include "engine/Layout.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/TempDir.h"
 
 namespace engine
