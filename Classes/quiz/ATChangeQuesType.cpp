@@ -16,6 +16,7 @@ int CATChangeQuesType::UseSkill(int nTalentId)
     CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
     if (nClass < 0 || nClass > QUESTION_CLASS_TRUE_FALSE || pRand == nullptr)
         return 0;
-    pRand->ChangeQuestionClass(static_cast<EQuestionClass>(nClass), pTalent->GetValue(), pTalent->GetAction());
+    pRand->ChangeQuestionClass(static_cast<EQuestionClass>(nClass), pTalent->GetValue(),
+                               pTalent->GetAction());
     return 1;
 }

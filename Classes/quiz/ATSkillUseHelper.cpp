@@ -3,13 +3,13 @@
 #include <string>
 
 #include "Support/Log.h"
+#include "game/Roots.h"
 #include "quiz/ATChangeBead.h"
 #include "quiz/ATChangeOneEasyQues.h"
 #include "quiz/ATChangeOneQuestion.h"
 #include "quiz/ATChangeQuesType.h"
 #include "quiz/ATRemoveTwoWrong.h"
 #include "quiz/ATShowRight.h"
-#include "game/Roots.h"
 #include "tables/AnswerTalent.h"
 
 CATSkillUseHelper::CATSkillUseHelper()

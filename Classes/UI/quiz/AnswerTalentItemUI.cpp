@@ -110,7 +110,8 @@ void CAnswerTalentItemUI::RefreshBtn(int nPhase)
     RefreshKind(EATConsItemType_RemoveTwoWrong, REMOVE_WRONG_ITEM, REMOVE_WRONG_RUNE, m_pRemoveWrongCount);
 }
 
-void CAnswerTalentItemUI::RefreshKind(EATConsItemType eKind, int nItemGroup, int nRuneGroup, engine::Text* pCount)
+void CAnswerTalentItemUI::RefreshKind(EATConsItemType eKind, int nItemGroup, int nRuneGroup,
+                                      engine::Text* pCount)
 {
     const int nHeld = ThePlayer() != nullptr ? ThePlayer()->GetPropsContainer()->GetATItemNums(eKind) : 0;
     Show(m_pGroup[nItemGroup], nHeld > 0);

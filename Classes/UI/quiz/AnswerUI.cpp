@@ -27,6 +27,7 @@
 #include "UI/quiz/AnswerInfo.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerRandMgr.h"
+#include "UI/quiz/OtherAnswerUI.h"
 #include "UI/quiz/UseATItemPrompt.h"
 #include "arena/ArenaHelper.h"
 #include "battle/BaseAction.h"
@@ -208,6 +209,11 @@ CAnswerInfo* QuizState()
 CMsgYesNoHelper* MsgBox()
 {
     return Logic() != nullptr ? Logic()->GetMsgYesNoHelper() : nullptr;
+}
+
+COtherAnswerUI* OtherPanel()
+{
+    return Screens() != nullptr ? Screens()->FindUI<COtherAnswerUI>(EUIType_OtherAnswerUI) : nullptr;
 }
 
 bool OtherPlayerChoosesTalent()
@@ -618,6 +624,11 @@ void CAnswerUI::ChoseTextOrViewAnswer(engine::Widget* pCtrl, int nPos, int nKind
 {
     if (pCtrl == nullptr || !pCtrl->isVisible() || !IsBead(nPos))
         return;
+    if (IsPvpFight())
+    {
+        ShowOtherAnswer(true);
+        ShowOtherAnswer();
+    }
     HideAllTalentBtn();
     m_AnswerTalentItemUI.SetVisible(false);
     StopRightResultEffect();
@@ -686,6 +697,9 @@ void CAnswerUI::ClickRight(engine::Ref* pSender, engine::TouchEventType eType)
     const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
     if (pQuestion == nullptr || pQuestion->GetClass() != QUESTION_CLASS_TRUE_FALSE)
         return;
+    // The opponent answers every judged exchange, so its strike never rests on an old draw.
+    if (IsPvpFight())
+        ShowOtherAnswer();
     FinishAnswer(pQuestion->GetAnswer1() == (bTrueButton ? 2 : 1));
     CancelCoutDown();
     m_bTreaBoxQuestion = false;
@@ -720,6 +734,8 @@ void CAnswerUI::AnswerTimeOver()
         ProblemShowRule(nRightPos + 1, RULE_TEXT_RIGHT, TextOption(nRightPos));
         ShowOptionMark(TextOption(nRightPos), TAG_OPTION_RIGHT, true);
     }
+    if (IsPvpFight())
+        ShowOtherAnswer();
     FinishAnswer(false);
     m_fAnswerTime += m_fCountDownLimit;
     const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
@@ -995,7 +1011,95 @@ void CAnswerUI::RestoreMainPanel()
                                         0.0f, false));
 }
 
-void CAnswerUI::RestoreOtherPanel() {}
+void CAnswerUI::RestoreOtherPanel()
+{
+    COtherAnswerUI* pOther = OtherPanel();
+    if (pOther == nullptr || pOther->GetRootWidget() == nullptr || !m_bOtherHomeSet)
+        return;
+    PlayEffectEvent(new CMoveEffect(pOther->GetRootWidget(), m_ptOtherHome, ConfigFloat(EConfig_HeroMoveTime),
+                                    0.0f, false));
+}
+
+void CAnswerUI::MoveDownOtherAnswerPanel()
+{
+    COtherAnswerUI* pOther = OtherPanel();
+    engine::Widget* pRoot = pOther != nullptr ? pOther->GetRootWidget() : nullptr;
+    if (pRoot == nullptr)
+        return;
+    if (!m_bOtherHomeSet)
+    {
+        m_ptOtherHome = pRoot->getPosition();
+        m_bOtherHomeSet = true;
+    }
+    const engine::Vec2 ptDown(m_ptOtherHome.x, m_ptOtherHome.y - ConfigFloat(EConfig_OtherPanelMoveDown));
+    PlayEffectEvent(
+        new CMoveEffect(pRoot, m_ptOtherHome, ptDown, ConfigFloat(EConfig_HeroMoveTime), 0.0f, false));
+}
+
+void CAnswerUI::SetOtherAnswerRight(bool bRight)
+{
+    if (COtherAnswerUI* pOther = OtherPanel())
+        pOther->SetOtherAnswerRight(bRight);
+}
+
+void CAnswerUI::SetOtherAnswerIndex(int nPos)
+{
+    if (COtherAnswerUI* pOther = OtherPanel())
+        pOther->SetOtherAnswerIndex(nPos);
+}
+
+void CAnswerUI::SetOtherAnswerContent(const std::string& strText)
+{
+    if (COtherAnswerUI* pOther = OtherPanel())
+        pOther->SetOtherAnswerContent(strText);
+}
+
+void CAnswerUI::ShowOtherAnswer(bool bShow)
+{
+    if (bShow)
+        ShowPanelDirect(EUIType_OtherAnswerUI);
+    else
+        HidePanelDirect(EUIType_OtherAnswerUI);
+}
+
+int CAnswerUI::GetOtherCorrectRate(int nClass) const
+{
+    if (ThePlayer() == nullptr)
+        return 0;
+    if (StageKind() == FIGHT_KIND_PVP)
+        return ThePlayer()->GetPVPCom()->GetChallengeRight(nClass);
+    if (StageKind() == FIGHT_KIND_CRUSADE)
+        return ThePlayer()->GetTrialCom()->GetCheckPointCorrectRateByType(nClass);
+    return 0;
+}
+
+void CAnswerUI::ShowOtherAnswer()
+{
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    CBattleHelper* pFight = Fight();
+    if (pQuestion == nullptr || pFight == nullptr)
+        return;
+    const bool bRight = GetOtherCorrectRate(pQuestion->GetClass()) >= Random(0, 100);
+    pFight->SetOtherCurRoundRight(bRight);
+    if (bRight)
+        pFight->IncEnemoyPlayerCardAngerNums();
+    SetOtherAnswerRight(bRight);
+    CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
+    const int nRightValue = pRand != nullptr ? pRand->QuestionAnswer(m_CurQuestion.m_nQuestionId) : 0;
+    std::vector<int> vCandidates;
+    for (int k = 0; k < SQuestion::OPTION_COUNT; ++k)
+    {
+        if ((m_CurQuestion.m_aOption[k] == nRightValue) == bRight)
+            vCandidates.push_back(k);
+    }
+    if (vCandidates.empty())
+        return;
+    const int nPos = vCandidates[Random(0, static_cast<int>(vCandidates.size()) - 1)];
+    SetOtherAnswerIndex(nPos);
+    if (Trigger() != nullptr)
+        SetOtherAnswerContent(
+            Trigger()->GetAnswerText(pQuestion->GetTextId(), m_CurQuestion.m_aOption[nPos]));
+}
 
 void CAnswerUI::ResetConAnswerBuf()
 {
@@ -2176,7 +2280,8 @@ int TalentEffect(int nTalentId)
 // The button's name with the uses left when two or more remain.
 std::string TalentTitle(const CAnswerTalent& talent, int nUses, const char* szJoin)
 {
-    return nUses >= 2 ? talent.GetButtonName() + szJoin + "X" + std::to_string(nUses) : talent.GetButtonName();
+    return nUses >= 2 ? talent.GetButtonName() + szJoin + "X" + std::to_string(nUses)
+                      : talent.GetButtonName();
 }
 
 CEffectCombinEvent* FindCombin(int nId)
@@ -2337,7 +2442,8 @@ void CAnswerUI::PayToolByItem(EATConsItemType eKind)
     if (!bApplied || !pBag->DeleteProps(nItem, 1))
         return;
     CDynamicData* pData = ThePlayer()->GetDynamicData();
-    pData->SetSlot(bShowRight ? CDynamicData::SLOT_SHOW_RIGHT_ITEM : CDynamicData::SLOT_REMOVE_TWO_ITEM, nItem);
+    pData->SetSlot(bShowRight ? CDynamicData::SLOT_SHOW_RIGHT_ITEM : CDynamicData::SLOT_REMOVE_TWO_ITEM,
+                   nItem);
     pData->AddSlot(bShowRight ? CDynamicData::SLOT_SHOW_RIGHT_NUM : CDynamicData::SLOT_REMOVE_TWO_NUM, 1);
 }
 
@@ -2352,11 +2458,12 @@ void CAnswerUI::ClickATItemDiamonBtn(engine::Ref* pSender, engine::TouchEventTyp
     if (MsgBox() == nullptr || ThePlayer() == nullptr)
         return;
     const int nPrice = m_eATItemType == EATConsItemType_ShowRight ? CUseATItemPrompt::SHOW_RIGHT_COST
-                                                                   : CUseATItemPrompt::REMOVE_TWO_WRONG_COST;
+                                                                  : CUseATItemPrompt::REMOVE_TWO_WRONG_COST;
     CUseATItemPrompt* pPrompt = CUseATItemPrompt::Create("");
     const bool bAffordable = ThePlayer()->GetDynamicData()->GetSlot(CDynamicData::SLOT_RUNE) >= nPrice;
     if (bAffordable)
-        pPrompt->PromptParam(m_eATItemType == EATConsItemType_ShowRight ? TEXT_BUY_SHOW_RIGHT : TEXT_BUY_REMOVE_WRONG,
+        pPrompt->PromptParam(m_eATItemType == EATConsItemType_ShowRight ? TEXT_BUY_SHOW_RIGHT
+                                                                        : TEXT_BUY_REMOVE_WRONG,
                              {nPrice});
     else
         pPrompt->PromptParam(TEXT_RUNE_SHORT);
@@ -2402,7 +2509,8 @@ engine::Vec2 CAnswerUI::AnswerAreaPos(engine::Widget* pWidget) const
 {
     if (pWidget == nullptr || pWidget->getParent() == nullptr || m_pAnswerArea == nullptr)
         return engine::Vec2(0.0f, 0.0f);
-    return m_pAnswerArea->convertToNodeSpace(pWidget->getParent()->convertToWorldSpace(pWidget->getPosition()));
+    return m_pAnswerArea->convertToNodeSpace(
+        pWidget->getParent()->convertToWorldSpace(pWidget->getPosition()));
 }
 
 bool CAnswerUI::ShowRightResultEffect(int nEffect)
@@ -2528,8 +2636,9 @@ void CAnswerUI::StartQuestionChange(int nAction, bool bEasy)
     const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
     if (m_pQuestionText != nullptr && pQuestion != nullptr)
     {
-        PlayQuestionChangeAction(!pQuestion->GetQuestion().empty() ? static_cast<engine::Widget*>(m_pQuestionText)
-                                                                    : m_pQuestionPic,
+        PlayQuestionChangeAction(!pQuestion->GetQuestion().empty()
+                                     ? static_cast<engine::Widget*>(m_pQuestionText)
+                                     : m_pQuestionPic,
                                  nAction);
         if (bTrueFalse)
         {
@@ -2577,7 +2686,8 @@ void CAnswerUI::OnQuestionChangeEnd(int nId)
     for (int k = 0; k < SQuestion::OPTION_COUNT; ++k)
     {
         if (pQuestion->GetImageId() > 0)
-            SetAnswerView(Trigger()->GetAnswerImagePath(pQuestion->GetImageId(), m_CurQuestion.m_aOption[k]), k);
+            SetAnswerView(Trigger()->GetAnswerImagePath(pQuestion->GetImageId(), m_CurQuestion.m_aOption[k]),
+                          k);
         else
             SetAnswerText(Trigger()->GetAnswerText(pQuestion->GetTextId(), m_CurQuestion.m_aOption[k]), k);
     }

@@ -194,6 +194,18 @@ public:
     // The scripted fight (client state 4) runs.
     static bool IsPlotState();
 
+    // --- the opponent's answer panel (screen type 152), forwarded when it exists
+    void SetOtherAnswerRight(bool bRight);
+    void SetOtherAnswerIndex(int nPos);
+    void SetOtherAnswerContent(const std::string& strText);
+    // Shows the panel over the other screens, or hides it.
+    void ShowOtherAnswer(bool bShow);
+    // Draws the PvP or crusade opponent's result of the current question from its correct
+    // rate for the class, records it for the fight and shows it on the panel.
+    void ShowOtherAnswer();
+    // The opponent's correct rate for the class in the current fight; 0 outside PvP and crusade.
+    int GetOtherCorrectRate(int nClass) const;
+
     // --- countdown and judgement
     void BeginCountDown();
     void CancelCoutDown();
@@ -211,7 +223,7 @@ public:
     void FinishRandTreaBoxAnswer(bool bRight);
     void MoveDownMainPanel(int nDy);
     void MoveDownMainPanelForActiveSkill(int nDy, int nSlot, int nSkill);
-    void MoveDownOtherAnswerPanel() {}
+    void MoveDownOtherAnswerPanel();
     bool PlayAnswerPerfectEffect();
     bool PlayPvpOtherCampPerfectEffect();
     int GetAnswerState() const { return m_nAnswerState; }
@@ -481,4 +493,6 @@ private:
     float m_fBigDecLeftY = 0.0f;
     float m_fBigDecRightX = 0.0f;
     float m_fTopicHomeY = 0.0f;
+    bool m_bOtherHomeSet = false;
+    engine::Vec2 m_ptOtherHome;
 };
