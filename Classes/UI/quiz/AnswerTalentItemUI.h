@@ -17,20 +17,20 @@ class CAnswerTalentItemUI
 public:
     // Layout tags under the tools panel: the groups, their buttons and the item groups'
     // count texts and animated icons.
-    static const int TAG_SHOW_RIGHT_ITEM_GROUP = 1294;
-    static const int TAG_SHOW_RIGHT_ITEM_BTN = 1295;
-    static const int TAG_SHOW_RIGHT_ITEM_ICON = 1296;
-    static const int TAG_SHOW_RIGHT_ITEM_COUNT = 1299;
-    static const int TAG_REMOVE_WRONG_ITEM_GROUP = 1300;
-    static const int TAG_REMOVE_WRONG_ITEM_BTN = 1301;
-    static const int TAG_REMOVE_WRONG_ITEM_ICON = 1302;
-    static const int TAG_REMOVE_WRONG_ITEM_COUNT = 1305;
-    static const int TAG_SHOW_RIGHT_RUNE_GROUP = 1306;
-    static const int TAG_SHOW_RIGHT_RUNE_BTN = 1307;
-    static const int TAG_REMOVE_WRONG_RUNE_GROUP = 1312;
-    static const int TAG_REMOVE_WRONG_RUNE_BTN = 1313;
+    static constexpr int TAG_SHOW_RIGHT_ITEM_GROUP = 1294;
+    static constexpr int TAG_SHOW_RIGHT_ITEM_BTN = 1295;
+    static constexpr int TAG_SHOW_RIGHT_ITEM_ICON = 1296;
+    static constexpr int TAG_SHOW_RIGHT_ITEM_COUNT = 1299;
+    static constexpr int TAG_REMOVE_WRONG_ITEM_GROUP = 1300;
+    static constexpr int TAG_REMOVE_WRONG_ITEM_BTN = 1301;
+    static constexpr int TAG_REMOVE_WRONG_ITEM_ICON = 1302;
+    static constexpr int TAG_REMOVE_WRONG_ITEM_COUNT = 1305;
+    static constexpr int TAG_SHOW_RIGHT_RUNE_GROUP = 1306;
+    static constexpr int TAG_SHOW_RIGHT_RUNE_BTN = 1307;
+    static constexpr int TAG_REMOVE_WRONG_RUNE_GROUP = 1312;
+    static constexpr int TAG_REMOVE_WRONG_RUNE_BTN = 1313;
     // The animation on the item groups' icons.
-    static const int ACTION_ICON = 27;
+    static constexpr int ACTION_ICON = 27;
 
     CAnswerTalentItemUI() = default;
 

@@ -52,8 +52,8 @@ public:
     static const int TAG_OPTION_PICTURE = 1;
     static const int TAG_OPTION_RIGHT = 5;
     static const int TAG_OPTION_WRONG = 6;
-    static const int TAG_TRUE = 762;
-    static const int TAG_FALSE = 758;
+    static constexpr int TAG_TRUE = 762;
+    static constexpr int TAG_FALSE = 758;
     static const int TAG_BIG_DEC_LEFT = 307;
     static const int TAG_BIG_DEC_RIGHT = 527;
     static const int TAG_SMALL_DEC_LEFT = 592;
@@ -61,9 +61,9 @@ public:
     static const int TAG_TALENT_TEXT_PANEL = 847;
     static const int TAG_TALENT_ICON_PANEL = 944;
     static const int TAG_TALENT_TEXT_FIRST = 848;
-    static const int TALENT_TEXT_COUNT = 6;
+    static constexpr int TALENT_TEXT_COUNT = 6;
     static const int TAG_TALENT_GROUP_FIRST = 945;
-    static const int TALENT_GROUP_COUNT = 4;
+    static constexpr int TALENT_GROUP_COUNT = 4;
     static const int TAG_TOOLS_PANEL = 1160;
     static const int TAG_TOPIC_PANEL = 178;
     static const int TAG_QUESTION_TEXT = 17;
@@ -92,17 +92,17 @@ public:
     void OnHidePanel() override;
 
     // --- answer talents and the paid answer tools
-    static const int TAG_TALENT_ICON_FIRST = 951;
-    static const int TAG_TALENT_NAME_FIRST = 955;
-    static const int TAG_TALENT_DIFF_HOLDER = 854;
+    static constexpr int TAG_TALENT_ICON_FIRST = 951;
+    static constexpr int TAG_TALENT_NAME_FIRST = 955;
+    static constexpr int TAG_TALENT_DIFF_HOLDER = 854;
     // Answer-talent records whose effects the tools play.
-    static const int TALENT_REMOVE_TWO_WRONG = 20;
-    static const int TALENT_SHOW_RIGHT = 21;
+    static constexpr int TALENT_REMOVE_TWO_WRONG = 20;
+    static constexpr int TALENT_SHOW_RIGHT = 21;
     // Texts of a talent spent twice in an exchange and of the rune-tool prompts.
-    static const int TEXT_TALENT_SPENT = 137;
-    static const int TEXT_BUY_SHOW_RIGHT = 164;
-    static const int TEXT_BUY_REMOVE_WRONG = 165;
-    static const int TEXT_RUNE_SHORT = 166;
+    static constexpr int TEXT_TALENT_SPENT = 137;
+    static constexpr int TEXT_BUY_SHOW_RIGHT = 164;
+    static constexpr int TEXT_BUY_REMOVE_WRONG = 165;
+    static constexpr int TEXT_RUNE_SHORT = 166;
 
     // The tool effects; true when the question got its marks (or, on a true/false question,
     // lost its wrong button). Also the talents' and the tool replies' effects.

@@ -15,12 +15,12 @@ class Widget;
 class COtherAnswerUI : public CUIBase
 {
 public:
-    static const int TAG_PANEL = 151;
-    static const int TAG_POS_FIRST = 144;
-    static const int POS_COUNT = 4;
-    static const int TAG_ANSWER_TEXT = 148;
-    static const int TAG_RIGHT = 149;
-    static const int TAG_WRONG = 150;
+    static constexpr int TAG_PANEL = 151;
+    static constexpr int TAG_POS_FIRST = 144;
+    static constexpr int POS_COUNT = 4;
+    static constexpr int TAG_ANSWER_TEXT = 148;
+    static constexpr int TAG_RIGHT = 149;
+    static constexpr int TAG_WRONG = 150;
 
     COtherAnswerUI() = default;
 
