@@ -27,7 +27,9 @@
 #include "player/PropsContainer.h"
 #include "quiz/ATShowRight.h"
 #include "quiz/ATSkillUseHelper.h"
+#include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
+#include "tables/EffectCombin.h"
 #include "tables/ItemParam.h"
 #include "tables/Question.h"
 #include "tables/UIConfig.h"
@@ -464,4 +466,110 @@ TEST_F(AnswerTalentTest, TheOpponentAnswersEveryJudgedExchangeFromItsRate)
     ASSERT_TRUE(OpenQuestion(pAnswer, 2));
     ASSERT_TRUE(RunUntil([&] { return !pAnswer->IsCanAnswer(); }, 40.0f));
     EXPECT_TRUE(Fight().GetOtherCurRoundRight());
+}
+
+namespace
+{
+
+// A boss among the round's monsters, with answer talents of its own.
+class BossTalentTest : public AnswerTalentTest
+{
+protected:
+    CBossAnswerTalentLogic& Boss() { return *CGameLogicMgr::m_pInstance->GetBossAnswerTalentLogic(); }
+    CCardParam* BossCard()
+    {
+        CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, THUNDER_MOB);
+        pCard->SetType(1);
+        return pCard;
+    }
+    CAnswerTalent* BossTalent(int nId, int nKind, const std::vector<int>& vList, float fWait = 0.2f)
+    {
+        CAnswerTalent* pTalent = AddTalent(nId, 1, nKind, "boss", vList);
+        pTalent->SetTriggerTime(fWait);
+        return pTalent;
+    }
+};
+
+} // namespace
+
+TEST_F(BossTalentTest, TalentKindsSetWhatTheQuizReadsOrAreRefused)
+{
+    CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE)->SetDifficult(6);
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    const struct
+    {
+        int nKind;
+        std::vector<int> vList;
+        bool bPlays;
+        int nDiff;
+        int nClass;
+    } cases[] = {
+        {4, {3}, true, 8, CBossAnswerTalentLogic::NONE},    // 6 + 3 stops at 8
+        {4, {3, 2}, true, 6, CBossAnswerTalentLogic::NONE}, // two values add nothing
+        {2, {0}, true, CBossAnswerTalentLogic::NONE, 0},    // a random class at each use
+        {2, {}, false, CBossAnswerTalentLogic::NONE, CBossAnswerTalentLogic::NONE},
+        {2, {9}, false, CBossAnswerTalentLogic::NONE, CBossAnswerTalentLogic::NONE},
+        {2, {-1}, false, CBossAnswerTalentLogic::NONE, CBossAnswerTalentLogic::NONE},
+        {1, {}, false, CBossAnswerTalentLogic::NONE, CBossAnswerTalentLogic::NONE},
+        {5, {1}, false, CBossAnswerTalentLogic::NONE, CBossAnswerTalentLogic::NONE},
+    };
+    int nId = 200;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(nId);
+        BossTalent(nId, c.nKind, c.vList);
+        CCardParam* pCard = AddRecord<CCardParam>(TABLE_CARD, 3000 + nId);
+        pCard->PushAnswerTalent(nId);
+        EXPECT_EQ(c.bPlays, Boss().PlayTalent(3000 + nId));
+        EXPECT_EQ(c.nDiff, Boss().GetForcedDiff());
+        EXPECT_EQ(c.nClass, Boss().GetForcedQuestionClass());
+        if (c.nDiff != CBossAnswerTalentLogic::NONE)
+        {
+            EXPECT_EQ(c.nDiff, Quiz().GetDynamicDiff());
+        }
+        EXPECT_EQ(c.bPlays, Boss().IsWaiting());
+        Boss().ForceExit();
+        ++nId;
+    }
+    // A card without talents plays nothing.
+    EXPECT_FALSE(Boss().PlayTalent(FIRE_MOB));
+}
+
+TEST_F(BossTalentTest, ARaisedDifficultyMarksTheBeadsBeforeTheChoiceOpens)
+{
+    // The marks loop until they are stopped.
+    CEffectCombin::SEffect part;
+    part.nType = 1;
+    part.strFile = "Effect/marker/marker.ExportJson";
+    part.fScale = 1.0f;
+    AddRecord<CEffectCombin>(TABLE_EFFECT_COMBIN, 64)->PushEffect(part);
+    BossTalent(210, 4, {3}, 0.3f);
+    BossCard()->PushAnswerTalent(210);
+    CAnswerUI* pAnswer = EnterAndHandOver();
+    ASSERT_NE(nullptr, pAnswer);
+    ASSERT_TRUE(RunUntil([&] { return Boss().IsWaiting(); }, 5.0f));
+    // While the talent plays the choice stays closed, which refuses anger skills.
+    EXPECT_FALSE(Flow().GetCanUseActiveSkill());
+    EXPECT_TRUE(Boss().ChangeDiffSkillUsed());
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetCanUseActiveSkill(); }, 5.0f));
+    EXPECT_EQ(CAnswerUI::BEAD_COUNT, pAnswer->GetBossMarkCount());
+    // The next exchange stops them.
+    pAnswer->StopBossIncDiffEffect();
+    EXPECT_EQ(0, pAnswer->GetBossMarkCount());
+}
+
+TEST_F(BossTalentTest, AForcedExitDuringTheTriggerWaitAppliesNothing)
+{
+    BossTalent(220, 2, {3}, 0.5f);
+    BossCard()->PushAnswerTalent(220);
+    CAnswerUI* pAnswer = EnterAndHandOver();
+    ASSERT_NE(nullptr, pAnswer);
+    ASSERT_TRUE(RunUntil([&] { return Boss().IsWaiting(); }, 5.0f));
+    CAnswerRandMgr* pRand = CGameLogicMgr::m_pInstance->GetAnswerRandMgr();
+    const std::vector<int> vBefore = pRand->GetQuestionClasses();
+    Boss().ForceExit();
+    RunFor(1.0f);
+    EXPECT_EQ(vBefore, pRand->GetQuestionClasses());
+    EXPECT_FALSE(Flow().GetCanUseActiveSkill());
 }

@@ -48,12 +48,14 @@ CEffectMgr* Effects()
 
 float ConfigFloat(EConfigType eId)
 {
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId) : 0.0f;
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId)
+                                                                    : 0.0f;
 }
 
 int ConfigInt(EConfigType eId)
 {
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId) : 0;
+    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
+                                                                    : 0;
 }
 
 CAnswerUI* AnswerScreen()
@@ -119,7 +121,8 @@ bool CBossAnswerTalentLogic::PlayTalent(int nCardId)
     }
     const CCardParam* pCard = FindRecord<CCardParam>(TABLE_CARD, nCardId);
     const CAnswerTalent* pTalent =
-        pCard != nullptr ? FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, pCard->GetRandomAnswerTalent()) : nullptr;
+        pCard != nullptr ? FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, pCard->GetRandomAnswerTalent())
+                         : nullptr;
     if (pTalent == nullptr)
         return false;
     m_pCurTalent = pTalent;
