@@ -748,6 +748,8 @@ void CAnswerUI::AnswerTimeOver()
     SetAnswerBtnTouchEnable(false);
     HidePanelDirect(EUIType_OtherAnswerUI);
     m_AnswerTalentItemUI.SetVisible(false);
+    if (CStandUI* pStand = Stand())
+        pStand->HideActiveSkillTips();
 }
 
 void CAnswerUI::FinishAnswer(bool bRight)
@@ -1235,6 +1237,12 @@ void CAnswerUI::OnBeadTouch(int nBead, engine::TouchEventType eType)
 void CAnswerUI::NewbieSelBead()
 {
     ChoseHeroManage(Random(0, BEAD_COUNT - 1));
+}
+
+void CAnswerUI::ASUseActiveSkillPerProc()
+{
+    if (CurIsRightWrongQuestion())
+        RightWrongMoveOut(false);
 }
 
 void CAnswerUI::StartActiveSkill(int nPos, int nSkill)

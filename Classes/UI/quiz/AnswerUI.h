@@ -189,6 +189,8 @@ public:
     void ClickWrong(engine::Ref* pSender, engine::TouchEventType eType);
     // A random bead, as if touched.
     void NewbieSelBead();
+    // An anger skill interrupts the answer: a true/false question's buttons go out at once.
+    void ASUseActiveSkillPerProc();
     // A hero's anger skill from the screen: the panel moves down, then the skill is fought.
     void StartActiveSkill(int nPos, int nSkill);
     // The scripted fight (client state 4) runs.
