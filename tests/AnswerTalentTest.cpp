@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/FightExchangeFixture.h"
@@ -11,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
+#include "UI/battle/StandUI.h"
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
@@ -21,8 +24,12 @@
 #include "arena/PVPCom.h"
 #include "arena/TrialCom.h"
 #include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
+#include "battle/CardAngerEffMgr.h"
+#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "player/CardData.h"
 #include "player/DynamicData.h"
 #include "player/PropsContainer.h"
 #include "quiz/ATShowRight.h"
@@ -30,8 +37,10 @@
 #include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
 #include "tables/EffectCombin.h"
+#include "tables/FubenBase.h"
 #include "tables/ItemParam.h"
 #include "tables/Question.h"
+#include "tables/SkillParam.h"
 #include "tables/UIConfig.h"
 
 namespace
@@ -91,7 +100,9 @@ protected:
         CAnswerUI* pAnswer = EnterAndHandOver();
         // The message box, which the boot scene makes before any fight.
         CUIManager::m_pInstance->CreateYesNoMsgBox();
-        if (pAnswer == nullptr || !WaitForChoice(pAnswer))
+        // The choice is open once anger skills are allowed with it.
+        if (pAnswer == nullptr || !WaitForChoice(pAnswer) ||
+            !RunUntil([&] { return Flow().GetCanUseActiveSkill(); }, 5.0f))
             return nullptr;
         return pAnswer;
     }
@@ -572,4 +583,223 @@ TEST_F(BossTalentTest, AForcedExitDuringTheTriggerWaitAppliesNothing)
     RunFor(1.0f);
     EXPECT_EQ(vBefore, pRand->GetQuestionClasses());
     EXPECT_FALSE(Flow().GetCanUseActiveSkill());
+}
+
+namespace
+{
+
+const int ANGER_SKILL = 301;
+const int STUN_BUFF = 31;
+const float TAP_INTERVAL = 0.3f;
+
+// The water hero's anger skill needs 3 anger; taps count once every 0.3 s at most, and a
+// press of 0.8 s shows the skill's tips.
+class StandTouchTest : public AnswerTalentTest
+{
+protected:
+    void SetUp() override
+    {
+        AnswerTalentTest::SetUp();
+        CSkillParam* pSkill = AddSkill(ANGER_SKILL, {{1, 1, {1, 2, 3}, 1, {1, 1, 1}}});
+        pSkill->SetSkillEffectId(HERO_STAGING);
+        pSkill->SetNeedAnger(3);
+        pSkill->SetName("Tidal Wave");
+        pSkill->SetTips("Hits the first enemy hard");
+        CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, WATER_HERO)->SetSkill2(ANGER_SKILL);
+        AddBuff(STUN_BUFF, 2, 1);
+        SetConfigFloat(EConfig_AngerTapInterval, TAP_INTERVAL);
+        SetConfigFloat(EConfig_LongPressTime, 0.8f);
+    }
+    CStandUI* Scene() { return CUIManager::m_pInstance->FindUI<CStandUI>(EUIType_StandUI); }
+    engine::Widget* Panel(int nSlot) { return Scene()->GetCardPanel(nSlot); }
+    void FillAnger(int nSlot)
+    {
+        Fight().GetCardData(nSlot)->AngerNumsMax();
+        CGameLogicMgr::m_pInstance->GetCardAngerEffMgr()->ShowCardAngerEffect();
+    }
+    // Waits out the tap interval left by an earlier tap of the program.
+    void WaitTapInterval()
+    {
+        CTimeMgr* pClock = CGameLogicMgr::m_pInstance->GetTimeMgr();
+        while (pClock->GetCurTime() - CStandUI::GetLastActiveSkillTouch() <=
+               static_cast<unsigned>(TAP_INTERVAL * 1000.0f))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    void Tap(int nSlot)
+    {
+        Scene()->ClickStandPanel(Panel(nSlot), engine::TOUCH_EVENT_BEGAN);
+        Scene()->ClickStandPanel(Panel(nSlot), engine::TOUCH_EVENT_ENDED);
+    }
+    bool AngerSkillFought()
+    {
+        for (const SEventStart& start : m_vEventStarts)
+            if (start.nSkill == ANGER_SKILL)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(StandTouchTest, AFullAngerHeroCastsDuringTheBeadChoiceOncePerInterval)
+{
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    FillAnger(1);
+    ASSERT_TRUE(CGameLogicMgr::m_pInstance->GetCardAngerEffMgr()->FindPos(1));
+    WaitTapInterval();
+    Tap(1);
+    const unsigned uTaken = CStandUI::GetLastActiveSkillTouch();
+    EXPECT_FALSE(pAnswer->IsPropBeadWidgetTouchEnabled());
+    // A second tap within the interval is ignored and does not move the cool-down.
+    FillAnger(1);
+    Tap(1);
+    EXPECT_EQ(uTaken, CStandUI::GetLastActiveSkillTouch());
+    ASSERT_TRUE(RunUntil([&] { return AngerSkillFought(); }, 5.0f));
+}
+
+TEST_F(StandTouchTest, AnAngerSkillDuringTheAnswerBringsTheQuestionBackWithItsTimeLeft)
+{
+    CTableDataMgr::m_pInstance->GetData<CSkillParam>(TABLE_SKILL, ANGER_SKILL)->SetAnswerRelease(true);
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    ASSERT_TRUE(OpenQuestion(pAnswer));
+    RunFor(0.5f);
+    const float fElapsed = pAnswer->GetCountDownElapsed();
+    FillAnger(1);
+    WaitTapInterval();
+    Tap(1);
+    EXPECT_FALSE(pAnswer->IsCanAnswer());
+    EXPECT_TRUE(pAnswer->IsQuestionOpen());
+    EXPECT_TRUE(pAnswer->IsCountDownPaused());
+    ASSERT_TRUE(RunUntil([&] { return pAnswer->IsCanAnswer(); }, 10.0f));
+    EXPECT_TRUE(AngerSkillFought());
+    EXPECT_FALSE(pAnswer->IsCountDownPaused());
+    EXPECT_GE(pAnswer->GetCountDownElapsed(), fElapsed);
+    EXPECT_LT(pAnswer->GetCountDownElapsed(), fElapsed + 1.0f);
+}
+
+TEST_F(StandTouchTest, StunnedOrAnswerBoundHeroesAreRefusedWithText122)
+{
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    const struct
+    {
+        bool bStunned;
+        bool bAnswering;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bStunned);
+        if (c.bAnswering)
+        {
+            ASSERT_TRUE(OpenQuestion(pAnswer));
+        }
+        if (c.bStunned)
+            Fight().GetCardData(1)->AddCardBuffer(STUN_BUFF);
+        else
+            Fight().GetCardData(1)->DelCardBuffer(STUN_BUFF);
+        FillAnger(1);
+        WaitTapInterval();
+        Tap(1);
+        EXPECT_EQ(CStandUI::TEXT_CANNOT_CAST, Box().GetType());
+        Box().CloseMsgYesNoUI();
+        EXPECT_EQ(c.bAnswering, pAnswer->IsCanAnswer());
+        // The anger stays: nothing was cast.
+        EXPECT_GE(Fight().GetCardData(1)->GetCurAngerNums(), 3);
+    }
+    EXPECT_FALSE(AngerSkillFought());
+}
+
+TEST_F(StandTouchTest, ALongPressShowsTheTipsAndItsReleaseOnlyClosesThem)
+{
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    FillAnger(1);
+    Scene()->ClickStandPanel(Panel(1), engine::TOUCH_EVENT_BEGAN);
+    EXPECT_EQ(1, Scene()->GetLongPressSlot());
+    RunFor(0.9f);
+    EXPECT_TRUE(Scene()->IsTipsOpen());
+    EXPECT_EQ(CStandUI::TEXT_TIPS_NAME, Box().GetType());
+    const unsigned uBefore = CStandUI::GetLastActiveSkillTouch();
+    Scene()->ClickStandPanel(Panel(1), engine::TOUCH_EVENT_ENDED);
+    EXPECT_FALSE(Scene()->IsTipsOpen());
+    EXPECT_EQ(0, Box().GetType());
+    EXPECT_EQ(uBefore, CStandUI::GetLastActiveSkillTouch());
+
+    // A cancelled press never casts nor shows the tips.
+    Scene()->ClickStandPanel(Panel(1), engine::TOUCH_EVENT_BEGAN);
+    Scene()->ClickStandPanel(Panel(1), engine::TOUCH_EVENT_CANCELED);
+    RunFor(0.9f);
+    EXPECT_FALSE(Scene()->IsTipsOpen());
+    EXPECT_EQ(uBefore, CStandUI::GetLastActiveSkillTouch());
+
+    // While staged attacks are pending no press starts.
+    ASSERT_TRUE(AnswerBead(pAnswer, 0, true));
+    ASSERT_TRUE(RunUntil([&] { return !Flow().GetAttackEvents().empty(); }, 5.0f));
+    Scene()->ClickStandPanel(Panel(1), engine::TOUCH_EVENT_BEGAN);
+    EXPECT_EQ(0, Scene()->GetLongPressSlot());
+}
+
+TEST_F(StandTouchTest, MonsterTapsToggleThePriorityTarget)
+{
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    auto marked = [&]
+    {
+        std::vector<int> vSlots;
+        for (int nSlot = 7; nSlot <= 11; ++nSlot)
+            if (CCardData* pCard = Fight().GetCardData(nSlot))
+                if (pCard->GetBattleParam().m_bChosenTarget)
+                    vSlots.push_back(nSlot);
+        return vSlots;
+    };
+    const struct
+    {
+        std::vector<int> vTaps;
+        std::vector<int> vMarked;
+    } cases[] = {{{8, 8}, {}}, {{8, 7}, {7}}};
+    // A hidden panel takes no tap.
+    Panel(8)->setVisible(false);
+    Scene()->ClickMobStandPanel(Panel(8), engine::TOUCH_EVENT_ENDED);
+    EXPECT_TRUE(marked().empty());
+    Panel(7)->setVisible(true);
+    Panel(8)->setVisible(true);
+    for (const auto& c : cases)
+    {
+        Scene()->ClearMobTarget();
+        for (int nSlot : c.vTaps)
+            Scene()->ClickMobStandPanel(Panel(nSlot), engine::TOUCH_EVENT_ENDED);
+        EXPECT_EQ(c.vMarked, marked());
+    }
+}
+
+TEST_F(StandTouchTest, TheExitButtonOffersTheForcedExitWithTheStagesText)
+{
+    Enter();
+    CFubenBase* pStage = CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
+    engine::Widget* pExit = engine::Widget::seekWidgetByTag(Scene()->GetRootWidget(), CStandUI::TAG_EXIT_BTN);
+    ASSERT_NE(nullptr, pExit);
+    pExit->setVisible(true);
+    const struct
+    {
+        int nKind;
+        int nActivityType;
+        int nText;
+    } cases[] = {{4, 2, CStandUI::TEXT_EXIT_QUIZ_ACTIVITY},
+                 {4, 1, CStandUI::TEXT_EXIT},
+                 {5, 0, CStandUI::TEXT_EXIT_ARENA},
+                 {1, 0, CStandUI::TEXT_EXIT}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nText);
+        pStage->SetSceneType(c.nKind);
+        pStage->SetActivityType(c.nActivityType);
+        // Only touch began counts.
+        Scene()->ClickBtnExit(pExit, engine::TOUCH_EVENT_ENDED);
+        EXPECT_EQ(0, Box().GetType());
+        Scene()->ClickBtnExit(pExit, engine::TOUCH_EVENT_BEGAN);
+        EXPECT_EQ(c.nText, Box().GetType());
+        Box().CloseMsgYesNoUI();
+    }
 }
