@@ -2148,14 +2148,9 @@ int StageKind()
     return ThePlayer() != nullptr ? ThePlayer()->GetCurFubenType() : 0;
 }
 
-std::string ConfigText(int nId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
-}
-
 std::string TextLine(int nId, const CFormatArgs& vecArgs)
 {
-    return CTextFormat::Format(ConfigText(nId), vecArgs) + "\n";
+    return CTextFormat::Format(UIText(nId), vecArgs) + "\n";
 }
 
 void ShowCannotCast()
@@ -2172,6 +2167,21 @@ CCardData* FightCard(int nSlot)
 const CSkillParam* ActiveSkillOf(const CCardData* pCard)
 {
     return pCard != nullptr ? FindRecord<CSkillParam>(TABLE_SKILL, pCard->GetActiveSkillID()) : nullptr;
+}
+
+// The anger skill of the slot's fight card; null without one, and for a stunned card, which
+// is told it cannot cast.
+const CSkillParam* CastableSkill(int nSlot)
+{
+    const CCardData* pCard = FightCard(nSlot);
+    if (pCard == nullptr)
+        return nullptr;
+    if (pCard->GetBattleParam().HaveDizzinessBuff())
+    {
+        ShowCannotCast();
+        return nullptr;
+    }
+    return ActiveSkillOf(pCard);
 }
 
 bool HasFullAnger(int nSlot)
@@ -2249,15 +2259,7 @@ void CStandUI::ClickStandPanel(engine::Ref* pSender, engine::TouchEventType eTyp
                 return;
             if (IsPlotFight())
                 pAnswer->InsertUseActiveSkillPos(nSlot);
-            CCardData* pCard = FightCard(nSlot);
-            if (pCard == nullptr)
-                return;
-            if (pCard->GetBattleParam().HaveDizzinessBuff())
-            {
-                ShowCannotCast();
-                return;
-            }
-            if (ActiveSkillOf(pCard) == nullptr)
+            if (CastableSkill(nSlot) == nullptr)
                 return;
             if (Logic()->GetAnswerMgr() != nullptr)
                 Logic()->GetAnswerMgr()->UseActiveSkill(nSlot);
@@ -2271,15 +2273,7 @@ void CStandUI::ClickStandPanel(engine::Ref* pSender, engine::TouchEventType eTyp
             return;
         if (HasFullAnger(nSlot))
         {
-            CCardData* pCard = FightCard(nSlot);
-            if (pCard == nullptr)
-                return;
-            if (pCard->GetBattleParam().HaveDizzinessBuff())
-            {
-                ShowCannotCast();
-                return;
-            }
-            const CSkillParam* pSkill = ActiveSkillOf(pCard);
+            const CSkillParam* pSkill = CastableSkill(nSlot);
             if (pSkill == nullptr)
                 return;
             if (!pSkill->IsAnswerRelease())
@@ -2451,7 +2445,7 @@ void CStandUI::ClickBtnExit(engine::Ref* pSender, engine::TouchEventType eType)
     CBattleMgr* pFlow = Logic()->GetBattleMgr();
     if (pFlow == nullptr || !pFlow->GetCanForceExit() || MsgBox() == nullptr)
         return;
-    std::string strTitle = ConfigText(TEXT_EXIT_TITLE);
+    std::string strTitle = UIText(TEXT_EXIT_TITLE);
     if (strTitle.empty())
         strTitle = " ";
     int nText = TEXT_EXIT;

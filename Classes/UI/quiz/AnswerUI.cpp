@@ -2573,7 +2573,7 @@ bool CAnswerUI::RemoveTwoWrongResult(int nEffect)
         const engine::Size size = pOption != nullptr ? pOption->getContentSize() : engine::Size(0.0f, 0.0f);
         CEffectCombinEvent* pMark = new CEffectCombinEvent(
             nEffect, pOption, engine::Vec2(size.width / 2.0f, size.height / 2.0f), 0.0f, 0.0f, false);
-        pMark->RegisterStartCallBack(this, &CAnswerUI::OnRemoveWrongStart);
+        pMark->RegisterStartCallBack(this, &CAnswerUI::OnHeldMarkStart);
         pMark->RegisterCallBack(this, &CAnswerUI::OnRemoveWrongEnd);
         const int nId = PlayEffectEvent(pMark);
         if (nId != 0)
@@ -2583,11 +2583,19 @@ bool CAnswerUI::RemoveTwoWrongResult(int nEffect)
     return true;
 }
 
-void CAnswerUI::OnRemoveWrongStart(int nId)
+void CAnswerUI::OnHeldMarkStart(int nId)
 {
-    // The mark stays over the option until it is stopped.
+    // The mark stays where it is until it is stopped.
     if (CEffectCombinEvent* pMark = FindCombin(nId))
         pMark->SetPauseFrame(true);
+}
+
+void CAnswerUI::StopMarks(std::set<int>& setMarks)
+{
+    const std::set<int> setRunning = setMarks;
+    setMarks.clear();
+    for (int nId : setRunning)
+        StopEffectEvent(nId);
 }
 
 void CAnswerUI::OnRemoveWrongEnd(int nId)
@@ -2597,10 +2605,7 @@ void CAnswerUI::OnRemoveWrongEnd(int nId)
 
 void CAnswerUI::StopRemoveWrongEffect()
 {
-    const std::set<int> setMarks = m_setRemoveWrong;
-    m_setRemoveWrong.clear();
-    for (int nId : setMarks)
-        StopEffectEvent(nId);
+    StopMarks(m_setRemoveWrong);
 }
 
 // --- question swaps
@@ -2758,19 +2763,13 @@ void CAnswerUI::OnBossMarkWaitEnd(int nId)
         const engine::Size size = pBead->getContentSize();
         CEffectCombinEvent* pMark = new CEffectCombinEvent(
             m_nBossEffect, pBead, engine::Vec2(size.width - 20.0f, size.height - 20.0f), 0.0f, 0.0f, false);
-        pMark->RegisterStartCallBack(this, &CAnswerUI::OnBossMarkStart);
+        pMark->RegisterStartCallBack(this, &CAnswerUI::OnHeldMarkStart);
         pMark->RegisterCallBack(this, &CAnswerUI::OnBossMarkEnd);
         if (const int nMark = PlayEffectEvent(pMark))
             m_setBossMark.insert(nMark);
     }
     if (m_mapBossWait.empty())
         OpenBeadChoiceUnlessTalent();
-}
-
-void CAnswerUI::OnBossMarkStart(int nId)
-{
-    if (CEffectCombinEvent* pMark = FindCombin(nId))
-        pMark->SetPauseFrame(true);
 }
 
 void CAnswerUI::OnBossMarkEnd(int nId)
@@ -2780,8 +2779,5 @@ void CAnswerUI::OnBossMarkEnd(int nId)
 
 void CAnswerUI::StopBossIncDiffEffect()
 {
-    const std::set<int> setMarks = m_setBossMark;
-    m_setBossMark.clear();
-    for (int nId : setMarks)
-        StopEffectEvent(nId);
+    StopMarks(m_setBossMark);
 }

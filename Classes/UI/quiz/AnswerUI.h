@@ -362,12 +362,11 @@ public:
     void OnClassPictureOutEnd(int nId);
     void OnClassPictureInEnd(int nId);
     void OnRightResultEnd(int nId);
-    void OnRemoveWrongStart(int nId);
+    void OnHeldMarkStart(int nId);
     void OnRemoveWrongEnd(int nId);
     void OnQuestionChangeEnd(int nId);
     void OnTalentDecDiffEnd(int nId);
     void OnBossMarkWaitEnd(int nId);
-    void OnBossMarkStart(int nId);
     void OnBossMarkEnd(int nId);
 
 private:
@@ -394,6 +393,7 @@ private:
     // The first matching hero's effect arrived: the question rises with the heroes, once.
     void ChosenHeroArrive();
     // Both true/false buttons to their points; the end callback once both moves ended.
+    void StopMarks(std::set<int>& setMarks);
     void StartQuestionChange(int nAction, bool bEasy);
     void PlayQuestionChangeAction(engine::Widget* pCtrl, int nAction);
     // The answer-area position of a widget's centre.
