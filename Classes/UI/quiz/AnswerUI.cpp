@@ -2539,15 +2539,25 @@ bool CAnswerUI::ShowRightResultEffect(int nEffect)
 
 void CAnswerUI::OnRightResultEnd(int nId)
 {
-    if (nId == m_nRightResultEffect)
-        m_nRightResultEffect = 0;
+    ForgetEffect(m_nRightResultEffect, nId);
+}
+
+void CAnswerUI::ForgetEffect(int& nKept, int nEnded)
+{
+    if (nEnded == nKept)
+        nKept = 0;
+}
+
+void CAnswerUI::StopKeptEffect(int& nKept)
+{
+    if (nKept != 0)
+        StopEffectEvent(nKept);
+    nKept = 0;
 }
 
 void CAnswerUI::StopRightResultEffect()
 {
-    if (m_nRightResultEffect != 0)
-        StopEffectEvent(m_nRightResultEffect);
-    m_nRightResultEffect = 0;
+    StopKeptEffect(m_nRightResultEffect);
 }
 
 bool CAnswerUI::RemoveTwoWrongResult(int nEffect)
@@ -2723,15 +2733,12 @@ void CAnswerUI::PlayTalentDecDiffEff(int nEffect)
 
 void CAnswerUI::OnTalentDecDiffEnd(int nId)
 {
-    if (nId == m_nTalentDecDiffEffect)
-        m_nTalentDecDiffEffect = 0;
+    ForgetEffect(m_nTalentDecDiffEffect, nId);
 }
 
 void CAnswerUI::StopTalentDecDiffEff()
 {
-    if (m_nTalentDecDiffEffect != 0)
-        StopEffectEvent(m_nTalentDecDiffEffect);
-    m_nTalentDecDiffEffect = 0;
+    StopKeptEffect(m_nTalentDecDiffEffect);
     SetVisible(m_pTalentDiffHolder, false);
 }
 

@@ -394,6 +394,9 @@ private:
     void ChosenHeroArrive();
     // Both true/false buttons to their points; the end callback once both moves ended.
     void StopMarks(std::set<int>& setMarks);
+    // A single kept effect id: cleared when that effect ends, or stopped and cleared.
+    static void ForgetEffect(int& nKept, int nEnded);
+    void StopKeptEffect(int& nKept);
     void StartQuestionChange(int nAction, bool bEasy);
     void PlayQuestionChangeAction(engine::Widget* pCtrl, int nAction);
     // The answer-area position of a widget's centre.
