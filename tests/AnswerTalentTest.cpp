@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BodyBuilder.h"
 #include "support/FightExchangeFixture.h"
 #include "support/WidgetTouch.h"
 
@@ -21,6 +22,7 @@
 #include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "UI/quiz/OtherAnswerUI.h"
+#include "arena/ArenaHelper.h"
 #include "arena/PVPCom.h"
 #include "arena/TrialCom.h"
 #include "battle/BattleHelper.h"
@@ -801,5 +803,64 @@ TEST_F(StandTouchTest, TheExitButtonOffersTheForcedExitWithTheStagesText)
         Scene()->ClickBtnExit(pExit, engine::TOUCH_EVENT_BEGAN);
         EXPECT_EQ(c.nText, Box().GetType());
         Box().CloseMsgYesNoUI();
+    }
+}
+
+TEST_F(AnswerTalentTest, TheResultRequestReportsTheToolsUsed)
+{
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    ASSERT_TRUE(OpenQuestion(pAnswer));
+    using Item = CAnswerTalentItemUI;
+    Bag().AddProps(ITEM_SHOW_RIGHT, 1, EItemSource_Default);
+    Numbers().SetSlot(CDynamicData::SLOT_RUNE, 20);
+    pAnswer->RefreshCurTalentItemUI();
+    Touch(&CAnswerUI::ClickATItemBtn, pAnswer,
+          ToolButton(pAnswer, Item::TAG_SHOW_RIGHT_ITEM_GROUP, Item::TAG_SHOW_RIGHT_ITEM_BTN));
+    pAnswer->RefreshCurTalentItemUI();
+    Touch(&CAnswerUI::ClickATItemDiamonBtn, pAnswer,
+          ToolButton(pAnswer, Item::TAG_REMOVE_WRONG_RUNE_GROUP, Item::TAG_REMOVE_WRONG_RUNE_BTN));
+    CUIManager::m_pInstance->FindUI<CMsgBoxYesNo>(EUIType_MsgBoxYesNo)->ProcConfirm();
+    const int nRight = pAnswer->GetRightAnswerPos();
+    ASSERT_GE(nRight, 0);
+    pAnswer->ChoseTextOrViewAnswer(
+        Main(pAnswer)->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + nRight), nRight, 0);
+    for (int nBead = 1; Flow().GetMobLiveCount() > 0 && nBead < 8; ++nBead)
+    {
+        ASSERT_TRUE(
+            RunUntil([&] { return Flow().GetMobLiveCount() == 0 || pAnswer->IsBeadChoiceOpen(); }, 10.0f));
+        if (Flow().GetMobLiveCount() == 0)
+            break;
+        ASSERT_TRUE(WaitForChoice(pAnswer));
+        ASSERT_TRUE(AnswerBead(pAnswer, nBead % CAnswerUI::BEAD_COUNT, true));
+    }
+    const std::vector<unsigned char> body = RunUntilRequest(59, 20.0f);
+    ASSERT_GE(body.size(), 20u);
+    // Slots 36 to 40: the show-right item and its count, no remove-two item, 5 rune.
+    testsupport::Body expected;
+    expected.Ints({ITEM_SHOW_RIGHT, 1, 0, 0, 5});
+    const testsupport::Body::Bytes tail(body.end() - 20, body.end());
+    EXPECT_EQ(static_cast<testsupport::Body::Bytes>(expected), tail);
+}
+
+TEST_F(StandTouchTest, AnArenaTapResetsThePassedMarksUnlessTheHeroIsStunned)
+{
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+    CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE)->SetSceneType(5);
+    CArenaHelper* pArena = CPlayer::m_pInstance->GetArenaHelper();
+    for (bool bStunned : {true, false})
+    {
+        SCOPED_TRACE(bStunned);
+        pArena->GetNewPassedMark().insert(3);
+        if (bStunned)
+            Fight().GetCardData(1)->AddCardBuffer(STUN_BUFF);
+        else
+            Fight().GetCardData(1)->DelCardBuffer(STUN_BUFF);
+        FillAnger(1);
+        WaitTapInterval();
+        Tap(1);
+        Box().CloseMsgYesNoUI();
+        EXPECT_EQ(bStunned, !pArena->GetNewPassedMark().empty());
     }
 }
