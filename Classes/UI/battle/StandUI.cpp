@@ -2248,7 +2248,7 @@ void CStandUI::ClickStandPanel(engine::Ref* pSender, engine::TouchEventType eTyp
     CTimeMgr* pClock = Logic()->GetTimeMgr();
     const unsigned uNow = pClock != nullptr ? pClock->GetCurTime() : 0;
     const float fInterval = Config() != nullptr ? Config()->GetFloat(EConfig_AngerTapInterval) : 0.0f;
-    if (uNow - s_uLastActiveSkillTouch <= static_cast<unsigned>(fInterval * 1000.0f))
+    if (uNow - s_uLastActiveSkillTouch <= static_cast<unsigned>(std::max(fInterval, 0.0f) * 1000.0f))
         return;
     s_uLastActiveSkillTouch = uNow;
     if (pFlow->GetCanUseActiveSkill())
