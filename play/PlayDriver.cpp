@@ -23,7 +23,11 @@
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
+#include "game/Player.h"
 #include "game/Roots.h"
+#include "player/CardData.h"
 #include "tables/Question.h"
 
 namespace play
@@ -107,6 +111,20 @@ bool SdkLoginPending()
 {
     engine::DesktopGameSdk* pSdk = DesktopSdk();
     return pSdk != nullptr && pSdk->getLoginAskCount() > pSdk->getLoginAnswerCount();
+}
+
+// A live hero of the fight answers to the bead's element.
+bool BeadMovesAHero(int nProp)
+{
+    CBattleHelper* pFight = ThePlayer() != nullptr ? ThePlayer()->GetBattleHelper() : nullptr;
+    for (int nSlot = 1; pFight != nullptr && nSlot <= CBattleHelper::MAX_HERO_SLOT; ++nSlot)
+    {
+        const CCardData* pCard = pFight->GetCardData(nSlot);
+        if (pCard != nullptr && !pCard->IsDead() &&
+            CBattleMgr::PropContain(nProp, pCard->GetCardMainProperty()))
+            return true;
+    }
+    return false;
 }
 
 bool SdkLoginAnswered()
@@ -358,15 +376,21 @@ bool CPlayDriver::PlayExchange()
             m_nGap = m_options.nTouchGapFrames;
         return false;
     }
+    // Only the heroes of the chosen bead's element strike: a bead one of them answers to is
+    // taken first, any other only when none is offered.
+    int nChoice = -1;
     for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
     {
         engine::Widget* pBead = Path(pMain, {CAnswerUI::TAG_BEAD_FIRST + i});
-        if (pBead != nullptr && pBead->isTouchEnabled() && Touch(pBead))
-        {
-            m_nGap = m_options.nTouchGapFrames;
+        if (pBead == nullptr || !pBead->isTouchEnabled() || !Shown(pBead))
+            continue;
+        if (nChoice < 0 || BeadMovesAHero(pAnswer->GetBeadProp(i)))
+            nChoice = i;
+        if (BeadMovesAHero(pAnswer->GetBeadProp(i)))
             break;
-        }
     }
+    if (nChoice >= 0 && Touch(Path(pMain, {CAnswerUI::TAG_BEAD_FIRST + nChoice})))
+        m_nGap = m_options.nTouchGapFrames;
     return false;
 }
 
