@@ -290,9 +290,9 @@ bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned 
         pPvp->SetOtherFight(nFight);
         pPvp->SetOtherName(strName);
     }
-    if (!pPvp->HasChallengeObj())
-        return false;
-    ShowPanelDirect(EUIType_PVPFightConfirUI);
+    // With no card left to fight nothing opens.
+    if (pPvp->HasChallengeObj())
+        ShowPanelDirect(EUIType_PVPFightConfirUI);
     return true;
 }
 
