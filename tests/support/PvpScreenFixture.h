@@ -3,10 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/ScrollView.h"
-
 #include "support/ArenaScreenFixture.h"
 #include "support/TableRecords.h"
+#include "support/WidgetTouch.h"
 
 #include "UI/arena/PVPInfoUI.h"
 #include "UI/arena/PVPRewardListUI.h"
@@ -87,18 +86,7 @@ protected:
     }
     static engine::Widget* FindTag(engine::Widget* pParent, int nTag)
     {
-        if (pParent == nullptr)
-            return nullptr;
-        if (engine::Widget* pChild = pParent->getWidgetChildByTag(nTag))
-            return pChild;
-        for (engine::Node* pNode : pParent->getChildren())
-            if (engine::Widget* pFound = FindTag(dynamic_cast<engine::Widget*>(pNode), nTag))
-                return pFound;
-        if (auto* pScroll = dynamic_cast<engine::ScrollView*>(pParent))
-            for (engine::Node* pNode : pScroll->getInnerContainer()->getChildren())
-                if (engine::Widget* pFound = FindTag(dynamic_cast<engine::Widget*>(pNode), nTag))
-                    return pFound;
-        return nullptr;
+        return testsupport::FindWidget(pParent, nTag);
     }
     // The card heads (card icon roots) among the children of the widget that are visible.
     static int VisibleHeads(const engine::Node* pParent)
