@@ -420,4 +420,24 @@ CStandUI* FightRoundTest::Stand()
                                               : nullptr;
 }
 
+CLoopbackGameServer::Bytes FightRoundTest::RunUntilRequest(unsigned nMsgId, float fSeconds)
+{
+    CLoopbackGameServer::Bytes body;
+    auto received = [&]
+    {
+        for (const CLoopbackGameServer::SFrame& frame : m_server.GetFrames())
+            if (frame.nMsgId == nMsgId)
+            {
+                body = frame.body;
+                return true;
+            }
+        return false;
+    };
+    if (RunUntil(received, fSeconds))
+        return body;
+    for (int nTry = 0; nTry < 300 && !received(); ++nTry)
+        m_server.WaitForFrames(m_server.GetFrameCount() + 1, 10);
+    return body;
+}
+
 } // namespace testsupport
