@@ -26,17 +26,13 @@ using testsupport::AddTableRecord;
 
 const unsigned short REPLIES[] = {30207, 30208, 30209, 30210, 30211, 30212,
                                   30213, 30214, 30215, 30216, 30217, 30219};
-const size_t REPLY_COUNT = sizeof(REPLIES) / sizeof(REPLIES[0]);
 const int LINE_UPS[] = {CBattleQueueHelper::PVP_DEFENCE_INDEX, CBattleQueueHelper::PVP_CHALLENGE_INDEX};
 
 void SetUp()
 {
     MakeReplyRoots();
     CObjectPoolMgr::m_pInstance = new CObjectPoolMgr();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CPvpHandle pvp;
-    pvp.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    pvp.RegistAllSysTemHandle();
+    RegisterReplies<CPvpHandle>();
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
@@ -99,11 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = REPLIES[pData[0] % REPLY_COUNT];
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, REPLIES, Snapshot);
     return 0;
 }

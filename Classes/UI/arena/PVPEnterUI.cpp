@@ -72,9 +72,9 @@ void CPVPEnterUI::_ShowOpenLevel(FunctionType eFunction, engine::Text* pText)
         return;
     pText->setVisible(false);
     const CFuncOpenParam* pRow = FindRecord<CFuncOpenParam>(TABLE_FUNC_OPEN, eFunction);
-    if (pRow == nullptr || PlayerLevel() >= pRow->GetOpenLevel() || Tables() == nullptr)
+    if (pRow == nullptr || PlayerLevel() >= pRow->GetOpenLevel())
         return;
-    pText->setString(CTextFormat::Format(Tables()->GetConfigText(TEXT_OPEN_LEVEL), {pRow->GetOpenLevel()}));
+    pText->setString(CTextFormat::Format(UIText(TEXT_OPEN_LEVEL), {pRow->GetOpenLevel()}));
     pText->setVisible(true);
 }
 

@@ -37,10 +37,6 @@ const uint64_t SECONDS_PER_HOUR = 3600;
 const uint64_t SECONDS_PER_MINUTE = 60;
 const int MODE_REPORTS = 1;
 
-std::string Text(int nId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
-}
 } // namespace
 
 engine::Layout* CPVPInfoUI::m_pTemplate = nullptr;
@@ -121,12 +117,12 @@ void CPVPInfoUI::SetName(const std::string& strName)
 std::string CPVPInfoUI::AgeText(uint64_t uSeconds)
 {
     if (uSeconds / SECONDS_PER_DAY >= 1)
-        return CTextFormat::Format(Text(TEXT_DAYS),
+        return CTextFormat::Format(UIText(TEXT_DAYS),
                                    {ClampToInt(static_cast<long long>(uSeconds / SECONDS_PER_DAY))});
     if (uSeconds / SECONDS_PER_HOUR >= 1)
-        return CTextFormat::Format(Text(TEXT_HOURS), {static_cast<int>(uSeconds / SECONDS_PER_HOUR)});
+        return CTextFormat::Format(UIText(TEXT_HOURS), {static_cast<int>(uSeconds / SECONDS_PER_HOUR)});
     const uint64_t uMinutes = uSeconds / SECONDS_PER_MINUTE;
-    return CTextFormat::Format(Text(TEXT_MINUTES), {static_cast<int>(uMinutes >= 1 ? uMinutes : 1)});
+    return CTextFormat::Format(UIText(TEXT_MINUTES), {static_cast<int>(uMinutes >= 1 ? uMinutes : 1)});
 }
 
 void CPVPInfoUI::SetTime(uint64_t uTime)

@@ -68,8 +68,7 @@ void CPVPRewardListUI::ResetUI()
 
 void CPVPRewardListUI::SetRank(int nRank)
 {
-    if (Tables() != nullptr)
-        CUIToolHelper::SetCtrlText(m_pRank, CTextFormat::Format(Tables()->GetConfigText(TEXT_RANK), {nRank}));
+    CUIToolHelper::SetCtrlText(m_pRank, CTextFormat::Format(UIText(TEXT_RANK), {nRank}));
 }
 
 void CPVPRewardListUI::SetRune(int nAmount)

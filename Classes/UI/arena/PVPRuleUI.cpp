@@ -131,12 +131,9 @@ void CPVPRuleUI::SetRank(int nMyRank)
 {
     const int nRank = ClampToInt(static_cast<long long>(nMyRank) + 1);
     if (const CRankRewardData* pRange = FindReward(nRank, 0))
-    {
-        if (Tables() != nullptr)
-            CUIToolHelper::SetCtrlText(m_pCurRank, CTextFormat::Format(Tables()->GetConfigText(TEXT_CUR_RANK),
-                                                                       {nRank, TruncToInt(pRange->GetTop()),
-                                                                        TruncToInt(pRange->GetBehind())}));
-    }
+        CUIToolHelper::SetCtrlText(
+            m_pCurRank, CTextFormat::Format(UIText(TEXT_CUR_RANK), {nRank, TruncToInt(pRange->GetTop()),
+                                                                    TruncToInt(pRange->GetBehind())}));
     if (const CRankRewardData* pReward = FindReward(nRank, 1))
         SetRankReward(*pReward);
 }
