@@ -61,7 +61,6 @@ const int CARD_COUNT = 5;
 const int RATE_CLASSES = 8;
 const unsigned short RESULT_BYTES = 20;
 const unsigned short SKIPPED_BLOCK_BYTES = 24;
-const unsigned short DEFENCE_CARD_BYTES = 12;
 const long long SECONDS_PER_MINUTE = 60;
 
 const char* const SOURCE_FILE = "jni/../../Classes/PvpHandle";
