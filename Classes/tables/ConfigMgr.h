@@ -34,6 +34,7 @@ enum EConfigType : int
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
+    EConfig_SceneMoveTime = 23,   // float: seconds the fight background moves and zooms between views
     EConfig_LogoSeconds = 26,     // wall-clock seconds the logo stays
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
     EConfig_IconGold = 37,        // currency icons
@@ -45,6 +46,7 @@ enum EConfigType : int
     EConfig_DrawFreeHours = 46,      // hours between free rune draws
     EConfig_DrawCardBack = 47,       // string: the frame on the back of the flipping card
     EConfig_DrawFriendTenPrice = 48, // gold of ten friend draws
+    EConfig_SceneDarkFactor = 49,    // float: how far the fight background's shade darkens it
     EConfig_DropMoveTime = 50,
     EConfig_NoticeNextFactor = 51, // float: share of a notice line's move before the next may start
     EConfig_BlinkTime = 52,
@@ -132,8 +134,19 @@ enum EConfigType : int
     EConfig_MailPlayerIcon = 212,  // the icon of a player's mail
     EConfig_StreakWordStep = 220,  // delay step of the streak words
     EConfig_IconPlazaCoin = 221,
-    EConfig_ChatWorldInterval = 225,  // seconds between two world chat messages
-    EConfig_HurtShowTime = 222,       // seconds the hurt total stays
+    EConfig_ChatWorldInterval = 225, // seconds between two world chat messages
+    EConfig_HurtShowTime = 222,      // seconds the hurt total stays
+    // The fight result screen's timing, floats in seconds: the wait before the count-ups, the
+    // gold and experience count-up, the bar's count-up, the wait before the card rows, a row's
+    // fade-in, between two rows, the wait before the rewards, between two reward holders.
+    EConfig_FightOverStepWait = 226,
+    EConfig_FightOverCountTime = 227,
+    EConfig_FightOverBarTime = 228,
+    EConfig_FightOverRowWait = 229,
+    EConfig_FightOverRowFade = 230,
+    EConfig_FightOverRowStagger = 231,
+    EConfig_FightOverRewardWait = 232,
+    EConfig_FightOverRewardStagger = 233,
     EConfig_PvpDailyChallenges = 301, // PvP challenges of a day
     EConfig_PvpCoolDown = 302,        // minutes between two PvP challenges
     EConfig_PvpBuyPrice = 303,        // rune price of one bought PvP challenge
