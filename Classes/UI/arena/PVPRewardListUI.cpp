@@ -94,7 +94,11 @@ void CPVPRewardListUI::SetItemCount(bool bShown)
 
 void CPVPRewardListUI::SetRewardIcon(int nIndex, const std::string& strPicture)
 {
-    engine::Widget* pIcon = nIndex >= 0 && nIndex < ICON_COUNT ? m_pIcon[nIndex] : nullptr;
+    ShowIcon(nIndex >= 0 && nIndex < ICON_COUNT ? m_pIcon[nIndex] : nullptr, strPicture);
+}
+
+void CPVPRewardListUI::ShowIcon(engine::Widget* pIcon, const std::string& strPicture)
+{
     if (pIcon == nullptr)
         return;
     pIcon->setVisible(true);

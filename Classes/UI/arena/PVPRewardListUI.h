@@ -31,6 +31,9 @@ public:
     // Icon 0 to 3 shown with the picture.
     void SetRewardIcon(int nIndex, const std::string& strPicture);
 
+    // A reward icon shown with the picture; nothing for no icon.
+    static void ShowIcon(engine::Widget* pIcon, const std::string& strPicture);
+
     // Tests drop the shared template between runs; the game keeps it.
     static void ReleaseTemplate();
 

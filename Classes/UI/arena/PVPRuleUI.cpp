@@ -150,12 +150,7 @@ void CPVPRuleUI::SetRankReward(const CRankRewardData& reward)
 
 void CPVPRuleUI::SetRewardIcon(int nIndex, const std::string& strPicture)
 {
-    engine::Widget* pIcon = nIndex >= 0 && nIndex < ICON_COUNT ? m_pIcon[nIndex] : nullptr;
-    if (pIcon == nullptr)
-        return;
-    pIcon->setVisible(true);
-    if (Screens() != nullptr)
-        Screens()->LoadCtrlTexture(pIcon, strPicture);
+    CPVPRewardListUI::ShowIcon(nIndex >= 0 && nIndex < ICON_COUNT ? m_pIcon[nIndex] : nullptr, strPicture);
 }
 
 void CPVPRuleUI::OnClickClose(engine::Ref*, engine::TouchEventType eType)
