@@ -15,8 +15,8 @@
 #include "engine/EngineLog.h"
 
 #include "support/BattleFixture.h"
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"

@@ -53,6 +53,8 @@ enum EConfigType : int
     EConfig_HeroAttackDelayStep = 53,
     EConfig_StarPictureFirst = 54, // star pictures: one star, up to six stars at 59
     EConfig_SignInPatchPrice = 60, // price of a late sign-in
+    EConfig_MobFallOffset = 61,    // float: height above its place a monster falls in from
+    EConfig_MobFallTime = 62,      // float: seconds of a monster's fall
     EConfig_SceneShadeFadeTime = 64,
     EConfig_DrawFlightTime = 67,  // float: seconds of a drawn icon's flight
     EConfig_DrawPause = 68,       // float: seconds before the next drawn item's flight
