@@ -7,10 +7,10 @@
 
 #include "engine/Text.h"
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/ConsoleCapture.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
 #include "support/PvpScreenFixture.h"
 
 #include "UI/arena/PVPOverUI.h"
