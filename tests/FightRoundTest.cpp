@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/BodyBuilder.h"
+#include "support/FightExchangeFixture.h"
 #include "support/FightRoundFixture.h"
 
 #include "engine/Layout.h"
@@ -273,28 +274,7 @@ TEST_F(FightRoundTest, TheFightStartRollsTheBeadClassesAndAnExchangeReRollsTheUs
 // the heroes come in, the beads move in, the fight-begin effect opens the choice, a bead's
 // question shows at once and its options after the configured pause, a right touch within
 // the perfect window is perfect and fought once; a wrong answer and a time-out follow.
-namespace
-{
-
-// The default fight played through the answer screen: every bead holds all three elements,
-// the four question classes hold one text question each (right option value 2), beads and
-// options move in within a tenth of a second.
-class FightExchangeTest : public FightRoundTest
-{
-protected:
-    CAnswerUI* EnterAndHandOver()
-    {
-        DeliverBattleParam();
-        CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI);
-        if (pAnswer == nullptr)
-            return nullptr;
-        CUIManager::m_pInstance->ShowPanelDirect(EUIType_AnswerUI);
-        pAnswer->AppearBossEffectCallBack(0);
-        return pAnswer;
-    }
-};
-
-} // namespace
+using testsupport::FightExchangeTest;
 
 TEST_F(FightExchangeTest, ExchangesDrivenByTouchesAnswerRightWrongAndTimeOut)
 {

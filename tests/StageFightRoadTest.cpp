@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
 #include "support/ScriptHooks.h"
 #include "support/TempDir.h"
