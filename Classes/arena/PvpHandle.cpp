@@ -117,12 +117,6 @@ T* FindScreen(EUIType eType)
     return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
 }
 
-int ConfigInt(EConfigType eRow)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eRow)
-                                                                    : 0;
-}
-
 CPVPCom* Pvp()
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetPVPCom() : nullptr;

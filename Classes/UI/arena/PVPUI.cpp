@@ -67,12 +67,6 @@ CPVPCom* Pvp()
     return ThePlayer() != nullptr ? ThePlayer()->GetPVPCom() : nullptr;
 }
 
-int ConfigInt(EConfigType eRow)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eRow)
-                                                                    : 0;
-}
-
 uint64_t Now()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;
