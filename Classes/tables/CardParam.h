@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedText.h"
 #include "tables/TableBaseInfo.h"
 
 // What a card needs to evolve to one star.
@@ -103,14 +104,14 @@ public:
     int GetSkillRound2() const { return m_nSkillRound2; }
     void SetFirstStar(int n) { m_nFirstStar = n; }
     int GetFirstStar() const { return m_nFirstStar; }
-    void SetImage1(const std::string& str) { m_strImage1 = str; }
-    const std::string& GetImage1() const { return m_strImage1; }
-    void SetImage2(const std::string& str) { m_strImage2 = str; }
-    const std::string& GetImage2() const { return m_strImage2; }
-    void SetArmatureFile(const std::string& str) { m_strArmatureFile = str; }
-    const std::string& GetArmatureFile() const { return m_strArmatureFile; }
-    void SetArmatureAction(const std::string& str) { m_strArmatureAction = str; }
-    const std::string& GetArmatureAction() const { return m_strArmatureAction; }
+    void SetImage1(const std::string& str) { m_textImage1.Set(str); }
+    const std::string& GetImage1() const { return m_textImage1.Get(); }
+    void SetImage2(const std::string& str) { m_textImage2.Set(str); }
+    const std::string& GetImage2() const { return m_textImage2.Get(); }
+    void SetArmatureFile(const std::string& str) { m_textArmatureFile.Set(str); }
+    const std::string& GetArmatureFile() const { return m_textArmatureFile.Get(); }
+    void SetArmatureAction(const std::string& str) { m_textArmatureAction.Set(str); }
+    const std::string& GetArmatureAction() const { return m_textArmatureAction.Get(); }
     void SetArmatureOffset(int n) { m_nArmatureOffset = n; }
     int GetArmatureOffset() const { return m_nArmatureOffset; }
     void SetType(float f) { m_fType = f; }
@@ -161,10 +162,10 @@ private:
     int m_nSkillCd2 = 1;
     int m_nSkillRound2 = 1;
     int m_nFirstStar = 0;
-    std::string m_strImage1;
-    std::string m_strImage2;
-    std::string m_strArmatureFile;
-    std::string m_strArmatureAction;
+    CSharedText m_textImage1;
+    CSharedText m_textImage2;
+    CSharedText m_textArmatureFile;
+    CSharedText m_textArmatureAction;
     float m_fArmatureScale = 1.0f;
     int m_nArmatureOffset = 0;
     float m_fType = 0.0f;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedText.h"
 #include "tables/TableBaseInfo.h"
 
 // One piece of equipment of equip.tab.
@@ -42,8 +43,8 @@ public:
     int GetSourceId() const { return m_nSourceId; }
     void SetNeedLevel(int n) { m_nNeedLevel = n; }
     int GetNeedLevel() const { return m_nNeedLevel; }
-    void SetIcon(const std::string& str) { m_strIcon = str; }
-    const std::string& GetIcon() const { return m_strIcon; }
+    void SetIcon(const std::string& str) { m_textIcon.Set(str); }
+    const std::string& GetIcon() const { return m_textIcon.Get(); }
     void SetDesc(const std::string& str) { m_strDesc = str; }
     const std::string& GetDesc() const { return m_strDesc; }
     void SetSellPrice(int n) { m_nSellPrice = n; }
@@ -69,7 +70,7 @@ private:
     int m_nSourceId = -1;
     int m_nNeedLevel = 0;
     float m_fProp[PROP_COUNT];
-    std::string m_strIcon;
+    CSharedText m_textIcon;
     std::string m_strDesc;
     int m_nSellPrice = 0;
     int m_nNextId = 0;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "tables/SharedText.h"
 #include "tables/TableBaseInfo.h"
 
 // The item table's "type" column. 4 never occurs in the table: as a bag tab it stands for
@@ -34,8 +35,8 @@ public:
 
     void SetType(int n) { m_nType = n; }
     int GetType() const { return m_nType; }
-    void SetIcon(const std::string& str) { m_strIcon = str; }
-    const std::string& GetIcon() const { return m_strIcon; }
+    void SetIcon(const std::string& str) { m_textIcon.Set(str); }
+    const std::string& GetIcon() const { return m_textIcon.Get(); }
     void SetName(const std::string& str) { m_strName = str; }
     const std::string& GetName() const { return m_strName; }
     void SetDesc(const std::string& str) { m_strDesc = str; }
@@ -63,7 +64,7 @@ public:
 
 private:
     int m_nType = 0;
-    std::string m_strIcon;
+    CSharedText m_textIcon;
     std::string m_strName;
     std::string m_strDesc;
     int m_nSellPrice = 0;
