@@ -19,6 +19,8 @@ public:
     int GetSize() const { return m_nCount; }
     // Option i from 1; the empty string outside 1 to the size.
     std::string GetAnswerTextData(int i) const;
+    // Gives back the room kept for options to come once every option is set.
+    void ShrinkToFit() { m_strTexts.shrink_to_fit(); }
 
 private:
     int m_nCount = 0;

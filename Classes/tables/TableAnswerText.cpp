@@ -31,6 +31,7 @@ CTableBaseInfo* CTableAnswerText::ReadOptions(const CTableBaseLoader& loader, co
     pInfo->SetId(loader.GetInt("id"));
     for (const std::string& strColumn : OptionColumns(strPrefix))
         pInfo->SetAnswerTextData(loader.GetString(strColumn));
+    pInfo->ShrinkToFit();
     return pInfo;
 }
 
