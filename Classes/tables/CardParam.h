@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tables/FlatIdMap.h"
 #include "tables/SharedText.h"
 #include "tables/TableBaseInfo.h"
 
@@ -154,8 +154,8 @@ private:
     int m_nAttr = 0;
     int m_nCost = 0;
     float m_fProp[PROP_COUNT];
-    std::map<int, float> m_mapHpGrow;
-    std::map<int, float> m_mapAtkGrow;
+    CFlatIdMap<float> m_mapHpGrow;
+    CFlatIdMap<float> m_mapAtkGrow;
     int m_nSource = 0;
     int m_nSkillCd = 1;
     int m_nSkillRound = 1;
@@ -180,7 +180,7 @@ private:
     std::vector<int> m_vMergeNeed;
     std::string m_strExplain;
     float m_fMonsterScale = 1.0f;
-    std::map<int, SCardEvolutionNeed> m_mapEvolutionNeed;
+    CFlatIdMap<SCardEvolutionNeed> m_mapEvolutionNeed;
     int m_nAdvanceEquip[ADVANCE_EQUIP_COUNT];
     std::vector<int> m_vAnswerTalent;
     int m_nPerfectSkillEffect = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedIdSet.h"
 #include "tables/SharedText.h"
 #include "tables/TableBaseInfo.h"
 
@@ -25,7 +26,7 @@ public:
 
     // "|"-separated stage ids where the piece drops; repeats collapse.
     void SetItemSource(const std::string& strText);
-    const std::set<int>& GetItemSource() const { return m_setOrigin; }
+    const std::set<int>& GetItemSource() const { return m_setOrigin.Get(); }
 
     // Composition materials, one (item id, count) pair per material.
     void PushStuff(int nItemId, int nCount);
@@ -78,7 +79,7 @@ private:
     int m_nGrowthId = 0;
     std::string m_strName;
     int m_nNeedMoney = 0;
-    std::set<int> m_setOrigin;
+    CSharedIdSet m_setOrigin;
     int m_nQuality = 0;
     std::vector<int> m_vStuffId;
     std::vector<int> m_vStuffCount;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "tables/SharedIdSet.h"
 #include "tables/SharedText.h"
 #include "tables/TableBaseInfo.h"
 
@@ -23,7 +24,7 @@ class CItemParam : public CTableBaseInfo
 public:
     // "|"-separated stage ids where the item drops; repeats collapse.
     void SetItemSource(const std::string& strText);
-    const std::set<int>& GetItemSource() const { return m_setOrigin; }
+    const std::set<int>& GetItemSource() const { return m_setOrigin.Get(); }
 
     void SetStuff(int nItemId, int nCount)
     {
@@ -59,8 +60,8 @@ public:
     int GetNextId() const { return m_nNextId; }
     void SetAutoSell(int n) { m_nAutoSell = n; }
     int GetAutoSell() const { return m_nAutoSell; }
-    void SetOriginText(const std::string& str) { m_strOriginText = str; }
-    const std::string& GetOriginText() const { return m_strOriginText; }
+    void SetOriginText(const std::string& str) { m_textOriginText.Set(str); }
+    const std::string& GetOriginText() const { return m_textOriginText.Get(); }
 
 private:
     int m_nType = 0;
@@ -68,7 +69,7 @@ private:
     std::string m_strName;
     std::string m_strDesc;
     int m_nSellPrice = 0;
-    std::set<int> m_setOrigin;
+    CSharedIdSet m_setOrigin;
     int m_nQuality = 0;
     int m_nAttr = 0;
     int m_nStuffId = 0;
@@ -79,5 +80,5 @@ private:
     int m_nAnswerToolKind = 0;
     int m_nNextId = 0;
     int m_nAutoSell = 0;
-    std::string m_strOriginText = " ";
+    CSharedText m_textOriginText{" "};
 };

@@ -9,6 +9,9 @@
 class CSharedText
 {
 public:
+    CSharedText() = default;
+    explicit CSharedText(const std::string& strText) { Set(strText); }
+
     const std::string& Get() const { return *m_pText; }
     void Set(const std::string& strText);
 
