@@ -7,8 +7,7 @@
 #include "tables/AnswerTextData.h"
 #include "tables/FlatIdMap.h"
 #include "tables/SceneStandData.h"
-#include "tables/SharedIdSet.h"
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 
 // Options of every length come back as they were set, in order, whatever their size
 // takes to write down.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/FlatIdMap.h"
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // What a card needs to evolve to one star.

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/SharedIdSet.h"
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // One piece of equipment of equip.tab.

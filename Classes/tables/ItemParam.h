@@ -3,8 +3,7 @@
 #include <set>
 #include <string>
 
-#include "tables/SharedIdSet.h"
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // The item table's "type" column. 4 never occurs in the table: as a bag tab it stands for

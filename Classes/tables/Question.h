@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // The kind of a question's option set.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // The staging of one skill element: its action, hit effect, sound, hit sections and shake.

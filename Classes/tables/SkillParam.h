@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/SharedText.h"
+#include "tables/SharedValue.h"
 #include "tables/SkillFuncParam.h"
 #include "tables/TableBaseInfo.h"
 
