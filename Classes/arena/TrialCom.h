@@ -37,6 +37,16 @@ public:
     // The saved states of the player's cards, by card id.
     const std::map<int, STrialCardInfo>& GetMyCardInfos() const { return m_mapMyCards; }
 
+    // The current check point's correct rate in percent for question class 1 to 8; 0 for
+    // another class.
+    int GetCheckPointCorrectRateByType(int nClass) const
+    {
+        return nClass >= 1 && nClass <= CHECK_POINT_RATE_COUNT ? m_CheckPointCorrectRate[nClass - 1] : 0;
+    }
+    static const int CHECK_POINT_RATE_COUNT = 8;
+    // The check point's correct rates of question classes 1 to 8.
+    int m_CheckPointCorrectRate[CHECK_POINT_RATE_COUNT] = {};
+
 private:
     static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);
 
