@@ -38,6 +38,7 @@
 #include "quiz/ATSkillUseHelper.h"
 #include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
+#include "tables/ConfigMgr.h"
 #include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
 #include "tables/ItemParam.h"
