@@ -102,6 +102,14 @@ std::string ClassName(const CUIBase* pScreen)
     return nStatus == 0 && pName ? pName.get() : typeid(*pScreen).name();
 }
 
+// A screen counts from the frame it is shown, before its scene has entered (the logo may go in
+// its second frame).
+bool ScreenShownNow(EUIType eType)
+{
+    CUIBase* pScreen = UI() != nullptr ? UI()->GetUI(eType) : nullptr;
+    return pScreen != nullptr && pScreen->GetVisible() && Shown(pScreen);
+}
+
 engine::DesktopGameSdk* DesktopSdk()
 {
     return dynamic_cast<engine::DesktopGameSdk*>(engine::IGameSdk::getInstance());
@@ -177,10 +185,7 @@ std::string CPlayDriver::GetWaitingFor() const
 
 bool CPlayDriver::ScreenShown(EUIType eType) const
 {
-    CUIBase* pScreen = UI() != nullptr ? UI()->GetUI(eType) : nullptr;
-    // A screen counts from the frame it is shown, before its scene has entered (the logo may
-    // go in its second frame).
-    return pScreen != nullptr && pScreen->GetVisible() && Shown(pScreen);
+    return ScreenShownNow(eType);
 }
 
 void CPlayDriver::Pace()
@@ -210,6 +215,11 @@ void CPlayDriver::BeforeFrame()
     if (IsFinished() || UI() == nullptr)
         return;
     const SStep& step = m_vSteps[m_nStep];
+    if (m_bReached && step.passed && step.passed())
+    {
+        Advance();
+        return;
+    }
     if (!ScreenShown(step.eScreen))
     {
         m_nVisibleFrames = 0;
@@ -231,6 +241,11 @@ void CPlayDriver::BeforeFrame()
     }
     if (step.act && !step.act(*this))
         return;
+    Advance();
+}
+
+void CPlayDriver::Advance()
+{
     ++m_nStep;
     m_bReached = false;
     m_nVisibleFrames = 0;
@@ -319,7 +334,9 @@ void CPlayDriver::BuildRoad()
         {EUIType_FriendFightAffirmUI, "CFriendFightAffirmUI", nullptr,
          touchOn(EUIType_FriendFightAffirmUI, {TAG_AFFIRM_BEGIN})},
         {EUIType_StandUI, "CStandUI", nullptr, nullptr},
-        {EUIType_AnswerUI, "CAnswerUI", nullptr, [](CPlayDriver& driver) { return driver.PlayExchange(); }},
+        // The answer screen may be gone before the result shows.
+        {EUIType_AnswerUI, "CAnswerUI", nullptr, [](CPlayDriver& driver) { return driver.PlayExchange(); },
+         true, [] { return ScreenShownNow(EUIType_FightOverUI); }},
         // The result screen is left by its go-on button once its sequence offers it; back on
         // the stage list, the road ends.
         {EUIType_FightOverUI, "CFightOverUI", nullptr,
