@@ -10,10 +10,7 @@
 #include "player/CardData.h"
 #include "social/FriendHelper.h"
 
-namespace
-{
-// A player's card as a fighter of the fight cache: its level, stars and filled equipment.
-MobParam MakeFighter(int nPos, const CCardData& card)
+MobParam CFightStartParam::MakeFighter(int nPos, const CCardData& card)
 {
     MobParam fighter;
     fighter.m_nPos = nPos;
@@ -28,7 +25,6 @@ MobParam MakeFighter(int nPos, const CCardData& card)
     }
     return fighter;
 }
-} // namespace
 
 bool CFightStartParam::PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
 {
@@ -142,7 +138,7 @@ void CFightStartParam::ApplyCards(CPlayer& player, CFriendHelper& friends) const
         if (pCard == nullptr)
             continue;
         pQueue->SetBattleCardParam(card.second, pCard);
-        pCache->AddAttackParam(MakeFighter(card.second, *pCard));
+        pCache->AddAttackParam(CFightStartParam::MakeFighter(card.second, *pCard));
         nLastPos = card.second;
     }
     // The friend helper stands after the last card read, while that is still a position.
@@ -154,7 +150,7 @@ void CFightStartParam::ApplyCards(CPlayer& player, CFriendHelper& friends) const
         {
             pQueue->SetBattleCardParam(nHelperPos, pHelperCard);
             friends.SetInFightBattle(true);
-            pCache->AddAttackParam(MakeFighter(nHelperPos, *pHelperCard));
+            pCache->AddAttackParam(CFightStartParam::MakeFighter(nHelperPos, *pHelperCard));
         }
     }
 }
