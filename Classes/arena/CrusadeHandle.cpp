@@ -114,7 +114,8 @@ struct SLadder
         trial.ResetCheckPointCaptain();
         // Entries past the fifteenth check point are dropped by the index check.
         for (size_t i = 0; i < vCaptains.size(); ++i)
-            trial.SetCheckPointCaptain(static_cast<int>(i), vCaptains[i].nA, vCaptains[i].nB, vCaptains[i].nC);
+            trial.SetCheckPointCaptain(static_cast<int>(i), vCaptains[i].nA, vCaptains[i].nB,
+                                       vCaptains[i].nC);
         trial.SetCheckPoint(nCheckPoint);
         trial.SetNextReward(nNextReward);
         trial.SetResetCount(nResetCount);
@@ -244,8 +245,8 @@ bool CCrusadeHandle::ReceiveCrusadeInit(unsigned short uId, unsigned int, unsign
     return true;
 }
 
-bool CCrusadeHandle::ReceiveCrusadeCheckPointView(unsigned short uId, unsigned int, unsigned int, unsigned int,
-                                                  void* pBody, unsigned short uLength)
+bool CCrusadeHandle::ReceiveCrusadeCheckPointView(unsigned short uId, unsigned int, unsigned int,
+                                                  unsigned int, void* pBody, unsigned short uLength)
 {
     CTrialCom* pTrial = Trial();
     if (!IsReplyBody(uId, REPLY_CRUSADE_VIEW, pBody, uLength) || pTrial == nullptr)
@@ -330,7 +331,8 @@ bool CCrusadeHandle::ReceiveCrusadeCheckPointChallenge(unsigned short uId, unsig
         for (int k = 0; k < CTrialCom::OPPONENT_CARD_COUNT; ++k)
         {
             pTrial->SetCheckPointCard(k, cards[k].nCardId, cards[k].nLevel, cards[k].nStar);
-            pTrial->SetCheckPointCardInfo(k, cards[k].nCardId, states[k].nHp, states[k].nAnger, states[k].nMaxHp);
+            pTrial->SetCheckPointCardInfo(k, cards[k].nCardId, states[k].nHp, states[k].nAnger,
+                                          states[k].nMaxHp);
         }
         pTrial->SetOpponentLevel(nLevel);
         pTrial->SetOpponentName(strName);
@@ -358,7 +360,8 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeConfirm(unsigned short uId, unsigned
     if (!pack.IsOk())
         return Refuse(__func__, ShortText(pack) + " or a text exceeds its field");
     if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, CTrialCom::GetFubenId()) == nullptr)
-        return Refuse(__func__, "stage " + std::to_string(CTrialCom::GetFubenId()) + " is not in the stage table");
+        return Refuse(__func__,
+                      "stage " + std::to_string(CTrialCom::GetFubenId()) + " is not in the stage table");
     StartCrusadeFight(*pPlayer, *pQueues);
     return true;
 }
@@ -447,8 +450,8 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
         const CCardParam* pCard = nCardId > 0 ? FindRecord<CCardParam>(TABLE_CARD, nCardId) : nullptr;
         if (pCard != nullptr)
         {
-            const CCardData* pAdded = pPlayer->GetCardContainer()->AddCard(nCardId, 1, pCard->GetFirstStar(), false,
-                                                                           EAddCardSource_Default);
+            const CCardData* pAdded = pPlayer->GetCardContainer()->AddCard(nCardId, 1, pCard->GetFirstStar(),
+                                                                           false, EAddCardSource_Default);
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(nCardId);
             param.SetBool(pAdded == nullptr);

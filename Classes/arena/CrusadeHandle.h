@@ -15,16 +15,18 @@ public:
                                    unsigned int uWordB, void* pBody, unsigned short uLength);
     static bool ReceiveCrusadeCheckPointView(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                              unsigned int uWordB, void* pBody, unsigned short uLength);
-    static bool ReceiveCrusadeCheckPointChallenge(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
-                                                  unsigned int uWordB, void* pBody, unsigned short uLength);
+    static bool ReceiveCrusadeCheckPointChallenge(unsigned short uId, unsigned int uWord0,
+                                                  unsigned int uWordA, unsigned int uWordB, void* pBody,
+                                                  unsigned short uLength);
     static bool ReceiveCrusadeChallengeConfirm(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                                unsigned int uWordB, void* pBody, unsigned short uLength);
     static bool ReceiveCrusadeChallengeWin(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                            unsigned int uWordB, void* pBody, unsigned short uLength);
     static bool ReceiveCrusadeChallengeFail(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                             unsigned int uWordB, void* pBody, unsigned short uLength);
-    static bool ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
-                                                  unsigned int uWordB, void* pBody, unsigned short uLength);
+    static bool ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsigned int uWord0,
+                                                  unsigned int uWordA, unsigned int uWordB, void* pBody,
+                                                  unsigned short uLength);
     static bool ReceiveCrusadeRestart(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
                                       unsigned int uWordB, void* pBody, unsigned short uLength);
 };

@@ -137,7 +137,8 @@ void CTrialCom::ResetCheckPointCorrectRate()
 bool CTrialCom::IsOwned(int nCardId)
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
-    return nCardId > 0 && pPlayer != nullptr && pPlayer->GetCardContainer()->GetCardDataByItemID(nCardId) != nullptr;
+    return nCardId > 0 && pPlayer != nullptr &&
+           pPlayer->GetCardContainer()->GetCardDataByItemID(nCardId) != nullptr;
 }
 
 void CTrialCom::SetMyCardInfo(int nCardId, int nHp, int nAnger)

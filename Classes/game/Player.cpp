@@ -369,7 +369,9 @@ void CPlayer::StartRound(int nRound)
         const STrialCheckPointCardInfo* pSaved =
             nKind == 8 ? m_TrialCom.GetCheckPointCardInfoByCardItemId(mob.m_nCardId) : nullptr;
         if (pSaved != nullptr)
-            nPercent = pSaved->nMaxHp < 1 ? 0 : static_cast<int>(static_cast<long long>(pSaved->nHp) * 100 / pSaved->nMaxHp);
+            nPercent = pSaved->nMaxHp < 1
+                           ? 0
+                           : static_cast<int>(static_cast<long long>(pSaved->nHp) * 100 / pSaved->nMaxHp);
         pStand->SetBlood(nPercent, nSlot, false);
     }
     if (!bPvp && pStand != nullptr)

@@ -25,10 +25,12 @@ namespace
 const int TAG_MAP_SCROLL = 4;
 const int TAG_CHAPTER_PANEL[CCrusadeUI::CHAPTER_COUNT] = {5, 78, 102};
 const int TAG_CHAPTER_MARK[CCrusadeUI::CHAPTER_COUNT] = {42, 43, 44};
-const int TAG_BOX[CCrusadeUI::POINT_COUNT] = {25, 30, 33, 36, 39, 83, 87, 91, 95, 99, 107, 111, 115, 119, 123};
-const int TAG_POINT[CCrusadeUI::POINT_COUNT] = {18, 28, 31, 34, 37, 80, 84, 88, 92, 96, 104, 108, 112, 116, 120};
-const int TAG_POINT_IMAGE[CCrusadeUI::POINT_COUNT] = {47, 49, 50, 51, 52, 82, 86, 90, 94, 98,
-                                                      106, 110, 114, 118, 122};
+const int TAG_BOX[CCrusadeUI::POINT_COUNT] = {25, 30, 33,  36,  39,  83,  87, 91,
+                                              95, 99, 107, 111, 115, 119, 123};
+const int TAG_POINT[CCrusadeUI::POINT_COUNT] = {18, 28, 31,  34,  37,  80,  84, 88,
+                                                92, 96, 104, 108, 112, 116, 120};
+const int TAG_POINT_IMAGE[CCrusadeUI::POINT_COUNT] = {47, 49, 50,  51,  52,  82,  86, 90,
+                                                      94, 98, 106, 110, 114, 118, 122};
 const int TAG_BEATEN_FIRST = 163;
 // Next-chapter buttons in chapter panels 0 and 1, previous-chapter ones in panels 1 and 2.
 const int TAG_NEXT_CHAPTER[CCrusadeUI::CHAPTER_COUNT - 1] = {45, 101};
@@ -89,7 +91,8 @@ bool CCrusadeUI::DoDataExchange()
         BindCtrl(m_pPointImage[i], m_pPoint[i], TAG_POINT_IMAGE[i]);
         BindCtrl(m_pBeaten[i], m_pPoint[i], TAG_BEATEN_FIRST + i);
         engine::Widget* pImage = m_pPointImage[i];
-        engine::Widget* pParent = pImage != nullptr ? dynamic_cast<engine::Widget*>(pImage->getParent()) : nullptr;
+        engine::Widget* pParent =
+            pImage != nullptr ? dynamic_cast<engine::Widget*>(pImage->getParent()) : nullptr;
         if (m_pCaptain[i] != nullptr || pParent == nullptr)
             continue;
         m_pCaptain[i] = CCardUI::CreateInHolder(pParent, ECardUIType_CardHead);
@@ -159,7 +162,7 @@ int CCrusadeUI::GetRestartLimit()
     if (pPlayer == nullptr || pConfig == nullptr)
         return 0;
     const bool bVip = pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_VIP_LEVEL) >= VIP_RESTART_LEVEL;
-    return pConfig->GetInt(bVip ? EConfig_CrusadeRestartsVip : EConfig_CrusadeRestarts);
+    return pConfig->GetInt(bVip ? EConfig_TrialResetsVip : EConfig_TrialResets);
 }
 
 void CCrusadeUI::RefreshUI()
@@ -259,7 +262,8 @@ void CCrusadeUI::RefreshCheckPoint()
                 continue;
             const engine::Size& size = pImage->getContentSize();
             m_nFightEffect = PlayEffectEvent(new CEffectCombinEvent(
-                EFFECT_FIGHT, pImage, engine::Vec2(size.width * 0.5f, size.height * 0.5f), 0.0f, 0.0f, false));
+                EFFECT_FIGHT, pImage, engine::Vec2(size.width * 0.5f, size.height * 0.5f), 0.0f, 0.0f,
+                false));
         }
         else
             CUIToolHelper::ShowCtrl(m_pBeaten[i], true);

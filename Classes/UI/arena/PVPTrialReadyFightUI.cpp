@@ -190,7 +190,8 @@ void CPVPTrialReadyFightUI::OnShowPanel()
 
     CUIToolHelper::SetCtrlText(m_pOwnName, pPlayer->GetRoleName());
     if (const CBattleQueueHelper* pQueues = Queues())
-        CUIToolHelper::SetCtrlText(m_pOwnStrength, std::to_string(pQueues->GetQueueCombatValueById(CRUSADE_QUEUE)));
+        CUIToolHelper::SetCtrlText(m_pOwnStrength,
+                                   std::to_string(pQueues->GetQueueCombatValueById(CRUSADE_QUEUE)));
     CUIToolHelper::SetCtrlText(m_pOwnLevel, std::to_string(pPlayer->GetDynamicData()->GetCurLevel()));
     CUIToolHelper::ShowCtrl(m_pOwnLevel, true);
     ShowOwnCards();
@@ -304,8 +305,8 @@ void CPVPTrialReadyFightUI::OnConfirm(engine::Ref*, engine::TouchEventType eType
         return;
     for (int i = 0; i < CARD_COUNT; ++i)
     {
-        const STrialCardInfo* pSaved =
-            pPlayer->GetTrialCom()->GetMyCardInfoByCardId(pQueues->GetBattleQueueCardItemID(CRUSADE_QUEUE, i));
+        const STrialCardInfo* pSaved = pPlayer->GetTrialCom()->GetMyCardInfoByCardId(
+            pQueues->GetBattleQueueCardItemID(CRUSADE_QUEUE, i));
         if (pSaved != nullptr && pSaved->nHp < 1)
         {
             Prompt(EPrompt_CrusadeReady);
