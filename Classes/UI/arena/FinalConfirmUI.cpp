@@ -172,9 +172,10 @@ void CFinalConfirmUI::_ScrollViewEvent(int nEvent)
     if (nEvent != engine::SCROLLVIEW_EVENT_QUICK_RELEASE || m_pQueueScroll == nullptr ||
         m_pQueueScroll->getDirection() != engine::ScrollView::Direction::HORIZONTAL)
         return;
-    const float fDistance = Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
-                                ? static_cast<float>(Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance))
-                                : 0.0f;
+    const float fDistance =
+        Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
+            ? static_cast<float>(Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance))
+            : 0.0f;
     const float fBegan = m_pQueueScroll->getTouchStartLocation().x;
     const float fEnd = m_pQueueScroll->getTouchEndLocation().x;
     if (fBegan - fDistance > fEnd)

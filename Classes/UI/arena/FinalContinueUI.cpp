@@ -36,7 +36,8 @@ const int PAY_GOLD = 1;
 const CFinalData* CurrentFinal()
 {
     CPlayer* pPlayer = ThePlayer();
-    return pPlayer != nullptr ? FindRecord<CFinalData>(TABLE_FINAL, pPlayer->GetFinalMgr()->GetFinalId()) : nullptr;
+    return pPlayer != nullptr ? FindRecord<CFinalData>(TABLE_FINAL, pPlayer->GetFinalMgr()->GetFinalId())
+                              : nullptr;
 }
 
 void Prompt(EPrompt eId)
@@ -74,8 +75,8 @@ void CFinalContinueUI::OnShowPanel()
     CUIToolHelper::SetCtrlText(m_pCurHurt, std::to_string(pFinal->m_nCurHurt));
     CUIToolHelper::SetCtrlText(m_pTotalHurt, std::to_string(pFinal->m_nTotalHurt));
     const std::string strFormat = Tables() != nullptr ? Tables()->GetConfigText(TEXT_PRICE) : std::string();
-    CUIToolHelper::SetCtrlText(m_pPrice,
-                               CTextFormat::Format(strFormat, {pRow->GetContinueRune(), pRow->GetContinueMoney()}));
+    CUIToolHelper::SetCtrlText(
+        m_pPrice, CTextFormat::Format(strFormat, {pRow->GetContinueRune(), pRow->GetContinueMoney()}));
     CUIToolHelper::SetCtrlText(m_pContinueNum, std::to_string(pFinal->m_nContinueNum));
 }
 

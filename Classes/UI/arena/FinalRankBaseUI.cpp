@@ -19,7 +19,8 @@ const int TAG_RANK = 557;
 const int TAG_HURT = 558;
 const int TAG_COMBAT = 560;
 // (level text, head anchor) of the five card cells.
-const int TAG_CELL[CFinalRankBaseUI::CARD_COUNT][2] = {{563, 562}, {564, 565}, {568, 569}, {566, 567}, {570, 571}};
+const int TAG_CELL[CFinalRankBaseUI::CARD_COUNT][2] = {
+    {563, 562}, {564, 565}, {568, 569}, {566, 567}, {570, 571}};
 const int TEXT_LEVEL = 82;
 
 std::string LevelText(int nLevel)

@@ -33,9 +33,9 @@ const int TAG_RANK_PAGE = 447;
 const int TAG_BOSS_ANCHOR = 454;
 const int TAG_BOSS_NAME = 449;
 // (rank, name, damage) of the ten top-ten lines.
-const int TAG_LINE[CFinalUI::TOP_COUNT][3] = {{459, 458, 457}, {460, 461, 462}, {465, 464, 463}, {466, 467, 468},
-                                              {471, 470, 469}, {472, 473, 474}, {477, 476, 475}, {478, 479, 480},
-                                              {483, 482, 481}, {484, 485, 486}};
+const int TAG_LINE[CFinalUI::TOP_COUNT][3] = {
+    {459, 458, 457}, {460, 461, 462}, {465, 464, 463}, {466, 467, 468}, {471, 470, 469},
+    {472, 473, 474}, {477, 476, 475}, {478, 479, 480}, {483, 482, 481}, {484, 485, 486}};
 const int TAG_MY_RANK = 489;
 const int TAG_MY_NAME = 488;
 const int TAG_MY_HURT = 487;
@@ -216,7 +216,8 @@ void CFinalUI::SetRankData(_SDynamicNetPackage& pack)
 void CFinalUI::ShowMyRankInfo(int nRank, int nHurt)
 {
     CUIToolHelper::SetCtrlText(m_pMyRank, nHurt <= 0 ? std::string("-") : std::to_string(nRank + 1));
-    CUIToolHelper::SetCtrlText(m_pMyName, ThePlayer() != nullptr ? ThePlayer()->GetRoleName() : std::string());
+    CUIToolHelper::SetCtrlText(m_pMyName,
+                               ThePlayer() != nullptr ? ThePlayer()->GetRoleName() : std::string());
     CUIToolHelper::SetCtrlText(m_pMyHurt, std::to_string(nHurt));
 }
 
