@@ -474,21 +474,8 @@ TEST_F(FightExchangeTest, RightAnswersUntilTheLastEnemyDiesSendTheFightsExamAndS
     const int nExchanges = Fight().GetExchangeCount();
     ASSERT_FALSE(mapStats.empty());
 
-    std::vector<unsigned char> body;
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            for (const auto& frame : m_server.GetFrames())
-            {
-                if (frame.nMsgId == 59)
-                {
-                    body = frame.body;
-                    return true;
-                }
-            }
-            return false;
-        },
-        20.0f));
+    const std::vector<unsigned char> body = RunUntilRequest(59, 20.0f);
+    ASSERT_FALSE(body.empty());
     testsupport::Body expected;
     expected.I(nExchanges).Ints({10000, 10000, 10000, 10000, 10000, 3, 10000, 18}).U64(0);
     expected.I(static_cast<int>(mapStats.size()));

@@ -15,10 +15,12 @@
 #include "support/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 #include "support/TableRecords.h"
+#include "support/WidgetTouch.h"
 
 #include "UI/framework/MsgBoxYesNo.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
+#include "UI/main/MainSecondaryUI.h"
 #include "UI/quiz/AnswerActivityUI.h"
 #include "UI/quiz/InputQuestionUI.h"
 #include "UI/quiz/QuestionplazaShareUI.h"
@@ -34,6 +36,7 @@
 #include "quiz/QuestionPiazzaMgr.h"
 #include "quiz/QuestionSend.h"
 #include "tables/AnswerTextData.h"
+#include "tables/FuncOpenParam.h"
 #include "tables/Question.h"
 #include "tables/TextConfig.h"
 #include "tables/UIConfig.h"
@@ -173,6 +176,24 @@ protected:
         return pPlaza;
     }
 
+    // The way a player gets there: the home panel's plaza button, open from level 20.
+    CQuestionplazaUI* OpenPlazaFromHome()
+    {
+        CUIConfig* pRow = new CUIConfig();
+        pRow->SetId(EUIType_MainSecondaryUI);
+        pRow->SetName("MainSecondaryUI");
+        pRow->SetOrder(4);
+        CTableDataMgr::m_pInstance->GetTable(TABLE_UI_CONFIG)->PushInfo(pRow);
+        AddTableRecord<CFuncOpenParam>(TABLE_FUNC_OPEN, 3)->SetOpenLevel(20);
+        CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_LEVEL, 20);
+        m_pUI->ShowPanel(EUIType_MainSecondaryUI);
+        CMainSecondaryUI* pHome = m_pUI->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI);
+        if (pHome == nullptr)
+            return nullptr;
+        testsupport::TapWidget(Child(pHome, {4, 410}));
+        return m_pUI->FindUI<CQuestionplazaUI>(EUIType_QuestionplazaUI);
+    }
+
     static int PromptType() { return CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->GetType(); }
     static void ClosePrompt() { CGameLogicMgr::m_pInstance->GetMsgYesNoHelper()->CloseMsgYesNoUI(); }
 
@@ -261,8 +282,9 @@ TEST_F(QuestionPlazaTest, RequestsCarryTheirBodies)
 TEST_F(QuestionPlazaTest, OpeningAsksForPageZeroAndAPageShowsTenRows)
 {
     StartServer();
-    CQuestionplazaUI* pPlaza = OpenPlaza();
+    CQuestionplazaUI* pPlaza = OpenPlazaFromHome();
     ASSERT_NE(nullptr, pPlaza);
+    EXPECT_EQ(EUIType_QuestionplazaUI, m_pUI->GetCurPanel());
     m_server.WaitForFrames(2, 3000);
     const std::vector<CLoopbackGameServer::SFrame> frames = m_server.GetFrames();
     ASSERT_EQ(2u, frames.size());

@@ -19,8 +19,11 @@
 #include "core/MsgCenterMgr.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
+#include "quiz/QuestionHandle.h"
+#include "quiz/QuestionPiazzaMgr.h"
 #include "shop/ShopHandle.h"
 #include "shop/ShopHelper.h"
+#include "shop/ShopSend.h"
 
 // The shop screens on the repository's layouts and tables: the home road, pages of goods
 // cells, tabs by entry and VIP level, the purchase dialog, paid refreshes and the auto-sale.
@@ -31,6 +34,7 @@ using testsupport::Body;
 
 const int TAG_MAIN_PANEL = 4;
 const int TAG_MAIN_SHOP = 415;
+const int TAG_SHOP_BALANCE = 11;
 
 class ShopScreensTest : public ShopScreenFixture
 {
@@ -216,10 +220,10 @@ TEST_F(ShopScreensTest, TabsFollowTheEntryAndTheVipLevel)
     EXPECT_EQ(Bytes(Body().I(4).Byte(0)), asks[0]);
 
     // The question plaza's road: an empty shop asks for its goods; back follows the entry.
-    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Shop_RefTable", 5);
+    CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Shop_RefTable", 4);
     asks = Bodies(4, 142);
     ASSERT_EQ(2u, asks.size());
-    EXPECT_EQ(Bytes(Body().I(5).Byte(0)), asks[1]);
+    EXPECT_EQ(Bytes(Body().I(4).Byte(0)), asks[1]);
     Tap(Ctrl(EUIType_ShopUI, 12));
     EXPECT_EQ(EUIType_MainSecondaryUI, m_pUI->GetCurPanel());
 }
@@ -297,3 +301,28 @@ TEST_F(ShopScreensTest, TheSalePanelShowsFourAndSellsEvery)
     EXPECT_EQ(Bytes(Body().Ints({10, 101, 2, 102, 2, 103, 2, 104, 2, 105, 2})), sales[0]);
 }
 } // namespace
+
+TEST_F(ShopScreensTest, ThePlazaCoinRedrawsThePlazaStallWhileTheShopShows)
+{
+    Register<CQuestionHandle>();
+    CQuestionDataMgr* pMine = CPlayer::m_pInstance->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(3);
+    // Not shown: the pool takes the numbers and the shop stays as it is.
+    ASSERT_TRUE(Reply(33016, Body().Ints({3, 2, 7})));
+    EXPECT_EQ(7, pMine->GetGoodCount());
+    EXPECT_EQ(nullptr, Screen());
+
+    OpenShop(CShopHelper::SHOP_ENTRY_HOME);
+    ASSERT_TRUE(Reply(30099, Goods(4, {13, 14, 15})));
+    ASSERT_TRUE(Reply(30099, Goods(1, {1, 2})));
+    EXPECT_EQ("1000", TextOf(Ctrl(EUIType_ShopUI, TAG_SHOP_BALANCE)));
+    // Shown: the plaza stall is drawn with the new like total, from the goods it holds.
+    m_server.ClearFrames();
+    ASSERT_TRUE(Reply(33016, Body().Ints({3, 2, 9})));
+    EXPECT_EQ(9, pMine->GetGoodCount());
+    EXPECT_EQ(2, pMine->GetQuestionCount());
+    EXPECT_EQ("9", TextOf(Ctrl(EUIType_ShopUI, TAG_SHOP_BALANCE)));
+    EXPECT_EQ(2, CellsInList());
+    // It held goods, so nothing was asked: the only goods request is the marker sent after.
+    CShopSend::RequestFlushGood(false, static_cast<EShopType>(7));
+    EXPECT_EQ(std::vector<Bytes>({Body().I(7).Byte(0)}), Bodies(2, 142));
+}

@@ -30,6 +30,12 @@ CGameNetMgr* GameNet()
     return CGameNetMgr::m_pInstance;
 }
 
+std::string UIText(int nTextId)
+{
+    CTableDataMgr* pTables = Tables();
+    return pTables != nullptr ? pTables->GetConfigText(nTextId) : std::string();
+}
+
 void ShowPanelDirect(EUIType eType)
 {
     if (CUIManager* pUI = Screens())

@@ -3,6 +3,8 @@
 // The one way game code reaches the root singletons. Each accessor reads null while its
 // root does not exist (tests build only some of them), and callers that get null do nothing.
 
+#include <string>
+
 #include "UI/framework/UIType.h"
 #include "tables/ETable.h"
 #include "tables/TableDataMgr.h"
@@ -25,6 +27,9 @@ T* FindRecord(ETable eTable, int nId)
     CTableDataMgr* pTables = Tables();
     return pTables != nullptr ? pTables->GetData<T>(eTable, nId) : nullptr;
 }
+
+// A UI text row's text; empty while the tables are missing or on a miss.
+std::string UIText(int nTextId);
 
 void ShowPanelDirect(EUIType eType);
 void HidePanelDirect(EUIType eType);

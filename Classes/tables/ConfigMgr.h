@@ -34,6 +34,7 @@ enum EConfigType : int
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
     EConfig_HeroMoveTime = 23,
+    EConfig_SceneMoveTime = 23,   // float: seconds the fight background moves and zooms between views
     EConfig_LogoSeconds = 26,     // wall-clock seconds the logo stays
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
     EConfig_IconGold = 37,        // currency icons
@@ -45,6 +46,7 @@ enum EConfigType : int
     EConfig_DrawFreeHours = 46,      // hours between free rune draws
     EConfig_DrawCardBack = 47,       // string: the frame on the back of the flipping card
     EConfig_DrawFriendTenPrice = 48, // gold of ten friend draws
+    EConfig_SceneDarkFactor = 49,    // float: how far the fight background's shade darkens it
     EConfig_DropMoveTime = 50,
     EConfig_NoticeNextFactor = 51, // float: share of a notice line's move before the next may start
     EConfig_BlinkTime = 52,

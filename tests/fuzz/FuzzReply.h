@@ -3,11 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "Support/MsgHandleDataMgr.h"
 #include "core/TimeLog.h"
+#include "fuzz/FuzzCheck.h"
 #include "game/GameLogicMgr.h"
+#include "game/GameNetMgr.h"
 #include "game/Player.h"
 #include "player/CardContainer.h"
 #include "player/DynamicData.h"
@@ -27,6 +30,17 @@ inline void MakeReplyRoots()
     CTimeLog::m_pInstance = new CTimeLog();
 }
 
+// A network root whose reply table holds the replies the handle registers.
+template <class THandle>
+inline void RegisterReplies()
+{
+    if (CGameNetMgr::m_pInstance == nullptr)
+        CGameNetMgr::m_pInstance = new CGameNetMgr();
+    THandle handle;
+    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
+    handle.RegistAllSysTemHandle();
+}
+
 // A picking byte and a body whose length fits the frame's 16-bit field.
 inline bool IsReplyInput(size_t nSize)
 {
@@ -40,6 +54,19 @@ inline bool CallReply(HandleFun pFunction, unsigned short uId, const uint8_t* pD
     std::vector<unsigned char> body(pData + 1, pData + nSize);
     return pFunction(uId, 0, 0, 0, body.empty() ? nullptr : body.data(),
                      static_cast<unsigned short>(body.size()));
+}
+
+// Calls the registered reply that the first byte picks from the ids on the rest of the
+// input; a refused body must leave what the snapshot takes of the state as it was.
+template <class TIds, class TSnapshot>
+inline void CheckReply(const uint8_t* pData, size_t nSize, const TIds& ids, TSnapshot snapshot)
+{
+    const unsigned short uId = ids[pData[0] % std::size(ids)];
+    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
+    FUZZ_CHECK(pFun != nullptr);
+    const auto before = snapshot();
+    if (!CallReply(pFun, uId, pData, nSize))
+        FUZZ_CHECK(snapshot() == before);
 }
 
 // Appends what most replies may change of the player: every number, the card count and

@@ -28,17 +28,15 @@ namespace
 {
 using testsupport::AddTableRecord;
 
-const unsigned short FIRST_REPLY = 30177;
-const unsigned short REPLY_COUNT = 13;
+// 30177 to 30189.
+const unsigned short REPLY_IDS[] = {30177, 30178, 30179, 30180, 30181, 30182, 30183,
+                                    30184, 30185, 30186, 30187, 30188, 30189};
 
 void SetUp()
 {
     MakeReplyRoots();
     CObjectPoolMgr::m_pInstance = new CObjectPoolMgr();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CArenaHandle arena;
-    arena.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    arena.RegistAllSysTemHandle();
+    RegisterReplies<CArenaHandle>();
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
@@ -104,11 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = static_cast<unsigned short>(FIRST_REPLY + pData[0] % REPLY_COUNT);
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, REPLY_IDS, Snapshot);
     return 0;
 }

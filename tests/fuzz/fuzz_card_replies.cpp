@@ -30,10 +30,7 @@ const unsigned short REPLY_IDS[] = {30072, 30073, 30074, 30075, 30076, 30077, 30
 void SetUp()
 {
     MakeReplyRoots();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CCardHandle handle;
-    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    handle.RegistAllSysTemHandle();
+    RegisterReplies<CCardHandle>();
 
     CCardParam* pCard = AddTableRecord<CCardParam>(TABLE_CARD, 11);
     pCard->SetHeroType(1);
@@ -91,11 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = REPLY_IDS[pData[0] % (sizeof(REPLY_IDS) / sizeof(REPLY_IDS[0]))];
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, REPLY_IDS, Snapshot);
     return 0;
 }

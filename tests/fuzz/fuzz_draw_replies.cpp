@@ -28,10 +28,7 @@ const unsigned short REPLY_IDS[] = {30107, 30108, 30109, 30110, 30111, 30112};
 void SetUp()
 {
     MakeReplyRoots();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CTreasureBoxHandle handle;
-    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    handle.RegistAllSysTemHandle();
+    RegisterReplies<CTreasureBoxHandle>();
 
     CCardParam* pOwned = AddTableRecord<CCardParam>(TABLE_CARD, 11);
     pOwned->SetHeroType(1);
@@ -61,7 +58,8 @@ std::vector<long long> Snapshot()
         v.push_back(pBag->GetPropsNum(pBag->GetItemId(i)));
     }
     for (const auto& entry : pPlayer->GetCardContainer()->GetCardMap())
-        v.insert(v.end(), {entry.second->GetCardItemID(), entry.second->GetLevel(), entry.second->GetStars()});
+        v.insert(v.end(),
+                 {entry.second->GetCardItemID(), entry.second->GetLevel(), entry.second->GetStars()});
     return v;
 }
 } // namespace
@@ -76,12 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = REPLY_IDS[pData[0] % (sizeof(REPLY_IDS) / sizeof(REPLY_IDS[0]))];
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, REPLY_IDS, Snapshot);
     // Gold and rune never wrap.
     FUZZ_CHECK(CPlayer::m_pInstance->GetDynamicData()->GetGold() <= 1000u);
     FUZZ_CHECK(CPlayer::m_pInstance->GetDynamicData()->GetRune() >= 0);

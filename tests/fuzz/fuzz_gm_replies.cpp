@@ -37,10 +37,7 @@ std::vector<unsigned short> g_vecIds;
 void SetUp()
 {
     MakeReplyRoots();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CGmCommandHandle handle;
-    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    handle.RegistAllSysTemHandle();
+    RegisterReplies<CGmCommandHandle>();
     for (unsigned short uId = 30032; uId <= 30054; ++uId)
         g_vecIds.push_back(uId);
 
@@ -89,11 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = g_vecIds[pData[0] % g_vecIds.size()];
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, g_vecIds, Snapshot);
     return 0;
 }

@@ -36,10 +36,7 @@ CMailHelper* Mails()
 void SetUp()
 {
     MakeReplyRoots();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CMailHandle handle;
-    handle.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    handle.RegistAllSysTemHandle();
+    RegisterReplies<CMailHandle>();
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
@@ -99,11 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = g_vecIds[pData[0] % g_vecIds.size()];
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, g_vecIds, Snapshot);
     return 0;
 }

@@ -35,13 +35,8 @@ const unsigned short REPLY_IDS[] = {30098, 30099, 30100, 30101, 30167, 30168, 30
 void SetUp()
 {
     MakeReplyRoots();
-    CGameNetMgr::m_pInstance = new CGameNetMgr();
-    CShopHandle shop;
-    shop.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    shop.RegistAllSysTemHandle();
-    CRechargeHandle recharge;
-    recharge.SetHandleTable(CGameNetMgr::m_pInstance->GetMsgHandleDataMgr());
-    recharge.RegistAllSysTemHandle();
+    RegisterReplies<CShopHandle>();
+    RegisterReplies<CRechargeHandle>();
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     for (int nSlot = 0; nSlot < CDynamicData::SLOT_COUNT; ++nSlot)
@@ -106,11 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (!IsReplyInput(nSize))
         return 0;
-    const unsigned short uId = REPLY_IDS[pData[0] % (sizeof(REPLY_IDS) / sizeof(REPLY_IDS[0]))];
-    HandleFun pFun = CGameNetMgr::m_pInstance->GetMsgHandleDataMgr()->GetSystemHandle(uId);
-    FUZZ_CHECK(pFun != nullptr);
-    const std::vector<long long> before = Snapshot();
-    if (!CallReply(pFun, uId, pData, nSize))
-        FUZZ_CHECK(Snapshot() == before);
+    CheckReply(pData, nSize, REPLY_IDS, Snapshot);
     return 0;
 }

@@ -35,6 +35,7 @@
 #include "tables/ConfigInfo.h"
 #include "tables/FlyWord.h"
 #include "tables/FubenBase.h"
+#include "tables/SceneShow.h"
 #include "tables/SceneStandData.h"
 #include "tables/SkillEffect.h"
 #include "tables/UIConfig.h"
@@ -237,6 +238,15 @@ void FightRoundTest::FillTables()
     pStage->SetSceneType(1);
     pStage->SetMap(STAGE_MAP);
     pStage->SetGradeMax(10);
+    // The stage's background: a picture that quakes; without action 101 the quake ends at once.
+    CSceneShow* pScene = AddRecord<CSceneShow>(TABLE_SCENE_SHOW, STAGE_MAP);
+    SSceneData sceneData;
+    sceneData.bQuake = true;
+    pScene->SetSceneDataInfo(sceneData);
+    StructRollSpriteInfo picture;
+    picture.strPicture = "Scene/forest_sky.png";
+    picture.nType = StructRollSpriteInfo::TYPE_FIRST_BACKGROUND;
+    pScene->SetRollSpriteInfo(picture);
 
     // The words ride a short bone movement (40 frames) of the repository's resources.
     CActionData* pMotion = AddRecord<CActionData>(TABLE_ACTION, 1);
@@ -418,6 +428,26 @@ CStandUI* FightRoundTest::Stand()
 {
     return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CStandUI>(EUIType_StandUI)
                                               : nullptr;
+}
+
+CLoopbackGameServer::Bytes FightRoundTest::RunUntilRequest(unsigned nMsgId, float fSeconds)
+{
+    CLoopbackGameServer::Bytes body;
+    auto received = [&]
+    {
+        for (const CLoopbackGameServer::SFrame& frame : m_server.GetFrames())
+            if (frame.nMsgId == nMsgId)
+            {
+                body = frame.body;
+                return true;
+            }
+        return false;
+    };
+    if (RunUntil(received, fSeconds))
+        return body;
+    for (int nTry = 0; nTry < 300 && !received(); ++nTry)
+        m_server.WaitForFrames(m_server.GetFrameCount() + 1, 10);
+    return body;
 }
 
 } // namespace testsupport

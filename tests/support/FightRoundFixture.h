@@ -94,6 +94,10 @@ protected:
         }
         return true;
     }
+    // The body of the request's first frame: up to fSeconds of game time for the client to
+    // send it, then up to 3 s of wall time for the loopback server to receive it (a loaded
+    // machine delivers late); empty when it never came.
+    CLoopbackGameServer::Bytes RunUntilRequest(unsigned nMsgId, float fSeconds);
     // What was posted on "Msg_CallBack" and "Exe_LuaFunction" since the set-up.
     const std::vector<CMsgParam>& Posts(const std::string& strKey);
     int Hp(int nSlot);

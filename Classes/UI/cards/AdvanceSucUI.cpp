@@ -41,11 +41,7 @@ CMsgCenterMgr* MsgCenter()
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 void SetText(engine::Widget* pWidget, const std::string& strText)
 {

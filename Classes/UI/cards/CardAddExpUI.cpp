@@ -17,6 +17,7 @@
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/TableBtn.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/framework/WaitEffect.h"
 #include "cards/CardSend.h"
 #include "cards/CardUIHelper.h"
@@ -53,11 +54,7 @@ float ConfigFloat(EConfigType eId)
                                                                     : 0.0f;
 }
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 const CCardData* OwnedCard(int nCardId)
 {

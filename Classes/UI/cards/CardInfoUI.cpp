@@ -100,17 +100,9 @@ const engine::Color3B SKILL_CYAN(0, 255, 255);
 const engine::Color3B SKILL_WHITE(255, 255, 255);
 const engine::Color3B SKILL_GREY(166, 166, 166);
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 void SetColour(engine::Text* pText, const engine::Color3B& colour)
 {

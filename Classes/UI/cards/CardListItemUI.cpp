@@ -17,6 +17,7 @@
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "arena/TrialCom.h"
 #include "cards/CardHelper.h"
 #include "cards/CardUIHelper.h"
@@ -47,17 +48,9 @@ const int TRIGGER_PACKAGE = 1;
 const int TRIGGER_LEADER = 5;
 const int TRIGGER_MEMBER = 6;
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 std::string LevelText(int nLevel)
 {

@@ -41,22 +41,9 @@ namespace
 {
 const int FIRST_EQUIP_ID = 1000;
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
-
-std::string UIText(int nTextId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nTextId) : std::string();
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 int BagCount(int nId)
 {

@@ -9,6 +9,7 @@
 #include "UI/cards/CardWholeBodyUI.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
@@ -27,11 +28,7 @@ CMsgCenterMgr* MsgCenter()
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 CCardShowUI::~CCardShowUI()

@@ -9,6 +9,7 @@
 
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "cards/CardHelper.h"
@@ -24,11 +25,7 @@ engine::Layout* CCardUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 engine::Layout* CCardUI::CloneTemplate(engine::Layout*& pTemplate, EUIType eType)

@@ -21,11 +21,7 @@ engine::Layout* CCardWholeBodyUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 // The card detail and the two result screens show their own stars.
 bool HidesStars(EUIType eType)

@@ -47,17 +47,9 @@ const int FIRST_EQUIP_ID = 1000;
 const int SOURCE_ROW_TAGS[CEquipAdvanceUI::SOURCE_ROWS][6] = {
     {47, 48, 14, 15, 49, 50}, {51, 52, 53, 54, 55, 56}, {57, 58, 59, 60, 61, 62}};
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 CMsgCenterMgr* MsgCenter()
 {

@@ -7,6 +7,7 @@
 #include "Support/Utility.h"
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "game/Roots.h"
 #include "tables/PropertyPicture.h"
 
@@ -14,11 +15,7 @@ engine::Layout* CEquipHeadBig::m_pTemplateBig = nullptr;
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 CEquipHeadBig::~CEquipHeadBig()

@@ -5,6 +5,7 @@
 
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "game/Roots.h"
 #include "tables/PropertyPicture.h"
 
@@ -12,11 +13,7 @@ engine::Layout* CEquipHeadSmall::m_pTemplateSmall = nullptr;
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 CEquipHeadSmall::~CEquipHeadSmall()

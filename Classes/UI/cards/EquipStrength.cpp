@@ -13,6 +13,7 @@
 #include "UI/cards/ItemHelper.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "cards/CardHelper.h"
 #include "cards/CardSend.h"
 #include "core/MsgCenterMgr.h"
@@ -38,17 +39,9 @@ namespace
 {
 const size_t LINE_MAX = 255;
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 unsigned int Now()
 {

@@ -7,17 +7,14 @@
 
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "game/Roots.h"
 
 engine::Layout* CFightHeadUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 CFightHeadUI::~CFightHeadUI()

@@ -8,6 +8,7 @@
 
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIBase.h"
+#include "UI/framework/UIToolHelper.h"
 #include "dungeon/FubenMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -20,16 +21,8 @@
 
 namespace
 {
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
-std::string UIText(int nTextId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nTextId) : std::string();
-}
 } // namespace
 
 CFubenSourceRow::~CFubenSourceRow()

@@ -40,11 +40,7 @@ CMsgCenterMgr* MsgCenter()
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 // A property without the equipment's part, as a whole number.
 int OwnValue(const CCardData& card, int nProp)

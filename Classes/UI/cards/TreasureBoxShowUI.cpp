@@ -16,6 +16,7 @@
 #include "UI/framework/MoveEffect.h"
 #include "UI/framework/ScaleEffect.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/framework/WaitEffect.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
@@ -52,11 +53,7 @@ CConfigMgr* Config()
     return Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
 }
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 int CountOf(const CMsgParam& param)
 {

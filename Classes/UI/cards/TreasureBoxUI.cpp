@@ -16,6 +16,7 @@
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/ScaleEffect.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/framework/WaitEffect.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "UI/shop/RechargePrompt.h"
@@ -79,22 +80,9 @@ long long FreeDrawLeft()
            static_cast<long long>(Now());
 }
 
-std::string UIText(int nTextId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nTextId) : std::string();
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
-
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 std::string SkillName(int nSkillId)
 {

@@ -31,11 +31,7 @@ const int TEXT_NOT_OPEN = 220;
 const int TEXT_SERVER_CLOSED = 257;
 const int TEXT_GUEST = 114;
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 std::string ConfigText(int nId)
 {

@@ -4,6 +4,7 @@
 #include "engine/Layout.h"
 
 #include "UI/framework/UIManager.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/login/LoginGameUI.h"
 #include "UI/login/LoginSelectServerUI.h"
 #include "game/Roots.h"
@@ -13,11 +14,7 @@ engine::Layout* CServerListItemUI::m_pPanelTemplate = nullptr;
 
 namespace
 {
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 CServerListItemUI::~CServerListItemUI()

@@ -56,16 +56,7 @@ const int SHOP_TAB_PLAZA = 4;
 const int STRATEGY_WITHOUT_SHARE = 7;
 const float PAGER_EDGE_SECONDS = 2.0f;
 
-std::string UIText(int nTextId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nTextId) : std::string();
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 void Tip(EPrompt eId)
 {

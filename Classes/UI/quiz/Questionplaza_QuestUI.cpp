@@ -49,16 +49,7 @@ const int TEXT_MINUTES = 117;
 const int TEXT_DELETE_CONFIRM = 118;
 const int TEXT_DAYS = 119;
 
-std::string UIText(int nTextId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nTextId) : std::string();
-}
-
-void SetText(engine::Text* pText, const std::string& strText)
-{
-    if (pText != nullptr)
-        pText->setString(strText);
-}
+constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 CQuestionplazaUI* Plaza()
 {

@@ -38,10 +38,6 @@ CMsgCenterMgr* MsgCenter()
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-std::string UIText(int nId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
-}
 } // namespace
 
 CRechargeUI::~CRechargeUI()

@@ -43,11 +43,6 @@ const int PROMPT_PLAZA_COIN_SHORT = 62;
 const int PROMPT_PVP_COIN_SHORT = 74;
 const int PROMPT_CRUSADE_COIN_SHORT = 75;
 
-std::string UIText(int nId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
-}
-
 void Prompt(int nPrompt)
 {
     if (Logic() != nullptr && Logic()->GetPromptHelper() != nullptr)

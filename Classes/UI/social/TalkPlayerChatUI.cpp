@@ -29,10 +29,6 @@ bool IsOwnName(const std::string& strName)
     return ThePlayer() != nullptr && strName == ThePlayer()->GetRoleName();
 }
 
-std::string UIText(int nId)
-{
-    return Tables() != nullptr ? Tables()->GetConfigText(nId) : std::string();
-}
 } // namespace
 
 bool CTalkPlayerChatUI::DoDataExchange()
