@@ -154,6 +154,84 @@ CMainUI* MainBar()
     return Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
 }
 
+// The reply's leading result; false after one log line for a body without one.
+bool PopResult(_SDynamicNetPackage& pack, const char* szFunction, int& nResult)
+{
+    nResult = pack.Pop<int>();
+    return pack.IsOk() || Refuse(szFunction, ShortText(pack));
+}
+
+// 30238 (a view) and 30239 (a challenge): result, check point and own states, then, when
+// bytes remain, the opponent; a challenge's opponent carries correct rates and card states.
+// A view keeps the opponent's cards a refused entry leaves; a challenge clears them first.
+bool ReceiveOpponent(const char* szFunction, void* pBody, unsigned short uLength, bool bChallenge)
+{
+    CTrialCom* pTrial = Trial();
+    _SDynamicNetPackage pack(pBody, uLength);
+    int nResult = 0;
+    if (!PopResult(pack, szFunction, nResult))
+        return false;
+    if (nResult != RESULT_OK)
+        return true;
+    SOpponentHead head;
+    if (!head.Read(pack))
+        return Refuse(szFunction, BadText(pack));
+    const bool bOpponent = pack.GetRemain() > 0;
+    int nRates[CTrialCom::QUESTION_CLASS_COUNT] = {};
+    STrialCardParam cards[CTrialCom::OPPONENT_CARD_COUNT];
+    STrialCheckPointCardInfo states[CTrialCom::OPPONENT_CARD_COUNT];
+    int nLevel = 0;
+    std::string strName;
+    if (bOpponent)
+    {
+        if (bChallenge)
+        {
+            for (int& nRate : nRates)
+                pack >> nRate;
+        }
+        for (int k = 0; k < CTrialCom::OPPONENT_CARD_COUNT; ++k)
+        {
+            pack >> cards[k].nCardId >> cards[k].nLevel >> cards[k].nStar;
+            if (bChallenge)
+                pack >> states[k].nHp >> states[k].nAnger >> states[k].nMaxHp;
+        }
+        pack >> nLevel;
+        strName = CHandleBase::PopText(pack);
+        if (!pack.IsOk())
+            return Refuse(szFunction, ShortText(pack));
+    }
+
+    head.Apply(*pTrial);
+    if (bChallenge)
+        pTrial->ResetCheckPointCard();
+    if (bOpponent)
+    {
+        for (int nClass = 1; bChallenge && nClass <= CTrialCom::QUESTION_CLASS_COUNT; ++nClass)
+            pTrial->SetCheckPointCorrectRate(nClass, nRates[nClass - 1]);
+        for (int k = 0; k < CTrialCom::OPPONENT_CARD_COUNT; ++k)
+        {
+            pTrial->SetCheckPointCard(k, cards[k].nCardId, cards[k].nLevel, cards[k].nStar);
+            if (bChallenge)
+                pTrial->SetCheckPointCardInfo(k, cards[k].nCardId, states[k].nHp, states[k].nAnger,
+                                              states[k].nMaxHp);
+        }
+        pTrial->SetOpponentLevel(nLevel);
+        pTrial->SetOpponentName(strName);
+    }
+    ShowScreen(EUIType_PVPTrialReadyFightUI);
+    return true;
+}
+
+// 30241 and 30242: the check point and the rune after a crusade fight, then the map again.
+void ApplyFightEnd(CTrialCom& trial, int nRune, int nCheckPoint)
+{
+    trial.SetCheckPoint(nCheckPoint);
+    ShowScreen(EUIType_CrusadeUI);
+    ThePlayer()->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
+    if (CMainUI* pMain = MainBar())
+        pMain->SetRune();
+}
+
 int ClampToInt(long long nValue)
 {
     return nValue > INT_MAX ? INT_MAX : (nValue < INT_MIN ? INT_MIN : static_cast<int>(nValue));
@@ -248,97 +326,17 @@ bool CCrusadeHandle::ReceiveCrusadeInit(unsigned short uId, unsigned int, unsign
 bool CCrusadeHandle::ReceiveCrusadeCheckPointView(unsigned short uId, unsigned int, unsigned int,
                                                   unsigned int, void* pBody, unsigned short uLength)
 {
-    CTrialCom* pTrial = Trial();
-    if (!IsReplyBody(uId, REPLY_CRUSADE_VIEW, pBody, uLength) || pTrial == nullptr)
+    if (!IsReplyBody(uId, REPLY_CRUSADE_VIEW, pBody, uLength) || Trial() == nullptr)
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    const int nResult = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
-    if (nResult != RESULT_OK)
-        return true;
-    SOpponentHead head;
-    if (!head.Read(pack))
-        return Refuse(__func__, BadText(pack));
-    const bool bOpponent = pack.GetRemain() > 0;
-    STriple cards[CTrialCom::OPPONENT_CARD_COUNT];
-    int nLevel = 0;
-    std::string strName;
-    if (bOpponent)
-    {
-        for (STriple& card : cards)
-            pack >> card.nA >> card.nB >> card.nC;
-        pack >> nLevel;
-        strName = PopText(pack);
-        if (!pack.IsOk())
-            return Refuse(__func__, ShortText(pack));
-    }
-
-    head.Apply(*pTrial);
-    if (bOpponent)
-    {
-        for (int k = 0; k < CTrialCom::OPPONENT_CARD_COUNT; ++k)
-            pTrial->SetCheckPointCard(k, cards[k].nA, cards[k].nB, cards[k].nC);
-        pTrial->SetOpponentLevel(nLevel);
-        pTrial->SetOpponentName(strName);
-    }
-    ShowScreen(EUIType_PVPTrialReadyFightUI);
-    return true;
+    return ReceiveOpponent(__func__, pBody, uLength, false);
 }
 
 bool CCrusadeHandle::ReceiveCrusadeCheckPointChallenge(unsigned short uId, unsigned int, unsigned int,
                                                        unsigned int, void* pBody, unsigned short uLength)
 {
-    CTrialCom* pTrial = Trial();
-    if (!IsReplyBody(uId, REPLY_CRUSADE_CHALLENGE, pBody, uLength) || pTrial == nullptr)
+    if (!IsReplyBody(uId, REPLY_CRUSADE_CHALLENGE, pBody, uLength) || Trial() == nullptr)
         return false;
-    _SDynamicNetPackage pack(pBody, uLength);
-    const int nResult = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
-    if (nResult != RESULT_OK)
-        return true;
-    SOpponentHead head;
-    if (!head.Read(pack))
-        return Refuse(__func__, BadText(pack));
-    const bool bOpponent = pack.GetRemain() > 0;
-    int nRates[CTrialCom::QUESTION_CLASS_COUNT] = {};
-    STrialCardParam cards[CTrialCom::OPPONENT_CARD_COUNT];
-    STrialCheckPointCardInfo states[CTrialCom::OPPONENT_CARD_COUNT];
-    int nLevel = 0;
-    std::string strName;
-    if (bOpponent)
-    {
-        for (int& nRate : nRates)
-            pack >> nRate;
-        for (int k = 0; k < CTrialCom::OPPONENT_CARD_COUNT; ++k)
-        {
-            pack >> cards[k].nCardId >> cards[k].nLevel >> cards[k].nStar;
-            pack >> states[k].nHp >> states[k].nAnger >> states[k].nMaxHp;
-        }
-        pack >> nLevel;
-        strName = PopText(pack);
-        if (!pack.IsOk())
-            return Refuse(__func__, ShortText(pack));
-    }
-
-    head.Apply(*pTrial);
-    pTrial->ResetCheckPointCard();
-    if (bOpponent)
-    {
-        for (int nClass = 1; nClass <= CTrialCom::QUESTION_CLASS_COUNT; ++nClass)
-            pTrial->SetCheckPointCorrectRate(nClass, nRates[nClass - 1]);
-        for (int k = 0; k < CTrialCom::OPPONENT_CARD_COUNT; ++k)
-        {
-            pTrial->SetCheckPointCard(k, cards[k].nCardId, cards[k].nLevel, cards[k].nStar);
-            pTrial->SetCheckPointCardInfo(k, cards[k].nCardId, states[k].nHp, states[k].nAnger,
-                                          states[k].nMaxHp);
-        }
-        pTrial->SetOpponentLevel(nLevel);
-        pTrial->SetOpponentName(strName);
-    }
-    ShowScreen(EUIType_PVPTrialReadyFightUI);
-    return true;
+    return ReceiveOpponent(__func__, pBody, uLength, true);
 }
 
 bool CCrusadeHandle::ReceiveCrusadeChallengeConfirm(unsigned short uId, unsigned int, unsigned int,
@@ -349,9 +347,9 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeConfirm(unsigned short uId, unsigned
     if (!IsReplyBody(uId, REPLY_CRUSADE_CONFIRM, pBody, uLength) || pPlayer == nullptr || pQueues == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
-    const int nResult = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
+    int nResult = 0;
+    if (!PopResult(pack, __func__, nResult))
+        return false;
     if (nResult != RESULT_OK)
         return true;
     // Ten texts that the client does not use; each must still fit its field.
@@ -379,12 +377,8 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeWin(unsigned short uId, unsigned int
     pack >> nRune >> nCheckPoint >> captain.nA >> captain.nB >> captain.nC;
     if (!pack.IsOk())
         return Refuse(__func__, ShortText(pack));
-    pTrial->SetCheckPoint(nCheckPoint);
     pTrial->SetCheckPointCaptain(nCheckPoint, captain.nA, captain.nB, captain.nC);
-    ShowScreen(EUIType_CrusadeUI);
-    ThePlayer()->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
-    if (CMainUI* pMain = MainBar())
-        pMain->SetRune();
+    ApplyFightEnd(*pTrial, nRune, nCheckPoint);
     return true;
 }
 
@@ -400,11 +394,7 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeFail(unsigned short uId, unsigned in
     pack >> nRune >> nCheckPoint;
     if (!pack.IsOk())
         return Refuse(__func__, ShortText(pack));
-    pTrial->SetCheckPoint(nCheckPoint);
-    ShowScreen(EUIType_CrusadeUI);
-    ThePlayer()->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
-    if (CMainUI* pMain = MainBar())
-        pMain->SetRune();
+    ApplyFightEnd(*pTrial, nRune, nCheckPoint);
     return true;
 }
 
@@ -496,9 +486,9 @@ bool CCrusadeHandle::ReceiveCrusadeRestart(unsigned short uId, unsigned int, uns
     if (!IsReplyBody(uId, REPLY_CRUSADE_RESTART, pBody, uLength) || pTrial == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
-    const int nResult = pack.Pop<int>();
-    if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
+    int nResult = 0;
+    if (!PopResult(pack, __func__, nResult))
+        return false;
     if (nResult != RESULT_RESTARTED)
         return true;
     SLadder ladder;

@@ -9,6 +9,7 @@
 #include "UI/cards/CardUI.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIToolHelper.h"
+#include "UI/main/LineUpStrip.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "arena/ArenaSend.h"
 #include "arena/FinalMgr.h"
@@ -32,8 +33,6 @@ const int TAG_QUEUE_SCROLL = 7301;
 const int TAG_HEAD[CFinalConfirmUI::HEAD_COUNT] = {254, 255, 256, 257, 258};
 const int QUEUE_FIRST = 1;
 const int QUEUE_LAST = 10;
-const float BOUNCE_DISTANCE = 25.0f;
-const float EVENT_INTERVAL = 2.0f;
 
 CBattleQueueHelper* Queues()
 {
@@ -72,14 +71,7 @@ bool CFinalConfirmUI::DoDataExchange()
     }
     if (m_pBoss == nullptr)
         m_pBoss = CCardUI::CreateInHolder(m_pBossHolder, ECardUIType_CardHead);
-    if (m_pQueueScroll != nullptr)
-    {
-        m_pQueueScroll->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        m_pQueueScroll->setBounceEnabled(true);
-        m_pQueueScroll->setUserBounceEnabled(true);
-        m_pQueueScroll->setUserBounceDistance(engine::Vec2(BOUNCE_DISTANCE, BOUNCE_DISTANCE));
-        m_pQueueScroll->setEventInterval(EVENT_INTERVAL);
-    }
+    CLineUpStrip::SetUp(m_pQueueScroll);
     return true;
 }
 
@@ -169,19 +161,8 @@ void CFinalConfirmUI::OnSwitch(engine::Ref*, engine::TouchEventType eType)
 
 void CFinalConfirmUI::_ScrollViewEvent(int nEvent)
 {
-    if (nEvent != engine::SCROLLVIEW_EVENT_QUICK_RELEASE || m_pQueueScroll == nullptr ||
-        m_pQueueScroll->getDirection() != engine::ScrollView::Direction::HORIZONTAL)
-        return;
-    const float fDistance =
-        Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
-            ? static_cast<float>(Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance))
-            : 0.0f;
-    const float fBegan = m_pQueueScroll->getTouchStartLocation().x;
-    const float fEnd = m_pQueueScroll->getTouchEndLocation().x;
-    if (fBegan - fDistance > fEnd)
-        ChangeQueue(true);
-    else if (fBegan + fDistance < fEnd)
-        ChangeQueue(false);
+    if (const int nStep = CLineUpStrip::SwipeStep(m_pQueueScroll, nEvent))
+        ChangeQueue(nStep > 0);
 }
 
 void CFinalConfirmUI::OnStart(engine::Ref*, engine::TouchEventType eType)
