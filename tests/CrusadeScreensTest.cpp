@@ -81,53 +81,12 @@ protected:
     static CTrialCom& Trial() { return *CPlayer::m_pInstance->GetTrialCom(); }
     static CBattleQueueHelper& Queues() { return *CGameLogicMgr::m_pInstance->GetBattleQueueHelper(); }
     CCrusadeUI* Map() { return m_pUI->FindUI<CCrusadeUI>(EUIType_CrusadeUI); }
-    engine::Widget* MapCtrl(int nTag) { return Find(m_pUI->GetUI(EUIType_CrusadeUI), nTag); }
-    engine::Widget* ReadyCtrl(int nTag) { return Find(m_pUI->GetUI(EUIType_PVPTrialReadyFightUI), nTag); }
-    static engine::Widget* Find(CUIBase* pUI, int nTag)
-    {
-        return pUI != nullptr ? Find(pUI->GetRootWidget(), nTag) : nullptr;
-    }
-    static engine::Widget* Find(engine::Widget* pParent, int nTag)
-    {
-        if (pParent == nullptr)
-            return nullptr;
-        if (engine::Widget* pChild = pParent->getWidgetChildByTag(nTag))
-            return pChild;
-        std::vector<engine::Node*> vNodes(pParent->getChildren().begin(), pParent->getChildren().end());
-        if (auto* pScroll = dynamic_cast<engine::ScrollView*>(pParent))
-            vNodes.insert(vNodes.end(), pScroll->getInnerContainer()->getChildren().begin(),
-                          pScroll->getInnerContainer()->getChildren().end());
-        for (engine::Node* pNode : vNodes)
-            if (engine::Widget* pFound = Find(dynamic_cast<engine::Widget*>(pNode), nTag))
-                return pFound;
-        return nullptr;
-    }
-    static bool Visible(const engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
+    engine::Widget* MapCtrl(int nTag) { return Ctrl(EUIType_CrusadeUI, nTag); }
+    engine::Widget* ReadyCtrl(int nTag) { return Ctrl(EUIType_PVPTrialReadyFightUI, nTag); }
     static float Percent(engine::Widget* pBar)
     {
         auto* pLoading = dynamic_cast<engine::LoadingBar*>(pBar);
         return pLoading != nullptr ? pLoading->getPercent() : -1.0f;
-    }
-    // The text of the notice prompt shown last, "" for none.
-    static std::string LastPrompt()
-    {
-        CPromptHelper::SPrompt prompt;
-        std::string strText;
-        while (CGameLogicMgr::m_pInstance->GetPromptHelper()->PopNotice(prompt))
-            strText = prompt.strText;
-        return strText;
-    }
-    template <class F>
-    static int MissingCtrlLines(F fn)
-    {
-        testing::internal::CaptureStdout();
-        fn();
-        const std::string strOut = testing::internal::GetCapturedStdout();
-        int nLines = 0;
-        for (size_t nPos = 0;
-             (nPos = strOut.find("relating dialog control invalid", nPos)) != std::string::npos; ++nPos)
-            ++nLines;
-        return nLines;
     }
     static void Ladder(int nCheckPoint, int nNextReward)
     {
@@ -152,7 +111,7 @@ TEST_F(CrusadeScreensTest, EveryCrusadeScreenBindsItsLayout)
         EXPECT_NE(nullptr, m_pUI->GetUI(eType));
     }
     // The rule panel closes itself.
-    Tap(Find(m_pUI->GetUI(EUIType_CrusadeRuleUI), 268));
+    Tap(Ctrl(EUIType_CrusadeRuleUI, 268));
     EXPECT_FALSE(m_pUI->IsVisible(EUIType_CrusadeRuleUI));
 }
 
@@ -232,12 +191,12 @@ TEST_F(CrusadeScreensTest, RestartsFollowTheVipLevel)
         SCOPED_TRACE(c.nVip * 10 + c.nUsed);
         Numbers().SetSlot(CDynamicData::SLOT_VIP_LEVEL, c.nVip);
         Trial().SetResetCount(c.nUsed);
-        EXPECT_EQ(c.bEnabled, Find(MapCtrl(9), 11)->isEnabled());
-        EXPECT_EQ(c.szLeft, TextOf(Find(MapCtrl(9), 14)));
+        EXPECT_EQ(c.bEnabled, FindTag(MapCtrl(9), 11)->isEnabled());
+        EXPECT_EQ(c.szLeft, TextOf(FindTag(MapCtrl(9), 14)));
         // A restart goes out only while one is left, whatever the button's state.
         const size_t nQueued = Queued();
-        Find(MapCtrl(9), 11)->setEnabled(true);
-        Tap(Find(MapCtrl(9), 11));
+        FindTag(MapCtrl(9), 11)->setEnabled(true);
+        Tap(FindTag(MapCtrl(9), 11));
         EXPECT_EQ(nQueued + (c.bEnabled ? 2 : 0), Queued());
     }
 }

@@ -96,31 +96,6 @@ protected:
         pClock->UpdateTime();
     }
     static CFinalMgr& Final() { return *CPlayer::m_pInstance->GetFinalMgr(); }
-    static std::string LastPrompt()
-    {
-        CPromptHelper::SPrompt prompt;
-        std::string strText;
-        while (CGameLogicMgr::m_pInstance->GetPromptHelper()->PopNotice(prompt))
-            strText = prompt.strText;
-        return strText;
-    }
-    engine::Widget* Ctrl(EUIType eType, int nTag)
-    {
-        CUIBase* pUI = m_pUI->GetUI(eType);
-        return pUI != nullptr ? Find(pUI->GetRootWidget(), nTag) : nullptr;
-    }
-    static engine::Widget* Find(engine::Widget* pParent, int nTag)
-    {
-        if (pParent == nullptr)
-            return nullptr;
-        if (engine::Widget* pChild = pParent->getWidgetChildByTag(nTag))
-            return pChild;
-        for (engine::Node* pNode : pParent->getChildren())
-            if (engine::Widget* pFound = Find(dynamic_cast<engine::Widget*>(pNode), nTag))
-                return pFound;
-        return nullptr;
-    }
-    static bool Visible(const engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
     // Reply 30181 through its reply function.
     static bool FinalInit(const Bytes& body)
     {
@@ -242,9 +217,9 @@ TEST_F(FinalScreensTest, DetailRowsAndPages)
     EXPECT_EQ(10u, pList->getItems().size());
     CFinalRankBaseUI* pRow = pFinal->GetRankRow(9);
     ASSERT_NE(nullptr, pRow);
-    EXPECT_EQ("10", TextOf(Find(pRow->GetRootWidget(), 557)));
-    EXPECT_EQ("p9", TextOf(Find(pRow->GetRootWidget(), 554)));
-    EXPECT_EQ("Lv.39", TextOf(Find(pRow->GetRootWidget(), 555)));
+    EXPECT_EQ("10", TextOf(FindTag(pRow->GetRootWidget(), 557)));
+    EXPECT_EQ("p9", TextOf(FindTag(pRow->GetRootWidget(), 554)));
+    EXPECT_EQ("Lv.39", TextOf(FindTag(pRow->GetRootWidget(), 555)));
     EXPECT_TRUE(Visible(pRow->GetCell(0).pHeadAnchor));
     EXPECT_EQ("Lv.7", TextOf(pRow->GetCell(0).pLevel));
     EXPECT_FALSE(Visible(pRow->GetCell(1).pHeadAnchor));
