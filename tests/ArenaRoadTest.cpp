@@ -57,7 +57,7 @@ protected:
         ArenaScreenFixture::SetUp();
         for (const auto& screen : {std::make_pair(EUIType_FriendHelpFightUI, "FriendHelpFightUI"),
                                    std::make_pair(EUIType_FriendListItemUI, "FriendListItemUI"),
-                                   std::make_pair(EUIType_FightOverUI, "Panel")})
+                                   std::make_pair(EUIType_FightOverUI, "FightOverUI")})
             UseLayout(screen.first, screen.second);
         Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 20);
         Numbers().SetSlot(CDynamicData::SLOT_THEW, 50);
@@ -205,7 +205,10 @@ TEST_F(ArenaRoadTest, FromTheLeagueRankingThroughTheRaceBackToTheRanking)
     result.Ints({STAGE, 3, 1, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(Reply(30180, result, EUIType_FightOverUI));
     EXPECT_EQ(ARENA + 1, Arena().m_nNewArenaId);
-    m_pUI->ShowPanel(EUIType_ArenaLeaguePromoteUI);
+    EXPECT_EQ("+30", TextOf(Ctrl(EUIType_FightOverUI, 1105)->getWidgetChildByTag(1106)));
+    Tap(Ctrl(EUIType_FightOverUI, 1337));
+    EXPECT_EQ(EUIType_ArenaLeaguePromoteUI, m_pUI->GetCurPanel());
+    EXPECT_FALSE(m_pUI->IsVisible(EUIType_FightOverUI));
     // Its confirm asks for the ranking (219), whose reply shows the ranking again.
     Tap(Ctrl(EUIType_ArenaLeaguePromoteUI, 1655));
     ASSERT_TRUE(WaitForRequest(219, 2));

@@ -747,8 +747,9 @@ TEST_F(BattleProtocolTest, VictoryRewardsReachTheNumbersBagCardsAndProgress)
     EXPECT_EQ(8, pHero->GetLevel());
     EXPECT_EQ(nullptr, Player().GetCardContainer()->GetCardDataByItemID(HERO_NOT_OWNED));
 
-    // The result screen, the level-up and the statistics reset.
-    EXPECT_EQ((std::vector<std::string>{"show 3", "show 4", "hide 6", "hide 110"}), g_vecScreenCalls);
+    // The result screen over a closed message box, the level-up and the statistics reset.
+    EXPECT_EQ((std::vector<std::string>{"show 3", "show 4", "hide 6", "hide 110", "hide 8"}),
+              g_vecScreenCalls);
     EXPECT_EQ(1, PostCount("Player_Levelup"));
     std::map<int, AnswerStatisticalParam> mapStats;
     CGameLogicMgr::m_pInstance->GetAnswerStatistical()->GetAnswerMap(mapStats);
@@ -784,7 +785,7 @@ TEST_F(BattleProtocolTest, FailureSetsTheStaminaAndShowsTheResult)
     // At the stamina ceiling no countdown runs.
     EXPECT_EQ(1, PostCount("Main_ThewEnough"));
     EXPECT_FALSE(Player().GetThewHelper()->IsRestoring());
-    EXPECT_EQ((std::vector<std::string>{"show 4", "show 3", "hide 6"}), g_vecScreenCalls);
+    EXPECT_EQ((std::vector<std::string>{"show 4", "show 3", "hide 6", "hide 8"}), g_vecScreenCalls);
     std::map<int, AnswerStatisticalParam> mapStats;
     CGameLogicMgr::m_pInstance->GetAnswerStatistical()->GetAnswerMap(mapStats);
     EXPECT_TRUE(mapStats.empty());
@@ -1154,7 +1155,8 @@ TEST_F(ActivityProtocolTest, ResultAppliesTheRewardsAndOpensTheActivityLayout)
     EXPECT_EQ(1, Bag().GetPropsNum(61));
     EXPECT_EQ(70, Numbers().GetSlot(CDynamicData::SLOT_FRIEND_POINT));
     EXPECT_EQ(8, Player().GetCardContainer()->GetCardDataByItemID(HERO_A)->GetLevel());
-    EXPECT_EQ((std::vector<std::string>{"show 12", "show 3", "show 4", "hide 6"}), g_vecScreenCalls);
+    EXPECT_EQ((std::vector<std::string>{"show 12", "show 3", "show 4", "hide 6", "hide 8"}),
+              g_vecScreenCalls);
     EXPECT_EQ(1, Activities().GetGoActivityNum(7)) << "the result counts no entry";
 
     const std::string strHeld = HeldState();

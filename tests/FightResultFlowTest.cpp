@@ -7,6 +7,11 @@
 
 #include "support/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
+#include "support/WidgetTouch.h"
+
+#include "UI/battle/FightOverUI.h"
+#include "UI/framework/UIManager.h"
+#include "tables/UIConfig.h"
 
 #include "game/ClientStateMgr.h"
 #include "quiz/AnswerStatistical.h"
@@ -141,4 +146,25 @@ TEST_F(FightResultFlowTest, HeroesFallingInTheSecondRoundSendTheFailure)
     const Bytes tools = Body().I(0).I(0).I(0).I(0).I(0);
     EXPECT_EQ(Join({Exam(), stats, tools}), RequestBody(60));
     EXPECT_FALSE(Sent(59));
+
+    // 30024 opens the result screen on its own layout with the line-up's rows and nothing won.
+    CUIConfig* pResult = AddRecord<CUIConfig>(TABLE_UI_CONFIG, EUIType_FightOverUI);
+    pResult->SetName("FightOverUI");
+    pResult->SetOrder(5);
+    Player().GetBattleQueue()->SetBattleCardParam(
+        2, Player().GetCardContainer()->GetCardDataByItemID(FIRE_HERO));
+    Deliver(30024, Body().Ints({120, 30}));
+    auto* pOver = CUIManager::m_pInstance->FindUI<CFightOverUI>(EUIType_FightOverUI);
+    ASSERT_NE(nullptr, pOver);
+    EXPECT_TRUE(CUIManager::m_pInstance->IsVisible(EUIType_FightOverUI));
+    EXPECT_TRUE(pOver->IsDone());
+    EXPECT_FALSE(Numbers().GetLastFightWon());
+    RunFor(1.0f);
+    engine::Widget* pRoot = pOver->GetRootWidget();
+    // The two heroes of the fight's line-up fill rows 1 and 2.
+    for (int nRow : {1827, 1828, 1829})
+        EXPECT_EQ(nRow != 1829, engine::Widget::seekWidgetByTag(pRoot, nRow)->isVisible()) << nRow;
+    EXPECT_EQ("Lv:1", testsupport::WidgetText(engine::Widget::seekWidgetByTag(pRoot, 1050)));
+    EXPECT_EQ("exp+0", testsupport::WidgetText(engine::Widget::seekWidgetByTag(pRoot, 1053)));
+    EXPECT_EQ("0", testsupport::WidgetText(engine::Widget::seekWidgetByTag(pRoot, 11)));
 }

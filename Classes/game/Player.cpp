@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "UI/battle/FightOverUI.h"
 #include "UI/battle/StandUI.h"
 #include "UI/dungeon/TaskUI.h"
 #include "UI/framework/ConfirPrompt.h"
@@ -380,46 +381,74 @@ void CPlayer::StartRound(int nRound)
 
 void CPlayer::FubenFailure()
 {
+    if (CFightOverUI* pOver = CreateFightOver())
+        pOver->SetFightFailure();
     ShowPanelDirect(UI_MAIN_BARS);
     ShowPanelDirect(UI_FIGHT_OVER);
     HidePanelDirect(UI_ANSWER);
+    CloseMsgBox();
 }
 
-void CPlayer::ShowVictory(int nPrevLevel, bool bPostLevelUp)
+CFightOverUI* CPlayer::CreateFightOver(const std::vector<int>& vCards, const std::vector<int>& vItems)
 {
-    if (bPostLevelUp && nPrevLevel < m_DynamicData.GetCurLevel() && Logic() != nullptr &&
-        Logic()->GetMsgCenterMgr() != nullptr)
+    CFightOverUI* pOver = CreateFightOver();
+    if (pOver != nullptr)
+    {
+        pOver->SetCardExpList(vCards);
+        pOver->SetExtraRewardList(vItems);
+    }
+    return pOver;
+}
+
+CFightOverUI* CPlayer::CreateFightOver()
+{
+    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->CreateFightOverUI() : nullptr;
+}
+
+void CPlayer::CloseMsgBox()
+{
+    if (Logic() != nullptr && Logic()->GetMsgYesNoHelper() != nullptr)
+        Logic()->GetMsgYesNoHelper()->CloseMsgYesNoUI();
+}
+
+void CPlayer::ShowVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                          const std::vector<int>& vItems, void (CFightOverUI::*pEntry)())
+{
+    CFightOverUI* pOver = CreateFightOver(vCards, vItems);
+    const bool bLevelUp = nPrevLevel < m_DynamicData.GetCurLevel();
+    if (pOver != nullptr)
+    {
+        if (bLevelUp)
+            pOver->SetLastParam(nPrevThew, nPrevLevel);
+        (pOver->*pEntry)();
+    }
+    if (bLevelUp && Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
         Logic()->GetMsgCenterMgr()->DispatchMsg("Player_Levelup");
     ShowPanelDirect(UI_FIGHT_OVER);
     ShowPanelDirect(UI_MAIN_BARS);
     HidePanelDirect(UI_ANSWER);
+    HidePanelDirect(UI_ARENA_ANSWERS);
+    CloseMsgBox();
 }
 
 void CPlayer::FubenVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
                            const std::vector<int>& vItems)
 {
-    (void)nPrevThew;
-    (void)vCards;
-    (void)vItems;
-    ShowVictory(nPrevLevel, true);
-    HidePanelDirect(UI_ARENA_ANSWERS);
+    ShowVictory(nPrevLevel, nPrevThew, vCards, vItems, &CFightOverUI::SetFightVictory);
 }
 
 void CPlayer::FinishArena(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
                           const std::vector<int>& vItems)
 {
-    (void)nPrevThew;
-    (void)vCards;
-    (void)vItems;
-    ShowVictory(nPrevLevel, true);
-    HidePanelDirect(UI_ARENA_ANSWERS);
+    ShowVictory(nPrevLevel, nPrevThew, vCards, vItems, &CFightOverUI::FinishArena);
 }
 
 void CPlayer::FinishActivity(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
                              const std::vector<int>& vItems)
 {
-    (void)vCards;
-    (void)vItems;
+    CFightOverUI* pOver = CreateFightOver(vCards, vItems);
+    if (pOver != nullptr)
+        pOver->FinishActivity();
     // An activity shows the level-up popup itself instead of posting the level-up.
     if (nPrevLevel < m_DynamicData.GetCurLevel())
     {
@@ -432,8 +461,11 @@ void CPlayer::FinishActivity(int nPrevLevel, int nPrevThew, const std::vector<in
             pPopup->SetMsgParam(nPrevThew, nPrevLevel);
     }
     ShowPanelDirect(UI_FIGHT_OVER);
+    if (pOver != nullptr)
+        pOver->ShowActivityUI(true);
     ShowPanelDirect(UI_MAIN_BARS);
     HidePanelDirect(UI_ANSWER);
+    CloseMsgBox();
 }
 
 int CPlayer::GetCurFubenType() const

@@ -29,6 +29,7 @@
 #include "shop/ThewHelper.h"
 #include "tutorial/NewbieCom.h"
 
+class CFightOverUI;
 class CTimeMgr;
 
 // Everything the client knows about the logged-in player: the identity echoed in request
@@ -151,8 +152,13 @@ private:
     // What ResetMem and BackToLogin both clear.
     void ClearLoginState();
     void LoadNoGetCards();
-    // Shows the result of a won fight; the view the result screen builds differs by kind.
-    void ShowVictory(int nPrevLevel, bool bPostLevelUp);
+    // The result screen of a won stage or arena fight, started by its entry operation.
+    void ShowVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
+                     const std::vector<int>& vItems, void (CFightOverUI::*pEntry)());
+    // The result screen (created hidden), with the reply's lists when given.
+    static CFightOverUI* CreateFightOver();
+    static CFightOverUI* CreateFightOver(const std::vector<int>& vCards, const std::vector<int>& vItems);
+    static void CloseMsgBox();
 
     uint64_t m_uPlayerId = 0;
     uint32_t m_uRoleId = 0;

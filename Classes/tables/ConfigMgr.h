@@ -136,12 +136,23 @@ enum EConfigType : int
     EConfig_IconPlazaCoin = 221,
     EConfig_ChatWorldInterval = 225, // seconds between two world chat messages
     EConfig_HurtShowTime = 222,      // seconds the hurt total stays
-    EConfig_PvpHurtRatio = 306,      // damage factor of PvP and crusade fights
-    EConfig_PvpCureRatio = 307,      // heal factor of PvP and crusade fights
-    EConfig_PvpStunRatio = 308,      // stun chance factor of PvP and crusade fights
-    EConfig_AnswerRateBase = 309,    // right answers every player is credited with, against 100 more
-    EConfig_TrialResetsVip = 399,    // crusade restarts a day from VIP level 7 up
-    EConfig_TrialResets = 400,       // crusade restarts a day below VIP level 7
+    // The fight result screen's timing, floats in seconds: the wait before the count-ups, the
+    // gold and experience count-up, the bar's count-up, the wait before the card rows, a row's
+    // fade-in, between two rows, the wait before the rewards, between two reward holders.
+    EConfig_FightOverStepWait = 226,
+    EConfig_FightOverCountTime = 227,
+    EConfig_FightOverBarTime = 228,
+    EConfig_FightOverRowWait = 229,
+    EConfig_FightOverRowFade = 230,
+    EConfig_FightOverRowStagger = 231,
+    EConfig_FightOverRewardWait = 232,
+    EConfig_FightOverRewardStagger = 233,
+    EConfig_PvpHurtRatio = 306,   // damage factor of PvP and crusade fights
+    EConfig_PvpCureRatio = 307,   // heal factor of PvP and crusade fights
+    EConfig_PvpStunRatio = 308,   // stun chance factor of PvP and crusade fights
+    EConfig_AnswerRateBase = 309, // right answers every player is credited with, against 100 more
+    EConfig_TrialResetsVip = 399, // crusade restarts a day from VIP level 7 up
+    EConfig_TrialResets = 400,    // crusade restarts a day below VIP level 7
     EConfig_IconPvpCoin = 401,
     EConfig_IconCrusadeCoin = 402,
     EConfig_IconItem = 403,
