@@ -88,7 +88,7 @@ protected:
     // A snapshot of everything a refused reply must leave alone.
     std::vector<int> State()
     {
-        std::vector<int> v = {Trial().IsLoaded() ? 1 : 0,
+        std::vector<int> v = {Trial().GetLoaded() ? 1 : 0,
                               Trial().GetResetCount(),
                               Trial().GetCheckPoint(),
                               Trial().GetNextReward(),
@@ -163,7 +163,7 @@ TEST_F(CrusadeProtocolTest, StateOperationsRefuseWhatTheyCannotHold)
     Trial().SetLoaded(true);
     Trial().SetCrusadeCoin(7);
     Trial().Reset();
-    EXPECT_FALSE(Trial().IsLoaded());
+    EXPECT_FALSE(Trial().GetLoaded());
     EXPECT_TRUE(Trial().GetMyCardInfos().empty());
     EXPECT_EQ(nullptr, Trial().GetCheckPointCardInfoByCardItemId(FOE));
     EXPECT_EQ(0, Trial().GetCrusadeCoin());
@@ -233,7 +233,7 @@ TEST_F(CrusadeProtocolTest, LadderRepliesKeepFifteenCaptains)
 {
     Trial().SetCheckPointCaptain(14, CAPTAIN, 1, 1);
     ASSERT_TRUE(Deliver(&CCrusadeHandle::ReceiveCrusadeInit, 30237, Ladder(4, 3, 1, 16)));
-    EXPECT_TRUE(Trial().IsLoaded());
+    EXPECT_TRUE(Trial().GetLoaded());
     EXPECT_EQ(4, Trial().GetCheckPoint());
     EXPECT_EQ(3, Trial().GetNextReward());
     EXPECT_EQ(1, Trial().GetResetCount());

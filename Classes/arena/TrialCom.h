@@ -48,7 +48,7 @@ public:
     // Forgets the crusade; the viewed check point keeps its value.
     void Reset();
 
-    bool IsLoaded() const { return m_bLoaded != 0; }
+    bool GetLoaded() const { return m_bLoaded != 0; }
     void SetLoaded(bool bLoaded) { m_bLoaded = bLoaded ? 1 : 0; }
 
     // Restarts used today; an open map redraws its restart button.

@@ -64,7 +64,7 @@ std::vector<long long> Snapshot()
     std::vector<long long> v;
     AppendPlayerState(v);
     const CTrialCom* pTrial = pPlayer->GetTrialCom();
-    for (int nValue : {pTrial->IsLoaded() ? 1 : 0, pTrial->GetResetCount(), pTrial->GetCheckPoint(),
+    for (int nValue : {pTrial->GetLoaded() ? 1 : 0, pTrial->GetResetCount(), pTrial->GetCheckPoint(),
                        pTrial->GetNextReward(), pTrial->GetViewCheckPoint(), pTrial->GetChapter(),
                        pTrial->GetOpponentLevel(), pTrial->GetCrusadeCoin()})
         v.push_back(nValue);
