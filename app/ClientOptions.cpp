@@ -30,6 +30,8 @@ enum EOption
     EOption_SamplePlayer,
     EOption_Screenshot,
     EOption_OpenCheckPort,
+    EOption_Play,
+    EOption_AnswerWrong,
     EOption_Version,
 };
 
@@ -46,6 +48,8 @@ const option LONG_OPTIONS[] = {
     {"sample-player", no_argument, nullptr, EOption_SamplePlayer},
     {"screenshot", required_argument, nullptr, EOption_Screenshot},
     {"open-check-port", required_argument, nullptr, EOption_OpenCheckPort},
+    {"play", no_argument, nullptr, EOption_Play},
+    {"answer-wrong", no_argument, nullptr, EOption_AnswerWrong},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, EOption_Version},
     {nullptr, 0, nullptr, 0},
@@ -70,6 +74,12 @@ void PrintUsage(FILE* pOut)
                  "  --screenshot FILE    save the running scene as a PNG at the end of the run\n"
                  "                       (a relative FILE lands in the data folder; its folder must exist)\n"
                  "  --open-check-port N  send the server-open check to port N of the game server\n"
+                 "  --play               play the main road through touches (login, dungeon, a stage\n"
+                 "                       fight, its result and the way back); each screen reached is\n"
+                 "                       printed on standard output; exit 0 at the road's end, 1 when\n"
+                 "                       the frames run out (the screen waited for goes to standard\n"
+                 "                       error); without --frames at most 60000 frames\n"
+                 "  --answer-wrong       with --play: answer every question wrong and lose the fight\n"
                  "  -h, --help           show this text\n"
                  "  --version            show the program's version\n"
                  "Options take their value as --opt VALUE or --opt=VALUE.\n"
@@ -144,6 +154,12 @@ EClientParse ParseClientOptions(int argc, char** argv, SClientOptions& options, 
             case EOption_SamplePlayer:
                 options.bSamplePlayer = true;
                 break;
+            case EOption_Play:
+                options.bPlay = true;
+                break;
+            case EOption_AnswerWrong:
+                options.bAnswerWrong = true;
+                break;
             case EOption_Resources:
             case EOption_Data:
                 if (!*pValue)
@@ -197,5 +213,14 @@ EClientParse ParseClientOptions(int argc, char** argv, SClientOptions& options, 
     }
     if (optind < argc)
         return UsageError(pErr, std::string("unexpected argument '") + argv[optind] + "'");
+    if (options.bAnswerWrong && !options.bPlay)
+        return UsageError(pErr, "--answer-wrong needs --play");
+    if (options.bPlay && options.bSamplePlayer)
+        return UsageError(pErr, "give only one of --play and --sample-player");
+    if (options.bPlay && !bHaveLength)
+    {
+        options.nFrames = PLAY_FRAME_LIMIT;
+        options.bRealTime = false;
+    }
     return EClientParse_Run;
 }

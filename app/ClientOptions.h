@@ -19,7 +19,12 @@ struct SClientOptions
     bool bSamplePlayer = false;
     std::string strScreenshot;
     unsigned long nOpenCheckPort = 0; // 0: the open check goes to port 80
+    bool bPlay = false;               // the play driver plays the main road
+    bool bAnswerWrong = false;        // the driver answers wrong and loses the fight
 };
+
+// Frames the play driver may take for the road when no --frames is given.
+const unsigned long PLAY_FRAME_LIMIT = 60000;
 
 enum EClientParse
 {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/HelloWorld.h"
+#include "play/PlayDriver.h"
 
 namespace
 {
@@ -131,9 +133,21 @@ int main(int argc, char** argv)
     engine::ITdLogic::setInstance(&s_analytics);
 
     AppDelegate app;
+    std::unique_ptr<play::CPlayDriver> pDriver;
+    if (options.bPlay)
+    {
+        play::CPlayDriver::SOptions playOptions;
+        playOptions.bAnswerWrong = options.bAnswerWrong;
+        pDriver.reset(new play::CPlayDriver(playOptions,
+                                            [](const std::string& strLine)
+                                            {
+                                                std::fprintf(stdout, "%s\n", strLine.c_str());
+                                                std::fflush(stdout);
+                                            }));
+    }
     bool bSampleShown = false;
     bool bOpenCheckPortSet = options.nOpenCheckPort == 0;
-    auto beforeFrame = [&options, &app, &bSampleShown, &bOpenCheckPortSet](unsigned long nFrame)
+    auto beforeFrame = [&options, &app, &bSampleShown, &bOpenCheckPortSet, &pDriver](unsigned long nFrame)
     {
         // Once, as soon as the boot scene has made the network root.
         if (!bOpenCheckPortSet && CGameNetMgr::m_pInstance != nullptr &&
@@ -153,6 +167,12 @@ int main(int argc, char** argv)
                 bSampleShown = true;
                 std::fprintf(stderr, "frame %lu: sample player logged in\n", nFrame);
             }
+        }
+        if (pDriver)
+        {
+            pDriver->BeforeFrame();
+            if (pDriver->IsFinished())
+                app.stopRunning();
         }
         if (contains(options.vecBackgroundAt, nFrame))
         {
@@ -197,12 +217,21 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     int nStatus = 0;
+    if (pDriver)
+    {
+        if (pDriver->IsFinished())
+            std::fprintf(stderr, "client: the road's end reached\n");
+        else
+            std::fprintf(stderr, "client: the frames ran out waiting for %s\n",
+                         pDriver->GetWaitingFor().c_str());
+        nStatus = pDriver->IsFinished() ? 0 : 1;
+    }
     if (!options.strScreenshot.empty())
     {
         bool bSaved = engine::RenderTexture::saveRunningSceneToFile(options.strScreenshot);
         std::fprintf(stderr, "client: screenshot %s %s\n", options.strScreenshot.c_str(),
                      bSaved ? "saved" : "not saved");
-        nStatus = bSaved ? 0 : 1;
+        nStatus = bSaved ? nStatus : 1;
     }
     // Ending the director runs the boot scene's exit; the game's threads end before the process.
     engine::Director::destroyInstance();

@@ -18,7 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 #include "Support/MsgHandleDataMgr.h"

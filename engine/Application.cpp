@@ -63,6 +63,7 @@ int Application::run(unsigned long nFrames, bool bRealTime,
     m_nFramesRun = 0;
     m_nFramesStepped = 0;
     m_dSimulatedSeconds = 0.0;
+    m_bStopRequested = false;
     if (!applicationDidFinishLaunching())
     {
         return 1;
@@ -80,6 +81,10 @@ int Application::run(unsigned long nFrames, bool bRealTime,
         if (beforeFrame)
         {
             beforeFrame(m_nFramesRun);
+        }
+        if (m_bStopRequested)
+        {
+            break;
         }
         double dInterval = pDirector->getAnimationInterval();
         if (pDirector->isAnimating())

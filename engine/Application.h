@@ -31,6 +31,8 @@ public:
     // Loop iterations made by run(), and the game time those frames advanced (frames
     // in which the director was stopped advance nothing).
     unsigned long getFramesRun() const { return m_nFramesRun; }
+    // run() returns before its next frame, the scene left running (beforeFrame may call it).
+    void stopRunning() { m_bStopRequested = true; }
     unsigned long getFramesStepped() const { return m_nFramesStepped; }
     double getSimulatedSeconds() const { return m_dSimulatedSeconds; }
 
@@ -46,6 +48,7 @@ private:
     unsigned long m_nFramesRun = 0;
     unsigned long m_nFramesStepped = 0;
     double m_dSimulatedSeconds = 0.0;
+    bool m_bStopRequested = false;
 };
 
 } // namespace engine

@@ -100,4 +100,10 @@ Vec2 GLView::convertScreenToWorld(const Vec2& screenPoint) const
                 (screenPoint.y - m_viewPort.origin.y) / m_fScaleY);
 }
 
+Vec2 GLView::convertWorldToScreen(const Vec2& worldPoint) const
+{
+    return Vec2(worldPoint.x * m_fScaleX + m_viewPort.origin.x,
+                worldPoint.y * m_fScaleY + m_viewPort.origin.y);
+}
+
 } // namespace engine

@@ -50,6 +50,8 @@ public:
 
     // A frame point to design (world) coordinates.
     Vec2 convertScreenToWorld(const Vec2& screenPoint) const;
+    // Design (world) coordinates to a frame point: the inverse of convertScreenToWorld.
+    Vec2 convertWorldToScreen(const Vec2& worldPoint) const;
 
 protected:
     GLView() = default;

@@ -146,6 +146,8 @@ public:
 
     // Runs the callbacks queued in the built-in queue; returns how many ran. Main thread.
     std::size_t runPendingCallbacks();
+    // Requests sent whose callbacks have not run yet. Any thread.
+    int getOutstandingCount() const { return m_nOutstanding.load(); }
 
     static const std::size_t kDefaultMaxBodySize;
 

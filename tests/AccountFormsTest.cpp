@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/LoginFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 
 #include "engine/Button.h"
 #include "engine/FileUtils.h"

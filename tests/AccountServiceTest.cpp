@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/LoginFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 
 #include "engine/HttpClient.h"
 #include "engine/UserDefault.h"

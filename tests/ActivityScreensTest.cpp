@@ -288,7 +288,7 @@ TEST_F(ActivityScreensTest, RankingListsTheOwnRowThenRowsHidingEmptyCards)
 }
 } // namespace
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 
 #include "dungeon/ActivityHandle.h"
 #include "dungeon/ActivitySend.h"

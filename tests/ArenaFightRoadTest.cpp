@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
 #include "support/LoopbackConnect.h"
 #include "support/WidgetTouch.h"

@@ -10,8 +10,8 @@
 #include "engine/Director.h"
 
 #include "support/ArenaScreenFixture.h"
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "UI/arena/ArenaLeaguePromoteUI.h"
 #include "UI/arena/ArenaLeagueRankUI.h"

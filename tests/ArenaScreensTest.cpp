@@ -30,7 +30,7 @@
 #include "battle/BattleHelper.h"
 #include "core/ObjectPoolMgr.h"
 #include "player/BattleQueueHelper.h"
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "tables/ArenaData.h"
 #include "tables/CardParam.h"
 #include "tables/ConfigInfo.h"

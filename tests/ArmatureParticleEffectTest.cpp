@@ -285,6 +285,40 @@ TEST_F(ArmatureParticleEffectTest, ACountUpEndsExactlyOnItsEndValue)
     }
 }
 
+TEST_F(ArmatureParticleEffectTest, ACountUpKeepsToItsTimeAtSixtyFramesASecond)
+{
+    // Each tick's wait starts a frame late and ends on a frame; the count must not add that up.
+    const struct
+    {
+        float fEnd;
+        float fTime;
+        double dEndTime;
+    } cases[] = {{100.0f, 1.5f, 100.0 / 60.0}, {40.0f, 1.5f, 1.5}, {7.0f, 1.5f, 1.5}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("0 to " + std::to_string(c.fEnd));
+        engine::Text* pText = engine::Text::create("", "", 20);
+        m_pParent->addChild(pText);
+        CGoLoadText* pCount = new CGoLoadText(pText, 0.0f, false);
+        pCount->SetEndValue(c.fEnd);
+        pCount->SetTotalTime(c.fTime);
+        m_watcher.m_vecEnds.clear();
+        m_watcher.m_vecEndTimes.clear();
+        Play(pCount);
+        const double dStart = m_dNow;
+        double dShown = -1.0;
+        for (int i = 0; i < 600 && m_watcher.m_vecEnds.empty(); ++i)
+        {
+            Frame();
+            if (dShown < 0.0 && pText->getString() == std::to_string(static_cast<int>(c.fEnd)))
+                dShown = m_dNow - dStart;
+        }
+        ASSERT_EQ(1u, m_watcher.m_vecEnds.size());
+        EXPECT_NEAR(c.dEndTime, dShown, 0.05);
+        pText->removeFromParent();
+    }
+}
+
 TEST_F(ArmatureParticleEffectTest, ACountUpOnABarShowsPercentsAndEndsOnTheEndValue)
 {
     engine::LoadingBar* pBar = engine::LoadingBar::create();

@@ -15,8 +15,8 @@
 #include "engine/EngineLog.h"
 
 #include "support/BattleFixture.h"
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"
@@ -75,14 +75,18 @@ public:
 class CTestAnswerUI : public CAnswerUI
 {
 public:
-    void RemoveTwoWrongResult(int nEffect) override
+    bool RemoveTwoWrongResult(int nEffect) override
     {
         g_vecScreenCalls.push_back("remove two " + std::to_string(nEffect));
+        return m_bApplies;
     }
-    void ShowRightResultEffect(int nEffect) override
+    bool ShowRightResultEffect(int nEffect) override
     {
         g_vecScreenCalls.push_back("show right " + std::to_string(nEffect));
+        return m_bApplies;
     }
+    // Whether the tool finds what it needs on the question.
+    bool m_bApplies = true;
 };
 
 class CTestFubenBaseListUI : public CFubenBaseListUI
@@ -933,11 +937,20 @@ TEST_F(BattleProtocolTest, GoldRuneAndAnswerTools)
     EXPECT_EQ((std::vector<std::string>{"remove two 901", "show right 902", "remove two 901"}),
               g_vecScreenCalls);
 
-    // A hidden answer screen gets no tool; the bag still gives the item.
+    // A tool that finds nothing to mark is not charged.
+    pAnswer->m_bApplies = false;
+    Deliver(30067, Body().I(ITEM_REMOVE_TWO));
+    Deliver(30068, Body().I(2));
+    EXPECT_EQ(1, Bag().GetPropsNum(ITEM_REMOVE_TWO));
+    EXPECT_EQ(-9, Numbers().GetRune());
+    EXPECT_EQ(5u, g_vecScreenCalls.size());
+
+    // A hidden answer screen gets no tool and charges nothing.
+    pAnswer->m_bApplies = true;
     pAnswer->setVisible(false);
     Deliver(30067, Body().I(ITEM_REMOVE_TWO));
-    EXPECT_EQ(0, Bag().GetPropsNum(ITEM_REMOVE_TWO));
-    EXPECT_EQ(3u, g_vecScreenCalls.size());
+    EXPECT_EQ(1, Bag().GetPropsNum(ITEM_REMOVE_TWO));
+    EXPECT_EQ(5u, g_vecScreenCalls.size());
 }
 
 TEST_F(BattleProtocolTest, ShortAndLyingBodiesAreRefusedWithOneLineAndChangeNothing)

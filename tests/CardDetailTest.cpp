@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/ConsoleCapture.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/TableRecords.h"
 #include "support/WidgetFixture.h"
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
 #include "Net/NetLogic.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
 

@@ -84,6 +84,16 @@ TEST_F(ClientProgramTest, CommandLines)
          1,
          "client: resources '...",
          ""},
+        {{"--answer-wrong"}, 2, std::string("client: --answer-wrong needs --play\n") + TRY_HELP, ""},
+        {{"--play", "--sample-player"},
+         2,
+         std::string("client: give only one of --play and --sample-player\n") + TRY_HELP,
+         ""},
+        // The play driver without a game server: the logo, then its frames run out.
+        {{"--resources=" + m_strRes, "--data", strData, "--frames", "3", "--play"},
+         1,
+         "client: resources '...",
+         "reached 47 CLoginLogoUI\n"},
         // Both forms of a value, and a run that ends by itself after its frames.
         {{"--resources=" + m_strRes, "--data", strData, "--frames", "2", "--offline"},
          0,

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/PlayerFixture.h"
 
 #include "Support/DynamicNetPackage.h"

@@ -8,7 +8,7 @@
 #include "engine/desktop/DesktopTdLogic.h"
 
 #include "support/GameRoots.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/TabFixture.h"
 
 #include "Net/NetLogic.h"

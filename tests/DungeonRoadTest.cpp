@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/DungeonScreenFixture.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/LoopbackRoad.h"
 #include "support/TableRecords.h"
 #include "support/TempDir.h"

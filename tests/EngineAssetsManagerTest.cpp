@@ -15,7 +15,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Limits.h"
 #include "engine/UserDefault.h"
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixture.h"
 

@@ -58,6 +58,10 @@ TEST(GLViewTest, DesignResolutionPolicies)
         Vec2 centre = pView->convertScreenToWorld(Vec2(c.frame.width / 2, c.frame.height / 2));
         EXPECT_NEAR(centre.x, c.design.width / 2, 1e-3f);
         EXPECT_NEAR(centre.y, c.design.height / 2, 1e-3f);
+        // World to screen is its inverse.
+        Vec2 back = pView->convertWorldToScreen(pView->convertScreenToWorld(Vec2(123, 456)));
+        EXPECT_NEAR(back.x, 123, 1e-3f);
+        EXPECT_NEAR(back.y, 456, 1e-3f);
     }
     Director::destroyInstance();
 }

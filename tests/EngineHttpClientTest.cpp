@@ -9,7 +9,7 @@
 
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;

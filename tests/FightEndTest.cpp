@@ -8,8 +8,8 @@
 
 #include "support/BattleFixture.h"
 #include "support/BattleSceneFixture.h"
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
 #include "engine/ArmatureDataManager.h"

@@ -10,10 +10,10 @@
 #include "engine/LoadingBar.h"
 #include "engine/LuaEngine.h"
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/DungeonScreenFixture.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 #include "support/TableRecords.h"
 

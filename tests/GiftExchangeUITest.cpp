@@ -6,9 +6,9 @@
 #include "engine/EventDispatcher.h"
 #include "engine/TextField.h"
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
 #include "Net/NetLogic.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 

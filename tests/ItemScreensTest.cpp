@@ -13,9 +13,9 @@
 #include "engine/RichText.h"
 #include "engine/Text.h"
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 #include "support/PromptFixture.h"
 #include "support/TableRecords.h"

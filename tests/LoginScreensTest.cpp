@@ -20,7 +20,7 @@
 #include "engine/desktop/DesktopGameSdk.h"
 
 #include "support/LoginFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
 #include "Net/NetLogic.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
 #include "Net/NetLogic.h"

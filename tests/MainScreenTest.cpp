@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/TabFixture.h"
 #include "support/WidgetFixture.h"
 

@@ -18,7 +18,7 @@
 #include "engine/Scene.h"
 
 #include "support/GameRoots.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"

@@ -11,7 +11,7 @@
 #include "engine/UserDefault.h"
 
 #include "support/GameRoots.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"

@@ -13,8 +13,8 @@
 #include "engine/Text.h"
 #include "engine/desktop/DesktopTdLogic.h"
 
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRecords.h"
 

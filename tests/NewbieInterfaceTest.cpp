@@ -7,7 +7,7 @@
 #include "engine/desktop/DesktopTdLogic.h"
 
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRecords.h"
 

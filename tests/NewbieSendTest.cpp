@@ -5,7 +5,7 @@
 #include "engine/EngineLog.h"
 
 #include "support/GameRoots.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/TableRecords.h"
 
 #include "Net/NetLogic.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 #include "support/PromptFixture.h"
 
@@ -55,14 +55,18 @@ std::vector<std::string>& ScreenCalls()
 class CRecordingAnswerUI : public CAnswerUI
 {
 public:
-    void RemoveTwoWrongResult(int nEffect) override
+    bool RemoveTwoWrongResult(int nEffect) override
     {
         ScreenCalls().push_back("remove two " + std::to_string(nEffect));
+        return m_bApplies;
     }
-    void ShowRightResultEffect(int nEffect) override
+    bool ShowRightResultEffect(int nEffect) override
     {
         ScreenCalls().push_back("show right " + std::to_string(nEffect));
+        return m_bApplies;
     }
+    // Whether the tool finds what it needs on the question.
+    bool m_bApplies = true;
 };
 
 class CRecordingInputQuestionUI : public CInputQuestionUI
@@ -459,6 +463,15 @@ TEST_F(PromptActionTest, AnswerToolAppliesTheChosenToolAndTakesItsPrice)
         EXPECT_EQ(30 - c.nCost, Numbers()->GetRune());
         EXPECT_EQ(2 + c.nCost, Numbers()->GetSlot(CDynamicData::SLOT_TOOL_RUNE));
     }
+
+    // A tool that finds nothing to mark costs nothing.
+    pAnswer->m_bApplies = false;
+    Numbers()->SetSlot(CDynamicData::SLOT_RUNE, 30);
+    pAnswer->SetATItemType(EATConsItemType_ShowRight);
+    Helper()->PromptInfo(CUseATItemPrompt::Create(""));
+    m_pBox->ProcConfirm();
+    EXPECT_EQ(30, Numbers()->GetRune());
+    pAnswer->m_bApplies = true;
 
     // The fight left: nothing is spent.
     m_pScreens->m_mapScreens.erase(EUIType_AnswerUI);

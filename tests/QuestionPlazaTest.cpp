@@ -10,9 +10,9 @@
 #include "engine/TextField.h"
 #include "engine/desktop/DesktopAppPlatform.h"
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 #include "support/TableRecords.h"
 #include "support/WidgetTouch.h"

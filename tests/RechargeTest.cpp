@@ -10,9 +10,9 @@
 #include "engine/desktop/DesktopAppPlatform.h"
 #include "engine/desktop/DesktopGameSdk.h"
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
 #include "Net/NetLogic.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/LoginFixture.h"
 
 #include "UI/dungeon/RewardConfirmUI.h"

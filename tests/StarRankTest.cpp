@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/DungeonScreenFixture.h"
 #include "support/TableRecords.h"
 

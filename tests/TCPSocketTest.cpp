@@ -14,7 +14,7 @@
 #include "Net/TCPSocket.h"
 #include "Support/DataPacket.h"
 #include "Support/DynamicNetPackage.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 namespace
 {

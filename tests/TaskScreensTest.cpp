@@ -222,7 +222,7 @@ TEST_F(TaskScreensTest, GoToOpensTheScreenTheTaskNames)
 }
 } // namespace
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 
 #include "social/CommondHandle.h"
 

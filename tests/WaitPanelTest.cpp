@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 
 #include "Net/NetLogic.h"

@@ -56,8 +56,6 @@ const unsigned short REPLY_USE_AT_ITEM = 30067;
 const unsigned short REPLY_DIAMOND_AT = 30068;
 
 // The answer talents whose effect the two paid answer tools show.
-const int TALENT_REMOVE_TWO_WRONG = 20;
-const int TALENT_SHOW_RIGHT = 21;
 // Rune paid for an answer tool bought during a fight.
 const int RUNE_REMOVE_TWO_WRONG = 5;
 const int RUNE_SHOW_RIGHT = 10;
@@ -141,23 +139,21 @@ CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
                                                 EAddCardSource_Default);
 }
 
-// An answer tool of that kind on the answer screen, with its answer talent's effect.
-void ApplyAnswerTool(int nKind)
+// An answer tool of that kind on the answer screen, with its answer talent's effect; true
+// when it worked.
+bool ApplyAnswerTool(int nKind)
 {
     CAnswerUI* pAnswer = FindScreen<CAnswerUI>(EUIType_AnswerUI);
     if (pAnswer == nullptr || !pAnswer->isVisible())
-        return;
-    if (nKind == EATConsItemType_RemoveTwoWrong)
-    {
-        if (const CAnswerTalent* pTalent =
-                FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, TALENT_REMOVE_TWO_WRONG))
-            pAnswer->RemoveTwoWrongResult(pTalent->GetEffect());
-    }
-    else if (nKind == EATConsItemType_ShowRight)
-    {
-        if (const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, TALENT_SHOW_RIGHT))
-            pAnswer->ShowRightResultEffect(pTalent->GetEffect());
-    }
+        return false;
+    const int nTalent = nKind == EATConsItemType_RemoveTwoWrong ? CAnswerUI::TALENT_REMOVE_TWO_WRONG
+                        : nKind == EATConsItemType_ShowRight    ? CAnswerUI::TALENT_SHOW_RIGHT
+                                                                : 0;
+    const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, nTalent);
+    if (pTalent == nullptr)
+        return false;
+    return nKind == EATConsItemType_RemoveTwoWrong ? pAnswer->RemoveTwoWrongResult(pTalent->GetEffect())
+                                                   : pAnswer->ShowRightResultEffect(pTalent->GetEffect());
 }
 
 // The body of 30022 as read, before any of it is applied.
@@ -710,9 +706,10 @@ bool CBattleHandle::UseATItem(unsigned short uId, unsigned int, unsigned int, un
     const int nItemId = pack.Pop<int>();
     if (!pack.IsOk())
         return Refuse("UseATItem", BadBodyText(pack, false));
-    CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(nItemId, 1);
-    if (const CItemParam* pItem = FindRecord<CItemParam>(TABLE_ITEM, nItemId))
-        ApplyAnswerTool(pItem->GetAnswerToolKind());
+    // Only a tool that worked is charged.
+    const CItemParam* pItem = FindRecord<CItemParam>(TABLE_ITEM, nItemId);
+    if (pItem != nullptr && ApplyAnswerTool(pItem->GetAnswerToolKind()))
+        CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(nItemId, 1);
     return true;
 }
 
@@ -725,12 +722,13 @@ bool CBattleHandle::DiamondAT(unsigned short uId, unsigned int, unsigned int, un
     const int nKind = pack.Pop<int>();
     if (!pack.IsOk())
         return Refuse("DiamondAT", BadBodyText(pack, false));
+    // Only a tool that worked is charged; its price is taken even when it leaves the rune below 0.
+    if (!ApplyAnswerTool(nKind))
+        return true;
     CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
-    // The price is taken even when it leaves the rune below 0.
     if (nKind == EATConsItemType_ShowRight)
         pData->AddSlot(CDynamicData::SLOT_RUNE, -RUNE_SHOW_RIGHT);
     else if (nKind == EATConsItemType_RemoveTwoWrong)
         pData->AddSlot(CDynamicData::SLOT_RUNE, -RUNE_REMOVE_TWO_WRONG);
-    ApplyAnswerTool(nKind);
     return true;
 }

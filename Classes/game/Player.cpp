@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "UI/battle/DialogueUI.h"
 #include "UI/battle/FightOverUI.h"
 #include "UI/battle/StandUI.h"
 #include "UI/dungeon/TaskUI.h"
@@ -349,8 +350,22 @@ void CPlayer::StartRound(int nRound)
         pLogic->GetMobAtkReviseEffectMgr()->StopEffect();
 
     std::vector<MobParam> vMobs;
-    if (!m_ClientBattleCache.GetIndexParam(nRound, vMobs) || vMobs.empty())
-        return;
+    if (m_ClientBattleCache.GetIndexParam(nRound, vMobs) && !vMobs.empty())
+        LoadRoundEnemies(vMobs, pStand, pBattleMgr);
+    if (!bPvp && pStand != nullptr)
+        pStand->ShowMobActiveSkillRound();
+    if (CDialogueUI* pOverlay =
+            Screens() != nullptr ? Screens()->FindUI<CDialogueUI>(EUIType_DialogueUI) : nullptr)
+    {
+        pOverlay->ShowRoundTip(CDialogueUI::ROUND_TIP_SAY, nRound);
+        pOverlay->PlayBossAppearEffect();
+    }
+}
+
+void CPlayer::LoadRoundEnemies(const std::vector<MobParam>& vMobs, CStandUI* pStand, CBattleMgr* pBattleMgr)
+{
+    const int nKind = m_DynamicData.GetSlot(CBattleMgr::FIGHT_KIND_SLOT);
+    const bool bPvp = nKind == 7 || nKind == 8;
     m_BattleHelper.ResetAIBattleParam();
     for (const MobParam& mob : vMobs)
     {
@@ -375,8 +390,6 @@ void CPlayer::StartRound(int nRound)
                            : static_cast<int>(static_cast<long long>(pSaved->nHp) * 100 / pSaved->nMaxHp);
         pStand->SetBlood(nPercent, nSlot, false);
     }
-    if (!bPvp && pStand != nullptr)
-        pStand->ShowMobActiveSkillRound();
 }
 
 void CPlayer::FubenFailure()

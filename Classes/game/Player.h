@@ -29,7 +29,9 @@
 #include "shop/ThewHelper.h"
 #include "tutorial/NewbieCom.h"
 
+class CBattleMgr;
 class CFightOverUI;
+class CStandUI;
 class CTimeMgr;
 
 // Everything the client knows about the logged-in player: the identity echoed in request
@@ -152,6 +154,10 @@ private:
     // What ResetMem and BackToLogin both clear.
     void ClearLoginState();
     void LoadNoGetCards();
+    // Shows the result of a won fight; the view the result screen builds differs by kind.
+    void ShowVictory(int nPrevLevel, bool bPostLevelUp);
+    // The round's enemies into the fight state, the battle manager and the battle scene.
+    void LoadRoundEnemies(const std::vector<MobParam>& vMobs, CStandUI* pStand, CBattleMgr* pBattleMgr);
     // The result screen of a won stage or arena fight, started by its entry operation.
     void ShowVictory(int nPrevLevel, int nPrevThew, const std::vector<int>& vCards,
                      const std::vector<int>& vItems, void (CFightOverUI::*pEntry)());

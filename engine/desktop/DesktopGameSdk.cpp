@@ -168,4 +168,10 @@ int DesktopGameSdk::getLoginAnswerCount() const
     return m_nLoginAnswers;
 }
 
+int DesktopGameSdk::getLoginAskCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nLoginsAsked;
+}
+
 } // namespace engine

@@ -71,6 +71,8 @@ public:
     // Answers given so far (also those of empty strings), each counted once the native
     // returned.
     int getLoginAnswerCount() const;
+    // Calls of login() so far.
+    int getLoginAskCount() const;
     // Waits for every pending answer to be given.
     void joinAnswers();
 

@@ -19,6 +19,7 @@
 #include "UI/battle/StandUI.h"
 #include "UI/cards/CardUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/AttackEvent.h"
 #include "battle/BattleCardMgr.h"
@@ -30,11 +31,16 @@
 #include "game/ClientStateMgr.h"
 #include "game/GameNetMgr.h"
 #include "tables/ActionData.h"
+#include "tables/AnswerTextData.h"
 #include "tables/BindPos.h"
+#include "tables/CardParam.h"
 #include "tables/CardStanInfoData.h"
 #include "tables/ConfigInfo.h"
+#include "tables/ConfigMgr.h"
 #include "tables/FlyWord.h"
 #include "tables/FubenBase.h"
+#include "tables/HeroAppearData.h"
+#include "tables/Question.h"
 #include "tables/SceneShow.h"
 #include "tables/SceneStandData.h"
 #include "tables/SkillEffect.h"
@@ -124,7 +130,7 @@ void FightRoundTest::SetUp()
     pNet->SetConnectWaits(300, 100);
     pNet->SetPollInterval(1);
     ASSERT_TRUE(CGameNetMgr::m_pInstance->Init());
-    for (const char* szKey : {"Msg_CallBack", "Exe_LuaFunction"})
+    for (const char* szKey : {"Msg_CallBack", "Exe_LuaFunction", "Pass_Battle"})
     {
         m_mapPosts[szKey] = new CKeyRecorder();
         CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->RegisterMsg(szKey, m_mapPosts[szKey],
@@ -266,11 +272,11 @@ void FightRoundTest::FillTables()
 
 Bytes FightRoundTest::BattleParamBody(int nStage, int nRoundCount,
                                       const std::vector<std::vector<std::pair<int, int>>>& vRounds,
-                                      const std::vector<std::pair<int, int>>& vCards)
+                                      const std::vector<std::pair<int, int>>& vCards, bool bBox1)
 {
     Bytes body;
     // Arena entries, stage, round count, the two treasure-box flags and their values.
-    for (int nValue : {0, nStage, nRoundCount, 0, 0, 0, 0})
+    for (int nValue : {0, nStage, nRoundCount, bBox1 ? 1 : 0, 0, 0, 0})
         PutInt(body, nValue);
     PutInt(body, static_cast<int>(vRounds.size()));
     for (std::size_t nRound = 0; nRound < vRounds.size(); ++nRound)
@@ -409,6 +415,78 @@ void FightRoundTest::Record()
             m_mapBarSteps[nPos].push_back({fTime, nPercent});
         m_mapLastBar[nPos] = nPercent;
     }
+}
+
+void FightRoundTest::SetUpQuiz()
+{
+    CFubenBase* pStage = CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE);
+    pStage->SetAnswerTypes({25, 25, 25, 25, 0, 0, 0, 0});
+    pStage->SetDifficult(1);
+    // Every bead holds all three elements, so both heroes strike for it.
+    for (int nGroup = 1; nGroup <= 4; ++nGroup)
+        pStage->SetInitBeadOdds(nGroup, {0, 0, 0, 0, 0, 0, 100});
+    // A perfect answer uses the heroes' perfect-answer skills.
+    for (int nHero : {WATER_HERO, FIRE_HERO})
+    {
+        CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, nHero);
+        pCard->SetPerfectAnswer(pCard->GetSkill1());
+    }
+    CAnswerTextData* pTexts = AddRecord<CAnswerTextData>(TABLE_ANSWER_TEXT, 5);
+    for (const char* szText : {"one", "two", "three", "four", "five"})
+        pTexts->SetAnswerTextData(szText);
+    CAnswerRandMgr* pRand = CGameLogicMgr::m_pInstance->GetAnswerRandMgr();
+    for (int nClass = 1; nClass <= 4; ++nClass)
+    {
+        CQuestion* pQuestion = AddRecord<CQuestion>(TABLE_QUESTION, 40 + nClass);
+        pQuestion->SetQuestion("Question " + std::to_string(nClass));
+        pQuestion->SetClass(static_cast<EQuestionClass>(nClass));
+        pQuestion->SetDifficulty(1);
+        pQuestion->SetTextId(5);
+        pQuestion->SetRightAnswer(2);
+        pRand->QuestionClassify(pQuestion);
+    }
+    ASSERT_TRUE(pRand->InitMgr());
+    // Beads move in along row 6 to a row of their own, the text options along row 9 to two
+    // rows of two, each in a tenth of a second; no two of them overlap.
+    CHeroAppearData* pBeads = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, 6);
+    CHeroAppearData* pOptions = AddRecord<CHeroAppearData>(TABLE_HERO_APPEAR, 9);
+    for (int k = 0; k < 4; ++k)
+    {
+        StructShowHeroRule move;
+        move.fTime = 0.1f;
+        move.ptEnd = engine::Vec2(100.0f + 140.0f * static_cast<float>(k), 200.0f);
+        pBeads->SetShowHeroRuleInfo(move);
+        move.ptEnd = engine::Vec2(k % 2 == 0 ? 170.0f : 470.0f, k < 2 ? 190.0f : 110.0f);
+        pOptions->SetShowHeroRuleInfo(move);
+    }
+    SetConfigFloat(EConfig_QuestionOptionDelay, 0.5f);
+    SetConfigFloat(EConfig_AnswerTimeLimit, 30.0f);
+    SetConfigFloat(EConfig_PerfectWindow, 5.0f);
+    SetConfigFloat(EConfig_EnterFightTimeScale, 1.0f);
+}
+
+bool FightRoundTest::WaitForChoice(CAnswerUI* pAnswer)
+{
+    return RunUntil([&] { return pAnswer->IsPropBeadWidgetTouchEnabled() && pAnswer->IsBeadChoiceOpen(); },
+                    5.0f);
+}
+engine::Widget* FightRoundTest::Main(CAnswerUI* pAnswer)
+{
+    return pAnswer->GetRootWidget()->getWidgetChildByTag(CAnswerUI::TAG_MAIN_PANEL);
+}
+bool FightRoundTest::AnswerBead(CAnswerUI* pAnswer, int nBead, bool bRight)
+{
+    pAnswer->OnBeadTouch(nBead, engine::TOUCH_EVENT_BEGAN);
+    pAnswer->OnBeadTouch(nBead, engine::TOUCH_EVENT_ENDED);
+    if (!RunUntil([&] { return pAnswer->IsCanAnswer(); }, 2.0f))
+        return false;
+    const int nRight = pAnswer->GetRightAnswerPos();
+    if (nRight < 0)
+        return false;
+    const int nPos = bRight ? nRight : (nRight + 1) % 4;
+    pAnswer->ChoseTextOrViewAnswer(
+        Main(pAnswer)->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + nPos), nPos, 0);
+    return true;
 }
 
 const std::vector<CMsgParam>& FightRoundTest::Posts(const std::string& strKey)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/TempDir.h"
 
 namespace engine
@@ -13,8 +13,10 @@ namespace engine
 class Layout;
 class Scene;
 class TextBMFont;
+class Widget;
 }
 
+class CAnswerUI;
 class CSkillEffect;
 class CStandUI;
 
@@ -65,10 +67,11 @@ protected:
     void TearDown() override;
 
     // The body of a 30022 reply: stage, round count, the rounds' monsters (card id, place,
-    // no drops) and the line-up's (card id, position) pairs.
+    // no drops) and the line-up's (card id, position) pairs; with bBox1 a treasure box
+    // follows round 1.
     static CLoopbackGameServer::Bytes
     BattleParamBody(int nStage, int nRoundCount, const std::vector<std::vector<std::pair<int, int>>>& vRounds,
-                    const std::vector<std::pair<int, int>>& vCards);
+                    const std::vector<std::pair<int, int>>& vCards, bool bBox1 = false);
     // The default fight: the two heroes at positions 1 and 2, one round of the two monsters
     // at places 1 and 2.
     void DeliverBattleParam();
@@ -94,11 +97,21 @@ protected:
         }
         return true;
     }
+    // The quiz of the default fight through the answer screen: every bead holds all three
+    // elements, the four question classes hold one text question each (right option value
+    // 2), beads and options move in within a tenth of a second.
+    void SetUpQuiz();
+    // Until the answer screen's beads may be chosen, at most 5 s.
+    bool WaitForChoice(CAnswerUI* pAnswer);
+    static engine::Widget* Main(CAnswerUI* pAnswer);
+    // Touches the bead, waits for the options and touches the right one, or a wrong one.
+    bool AnswerBead(CAnswerUI* pAnswer, int nBead, bool bRight);
+
     // The body of the request's first frame: up to fSeconds of game time for the client to
     // send it, then up to 3 s of wall time for the loopback server to receive it (a loaded
     // machine delivers late); empty when it never came.
     CLoopbackGameServer::Bytes RunUntilRequest(unsigned nMsgId, float fSeconds);
-    // What was posted on "Msg_CallBack" and "Exe_LuaFunction" since the set-up.
+    // What was posted on "Msg_CallBack", "Exe_LuaFunction" and "Pass_Battle" since the set-up.
     const std::vector<CMsgParam>& Posts(const std::string& strKey);
     int Hp(int nSlot);
     CStandUI* Stand();

@@ -8,8 +8,8 @@
 
 #include "engine/desktop/DesktopAppPlatform.h"
 
-#include "support/BodyBuilder.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
 #include "UI/framework/UIManager.h"

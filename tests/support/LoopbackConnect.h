@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include "Net/NetLogic.h"
 #include "game/GameNetMgr.h"

@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include "support/ScriptHooks.h"
 #include "support/TabFixture.h"
 #include "support/WidgetFixture.h"
 
@@ -152,15 +153,7 @@ protected:
     }
 
     // The hooks the script saw since the last call, e.g. "show 54;hide 61;".
-    std::string TakeHooks()
-    {
-        lua_State* L = engine::LuaEngine::getInstance()->getLuaState();
-        lua_getglobal(L, "hooks");
-        std::string strHooks = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "";
-        lua_pop(L, 1);
-        engine::LuaEngine::getInstance()->executeString("hooks = ''");
-        return strHooks;
-    }
+    std::string TakeHooks() { return testsupport::TakeScriptHooks(); }
 
     // Frames of 0.1 s.
     void Run(int nFrames) { frames(nFrames, 0.1f); }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/PromptFixture.h"
 #include "support/WidgetTouch.h"
 

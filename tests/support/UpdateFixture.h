@@ -10,7 +10,7 @@
 
 #include "engine/AssetsManager.h"
 #include "engine/HttpClient.h"
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 
 namespace testsupport
 {

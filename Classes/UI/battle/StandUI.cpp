@@ -18,22 +18,29 @@
 #include "engine/TextBMFont.h"
 #include "engine/Widget.h"
 
+#include "Support/Log.h"
 #include "Support/TextFormat.h"
 #include "Support/Utility.h"
+#include "UI/battle/ExitFightPrompt.h"
 #include "UI/cards/CardUI.h"
 #include "UI/cards/CardWholeBodyUI.h"
 #include "UI/framework/AniEffArmatureLoadMgr.h"
 #include "UI/framework/AnimationEffect.h"
+#include "UI/framework/ConfirPrompt.h"
 #include "UI/framework/EffectCombinEvent.h"
 #include "UI/framework/EffectCombinFollowEvent.h"
 #include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
+#include "UI/framework/MsgBoxYesNo.h"
+#include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/ScaleEffect.h"
+#include "UI/framework/TipsPrompt.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WaitEffect.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerRandMgr.h"
 #include "UI/quiz/AnswerUI.h"
+#include "arena/ArenaHelper.h"
 #include "battle/BaseAction.h"
 #include "battle/BattleCardMgr.h"
 #include "battle/BattleHelper.h"
@@ -52,6 +59,8 @@
 #include "cards/CardArmatureMgr.h"
 #include "core/LuaLogic.h"
 #include "core/MsgCenterMgr.h"
+#include "core/TimeMgr.h"
+#include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -69,6 +78,7 @@
 #include "tables/FubenBase.h"
 #include "tables/HeroAppearData.h"
 #include "tables/SceneStandData.h"
+#include "tables/SkillParam.h"
 #include "tables/TableDataMgr.h"
 #include "tables/UpperCardData.h"
 #include "tutorial/NewbieData.h"
@@ -728,6 +738,7 @@ void CStandUI::FrameOnMove(float dt)
         blinker.FrameMove(dt);
     m_TotalHurt.FrameMove(dt);
     UpdateVcLoadingbar(dt);
+    ActiveSkillTipsShowLogic(dt);
 }
 
 engine::Vec2 CStandUI::GetCardBindPos(int nPos, int nBindId) const
@@ -2109,4 +2120,364 @@ void CStandUI::SetMobStandInfoImme(int nState)
         if (Logic() != nullptr && Logic()->GetLeisureActionMgr() != nullptr)
             Logic()->GetLeisureActionMgr()->SetInitPos(nPos, pt);
     }
+}
+
+// --- touch
+
+unsigned CStandUI::s_uLastActiveSkillTouch = 0;
+
+namespace
+{
+const int STAGE_KIND_ACTIVITY = 4;
+const int STAGE_KIND_ARENA = 5;
+const int ACTIVITY_TYPE_QUIZ = 2;
+
+CMsgYesNoHelper* MsgBox()
+{
+    return Logic() != nullptr ? Logic()->GetMsgYesNoHelper() : nullptr;
+}
+
+bool IsPlotFight()
+{
+    return Logic() != nullptr && Logic()->GetClientStateMgr() != nullptr &&
+           Logic()->GetClientStateMgr()->IsPlotFightState();
+}
+
+int StageKind()
+{
+    return ThePlayer() != nullptr ? ThePlayer()->GetCurFubenType() : 0;
+}
+
+std::string TextLine(int nId, const CFormatArgs& vecArgs)
+{
+    return CTextFormat::Format(UIText(nId), vecArgs) + "\n";
+}
+
+void ShowCannotCast()
+{
+    if (MsgBox() != nullptr)
+        MsgBox()->PromptInfo(CConfirPrompt::Create("", CStandUI::TEXT_CANNOT_CAST));
+}
+
+CCardData* FightCard(int nSlot)
+{
+    return ThePlayer() != nullptr ? ThePlayer()->GetBattleHelper()->GetCardData(nSlot) : nullptr;
+}
+
+const CSkillParam* ActiveSkillOf(const CCardData* pCard)
+{
+    return pCard != nullptr ? FindRecord<CSkillParam>(TABLE_SKILL, pCard->GetActiveSkillID()) : nullptr;
+}
+
+// The anger skill of the slot's fight card; null without one, and for a stunned card, which
+// is told it cannot cast.
+const CSkillParam* CastableSkill(int nSlot)
+{
+    const CCardData* pCard = FightCard(nSlot);
+    if (pCard == nullptr)
+        return nullptr;
+    if (pCard->GetBattleParam().HaveDizzinessBuff())
+    {
+        ShowCannotCast();
+        return nullptr;
+    }
+    return ActiveSkillOf(pCard);
+}
+
+bool HasFullAnger(int nSlot)
+{
+    return Logic() != nullptr && Logic()->GetCardAngerEffMgr() != nullptr &&
+           Logic()->GetCardAngerEffMgr()->FindPos(nSlot);
+}
+
+void ResetArenaPassedEffect()
+{
+    if (StageKind() == STAGE_KIND_ARENA && ThePlayer() != nullptr)
+        ThePlayer()->GetArenaHelper()->ResetPassedEffect();
+}
+} // namespace
+
+bool CStandUI::DoEventAdd()
+{
+    for (int nPos = 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        if (!AddTouchEvent<CStandUI>(m_pCardPanel[nPos], nPos <= HERO_SLOT_COUNT
+                                                             ? &CStandUI::ClickStandPanel
+                                                             : &CStandUI::ClickMobStandPanel))
+            return false;
+    }
+    return AddTouchEvent<CStandUI>(DropCtrl(TAG_EXIT_BTN), &CStandUI::ClickBtnExit);
+}
+
+void CStandUI::ClickStandPanel(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    auto* pPanel = dynamic_cast<engine::Widget*>(pSender);
+    if (pPanel == nullptr || !pPanel->isVisible())
+        return;
+    const int nSlot = pPanel->getIntUserData() + 1;
+    CBattleHelper* pFight = ThePlayer() != nullptr ? ThePlayer()->GetBattleHelper() : nullptr;
+    CBattleMgr* pFlow = Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
+    CAnswerUI* pAnswer = AnswerScreen();
+    if (eType == engine::TOUCH_EVENT_BEGAN)
+    {
+        if (pFight != nullptr && pFight->GetAILiveNum() > 0 && pAnswer != nullptr &&
+            (pAnswer->IsBeadChoiceOpen() || pAnswer->IsCanAnswer()) && pFlow != nullptr &&
+            pFlow->GetAttackEvents().empty())
+        {
+            m_nLongPressSlot = nSlot;
+            m_fLongPressTime = 0.0f;
+        }
+        return;
+    }
+    if (eType == engine::TOUCH_EVENT_CANCELED)
+    {
+        HideActiveSkillTips();
+        m_nLongPressSlot = 0;
+        m_fLongPressTime = 0.0f;
+        return;
+    }
+    if (!IsTouchEnded(eType))
+        return;
+    const bool bTipsWereOpen = m_bTipsOpen;
+    HideActiveSkillTips();
+    m_nLongPressSlot = 0;
+    m_fLongPressTime = 0.0f;
+    // The release of a long press only closes its tips.
+    if (bTipsWereOpen || pFight == nullptr || pFight->GetAILiveNum() <= 0 || pFlow == nullptr)
+        return;
+    CTimeMgr* pClock = Logic()->GetTimeMgr();
+    const unsigned uNow = pClock != nullptr ? pClock->GetCurTime() : 0;
+    const float fInterval = Config() != nullptr ? Config()->GetFloat(EConfig_AngerTapInterval) : 0.0f;
+    if (uNow - s_uLastActiveSkillTouch <= static_cast<unsigned>(std::max(fInterval, 0.0f) * 1000.0f))
+        return;
+    s_uLastActiveSkillTouch = uNow;
+    if (pFlow->GetCanUseActiveSkill())
+    {
+        if (HasFullAnger(nSlot))
+        {
+            if (pAnswer == nullptr)
+                return;
+            if (IsPlotFight())
+                pAnswer->InsertUseActiveSkillPos(nSlot);
+            if (CastableSkill(nSlot) == nullptr)
+                return;
+            if (Logic()->GetAnswerMgr() != nullptr)
+                Logic()->GetAnswerMgr()->UseActiveSkill(nSlot);
+            PlayCardActiveSkillEffect(nSlot);
+            pAnswer->SetPropBeadWidgetTouchEnable(false);
+        }
+    }
+    else
+    {
+        if (IsPlotFight())
+            return;
+        if (HasFullAnger(nSlot))
+        {
+            const CSkillParam* pSkill = CastableSkill(nSlot);
+            if (pSkill == nullptr)
+                return;
+            if (!pSkill->IsAnswerRelease())
+                ShowCannotCast();
+            else
+            {
+                if (pAnswer == nullptr)
+                    return;
+                CastDuringAnswer(nSlot);
+            }
+        }
+    }
+    ResetArenaPassedEffect();
+}
+
+void CStandUI::CastDuringAnswer(int nSlot)
+{
+    CAnswerUI* pAnswer = AnswerScreen();
+    CAnswerMgr* pTrigger = Logic()->GetAnswerMgr();
+    if (pAnswer->IsCanAnswer())
+    {
+        pAnswer->SetAnswerBtnTouchEnable(false);
+        pAnswer->ShowOtherAnswer(false);
+        pAnswer->SetRightWrongTouchEnable(false);
+        pAnswer->ASUseActiveSkillPerProc();
+        pAnswer->SetQuestionOpen(true);
+        pAnswer->MoveDownTopicPanel(false);
+        pAnswer->SetCanAnswer(false);
+        pAnswer->SetTopicPanelVisible(false);
+        pAnswer->PauseCountDown(true);
+        pAnswer->SetAllAnswerTextVisible(false);
+        RevertMoveUpHeroCardAfterChoseProp(pAnswer->GetChosenProp());
+        if (pTrigger != nullptr)
+            pTrigger->UseActiveSkill(nSlot);
+        PlayCardActiveSkillEffect(nSlot);
+        pAnswer->SetPropBeadWidgetTouchEnable(false);
+    }
+    else if (pAnswer->IsQuestionOpen())
+    {
+        // An earlier anger skill interrupted this answer already.
+        if (pTrigger != nullptr)
+            pTrigger->UseActiveSkill(nSlot);
+        PlayCardActiveSkillEffect(nSlot);
+    }
+}
+
+void CStandUI::ActiveSkillTipsShowLogic(float dt)
+{
+    if (m_nLongPressSlot == 0)
+        return;
+    m_fLongPressTime += dt;
+    const float fPress = Config() != nullptr ? Config()->GetFloat(EConfig_LongPressTime) : 0.0f;
+    if (m_fLongPressTime < fPress)
+        return;
+    const int nSlot = m_nLongPressSlot;
+    m_nLongPressSlot = 0;
+    m_fLongPressTime = 0.0f;
+    ShowActiveSkillTips(nSlot);
+}
+
+void CStandUI::ShowActiveSkillTips(int nSlot)
+{
+    const CCardData* pCard = FightCard(nSlot);
+    const CSkillParam* pSkill = ActiveSkillOf(pCard);
+    if (pSkill == nullptr || MsgBox() == nullptr)
+        return;
+    std::string strText = TextLine(TEXT_TIPS_NAME, {pSkill->GetName()});
+    strText += TextLine(TEXT_TIPS_TEXT, {pSkill->GetTips()});
+    strText += TextLine(TEXT_TIPS_ANGER,
+                        {pSkill->GetNeedAnger() - pCard->GetCurAngerNums(), pCard->GetCurAngerNums()});
+    const CCardParam* pRecord = FindRecord<CCardParam>(TABLE_CARD, pCard->GetCardItemID());
+    const CSkillParam* pPerfect =
+        pRecord != nullptr ? FindRecord<CSkillParam>(TABLE_SKILL, pRecord->GetPerfectAnswer()) : nullptr;
+    if (pPerfect != nullptr)
+    {
+        strText += TextLine(TEXT_TIPS_PERFECT, {pPerfect->GetName()});
+        strText += TextLine(TEXT_TIPS_TEXT, {pPerfect->GetTips()});
+    }
+    MsgBox()->PromptInfo(CTipsPrompt::Create(TEXT_TIPS_NAME, strText));
+    CMsgBoxYesNo* pBox =
+        Screens() != nullptr ? Screens()->FindUI<CMsgBoxYesNo>(EUIType_MsgBoxYesNo) : nullptr;
+    CAnswerUI* pAnswer = AnswerScreen();
+    if (pBox != nullptr && pAnswer != nullptr)
+    {
+        if (pAnswer->IsCanAnswer())
+            pBox->SetYPos(200.0f);
+        pBox->OffsetBackImage(-15.0f);
+    }
+    m_bTipsOpen = true;
+}
+
+void CStandUI::HideActiveSkillTips()
+{
+    if (MsgBox() != nullptr && MsgBox()->GetType() == TEXT_TIPS_NAME)
+        MsgBox()->CloseMsgYesNoUI();
+    m_bTipsOpen = false;
+}
+
+void CStandUI::PlayCardActiveSkillEffect(int nSlot)
+{
+    engine::Widget* pPanel = GetCardPanel(nSlot);
+    if (pPanel == nullptr)
+        return;
+    PlayEffectEvent(new CEffectCombinEvent(EFFECT_ACTIVE_SKILL, pPanel,
+                                           engine::Vec2(pPanel->getContentSize().width / 2.0f, 0.0f), 0.0f,
+                                           0.0f, false));
+}
+
+void CStandUI::ClickMobStandPanel(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    auto* pPanel = dynamic_cast<engine::Widget*>(pSender);
+    if (IsPlotFight() || pPanel == nullptr || !pPanel->isVisible() || !IsTouchEnded(eType))
+        return;
+    if (Logic()->GetLog() != nullptr)
+        Logic()->GetLog()->WriteDebugLog("ClickMobStandPanel pos:%d", pPanel->getIntUserData());
+    CAnswerUI* pAnswer = AnswerScreen();
+    if (pAnswer == nullptr)
+        return;
+    const int nSlot = pPanel->getIntUserData() + 1;
+    SelMobTarget(nSlot);
+    if (PriorMarker() != nullptr)
+        PriorMarker()->Play(nSlot);
+    if (pAnswer->IsBeadChoiceOpen())
+        pAnswer->ChoseMaxHurtBead();
+}
+
+void CStandUI::SelMobTarget(int nSlot)
+{
+    Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr;
+    if (pLog != nullptr)
+        pLog->WriteDebugLog("SelMobTarget pos:%d", nSlot);
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        CCardData* pCard = FightCard(nPos);
+        if (pCard == nullptr)
+            continue;
+        CardBattleParam& param = pCard->GetBattleParam();
+        if (param.m_nBattlePos == nSlot)
+        {
+            if (pLog != nullptr)
+                pLog->WriteDebugLog(param.m_bChosenTarget ? "== SelMobTarget pos:%d, set false"
+                                                          : "== SelMobTarget pos:%d, set true",
+                                    nSlot);
+            param.m_bChosenTarget = !param.m_bChosenTarget;
+        }
+        else
+        {
+            if (pLog != nullptr)
+                pLog->WriteDebugLog("!= SelMobTarget pos:%d, set false", nSlot);
+            param.m_bChosenTarget = false;
+        }
+    }
+}
+
+void CStandUI::ClearMobTarget()
+{
+    for (int nPos = HERO_SLOT_COUNT + 1; nPos <= CARD_SLOT_COUNT; ++nPos)
+    {
+        if (CCardData* pCard = FightCard(nPos))
+            pCard->GetBattleParam().m_bChosenTarget = false;
+    }
+}
+
+void CStandUI::ClickBtnExit(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    auto* pButton = dynamic_cast<engine::Widget*>(pSender);
+    if (IsPlotFight() || pButton == nullptr || !pButton->isVisible() || eType != engine::TOUCH_EVENT_BEGAN)
+        return;
+    CBattleMgr* pFlow = Logic()->GetBattleMgr();
+    if (pFlow == nullptr || !pFlow->GetCanForceExit() || MsgBox() == nullptr)
+        return;
+    std::string strTitle = UIText(TEXT_EXIT_TITLE);
+    if (strTitle.empty())
+        strTitle = " ";
+    int nText = TEXT_EXIT;
+    if (StageKind() == STAGE_KIND_ACTIVITY)
+    {
+        const CFubenBase* pStage =
+            FindRecord<CFubenBase>(TABLE_FUBEN_BASE, ThePlayer()->GetDynamicData()->GetCurFubenId());
+        if (pStage != nullptr && pStage->GetActivityType() == ACTIVITY_TYPE_QUIZ)
+            nText = TEXT_EXIT_QUIZ_ACTIVITY;
+    }
+    else if (StageKind() == STAGE_KIND_ARENA)
+        nText = TEXT_EXIT_ARENA;
+    CExitFightPrompt* pPrompt = CExitFightPrompt::Create(strTitle);
+    pPrompt->PromptParam(nText);
+    MsgBox()->PromptInfo(pPrompt);
+}
+
+void CStandUI::CardActiveSkillAngerPrompt(int nSlot)
+{
+    const CCardData* pCard = FightCard(nSlot);
+    const CSkillParam* pSkill = ActiveSkillOf(pCard);
+    if (pSkill == nullptr || FindRecord<CCardParam>(TABLE_CARD, pCard->GetCardItemID()) == nullptr ||
+        MsgBox() == nullptr)
+        return;
+    CConfirPrompt* pPrompt = CConfirPrompt::Create("");
+    pPrompt->PromptParam(TEXT_ANGER_MISSING, {pSkill->GetNeedAnger() - pCard->GetCurAngerNums()});
+    MsgBox()->PromptInfo(pPrompt);
+}
+
+void CStandUI::OnHideActiveSkillTipsEnd(int nId)
+{
+    (void)nId;
+    if (MsgBox() != nullptr)
+        MsgBox()->CloseMsgYesNoUI();
 }

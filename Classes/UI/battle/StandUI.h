@@ -228,6 +228,41 @@ public:
     // The heroes' bars at once from their fight cards' health (full for a maximum of 0).
     void RefreshHeroCardsBlood();
     void FrameOnMove(float dt) override;
+    bool DoEventAdd() override;
+
+    // --- touch
+    // Texts of the touches.
+    static constexpr int TEXT_CANNOT_CAST = 122;
+    static constexpr int TEXT_ANGER_MISSING = 146;
+    static constexpr int TEXT_TIPS_NAME = 172;
+    static constexpr int TEXT_TIPS_ANGER = 173;
+    static constexpr int TEXT_TIPS_PERFECT = 174;
+    static constexpr int TEXT_TIPS_TEXT = 175;
+    static constexpr int TEXT_EXIT_TITLE = 41;
+    static constexpr int TEXT_EXIT = 40;
+    static constexpr int TEXT_EXIT_QUIZ_ACTIVITY = 192;
+    static constexpr int TEXT_EXIT_ARENA = 246;
+    static constexpr int EFFECT_ACTIVE_SKILL = 92;
+    // A hero panel: a tap casts the anger skill of a full-anger hero, a long press shows
+    // its tips; began and cancelled count as well as ended.
+    void ClickStandPanel(engine::Ref* pSender, engine::TouchEventType eType);
+    // A monster panel: a tap marks the priority target, a second tap removes the mark.
+    void ClickMobStandPanel(engine::Ref* pSender, engine::TouchEventType eType);
+    // The exit button offers the forced exit on touch began.
+    void ClickBtnExit(engine::Ref* pSender, engine::TouchEventType eType);
+    // A press held for configuration 223 seconds shows the tips.
+    void ActiveSkillTipsShowLogic(float dt);
+    void ShowActiveSkillTips(int nSlot);
+    void HideActiveSkillTips();
+    void PlayCardActiveSkillEffect(int nSlot);
+    void SelMobTarget(int nSlot);
+    void ClearMobTarget();
+    void CardActiveSkillAngerPrompt(int nSlot);
+    void OnHideActiveSkillTipsEnd(int nId);
+    int GetLongPressSlot() const { return m_nLongPressSlot; }
+    bool IsTipsOpen() const { return m_bTipsOpen; }
+    // The game-clock milliseconds of the last anger-skill tap taken, for the whole program.
+    static unsigned GetLastActiveSkillTouch() { return s_uLastActiveSkillTouch; }
 
     // Bind-position points on a card, at its initial scale and at its current scale.
     engine::Vec2 GetCardBindPos(int nPos, int nBindId) const;
@@ -381,6 +416,13 @@ public:
     CFlyWordEffectCombin* GetRoundWaveRight() const { return m_pRoundWaveRight; }
 
 private:
+    static unsigned s_uLastActiveSkillTouch;
+    // The hero's anger skill during the answer, when the skill may be released then.
+    void CastDuringAnswer(int nSlot);
+    int m_nLongPressSlot = 0;
+    float m_fLongPressTime = 0.0f;
+    bool m_bTipsOpen = false;
+
     // Streak panel controls, looked up when used: the scene's layouts may lack them.
     engine::Widget* FindStreakCtrl(int nTag) const;
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/Widget.h"
 
 #include "Support/Utility.h"
@@ -62,6 +64,8 @@ void CAdvance::CountTotalTime()
 {
     m_nCurValue = TruncToInt(m_fStartValue);
     m_bAtEnd = false;
+    m_dStartClock = SchedulerClock();
+    m_nTicks = 0;
     if (!(m_fTotalTime > 0.0f))
         return;
     double dSpan = static_cast<double>(m_fEndValue) - static_cast<double>(m_fStartValue);
@@ -86,6 +90,11 @@ void CAdvance::EveryTimeShow(engine::Widget* pWidget, float fSeconds)
         ClearData();
         return;
     }
+    // The next tick is due one interval after the last one was, not after now.
+    const double dDue = static_cast<double>(m_nTicks + 1) * static_cast<double>(m_fInterval);
+    const double dWait = dDue - (SchedulerClock() - m_dStartClock);
+    if (dWait < static_cast<double>(fSeconds))
+        fSeconds = dWait > 0.0 ? static_cast<float>(dWait) : 0.0f;
     CWaitEffect* pTick = new CWaitEffect(pWidget, fSeconds, false);
     pTick->RegisterCallBack(this, &CAdvance::EveryTimeShowCallBack);
     m_nTickWaitId = pEventMgr->RegisterEvent(pTick);
@@ -104,7 +113,23 @@ void CAdvance::EveryTimeShowCallBack(int nId)
         return;
     }
     CalValue();
+    ++m_nTicks;
+    // Steps whose ticks came due meanwhile are taken now.
+    const double dElapsed = SchedulerClock() - m_dStartClock;
+    while (!m_bAtEnd && static_cast<double>(m_nTicks + 1) * static_cast<double>(m_fInterval) <= dElapsed)
+    {
+        CalValue();
+        ++m_nTicks;
+    }
     GoPlay();
+}
+
+double CAdvance::SchedulerClock()
+{
+    engine::Director* pDirector = engine::Director::peekInstance();
+    if (pDirector == nullptr)
+        return 0.0;
+    return pDirector->getTotalTime() * static_cast<double>(pDirector->getScheduler()->getTimeScale());
 }
 
 void CAdvance::CalValue()

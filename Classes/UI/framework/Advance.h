@@ -12,6 +12,10 @@ class Widget;
 // in larger steps at 60 ticks a second. The last value shown is the end value; a count
 // whose end is not above its start shows the end value at its first tick. The creator
 // sets the values and the time after construction.
+//
+// Ticks keep to the count's own clock: each tick's wait starts a frame after the tick that
+// asked for it and ends on a frame, so a tick that comes late shortens the next wait, and
+// one that comes after further ticks were due takes their steps too.
 class CAdvance : public CWaitEffect
 {
 public:
@@ -53,6 +57,8 @@ protected:
     CAdvance(EEventType eType, engine::Node* pNode, float fDelay);
     // The end value as it is shown.
     int GetShownEndValue() const;
+    // The scheduler's time in seconds as actions see it (scaled).
+    static double SchedulerClock();
     // Whether the widget the count shows on is there; a count-up without one ends when
     // its delay is over.
     virtual bool HasTarget() const { return false; }
@@ -63,6 +69,9 @@ protected:
     float m_fEndValue = 0.0f;
     float m_fTotalTime = 0.0f;
     int m_nTickWaitId = 0;
+    // The scheduler's clock when the count began, and the ticks taken since.
+    double m_dStartClock = 0.0;
+    int m_nTicks = 0;
     int m_nStep = 1;
     // Set once the value has been clamped to the end value: the next tick ends the count.
     bool m_bAtEnd = false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/LoadingBar.h"
 #include "engine/Text.h"
@@ -15,14 +16,19 @@
 #include "Support/Utility.h"
 #include "UI/battle/DialogueUI.h"
 #include "UI/battle/StandUI.h"
+#include "UI/framework/ConfirPrompt.h"
 #include "UI/framework/EffectCombinEvent.h"
+#include "UI/framework/EventMgr.h"
 #include "UI/framework/MoveEffect.h"
+#include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/RotateEffect.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WaitEffect.h"
 #include "UI/quiz/AnswerInfo.h"
 #include "UI/quiz/AnswerMgr.h"
 #include "UI/quiz/AnswerRandMgr.h"
+#include "UI/quiz/OtherAnswerUI.h"
+#include "UI/quiz/UseATItemPrompt.h"
 #include "arena/ArenaHelper.h"
 #include "battle/BaseAction.h"
 #include "battle/BattleHelper.h"
@@ -44,10 +50,13 @@
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
 #include "player/DynamicData.h"
+#include "quiz/ATSkillUseHelper.h"
 #include "quiz/AnswerStatistical.h"
 #include "quiz/BossAnswerTalentLogic.h"
 #include "quiz/IndividualStatistics.h"
+#include "tables/AnswerTalent.h"
 #include "tables/AnswerType.h"
+#include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/HeroAppearData.h"
@@ -70,6 +79,8 @@ const int FLY_WORD_COMBO = 7;
 const int TEXT_COMBO_FIRST = 156;
 const int TEXT_COMBO_SECOND = 157;
 const int FIGHT_KIND_ARENA = 5;
+// The message box of a round without four question classes.
+const int TEXT_NO_CLASS = 38;
 const int FIGHT_KIND_PVP = 7;
 const int FIGHT_KIND_CRUSADE = 8;
 const int RULE_BEADS_IN = 6;
@@ -190,6 +201,21 @@ std::string FormatPercent(int nPercent)
     return szText;
 }
 
+CAnswerInfo* QuizState()
+{
+    return ThePlayer() != nullptr ? ThePlayer()->GetAnswerInfo() : nullptr;
+}
+
+CMsgYesNoHelper* MsgBox()
+{
+    return Logic() != nullptr ? Logic()->GetMsgYesNoHelper() : nullptr;
+}
+
+COtherAnswerUI* OtherPanel()
+{
+    return Screens() != nullptr ? Screens()->FindUI<COtherAnswerUI>(EUIType_OtherAnswerUI) : nullptr;
+}
+
 bool OtherPlayerChoosesTalent()
 {
     return ThePlayer() != nullptr && ThePlayer()->PlayOtherPlayerChoseTalent();
@@ -260,7 +286,9 @@ bool CAnswerUI::DoDataExchange()
     BindCtrl(m_pTalentTextPanel, m_pMainPanel, TAG_TALENT_TEXT_PANEL);
     BindCtrl(m_pTalentIconPanel, m_pMainPanel, TAG_TALENT_ICON_PANEL);
     BindCtrl(m_pToolsPanel, m_pMainPanel, TAG_TOOLS_PANEL);
+    m_AnswerTalentItemUI.InitUI(m_pToolsPanel, this);
     BindCtrl(m_pTopicPanel, m_pTopicHolder, TAG_TOPIC_PANEL);
+    BindCtrl(m_pTalentDiffHolder, m_pTopicPanel, TAG_TALENT_DIFF_HOLDER);
     BindCtrl(m_pQuestionText, m_pTopicPanel, TAG_QUESTION_TEXT);
     BindCtrl(m_pAuthorHead, m_pTopicPanel, TAG_AUTHOR_HEAD);
     BindCtrl(m_pQuestionPic, m_pTopicPanel, TAG_QUESTION_PIC);
@@ -323,18 +351,12 @@ bool CAnswerUI::DoEventAdd()
     }
     if (!AddTouchEvents<CAnswerUI>({{m_pTrue, &CAnswerUI::ClickRight}, {m_pFalse, &CAnswerUI::ClickWrong}}))
         return false;
-    // The talent buttons that the layout has; no talent is in use, so their touches do nothing.
+    // The talent buttons that the layout has.
     for (int nTag = TAG_TALENT_TEXT_FIRST; nTag < TAG_TALENT_TEXT_FIRST + TALENT_TEXT_COUNT; ++nTag)
-        AddTouchEvent<CAnswerUI>(Child(m_pTalentTextPanel, nTag), &CAnswerUI::ClickTalent);
+        AddTouchEvent<CAnswerUI>(Child(m_pTalentTextPanel, nTag), &CAnswerUI::ClickTalentBtn);
     for (int nTag = TAG_TALENT_GROUP_FIRST; nTag < TAG_TALENT_GROUP_FIRST + TALENT_GROUP_COUNT; ++nTag)
-        AddTouchEvent<CAnswerUI>(Child(m_pTalentIconPanel, nTag), &CAnswerUI::ClickTalent);
+        AddTouchEvent<CAnswerUI>(Child(m_pTalentIconPanel, nTag), &CAnswerUI::ClickTalentBtn);
     return true;
-}
-
-void CAnswerUI::ClickTalent(engine::Ref* pSender, engine::TouchEventType eType)
-{
-    (void)pSender;
-    (void)eType;
 }
 
 bool CAnswerUI::ReleaseUI()
@@ -602,8 +624,14 @@ void CAnswerUI::ChoseTextOrViewAnswer(engine::Widget* pCtrl, int nPos, int nKind
 {
     if (pCtrl == nullptr || !pCtrl->isVisible() || !IsBead(nPos))
         return;
+    if (IsPvpFight())
+    {
+        ShowOtherAnswer(true);
+        ShowOtherAnswer();
+    }
     HideAllTalentBtn();
     m_AnswerTalentItemUI.SetVisible(false);
+    StopRightResultEffect();
     m_bCanAnswer = false;
     SetAnswerBtnTouchEnable(false);
     SetRightWrongTouchEnable(false);
@@ -669,6 +697,9 @@ void CAnswerUI::ClickRight(engine::Ref* pSender, engine::TouchEventType eType)
     const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
     if (pQuestion == nullptr || pQuestion->GetClass() != QUESTION_CLASS_TRUE_FALSE)
         return;
+    // The opponent answers every judged exchange, so its strike never rests on an old draw.
+    if (IsPvpFight())
+        ShowOtherAnswer();
     FinishAnswer(pQuestion->GetAnswer1() == (bTrueButton ? 2 : 1));
     CancelCoutDown();
     m_bTreaBoxQuestion = false;
@@ -682,6 +713,12 @@ void CAnswerUI::ClickWrong(engine::Ref* pSender, engine::TouchEventType eType)
 void CAnswerUI::AnswerTimeOver()
 {
     m_bTreaBoxQuestion = false;
+    if (CMsgYesNoHelper* pBox = MsgBox())
+    {
+        const int nType = pBox->GetType();
+        if (nType == TEXT_NO_CLASS || nType == TEXT_BUY_SHOW_RIGHT || nType == TEXT_BUY_REMOVE_WRONG)
+            pBox->CloseMsgYesNoUI();
+    }
     const int nRightPos = GetRightAnswerPos();
     for (int k = 0; k < BEAD_COUNT; ++k)
     {
@@ -697,17 +734,22 @@ void CAnswerUI::AnswerTimeOver()
         ProblemShowRule(nRightPos + 1, RULE_TEXT_RIGHT, TextOption(nRightPos));
         ShowOptionMark(TextOption(nRightPos), TAG_OPTION_RIGHT, true);
     }
+    if (IsPvpFight())
+        ShowOtherAnswer();
     FinishAnswer(false);
     m_fAnswerTime += m_fCountDownLimit;
     const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
     if (pQuestion != nullptr && pQuestion->GetClass() == QUESTION_CLASS_TRUE_FALSE)
         RightWrongMoveOut(true);
     m_bCanAnswer = false;
+    StopRightResultEffect();
     if (StageKind() == FIGHT_KIND_ARENA && ThePlayer() != nullptr)
         ThePlayer()->GetArenaHelper()->HideArenaAnswerInfo();
     SetAnswerBtnTouchEnable(false);
     HidePanelDirect(EUIType_OtherAnswerUI);
     m_AnswerTalentItemUI.SetVisible(false);
+    if (CStandUI* pStand = Stand())
+        pStand->HideActiveSkillTips();
 }
 
 void CAnswerUI::FinishAnswer(bool bRight)
@@ -717,6 +759,8 @@ void CAnswerUI::FinishAnswer(bool bRight)
     if (pStand == nullptr)
         return;
     PlaySound(bRight ? SOUND_RIGHT : SOUND_WRONG);
+    StopRemoveWrongEffect();
+    StopTalentDecDiffEff();
     if (Logic()->GetAnswerStatistical() != nullptr)
         Logic()->GetAnswerStatistical()->PushStatisticalParam(m_CurQuestion.m_nQuestionId, bRight);
     if (ThePlayer() != nullptr)
@@ -969,7 +1013,95 @@ void CAnswerUI::RestoreMainPanel()
                                         0.0f, false));
 }
 
-void CAnswerUI::RestoreOtherPanel() {}
+void CAnswerUI::RestoreOtherPanel()
+{
+    COtherAnswerUI* pOther = OtherPanel();
+    if (pOther == nullptr || pOther->GetRootWidget() == nullptr || !m_bOtherHomeSet)
+        return;
+    PlayEffectEvent(new CMoveEffect(pOther->GetRootWidget(), m_ptOtherHome, ConfigFloat(EConfig_HeroMoveTime),
+                                    0.0f, false));
+}
+
+void CAnswerUI::MoveDownOtherAnswerPanel()
+{
+    COtherAnswerUI* pOther = OtherPanel();
+    engine::Widget* pRoot = pOther != nullptr ? pOther->GetRootWidget() : nullptr;
+    if (pRoot == nullptr)
+        return;
+    if (!m_bOtherHomeSet)
+    {
+        m_ptOtherHome = pRoot->getPosition();
+        m_bOtherHomeSet = true;
+    }
+    const engine::Vec2 ptDown(m_ptOtherHome.x, m_ptOtherHome.y - ConfigFloat(EConfig_OtherPanelMoveDown));
+    PlayEffectEvent(
+        new CMoveEffect(pRoot, m_ptOtherHome, ptDown, ConfigFloat(EConfig_HeroMoveTime), 0.0f, false));
+}
+
+void CAnswerUI::SetOtherAnswerRight(bool bRight)
+{
+    if (COtherAnswerUI* pOther = OtherPanel())
+        pOther->SetOtherAnswerRight(bRight);
+}
+
+void CAnswerUI::SetOtherAnswerIndex(int nPos)
+{
+    if (COtherAnswerUI* pOther = OtherPanel())
+        pOther->SetOtherAnswerIndex(nPos);
+}
+
+void CAnswerUI::SetOtherAnswerContent(const std::string& strText)
+{
+    if (COtherAnswerUI* pOther = OtherPanel())
+        pOther->SetOtherAnswerContent(strText);
+}
+
+void CAnswerUI::ShowOtherAnswer(bool bShow)
+{
+    if (bShow)
+        ShowPanelDirect(EUIType_OtherAnswerUI);
+    else
+        HidePanelDirect(EUIType_OtherAnswerUI);
+}
+
+int CAnswerUI::GetOtherCorrectRate(int nClass) const
+{
+    if (ThePlayer() == nullptr)
+        return 0;
+    if (StageKind() == FIGHT_KIND_PVP)
+        return ThePlayer()->GetPVPCom()->GetChallengeRight(nClass);
+    if (StageKind() == FIGHT_KIND_CRUSADE)
+        return ThePlayer()->GetTrialCom()->GetCheckPointCorrectRateByType(nClass);
+    return 0;
+}
+
+void CAnswerUI::ShowOtherAnswer()
+{
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    CBattleHelper* pFight = Fight();
+    if (pQuestion == nullptr || pFight == nullptr)
+        return;
+    const bool bRight = GetOtherCorrectRate(pQuestion->GetClass()) >= Random(0, 100);
+    pFight->SetOtherCurRoundRight(bRight);
+    if (bRight)
+        pFight->IncEnemoyPlayerCardAngerNums();
+    SetOtherAnswerRight(bRight);
+    CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
+    const int nRightValue = pRand != nullptr ? pRand->QuestionAnswer(m_CurQuestion.m_nQuestionId) : 0;
+    std::vector<int> vCandidates;
+    for (int k = 0; k < SQuestion::OPTION_COUNT; ++k)
+    {
+        if ((m_CurQuestion.m_aOption[k] == nRightValue) == bRight)
+            vCandidates.push_back(k);
+    }
+    if (vCandidates.empty())
+        return;
+    const int nPos = vCandidates[Random(0, static_cast<int>(vCandidates.size()) - 1)];
+    SetOtherAnswerIndex(nPos);
+    if (Trigger() != nullptr)
+        SetOtherAnswerContent(
+            Trigger()->GetAnswerText(pQuestion->GetTextId(), m_CurQuestion.m_aOption[nPos]));
+}
 
 void CAnswerUI::ResetConAnswerBuf()
 {
@@ -1000,19 +1132,6 @@ void CAnswerUI::HideAllAnswerHero()
         SetVisible(pBead, false);
 }
 
-void CAnswerUI::HideAllTalentBtn()
-{
-    SetVisible(m_pTalentTextPanel, false);
-    SetVisible(m_pTalentIconPanel, false);
-}
-
-void CAnswerUI::SetTalentAndToolsTouchEnable(bool bEnable)
-{
-    SetTouch(m_pTalentTextPanel, bEnable);
-    SetTouch(m_pTalentIconPanel, bEnable);
-    SetTouch(m_pToolsPanel, bEnable);
-}
-
 void CAnswerUI::HeroMoveCallBack()
 {
     HideAllRightWrongPic();
@@ -1028,7 +1147,10 @@ void CAnswerUI::HeroMoveCallBack()
     m_mapBeadMove.clear();
     for (int i = 0; i < BEAD_COUNT; ++i)
         ProblemShowRule(i + 1, RULE_BEADS_IN, m_pBead[i]);
+    RefreshTalentBtn(1);
+    m_AnswerTalentItemUI.RefreshBtn(1);
     SetTalentAndToolsTouchEnable(false);
+    m_nUsedTalent = 0;
     SmallDecMoveOut(true);
     BigDecMoveIn();
     // No bead could move in: the choice opens now rather than never.
@@ -1117,6 +1239,12 @@ void CAnswerUI::NewbieSelBead()
     ChoseHeroManage(Random(0, BEAD_COUNT - 1));
 }
 
+void CAnswerUI::ASUseActiveSkillPerProc()
+{
+    if (CurIsRightWrongQuestion())
+        RightWrongMoveOut(false);
+}
+
 void CAnswerUI::StartActiveSkill(int nPos, int nSkill)
 {
     MoveDownMainPanelForActiveSkill(ConfigInt(EConfig_ActiveSkillMoveDown), nPos, nSkill);
@@ -1131,7 +1259,10 @@ void CAnswerUI::ChoseHeroManage(int nBead)
 {
     if (!IsBead(nBead))
         return;
+    RefreshTalentBtn(2);
+    m_AnswerTalentItemUI.RefreshBtn(2);
     SetTalentAndToolsTouchEnable(false);
+    m_nUsedTalent = 0;
     m_bCanChose = false;
     StopRecommendEffect();
     SetPropBeadWidgetTouchEnable(false);
@@ -1374,8 +1505,7 @@ void CAnswerUI::OpenAnswering()
     m_bCanAnswer = true;
     if (ThePlayer() != nullptr && ThePlayer()->PlayOtherPlayerAnswerTalent())
         return;
-    SetAnswerBtnTouchEnable(true);
-    SetTalentAndToolsTouchEnable(true);
+    SetAnswerBegin();
 }
 
 int CAnswerUI::ProblemShowRule(int nEntry, int nRule, engine::Widget* pCtrl)
@@ -2143,4 +2273,518 @@ void CAnswerUI::StopRecommendEffect()
         StopEffectEvent(m_nRecommendEffect);
     m_nRecommendEffect = 0;
     m_nRecommendBead = -1;
+}
+
+// --- answer talents
+
+namespace
+{
+int TalentEffect(int nTalentId)
+{
+    const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, nTalentId);
+    return pTalent != nullptr ? pTalent->GetEffect() : 0;
+}
+
+// The button's name with the uses left when two or more remain.
+std::string TalentTitle(const CAnswerTalent& talent, int nUses, const char* szJoin)
+{
+    return nUses >= 2 ? talent.GetButtonName() + szJoin + "X" + std::to_string(nUses)
+                      : talent.GetButtonName();
+}
+
+CEffectCombinEvent* FindCombin(int nId)
+{
+    CEventMgr* pEvents = Logic() != nullptr ? Logic()->GetEventMgr() : nullptr;
+    return pEvents != nullptr ? dynamic_cast<CEffectCombinEvent*>(pEvents->FindEvent(nId)) : nullptr;
+}
+} // namespace
+
+void CAnswerUI::HideAllTalentBtn()
+{
+    for (int i = 0; i < TALENT_TEXT_COUNT; ++i)
+        SetVisible(Child(m_pTalentTextPanel, TAG_TALENT_TEXT_FIRST + i), false);
+    for (int i = 0; i < TALENT_GROUP_COUNT; ++i)
+        SetVisible(Child(m_pTalentIconPanel, TAG_TALENT_GROUP_FIRST + i), false);
+}
+
+void CAnswerUI::SetTalentBtnTouchEnable(bool bEnable)
+{
+    for (int i = 0; i < TALENT_TEXT_COUNT; ++i)
+        SetTouch(Child(m_pTalentTextPanel, TAG_TALENT_TEXT_FIRST + i), bEnable);
+    for (int i = 0; i < TALENT_GROUP_COUNT; ++i)
+        SetTouch(Child(m_pTalentIconPanel, TAG_TALENT_GROUP_FIRST + i), bEnable);
+}
+
+void CAnswerUI::SetTalentAndToolsTouchEnable(bool bEnable)
+{
+    SetTalentBtnTouchEnable(bEnable);
+    m_AnswerTalentItemUI.SetBtnTouchEnable(bEnable);
+}
+
+void CAnswerUI::SetTalentPanelVisible(bool bVisible)
+{
+    SetVisible(m_pTalentTextPanel, bVisible);
+}
+
+void CAnswerUI::SetIconTalentPanelVisible(bool bVisible)
+{
+    SetVisible(m_pTalentIconPanel, bVisible);
+}
+
+void CAnswerUI::RefreshTalentBtn(int nPhase)
+{
+    m_nTalentPhase = nPhase;
+    HideAllTalentBtn();
+    CAnswerInfo* pInfo = QuizState();
+    if (pInfo == nullptr)
+        return;
+    const int n = pInfo->GetValidTalentNums(nPhase);
+    const bool bIcons = n < 5;
+    SetIconTalentPanelVisible(bIcons);
+    SetTalentPanelVisible(!bIcons);
+    // The filled buttons end at the last one.
+    const int nFirst = bIcons ? TALENT_GROUP_COUNT - n : TALENT_TEXT_COUNT - n;
+    const int nLast = bIcons ? TALENT_GROUP_COUNT : TALENT_TEXT_COUNT;
+    for (int i = std::max(nFirst, 0), j = 0; i < nLast; ++i, ++j)
+    {
+        const SCardAnswerTalent* pEntry = pInfo->GetValidCardTalent(nPhase, j);
+        if (pEntry == nullptr)
+            break;
+        const CAnswerTalent* pTalent = FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, pEntry->m_nTalentId);
+        if (!bIcons)
+        {
+            auto* pBtn = dynamic_cast<engine::Button*>(Child(m_pTalentTextPanel, TAG_TALENT_TEXT_FIRST + i));
+            if (pBtn == nullptr)
+                continue;
+            if (pTalent != nullptr)
+                pBtn->setTitleText(TalentTitle(*pTalent, pEntry->m_nUses, ""));
+            pBtn->setVisible(true);
+            pBtn->setIntUserData(pEntry->m_nTalentId);
+            continue;
+        }
+        engine::Widget* pGroup = Child(m_pTalentIconPanel, TAG_TALENT_GROUP_FIRST + i);
+        auto* pIcon = dynamic_cast<engine::ImageView*>(Child(pGroup, TAG_TALENT_ICON_FIRST + i));
+        auto* pName = dynamic_cast<engine::Text*>(Child(pGroup, TAG_TALENT_NAME_FIRST + i));
+        if (pGroup == nullptr || pIcon == nullptr || pName == nullptr)
+            continue;
+        if (pTalent != nullptr)
+            pName->setString(TalentTitle(*pTalent, pEntry->m_nUses, " "));
+        pGroup->setVisible(true);
+        pGroup->setIntUserData(pEntry->m_nTalentId);
+        const CCardParam* pCard = pEntry->m_vCardIds.empty()
+                                      ? nullptr
+                                      : FindRecord<CCardParam>(TABLE_CARD, pEntry->m_vCardIds.front());
+        if (pCard != nullptr && Screens() != nullptr)
+            Screens()->LoadCtrlTexture(pIcon, pCard->GetImage2());
+    }
+}
+
+void CAnswerUI::ClickTalentBtn(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    auto* pBtn = dynamic_cast<engine::Widget*>(pSender);
+    CAnswerInfo* pInfo = QuizState();
+    if (!IsTouchEnded(eType) || pBtn == nullptr || !pBtn->isVisible() || pInfo == nullptr)
+        return;
+    const int nTalent = pBtn->getIntUserData();
+    if (pInfo->GetCardTalentNums(nTalent) < 1)
+        return;
+    if (nTalent == m_nUsedTalent)
+    {
+        if (MsgBox() != nullptr)
+            MsgBox()->PromptInfo(CConfirPrompt::Create("", TEXT_TALENT_SPENT));
+        return;
+    }
+    SetTalentAndToolsTouchEnable(false);
+    CATSkillUseHelper* pSkills = Logic() != nullptr ? Logic()->GetATSkillUseHelper() : nullptr;
+    if (pSkills == nullptr || pSkills->UseSkill(nTalent) == 0)
+    {
+        SetTalentAndToolsTouchEnable(true);
+        return;
+    }
+    if (FindRecord<CAnswerTalent>(TABLE_ANSWER_TALENT, nTalent) != nullptr)
+        m_nUsedTalent = nTalent;
+    pInfo->DecCardTalentNums(nTalent);
+    if (pInfo->GetCardTalentNums(nTalent) > 0)
+        RefreshTalentBtn(m_nTalentPhase);
+    else
+    {
+        pBtn->setVisible(false);
+        pBtn->setTouchEnabled(false);
+    }
+    m_AnswerTalentItemUI.RefreshBtn(m_nTalentPhase);
+}
+
+void CAnswerUI::RefreshCurTalentItemUI()
+{
+    m_AnswerTalentItemUI.RefreshBtn(m_nTalentPhase);
+}
+
+// --- answer tools
+
+void CAnswerUI::ClickATItemBtn(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    auto* pBtn = dynamic_cast<engine::Widget*>(pSender);
+    if (!IsTouchEnded(eType) || pBtn == nullptr || !pBtn->isVisible())
+        return;
+    m_eATItemType = static_cast<EATConsItemType>(pBtn->getIntUserData());
+    if ((m_eATItemType != EATConsItemType_ShowRight && m_eATItemType != EATConsItemType_RemoveTwoWrong) ||
+        !m_bCanAnswer)
+        return;
+    PayToolByItem(m_eATItemType);
+}
+
+void CAnswerUI::PayToolByItem(EATConsItemType eKind)
+{
+    if (ThePlayer() == nullptr)
+        return;
+    CPropsContainer* pBag = ThePlayer()->GetPropsContainer();
+    const int nItem = pBag->GetATItemID(eKind);
+    if (nItem <= 0)
+        return;
+    m_AnswerTalentItemUI.SetBtnTouchEnable(false);
+    m_AnswerTalentItemUI.SetVisible(false);
+    const bool bShowRight = eKind == EATConsItemType_ShowRight;
+    const bool bApplied = bShowRight ? ShowRightResultEffect(TalentEffect(TALENT_SHOW_RIGHT))
+                                     : RemoveTwoWrongResult(TalentEffect(TALENT_REMOVE_TWO_WRONG));
+    // Only a tool that worked is charged.
+    if (!bApplied || !pBag->DeleteProps(nItem, 1))
+        return;
+    CDynamicData* pData = ThePlayer()->GetDynamicData();
+    pData->SetSlot(bShowRight ? CDynamicData::SLOT_SHOW_RIGHT_ITEM : CDynamicData::SLOT_REMOVE_TWO_ITEM,
+                   nItem);
+    pData->AddSlot(bShowRight ? CDynamicData::SLOT_SHOW_RIGHT_NUM : CDynamicData::SLOT_REMOVE_TWO_NUM, 1);
+}
+
+void CAnswerUI::ClickATItemDiamonBtn(engine::Ref* pSender, engine::TouchEventType eType)
+{
+    auto* pBtn = dynamic_cast<engine::Widget*>(pSender);
+    if (!IsTouchEnded(eType) || pBtn == nullptr || !pBtn->isVisible())
+        return;
+    m_eATItemType = static_cast<EATConsItemType>(pBtn->getIntUserData());
+    if (m_eATItemType != EATConsItemType_ShowRight && m_eATItemType != EATConsItemType_RemoveTwoWrong)
+        return;
+    if (MsgBox() == nullptr || ThePlayer() == nullptr)
+        return;
+    const int nPrice = m_eATItemType == EATConsItemType_ShowRight ? CUseATItemPrompt::SHOW_RIGHT_COST
+                                                                  : CUseATItemPrompt::REMOVE_TWO_WRONG_COST;
+    CUseATItemPrompt* pPrompt = CUseATItemPrompt::Create("");
+    const bool bAffordable = ThePlayer()->GetDynamicData()->GetSlot(CDynamicData::SLOT_RUNE) >= nPrice;
+    if (bAffordable)
+        pPrompt->PromptParam(m_eATItemType == EATConsItemType_ShowRight ? TEXT_BUY_SHOW_RIGHT
+                                                                        : TEXT_BUY_REMOVE_WRONG,
+                             {nPrice});
+    else
+        pPrompt->PromptParam(TEXT_RUNE_SHORT);
+    MsgBox()->PromptInfo(pPrompt);
+    MsgBox()->SetConfirmBtnEnable(bAffordable);
+}
+
+void CAnswerUI::SetAnswerBegin()
+{
+    if (CurIsRightWrongQuestion())
+        SetRightWrongTouchEnable(true);
+    else
+        SetAnswerBtnTouchEnable(true);
+    SetTalentAndToolsTouchEnable(true);
+}
+
+bool CAnswerUI::CurIsRightWrongQuestion() const
+{
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    return pQuestion != nullptr && pQuestion->GetClass() == QUESTION_CLASS_TRUE_FALSE;
+}
+
+int CAnswerUI::GetCurQuestionDiff() const
+{
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    return pQuestion != nullptr ? pQuestion->GetDifficulty() : 0;
+}
+
+bool CAnswerUI::RemoveRWTwoWrongResult()
+{
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    if (pQuestion == nullptr)
+        return false;
+    // "answer1" 1 (false) makes the true button the wrong one, 2 the false button.
+    if (pQuestion->GetAnswer1() == 1)
+        SetVisible(m_pTrue, false);
+    else if (pQuestion->GetAnswer1() == 2)
+        SetVisible(m_pFalse, false);
+    return true;
+}
+
+engine::Vec2 CAnswerUI::AnswerAreaPos(engine::Widget* pWidget) const
+{
+    if (pWidget == nullptr || pWidget->getParent() == nullptr || m_pAnswerArea == nullptr)
+        return engine::Vec2(0.0f, 0.0f);
+    return m_pAnswerArea->convertToNodeSpace(
+        pWidget->getParent()->convertToWorldSpace(pWidget->getPosition()));
+}
+
+bool CAnswerUI::ShowRightResultEffect(int nEffect)
+{
+    SetAnswerBegin();
+    if (CurIsRightWrongQuestion())
+        return RemoveRWTwoWrongResult();
+    const int nRight = GetRightAnswerPos();
+    if (nRight < 0)
+        return false;
+    StopRightResultEffect();
+    CEffectCombinEvent* pMark =
+        new CEffectCombinEvent(nEffect, m_pAnswerArea, AnswerAreaPos(TextOption(nRight)), 0.0f, 0.0f, false);
+    pMark->RegisterCallBack(this, &CAnswerUI::OnRightResultEnd);
+    m_nRightResultEffect = PlayEffectEvent(pMark);
+    return true;
+}
+
+void CAnswerUI::OnRightResultEnd(int nId)
+{
+    ForgetEffect(m_nRightResultEffect, nId);
+}
+
+void CAnswerUI::ForgetEffect(int& nKept, int nEnded)
+{
+    if (nEnded == nKept)
+        nKept = 0;
+}
+
+void CAnswerUI::StopKeptEffect(int& nKept)
+{
+    if (nKept != 0)
+        StopEffectEvent(nKept);
+    nKept = 0;
+}
+
+void CAnswerUI::StopRightResultEffect()
+{
+    StopKeptEffect(m_nRightResultEffect);
+}
+
+bool CAnswerUI::RemoveTwoWrongResult(int nEffect)
+{
+    SetAnswerBegin();
+    if (CurIsRightWrongQuestion())
+        return RemoveRWTwoWrongResult();
+    const int nRight = GetRightAnswerPos();
+    if (nRight < 0)
+        return false;
+    StopRemoveWrongEffect();
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    if (pQuestion == nullptr)
+        return true;
+    int nMarked = 0;
+    for (int k = 0; k < SQuestion::OPTION_COUNT && nMarked < 2; ++k)
+    {
+        const int nValue = m_CurQuestion.m_aOption[k];
+        // Outside picture questions only the options of values 2 and 3 are taken.
+        if (k == nRight || (pQuestion->GetClass() != QUESTION_CLASS_PICTURE && nValue != 2 && nValue != 3))
+            continue;
+        engine::Widget* pOption = TextOption(k);
+        const engine::Size size = pOption != nullptr ? pOption->getContentSize() : engine::Size(0.0f, 0.0f);
+        CEffectCombinEvent* pMark = new CEffectCombinEvent(
+            nEffect, pOption, engine::Vec2(size.width / 2.0f, size.height / 2.0f), 0.0f, 0.0f, false);
+        pMark->RegisterStartCallBack(this, &CAnswerUI::OnHeldMarkStart);
+        pMark->RegisterCallBack(this, &CAnswerUI::OnRemoveWrongEnd);
+        const int nId = PlayEffectEvent(pMark);
+        if (nId != 0)
+            m_setRemoveWrong.insert(nId);
+        ++nMarked;
+    }
+    return true;
+}
+
+void CAnswerUI::OnHeldMarkStart(int nId)
+{
+    // The mark stays where it is until it is stopped.
+    if (CEffectCombinEvent* pMark = FindCombin(nId))
+        pMark->SetPauseFrame(true);
+}
+
+void CAnswerUI::StopMarks(std::set<int>& setMarks)
+{
+    const std::set<int> setRunning = setMarks;
+    setMarks.clear();
+    for (int nId : setRunning)
+        StopEffectEvent(nId);
+}
+
+void CAnswerUI::OnRemoveWrongEnd(int nId)
+{
+    m_setRemoveWrong.erase(nId);
+}
+
+void CAnswerUI::StopRemoveWrongEffect()
+{
+    StopMarks(m_setRemoveWrong);
+}
+
+// --- question swaps
+
+void CAnswerUI::ChangeOneQuestion(int nAction)
+{
+    StartQuestionChange(nAction, false);
+}
+
+void CAnswerUI::ChangeOneEasyQuestion(int nAction)
+{
+    StartQuestionChange(nAction, true);
+}
+
+void CAnswerUI::PlayQuestionChangeAction(engine::Widget* pCtrl, int nAction)
+{
+    CCtrlActionMgr* pActions = Logic() != nullptr ? Logic()->GetCtrlActionMgr() : nullptr;
+    CBaseAction* pAction = pCtrl != nullptr && pActions != nullptr
+                               ? pActions->CreateAction(pCtrl, nAction, true, 0.0f, false)
+                               : nullptr;
+    if (pAction == nullptr)
+        return;
+    pAction->RegisterCallBack(this, &CAnswerUI::OnQuestionChangeEnd);
+    if (const int nId = PlayEffectEvent(pAction))
+        m_setQuestionChange.insert(nId);
+}
+
+void CAnswerUI::StartQuestionChange(int nAction, bool bEasy)
+{
+    const bool bTrueFalse = CurIsRightWrongQuestion();
+    if (bTrueFalse)
+        SetRightWrongTouchEnable(false);
+    else
+        SetAnswerBtnTouchEnable(false);
+    HidePanelDirect(EUIType_OtherAnswerUI);
+    StopRightResultEffect();
+    HideAllRightWrongPic();
+    StopRemoveWrongEffect();
+    m_bEasyChange = bEasy;
+    m_setQuestionChange.clear();
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    if (m_pQuestionText != nullptr && pQuestion != nullptr)
+    {
+        PlayQuestionChangeAction(!pQuestion->GetQuestion().empty()
+                                     ? static_cast<engine::Widget*>(m_pQuestionText)
+                                     : m_pQuestionPic,
+                                 nAction);
+        if (bTrueFalse)
+        {
+            SetVisible(m_pTrue, true);
+            SetVisible(m_pFalse, true);
+        }
+        else
+        {
+            for (engine::Widget* pText : m_pTextOption)
+                PlayQuestionChangeAction(pText, nAction);
+        }
+    }
+    // Nothing to wait for: the new question comes at once.
+    if (m_setQuestionChange.empty())
+        OnQuestionChangeEnd(0);
+}
+
+void CAnswerUI::OnQuestionChangeEnd(int nId)
+{
+    m_setQuestionChange.erase(nId);
+    if (!m_setQuestionChange.empty())
+        return;
+    SetAnswerBegin();
+    CAnswerRandMgr* pRand = Logic() != nullptr ? Logic()->GetAnswerRandMgr() : nullptr;
+    CAnswerInfo* pInfo = QuizState();
+    if (pRand != nullptr && pInfo != nullptr)
+    {
+        if (m_bEasyChange)
+        {
+            CATSkillUseHelper* pSkills = Logic()->GetATSkillUseHelper();
+            const int nRemembered = pSkills != nullptr ? pSkills->GetRememberedDiff() : 0;
+            pRand->RandPlayerQuesByDiff(pInfo, std::max(GetCurQuestionDiff() - nRemembered, 0));
+        }
+        else if (IsClientState(EClientState_Fight))
+            pRand->RandPlayerQuestion(pInfo, pInfo->GetDynamicDiff());
+        else if (IsClientState(EClientState_PlotFight))
+            pRand->RandPlotQuestion(pInfo);
+    }
+    const int nBead = m_nChosenBeadIndex;
+    ShowQuestContent(nBead);
+    SetCurQuestion(nBead);
+    const CQuestion* pQuestion = FindQuestionRecord(m_CurQuestion.m_nQuestionId);
+    if (pQuestion == nullptr || Trigger() == nullptr)
+        return;
+    for (int k = 0; k < SQuestion::OPTION_COUNT; ++k)
+    {
+        if (pQuestion->GetImageId() > 0)
+            SetAnswerView(Trigger()->GetAnswerImagePath(pQuestion->GetImageId(), m_CurQuestion.m_aOption[k]),
+                          k);
+        else
+            SetAnswerText(Trigger()->GetAnswerText(pQuestion->GetTextId(), m_CurQuestion.m_aOption[k]), k);
+    }
+}
+
+// --- difficulty marks
+
+void CAnswerUI::PlayTalentDecDiffEff(int nEffect)
+{
+    StopTalentDecDiffEff();
+    if (m_pTalentDiffHolder == nullptr)
+        return;
+    m_pTalentDiffHolder->setVisible(true);
+    const engine::Size size = m_pTalentDiffHolder->getContentSize();
+    CEffectCombinEvent* pMark = new CEffectCombinEvent(
+        nEffect, m_pTalentDiffHolder, engine::Vec2(size.width / 2.0f, size.height / 2.0f), 0.0f, 0.0f, false);
+    pMark->RegisterCallBack(this, &CAnswerUI::OnTalentDecDiffEnd);
+    m_nTalentDecDiffEffect = PlayEffectEvent(pMark);
+}
+
+void CAnswerUI::OnTalentDecDiffEnd(int nId)
+{
+    ForgetEffect(m_nTalentDecDiffEffect, nId);
+}
+
+void CAnswerUI::StopTalentDecDiffEff()
+{
+    StopKeptEffect(m_nTalentDecDiffEffect);
+    SetVisible(m_pTalentDiffHolder, false);
+}
+
+void CAnswerUI::PlayBossTalentIncDiffEff(int nEffect)
+{
+    m_nBossEffect = nEffect;
+    for (int i = 0; i < BEAD_COUNT; ++i)
+    {
+        if (m_pBead[i] == nullptr)
+            continue;
+        CWaitEffect* pWait = new CWaitEffect(m_pRoot, 0.2f * static_cast<float>(i + 1), false);
+        pWait->RegisterCallBack(this, &CAnswerUI::OnBossMarkWaitEnd);
+        if (const int nId = PlayEffectEvent(pWait))
+            m_mapBossWait[nId] = i;
+    }
+    if (m_mapBossWait.empty())
+        OpenBeadChoiceUnlessTalent();
+}
+
+void CAnswerUI::OnBossMarkWaitEnd(int nId)
+{
+    auto it = m_mapBossWait.find(nId);
+    if (it == m_mapBossWait.end())
+        return;
+    engine::Widget* pBead = Bead(it->second);
+    m_mapBossWait.erase(it);
+    if (pBead != nullptr)
+    {
+        const engine::Size size = pBead->getContentSize();
+        CEffectCombinEvent* pMark = new CEffectCombinEvent(
+            m_nBossEffect, pBead, engine::Vec2(size.width - 20.0f, size.height - 20.0f), 0.0f, 0.0f, false);
+        pMark->RegisterStartCallBack(this, &CAnswerUI::OnHeldMarkStart);
+        pMark->RegisterCallBack(this, &CAnswerUI::OnBossMarkEnd);
+        if (const int nMark = PlayEffectEvent(pMark))
+            m_setBossMark.insert(nMark);
+    }
+    if (m_mapBossWait.empty())
+        OpenBeadChoiceUnlessTalent();
+}
+
+void CAnswerUI::OnBossMarkEnd(int nId)
+{
+    m_setBossMark.erase(nId);
+}
+
+void CAnswerUI::StopBossIncDiffEffect()
+{
+    StopMarks(m_setBossMark);
 }

@@ -52,8 +52,8 @@ public:
     static const int TAG_OPTION_PICTURE = 1;
     static const int TAG_OPTION_RIGHT = 5;
     static const int TAG_OPTION_WRONG = 6;
-    static const int TAG_TRUE = 762;
-    static const int TAG_FALSE = 758;
+    static constexpr int TAG_TRUE = 762;
+    static constexpr int TAG_FALSE = 758;
     static const int TAG_BIG_DEC_LEFT = 307;
     static const int TAG_BIG_DEC_RIGHT = 527;
     static const int TAG_SMALL_DEC_LEFT = 592;
@@ -61,9 +61,9 @@ public:
     static const int TAG_TALENT_TEXT_PANEL = 847;
     static const int TAG_TALENT_ICON_PANEL = 944;
     static const int TAG_TALENT_TEXT_FIRST = 848;
-    static const int TALENT_TEXT_COUNT = 6;
+    static constexpr int TALENT_TEXT_COUNT = 6;
     static const int TAG_TALENT_GROUP_FIRST = 945;
-    static const int TALENT_GROUP_COUNT = 4;
+    static constexpr int TALENT_GROUP_COUNT = 4;
     static const int TAG_TOOLS_PANEL = 1160;
     static const int TAG_TOPIC_PANEL = 178;
     static const int TAG_QUESTION_TEXT = 17;
@@ -91,16 +91,67 @@ public:
     void FrameOnMove(float dt) override;
     void OnHidePanel() override;
 
-    // --- the paid answer tools (the tools widget and its effects)
-    virtual void RemoveTwoWrongResult(int nEffect) { (void)nEffect; }
-    virtual void ShowRightResultEffect(int nEffect) { (void)nEffect; }
+    // --- answer talents and the paid answer tools
+    static constexpr int TAG_TALENT_ICON_FIRST = 951;
+    static constexpr int TAG_TALENT_NAME_FIRST = 955;
+    static constexpr int TAG_TALENT_DIFF_HOLDER = 854;
+    // Answer-talent records whose effects the tools play.
+    static constexpr int TALENT_REMOVE_TWO_WRONG = 20;
+    static constexpr int TALENT_SHOW_RIGHT = 21;
+    // Texts of a talent spent twice in an exchange and of the rune-tool prompts.
+    static constexpr int TEXT_TALENT_SPENT = 137;
+    static constexpr int TEXT_BUY_SHOW_RIGHT = 164;
+    static constexpr int TEXT_BUY_REMOVE_WRONG = 165;
+    static constexpr int TEXT_RUNE_SHORT = 166;
+
+    // The tool effects; true when the question got its marks (or, on a true/false question,
+    // lost its wrong button). Also the talents' and the tool replies' effects.
+    virtual bool RemoveTwoWrongResult(int nEffect);
+    virtual bool ShowRightResultEffect(int nEffect);
+    // Both tools on a true/false question: the wrong button goes.
+    bool RemoveRWTwoWrongResult();
+    void StopRightResultEffect();
+    void StopRemoveWrongEffect();
     void SetATItemType(EATConsItemType eType) { m_eATItemType = eType; }
     EATConsItemType GetATItemType() const { return m_eATItemType; }
     CAnswerTalentItemUI* GetAnswerTalentItemUI() { return &m_AnswerTalentItemUI; }
-    // The talent buttons and the tools become touchable or not; hidden.
+    // The talent buttons and the tools become touchable or not.
     void SetTalentAndToolsTouchEnable(bool bEnable);
     virtual void HideAllTalentBtn();
-    virtual void StopBossIncDiffEffect() {}
+    // The talent buttons of the phase (1 bead choice, 2 answering): icon groups for up to
+    // four talents, text buttons for more, the filled ones at the end.
+    void RefreshTalentBtn(int nPhase);
+    void ClickTalentBtn(engine::Ref* pSender, engine::TouchEventType eType);
+    void SetTalentBtnTouchEnable(bool bEnable);
+    void SetTalentPanelVisible(bool bVisible);
+    void SetIconTalentPanelVisible(bool bVisible);
+    void RefreshCurTalentItemUI();
+    int GetTalentPhase() const { return m_nTalentPhase; }
+    int GetUsedTalent() const { return m_nUsedTalent; }
+    void ClickATItemBtn(engine::Ref* pSender, engine::TouchEventType eType);
+    void ClickATItemDiamonBtn(engine::Ref* pSender, engine::TouchEventType eType);
+    // The options (or the true and false buttons), the talent buttons and the tools become
+    // touchable.
+    void SetAnswerBegin();
+    // The question-swapping talents: the question and options play the action, then new
+    // questions are drawn (the easier one at a lower difficulty).
+    void ChangeOneQuestion(int nAction);
+    void ChangeOneEasyQuestion(int nAction);
+    int GetRunningQuestionChanges() const { return static_cast<int>(m_setQuestionChange.size()); }
+    void PlayTalentDecDiffEff(int nEffect);
+    void StopTalentDecDiffEff();
+    // The boss talent's difficulty marks on the beads; the bead choice opens when the last
+    // has appeared.
+    void PlayBossTalentIncDiffEff(int nEffect);
+    virtual void StopBossIncDiffEffect();
+    bool CurIsRightWrongQuestion() const;
+    int GetCurQuestionDiff() const;
+    // Running marks: the right option's, the removed options', the easier question's and
+    // the boss marks.
+    int GetRightResultEffect() const { return m_nRightResultEffect; }
+    int GetRemoveWrongMarkCount() const { return static_cast<int>(m_setRemoveWrong.size()); }
+    int GetTalentDecDiffEffect() const { return m_nTalentDecDiffEffect; }
+    int GetBossMarkCount() const { return static_cast<int>(m_setBossMark.size()); }
 
     // --- rounds and exchanges
     // A fight's first exchange comes; no bead chosen.
@@ -136,14 +187,26 @@ public:
     void ChoseTextOrViewAnswer(engine::Widget* pCtrl, int nPos, int nKind);
     void ClickRight(engine::Ref* pSender, engine::TouchEventType eType);
     void ClickWrong(engine::Ref* pSender, engine::TouchEventType eType);
-    // A talent button: ignored while no answer talent is in use.
-    void ClickTalent(engine::Ref* pSender, engine::TouchEventType eType);
     // A random bead, as if touched.
     void NewbieSelBead();
+    // An anger skill interrupts the answer: a true/false question's buttons go out at once.
+    void ASUseActiveSkillPerProc();
     // A hero's anger skill from the screen: the panel moves down, then the skill is fought.
     void StartActiveSkill(int nPos, int nSkill);
     // The scripted fight (client state 4) runs.
     static bool IsPlotState();
+
+    // --- the opponent's answer panel (screen type 152), forwarded when it exists
+    void SetOtherAnswerRight(bool bRight);
+    void SetOtherAnswerIndex(int nPos);
+    void SetOtherAnswerContent(const std::string& strText);
+    // Shows the panel over the other screens, or hides it.
+    void ShowOtherAnswer(bool bShow);
+    // Draws the PvP or crusade opponent's result of the current question from its correct
+    // rate for the class, records it for the fight and shows it on the panel.
+    void ShowOtherAnswer();
+    // The opponent's correct rate for the class in the current fight; 0 outside PvP and crusade.
+    int GetOtherCorrectRate(int nClass) const;
 
     // --- countdown and judgement
     void BeginCountDown();
@@ -162,7 +225,7 @@ public:
     void FinishRandTreaBoxAnswer(bool bRight);
     void MoveDownMainPanel(int nDy);
     void MoveDownMainPanelForActiveSkill(int nDy, int nSlot, int nSkill);
-    void MoveDownOtherAnswerPanel() {}
+    void MoveDownOtherAnswerPanel();
     bool PlayAnswerPerfectEffect();
     bool PlayPvpOtherCampPerfectEffect();
     int GetAnswerState() const { return m_nAnswerState; }
@@ -298,6 +361,13 @@ public:
     void OnActiveSkillMovePanelEnd(int nId);
     void OnClassPictureOutEnd(int nId);
     void OnClassPictureInEnd(int nId);
+    void OnRightResultEnd(int nId);
+    void OnHeldMarkStart(int nId);
+    void OnRemoveWrongEnd(int nId);
+    void OnQuestionChangeEnd(int nId);
+    void OnTalentDecDiffEnd(int nId);
+    void OnBossMarkWaitEnd(int nId);
+    void OnBossMarkEnd(int nId);
 
 private:
     // The current question's record in the table it was drawn from; null when missing.
@@ -323,10 +393,29 @@ private:
     // The first matching hero's effect arrived: the question rises with the heroes, once.
     void ChosenHeroArrive();
     // Both true/false buttons to their points; the end callback once both moves ended.
+    void StopMarks(std::set<int>& setMarks);
+    // A single kept effect id: cleared when that effect ends, or stopped and cleared.
+    static void ForgetEffect(int& nKept, int nEnded);
+    void StopKeptEffect(int& nKept);
+    void StartQuestionChange(int nAction, bool bEasy);
+    void PlayQuestionChangeAction(engine::Widget* pCtrl, int nAction);
+    // The answer-area position of a widget's centre.
+    engine::Vec2 AnswerAreaPos(engine::Widget* pWidget) const;
+    void PayToolByItem(EATConsItemType eKind);
     void MoveRightWrong(const engine::Vec2& ptTrue, const engine::Vec2& ptFalse, bool bAnimate,
                         void (CAnswerUI::*pEnd)(int));
 
     EATConsItemType m_eATItemType = EATConsItemType_None;
+    int m_nTalentPhase = 0;
+    int m_nUsedTalent = 0;
+    int m_nRightResultEffect = 0;
+    int m_nTalentDecDiffEffect = 0;
+    bool m_bEasyChange = false;
+    std::set<int> m_setRemoveWrong;
+    std::set<int> m_setQuestionChange;
+    std::map<int, int> m_mapBossWait; // running wait id -> bead
+    std::set<int> m_setBossMark;
+    int m_nBossEffect = 0;
     CAnswerTalentItemUI m_AnswerTalentItemUI;
     CFlyWordEffectCombin* m_pComboWords;
     SQuestion m_aQuestion[BEAD_COUNT];
@@ -391,6 +480,7 @@ private:
     engine::Widget* m_pTalentTextPanel = nullptr;
     engine::Widget* m_pTalentIconPanel = nullptr;
     engine::Widget* m_pToolsPanel = nullptr;
+    engine::Widget* m_pTalentDiffHolder = nullptr;
     engine::Widget* m_pTopicPanel = nullptr;
     engine::Text* m_pQuestionText = nullptr;
     engine::ImageView* m_pAuthorHead = nullptr;
@@ -408,4 +498,6 @@ private:
     float m_fBigDecLeftY = 0.0f;
     float m_fBigDecRightX = 0.0f;
     float m_fTopicHomeY = 0.0f;
+    bool m_bOtherHomeSet = false;
+    engine::Vec2 m_ptOtherHome;
 };

@@ -8,10 +8,6 @@
 
 namespace
 {
-// Answer-talent rows whose effect combination marks the tools' result.
-const int TALENT_REMOVE_TWO_WRONG = 20;
-const int TALENT_SHOW_RIGHT = 21;
-
 int TalentEffect(int nTalentId)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
@@ -29,20 +25,22 @@ void CUseATItemPrompt::OnClickConfirBtn()
         return;
     pAnswer->GetAnswerTalentItemUI()->SetVisible(false);
     int nCost = 0;
+    bool bApplied = false;
     switch (pAnswer->GetATItemType())
     {
         case EATConsItemType_ShowRight:
-            pAnswer->ShowRightResultEffect(TalentEffect(TALENT_SHOW_RIGHT));
+            bApplied = pAnswer->ShowRightResultEffect(TalentEffect(CAnswerUI::TALENT_SHOW_RIGHT));
             nCost = SHOW_RIGHT_COST;
             break;
         case EATConsItemType_RemoveTwoWrong:
-            pAnswer->RemoveTwoWrongResult(TalentEffect(TALENT_REMOVE_TWO_WRONG));
+            bApplied = pAnswer->RemoveTwoWrongResult(TalentEffect(CAnswerUI::TALENT_REMOVE_TWO_WRONG));
             nCost = REMOVE_TWO_WRONG_COST;
             break;
         default:
             break;
     }
-    if (CPlayer::m_pInstance == nullptr)
+    // Only a tool that worked is paid for.
+    if (!bApplied || CPlayer::m_pInstance == nullptr)
         return;
     CDynamicData* pData = CPlayer::m_pInstance->GetDynamicData();
     pData->AddSlot(CDynamicData::SLOT_TOOL_RUNE, nCost);

@@ -20,7 +20,7 @@
 #include "engine/Image.h"
 #include "engine/UserDefault.h"
 #include "fastlz.h"
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/UpdateFixture.h"
 
 namespace

@@ -1,17 +1,19 @@
-#ifndef TESTS_LOOPBACK_GAME_SERVER_H
-#define TESTS_LOOPBACK_GAME_SERVER_H
+#ifndef DEVSERVER_LOOPBACK_GAME_SERVER_H
+#define DEVSERVER_LOOPBACK_GAME_SERVER_H
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-// A game server on 127.0.0.1 for the tests: it listens on a port the system
-// picks, cuts the frames it receives, records each one, answers them with
-// scripted replies and can misbehave on purpose. Every public call is
+// A game server on 127.0.0.1 for the tests and the development server: it
+// listens on a port the system picks (or a given one), cuts the frames it
+// receives, records each one, answers them with scripted replies or through a
+// reply handler and can misbehave on purpose. Every public call is
 // thread-safe; Stop (or the destructor) ends the server thread and closes every
 // descriptor it opened.
 class CLoopbackGameServer
@@ -58,13 +60,17 @@ public:
         static SStep Close() { return SStep{CLOSE, Bytes(), 0}; }
     };
     typedef std::vector<SStep> Script;
+    // Called on the server thread for each received frame that has no script: the
+    // frames to send back, in order (none: the frame goes unanswered).
+    typedef std::function<std::vector<Bytes>(const SFrame&)> Handler;
 
     CLoopbackGameServer();
     ~CLoopbackGameServer();
     CLoopbackGameServer(const CLoopbackGameServer&) = delete;
     CLoopbackGameServer& operator=(const CLoopbackGameServer&) = delete;
 
-    bool Start(EMode eMode = MODE_NORMAL);
+    // nPort 0: the system picks the port.
+    bool Start(EMode eMode = MODE_NORMAL, int nPort = 0);
     void Stop();
     int GetPort() const { return m_nPort; }
     static const char* GetAddress() { return "127.0.0.1"; }
@@ -74,6 +80,7 @@ public:
     // Run on the connection every time a frame with this message id arrives.
     void SetReply(unsigned nMsgId, const Script& script);
     void ClearScripts();
+    void SetHandler(const Handler& handler);
 
     // One write to the newest open connection, from the caller's thread.
     bool Send(const Bytes& bytes);
@@ -138,6 +145,7 @@ private:
     mutable std::condition_variable m_changed;
     Script m_onAccept;
     std::map<unsigned, Script> m_replies;
+    Handler m_handler;
     std::vector<SFrame> m_frames;
     int m_nAccepts;
     int m_nPeerCloses;

@@ -12,7 +12,8 @@
 namespace testsupport
 {
 
-// A minimal HTTP/1.1 server on 127.0.0.1 for tests, on a port the system picks. It serves
+// A minimal HTTP/1.1 server on 127.0.0.1 for the tests and the development server, on a
+// port the system picks (or a given one; the constructor throws when it cannot listen). It serves
 // one connection at a time, reads a request with an optional Content-Length body, answers
 // through the handler and closes the connection.
 class LoopbackHttpServer
@@ -35,7 +36,8 @@ public:
     };
     using Handler = std::function<Reply(const Request&)>;
 
-    explicit LoopbackHttpServer(Handler handler);
+    // nPort 0: the system picks the port.
+    explicit LoopbackHttpServer(Handler handler, int nPort = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

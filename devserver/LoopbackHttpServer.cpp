@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "devserver/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,6 +16,9 @@ namespace testsupport
 
 namespace
 {
+
+// Bodies above this are refused unread (requests of the client are a few bytes).
+const std::size_t MAX_BODY_BYTES = 1u << 20;
 
 const char* reasonFor(int status)
 {
@@ -71,16 +74,20 @@ bool readUntil(int fd, std::string& buffer, Done done)
 
 } // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler)
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, int nPort)
     : m_handler(std::move(handler))
 {
+    if (nPort < 0 || nPort > 65535)
+        throw std::runtime_error("bad port");
     m_nListenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_nListenFd < 0)
         throw std::runtime_error("socket failed");
+    const int nOn = 1;
+    setsockopt(m_nListenFd, SOL_SOCKET, SO_REUSEADDR, &nOn, sizeof(nOn));
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(static_cast<unsigned short>(nPort));
     socklen_t len = sizeof(addr);
     if (bind(m_nListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
         listen(m_nListenFd, 16) != 0 ||
@@ -187,6 +194,8 @@ void LoopbackHttpServer::serve(int fd)
     auto it = request.mapHeaders.find("content-length");
     if (it != request.mapHeaders.end())
         length = std::strtoul(it->second.c_str(), nullptr, 10);
+    if (length > MAX_BODY_BYTES)
+        return;
     std::size_t bodyStart = headEnd + 4;
     if (!readUntil(fd, buffer, [&] { return buffer.size() >= bodyStart + length; }))
         return;

@@ -1,4 +1,4 @@
-#include "support/LoopbackGameServer.h"
+#include "devserver/LoopbackGameServer.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -64,7 +64,7 @@ CLoopbackGameServer::~CLoopbackGameServer()
     Stop();
 }
 
-bool CLoopbackGameServer::Start(EMode eMode)
+bool CLoopbackGameServer::Start(EMode eMode, int nPort)
 {
     if (m_nListenFd >= 0)
         return false;
@@ -81,7 +81,12 @@ bool CLoopbackGameServer::Start(EMode eMode)
         const int nSmall = 4096;
         setsockopt(m_nListenFd, SOL_SOCKET, SO_RCVBUF, &nSmall, sizeof(nSmall));
     }
-    sockaddr_in addr = Loopback(0);
+    if (nPort < 0 || nPort > 65535)
+    {
+        Stop();
+        return false;
+    }
+    sockaddr_in addr = Loopback(nPort);
     socklen_t nLen = sizeof(addr);
     if (bind(m_nListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
         listen(m_nListenFd, eMode == MODE_NEVER_ACCEPT ? 0 : 16) != 0 ||
@@ -162,6 +167,12 @@ void CLoopbackGameServer::SetReply(unsigned nMsgId, const Script& script)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_replies[nMsgId] = script;
+}
+
+void CLoopbackGameServer::SetHandler(const Handler& handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handler = handler;
 }
 
 void CLoopbackGameServer::ClearScripts()
@@ -360,13 +371,22 @@ bool CLoopbackGameServer::ReadFrom(SConnection& conn)
                      GetBigEndian(p + nLength - 4) == 0xFFFFFFFFu};
         conn.pending.erase(conn.pending.begin(), conn.pending.begin() + nLength);
         Script reply;
+        Handler handler;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             std::map<unsigned, Script>::const_iterator it = m_replies.find(frame.nMsgId);
             if (it != m_replies.end())
                 reply = it->second;
+            else
+                handler = m_handler;
             m_frames.push_back(frame);
             m_changed.notify_all();
+        }
+        // The handler runs unlocked: it may be slow or read the server's records.
+        if (handler)
+        {
+            for (Bytes& bytes : handler(frame))
+                reply.push_back(SStep::Write(bytes));
         }
         if (!RunScript(conn, reply))
             return false;
