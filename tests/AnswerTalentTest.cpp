@@ -38,6 +38,7 @@
 #include "quiz/ATSkillUseHelper.h"
 #include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
+#include "tables/ConfigMgr.h"
 #include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
 #include "tables/ItemParam.h"
@@ -452,8 +453,7 @@ TEST_F(AnswerTalentTest, TheOpponentAnswersEveryJudgedExchangeFromItsRate)
         for (int nClass = 1; nClass <= 8; ++nClass)
         {
             CPlayer::m_pInstance->GetPVPCom()->SetChallengeRight(nClass, c.nKind == 7 ? c.nRate : 0);
-            CPlayer::m_pInstance->GetTrialCom()->m_CheckPointCorrectRate[nClass - 1] =
-                c.nKind == 8 ? c.nRate : 0;
+            CPlayer::m_pInstance->GetTrialCom()->SetCheckPointCorrectRate(nClass, c.nKind == 8 ? c.nRate : 0);
         }
         srand48(7);
         Fight().SetOtherCurRoundRight(!c.bRight);

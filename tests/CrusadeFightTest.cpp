@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
 #include "support/FightRoundFixture.h"
 
 #include "UI/battle/StandUI.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/BodyBuilder.h"
+#include "devserver/BodyBuilder.h"
+#include "devserver/LoopbackGameServer.h"
 #include "support/LoopbackConnect.h"
-#include "support/LoopbackGameServer.h"
 #include "support/PlayerFixture.h"
 
 #include "arena/CrusadeHandle.h"

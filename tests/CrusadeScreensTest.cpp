@@ -6,8 +6,8 @@
 #include "engine/LoadingBar.h"
 #include "engine/ScrollView.h"
 
+#include "devserver/BodyBuilder.h"
 #include "support/ArenaScreenFixture.h"
-#include "support/BodyBuilder.h"
 
 #include "UI/arena/CrusadeRuleUI.h"
 #include "UI/arena/CrusadeUI.h"

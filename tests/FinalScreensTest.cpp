@@ -5,8 +5,8 @@
 
 #include "engine/ListView.h"
 
+#include "devserver/BodyBuilder.h"
 #include "support/ArenaScreenFixture.h"
-#include "support/BodyBuilder.h"
 #include "support/UtcZone.h"
 
 #include "UI/arena/FinalConfirmUI.h"

@@ -114,16 +114,6 @@ public:
     // The stage of crusade fights.
     static int GetFubenId() { return CRUSADE_FUBEN_ID; }
 
-    // The current check point's correct rate in percent for question class 1 to 8; 0 for
-    // another class.
-    int GetCheckPointCorrectRateByType(int nClass) const
-    {
-        return nClass >= 1 && nClass <= CHECK_POINT_RATE_COUNT ? m_CheckPointCorrectRate[nClass - 1] : 0;
-    }
-    static const int CHECK_POINT_RATE_COUNT = 8;
-    // The check point's correct rates of question classes 1 to 8.
-    int m_CheckPointCorrectRate[CHECK_POINT_RATE_COUNT] = {};
-
 private:
     static bool IsOwned(int nCardId);
     STrialCardInfo* FindMyCardInfo(int nCardId);
