@@ -132,15 +132,15 @@ enum EConfigType : int
     EConfig_IconExp = 200,
     EConfig_IconThew = 201,
     EConfig_BossModelY = 203,       // float: height of a boss talent's model in its panel
-    EConfig_AngerTapInterval = 214, // float: seconds between two anger-skill taps
     EConfig_CardShowScale = 210,    // float: the revealed card's scale; 1 when not above 0
     EConfig_MailTitleLength = 211,  // width of a player's mail title (a CJK ideograph counts two)
     EConfig_MailPlayerIcon = 212,   // the icon of a player's mail
+    EConfig_AngerTapInterval = 214, // float: seconds between two anger-skill taps
     EConfig_StreakWordStep = 220,   // delay step of the streak words
     EConfig_IconPlazaCoin = 221,
-    EConfig_ChatWorldInterval = 225, // seconds between two world chat messages
     EConfig_HurtShowTime = 222,      // seconds the hurt total stays
     EConfig_LongPressTime = 223,     // float: seconds of a long press on a hero
+    EConfig_ChatWorldInterval = 225, // seconds between two world chat messages
     // The fight result screen's timing, floats in seconds: the wait before the count-ups, the
     // gold and experience count-up, the bar's count-up, the wait before the card rows, a row's
     // fade-in, between two rows, the wait before the rewards, between two reward holders.
