@@ -39,8 +39,6 @@ public:
     static MobParam MakeFighter(int nPos, const CCardData& card);
     // i32 n, then n drops {i32 kind, i32 id}.
     static std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying);
-    // A player's card as a fighter of the fight cache: its level, stars and filled equipment.
-    static MobParam MakeFighter(int nPos, const CCardData& card);
 
     std::vector<std::pair<int, std::vector<MobParam>>> m_vRounds;
     std::vector<std::pair<int, int>> m_vCards; // card id, line-up position
