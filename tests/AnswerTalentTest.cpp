@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,7 @@
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
 #include "battle/CardAngerEffMgr.h"
+#include "battle/FightEventBase.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -38,6 +40,7 @@
 #include "quiz/ATSkillUseHelper.h"
 #include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
+#include "tables/CardParam.h"
 #include "tables/ConfigMgr.h"
 #include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
@@ -480,6 +483,64 @@ TEST_F(AnswerTalentTest, TheOpponentAnswersEveryJudgedExchangeFromItsRate)
     ASSERT_TRUE(OpenQuestion(pAnswer, 2));
     ASSERT_TRUE(RunUntil([&] { return !pAnswer->IsCanAnswer(); }, 40.0f));
     EXPECT_TRUE(Fight().GetOtherCurRoundRight());
+}
+
+TEST_F(AnswerTalentTest, APvpOpponentThatAnswersRightStrikesBackWithItsPvpSkills)
+{
+    // The opponent's cards hit both heroes with their PvP attack and their PvP perfect-answer
+    // attack.
+    const int PVP_ATTACK = 202;
+    const int PVP_PERFECT = 203;
+    for (int nSkill : {PVP_ATTACK, PVP_PERFECT})
+        AddSkill(nSkill, {{1, 2, {1, 2, 3}, 1, {1, 1, 1}}})->SetSkillEffectId(MOB_STAGING);
+    for (int nMob : {THUNDER_MOB, FIRE_MOB})
+    {
+        CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, nMob);
+        pCard->SetPvpSkill1(PVP_ATTACK);
+        pCard->SetPvpPerfectAnswer1(PVP_PERFECT);
+    }
+    SetConfigFloat(EConfig_PvpHurtRatio, 1.0f);
+    CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE)->SetSceneType(7);
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 7);
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+
+    // The wrong draw follows a right one: no strike rides on the previous draw.
+    const struct
+    {
+        int nRate;
+        bool bStrikes;
+    } cases[] = {{100, true}, {0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nRate);
+        for (int nClass = 1; nClass <= 8; ++nClass)
+            CPlayer::m_pInstance->GetPVPCom()->SetChallengeRight(nClass, c.nRate);
+        srand48(7);
+        const int nWater = Hp(1);
+        const int nFire = Hp(2);
+        m_vEventStarts.clear();
+        // A wrong answer keeps the heroes back, so only the opponent can strike.
+        ASSERT_TRUE(AnswerBead(pAnswer, 0, false));
+        // Each opponent card's perfect-answer attack is staged at the judgement.
+        std::vector<int> vPerfect;
+        for (const CFightEventBase* pEvent : Flow().GetPerfectEvents())
+            vPerfect.push_back(pEvent->GetBattlePos() * 1000 + pEvent->GetSkillID());
+        std::sort(vPerfect.begin(), vPerfect.end());
+        const std::vector<int> vNone;
+        const std::vector<int> vBothPerfect = {7000 + PVP_PERFECT, 8000 + PVP_PERFECT};
+        EXPECT_EQ(c.bStrikes ? vBothPerfect : vNone, vPerfect);
+        // The exchange is over when the next bead choice opens.
+        ASSERT_TRUE(RunUntil([&] { return !pAnswer->IsCanAnswer(); }, 2.0f));
+        ASSERT_TRUE(WaitForChoice(pAnswer));
+        std::vector<int> vAttacks;
+        for (const SEventStart& start : m_vEventStarts)
+            vAttacks.push_back(start.nCaster * 1000 + start.nSkill);
+        const std::vector<int> vBothAttack = {7000 + PVP_ATTACK, 8000 + PVP_ATTACK};
+        EXPECT_EQ(c.bStrikes ? vBothAttack : vNone, vAttacks);
+        EXPECT_EQ(c.bStrikes, Hp(1) < nWater);
+        EXPECT_EQ(c.bStrikes, Hp(2) < nFire);
+    }
 }
 
 namespace
