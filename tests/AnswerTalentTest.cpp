@@ -31,6 +31,7 @@
 #include "battle/CardAngerEffMgr.h"
 #include "battle/FightEventBase.h"
 #include "core/TimeMgr.h"
+#include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "player/CardData.h"
@@ -41,6 +42,7 @@
 #include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
 #include "tables/CardParam.h"
+#include "tables/CardStanInfoData.h"
 #include "tables/ConfigMgr.h"
 #include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
@@ -48,6 +50,7 @@
 #include "tables/Question.h"
 #include "tables/SkillParam.h"
 #include "tables/UIConfig.h"
+#include "tutorial/NewbieData.h"
 
 namespace
 {
@@ -925,4 +928,76 @@ TEST_F(StandTouchTest, AnArenaTapResetsThePassedMarksUnlessTheHeroIsStunned)
         Box().CloseMsgYesNoUI();
         EXPECT_EQ(bStunned, !pArena->GetNewPassedMark().empty());
     }
+}
+
+TEST_F(StandTouchTest, APlotFightTakesHeroTapsOnlyInTheBeadChoiceAndNoMonsterOrExitTouch)
+{
+    // The scripted fight: the default line-up and monsters, the quiz's questions in order.
+    CCardStanInfoData* pLayout = CTableDataMgr::m_pInstance->GetData<CCardStanInfoData>(
+        TABLE_CARD_STAND_INFO, CStandUI::GetHeroStandLayout(2));
+    for (int nPlace = 7; nPlace <= 8; ++nPlace)
+    {
+        CStandCard place;
+        place.m_nPos = nPlace;
+        place.m_fStand = 0.8f;
+        place.m_fX = 100.0f * static_cast<float>(nPlace - 6);
+        place.m_fY = 600.0f;
+        pLayout->SetHeroStandCard(place);
+    }
+    CNewbieData* pScript = CGameLogicMgr::m_pInstance->GetNewbieData();
+    pScript->SetDuplIDk(STAGE);
+    pScript->SetMaxRound(1);
+    pScript->SetHeroCard(1, 1, WATER_HERO, 1, 0);
+    pScript->SetHeroCard(2, 1, FIRE_HERO, 1, 0);
+    pScript->AppendMob(0, 1, THUNDER_MOB);
+    pScript->AppendMob(0, 2, FIRE_MOB);
+    for (int nRound = 0; nRound < 2; ++nRound)
+        for (int nClass = 1; nClass <= 4; ++nClass)
+            pScript->PushQuestion(nClass, nRound, 40 + nClass, 1);
+    pScript->BeginFight();
+    CUIManager::m_pInstance->CreateYesNoMsgBox();
+    CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI);
+    ASSERT_NE(nullptr, pAnswer);
+    CUIManager::m_pInstance->ShowPanelDirect(EUIType_AnswerUI);
+    pAnswer->AppearBossEffectCallBack(0);
+    ASSERT_TRUE(WaitForChoice(pAnswer));
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetCanUseActiveSkill(); }, 5.0f));
+    ASSERT_TRUE(OpenQuestion(pAnswer));
+    ASSERT_EQ(EClientState_PlotFight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+
+    // While the question is on: a full-anger hero whose skill may not be cast in an answer,
+    // a shown monster panel and the shown exit button, which outside the plot fight give
+    // text 122, the priority mark and the exit prompt.
+    FillAnger(1);
+    ASSERT_TRUE(CGameLogicMgr::m_pInstance->GetCardAngerEffMgr()->FindPos(1));
+    WaitTapInterval();
+    Tap(1);
+    EXPECT_EQ(0, Box().GetType());
+    Panel(8)->setVisible(true);
+    Scene()->ClickMobStandPanel(Panel(8), engine::TOUCH_EVENT_ENDED);
+    engine::Widget* pExit = engine::Widget::seekWidgetByTag(Scene()->GetRootWidget(), CStandUI::TAG_EXIT_BTN);
+    ASSERT_NE(nullptr, pExit);
+    pExit->setVisible(true);
+    ASSERT_TRUE(Flow().GetCanForceExit());
+    Scene()->ClickBtnExit(pExit, engine::TOUCH_EVENT_BEGAN);
+    EXPECT_EQ(0, Box().GetType());
+    EXPECT_FALSE(Fight().GetCardData(8)->GetBattleParam().m_bChosenTarget);
+    EXPECT_TRUE(pAnswer->IsCanAnswer());
+    EXPECT_FALSE(pAnswer->FindUseActiveSkillPos(1));
+    EXPECT_GT(Fight().GetCardData(1)->GetCurAngerNums(), 0);
+
+    // The next bead choice takes the tap: the anger is spent, the beads lock and the slot is
+    // reported.
+    const int nRight = pAnswer->GetRightAnswerPos();
+    ASSERT_GE(nRight, 0);
+    pAnswer->ChoseTextOrViewAnswer(
+        Main(pAnswer)->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + nRight), nRight, 0);
+    ASSERT_TRUE(WaitForChoice(pAnswer));
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetCanUseActiveSkill(); }, 5.0f));
+    FillAnger(1);
+    WaitTapInterval();
+    Tap(1);
+    EXPECT_TRUE(pAnswer->FindUseActiveSkillPos(1));
+    EXPECT_FALSE(pAnswer->IsPropBeadWidgetTouchEnabled());
+    EXPECT_EQ(0, Fight().GetCardData(1)->GetCurAngerNums());
 }
