@@ -2,9 +2,11 @@
  * FastLZ block codec, levels 1 and 2. See fastlz.h for the block layout.
  *
  * The compressor is a greedy single-probe hash matcher that extends matches a
- * word at a time; it never emits an instruction that costs more than the
- * literals it replaces, so its output stays within the documented bound, and
- * every block it writes ends with a literal run. The decompressor checks every read
+ * word at a time and indexes only the first and last two positions of a match;
+ * it never emits an instruction that costs more than the literals it replaces,
+ * so its output stays within the documented bound, and every block it writes
+ * ends with a literal run. A large input is matched as two stretches side by
+ * side, each into its own part of the output. The decompressor checks every read
  * against the end of the input and every write against maxout before it
  * touches a byte.
  */
@@ -15,7 +17,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#define HASH_LOG 16
+#define HASH_LOG 14
 #define HASH_SIZE (1 << HASH_LOG)
 
 #define MIN_MATCH 3
@@ -86,6 +88,14 @@ static size_t match_length(const uint8_t* a, const uint8_t* b, size_t limit)
     return len;
 }
 
+#if defined(__GNUC__)
+#define ALWAYS_INLINE static inline __attribute__((always_inline))
+#define LIKELY(x) __builtin_expect(!!(x), 1)
+#else
+#define ALWAYS_INLINE static inline
+#define LIKELY(x) (x)
+#endif
+
 static uint8_t* emit_literals(uint8_t* op, const uint8_t* src, size_t count)
 {
     while (count > 0)
@@ -115,22 +125,26 @@ static uint8_t* emit_length_tail(uint8_t* op, int level, size_t len)
     return op;
 }
 
-static uint8_t* emit_match(uint8_t* op, int level, size_t len, size_t distance)
+ALWAYS_INLINE uint8_t* emit_match(uint8_t* op, const int level, size_t len, size_t distance)
 {
-    size_t code = distance - 1;
-    uint8_t top = len < 9 ? (uint8_t)((len - 2) << 5) : (uint8_t)(7 << 5);
+    const size_t code = distance - 1;
 
     if (level == 1 || distance <= L2_NEAR_DISTANCE)
     {
-        *op++ = (uint8_t)(top | (code >> 8));
-        if (len >= 9)
-            op = emit_length_tail(op, level, len);
-        *op++ = (uint8_t)(code & 255);
+        if (LIKELY(len < 9))
+        {
+            op[0] = (uint8_t)(((len - 2) << 5) | (code >> 8));
+            op[1] = (uint8_t)code;
+            return op + 2;
+        }
+        *op++ = (uint8_t)((7 << 5) | (code >> 8));
+        op = emit_length_tail(op, level, len);
+        *op++ = (uint8_t)code;
     }
     else
     {
         size_t far = distance - L2_FAR_BASE;
-        *op++ = (uint8_t)(top | 31);
+        *op++ = (uint8_t)((len < 9 ? (len - 2) << 5 : 7 << 5) | 31);
         if (len >= 9)
             op = emit_length_tail(op, level, len);
         *op++ = 255;
@@ -140,69 +154,211 @@ static uint8_t* emit_match(uint8_t* op, int level, size_t len, size_t distance)
     return op;
 }
 
+/* A stretch of the input being matched into output of its own. Its matches may refer
+ * to any earlier byte of the whole input but cover no byte at or past match_end;
+ * hashing reads four bytes, so no position past scan_end is hashed. */
+struct lane
+{
+    uint8_t* op;
+    uint32_t* htab;
+    size_t ip, anchor, match_end, scan_end, fast_end;
+};
+
+ALWAYS_INLINE void index_position(const struct lane* l, const uint8_t* in, size_t p)
+{
+    if (p <= l->scan_end)
+        l->htab[hash3(load32(in + p))] = (uint32_t)p;
+}
+
+/* Writes the match at the lane's position and moves past it. */
+ALWAYS_INLINE void emit_lane_match(struct lane* l, const int level, const uint8_t* in, size_t len,
+                                   size_t distance)
+{
+    const size_t ip = l->ip;
+    if (ip != l->anchor)
+        l->op = emit_literals(l->op, in + l->anchor, ip - l->anchor);
+    l->op = emit_match(l->op, level, len, distance);
+    l->ip = l->anchor = ip + len;
+}
+
+/* One position of the lane, every read bounds-checked. */
+ALWAYS_INLINE void lane_step(struct lane* l, const int level, const uint8_t* in)
+{
+    const size_t max_distance = level == 1 ? L1_MAX_DISTANCE : L2_MAX_DISTANCE;
+    const size_t ip = l->ip;
+    const uint32_t v = load32(in + ip);
+    const uint32_t h = hash3(v);
+    const size_t cand = l->htab[h];
+    const size_t distance = ip - cand;
+    size_t len, limit = l->match_end - ip;
+
+    l->htab[h] = (uint32_t)ip;
+    if (level == 1 && limit > L1_MAX_MATCH)
+        limit = L1_MAX_MATCH;
+    /* distance 0 is a slot never written; a stale candidate fails the byte check. */
+    if (distance - 1 >= max_distance || limit < MIN_MATCH || !same3(load32(in + cand), v))
+    {
+        l->ip = ip + 1;
+        return;
+    }
+    len = MIN_MATCH + match_length(in + cand + MIN_MATCH, in + ip + MIN_MATCH, limit - MIN_MATCH);
+    if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH)
+    {
+        l->ip = ip + 1;
+        return;
+    }
+    emit_lane_match(l, level, in, len, distance);
+    /* Only the match's last two positions are indexed, so that data just behind it can
+     * be found without hashing every covered byte. */
+    index_position(l, in, ip + len - 2);
+    index_position(l, in, ip + len - 1);
+}
+
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+/* One position of the lane's fast part, at least 16 bytes before its end: the first
+ * word at the position and at its candidate gives both the three-byte check and,
+ * mostly, the match's length. */
+ALWAYS_INLINE void lane_fast_step(struct lane* l, const int level, const uint8_t* in)
+{
+    const size_t max_distance = level == 1 ? L1_MAX_DISTANCE : L2_MAX_DISTANCE;
+    const size_t ip = l->ip;
+    const uint64_t w = load64(in + ip);
+    const uint32_t h = hash3((uint32_t)w);
+    const size_t cand = l->htab[h];
+    const size_t distance = ip - cand;
+    const uint64_t diff = w ^ load64(in + cand);
+    size_t len;
+
+    l->htab[h] = (uint32_t)ip;
+    if (distance - 1 >= max_distance || (diff & 0xffffffu) != 0)
+    {
+        l->ip = ip + 1;
+        return;
+    }
+    if (LIKELY(diff != 0))
+        len = (size_t)__builtin_ctzll(diff) >> 3;
+    else
+    {
+        size_t limit = l->match_end - ip;
+        if (level == 1 && limit > L1_MAX_MATCH)
+            limit = L1_MAX_MATCH;
+        len = 8 + match_length(in + cand + 8, in + ip + 8, limit - 8);
+    }
+    if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH)
+    {
+        l->ip = ip + 1;
+        return;
+    }
+    emit_lane_match(l, level, in, len, distance);
+    /* The match's first two positions as well as its last two: on short rows of
+     * numbers they find more than a table twice the size. */
+    {
+        const uint64_t first = load64(in + ip + 1);
+        l->htab[hash3((uint32_t)first)] = (uint32_t)(ip + 1);
+        l->htab[hash3((uint32_t)(first >> 8))] = (uint32_t)(ip + 2);
+    }
+    if (LIKELY(ip + len + 2 <= l->scan_end))
+    {
+        const uint64_t last = load64(in + ip + len - 2);
+        l->htab[hash3((uint32_t)last)] = (uint32_t)(ip + len - 2);
+        l->htab[hash3((uint32_t)(last >> 8))] = (uint32_t)(ip + len - 1);
+    }
+    else
+    {
+        index_position(l, in, ip + len - 2);
+        index_position(l, in, ip + len - 1);
+    }
+}
+#define FAST_STEP_MARGIN 16
+#else
+#define lane_fast_step lane_step
+#define FAST_STEP_MARGIN 0
+#endif
+
+/* Starts a lane on the stretch [from, to), its table filled with the window before it. */
+static uint8_t* lane_start(struct lane* l, const uint8_t* in, size_t from, size_t to, size_t match_end,
+                           size_t n, uint8_t* op, uint32_t* htab)
+{
+    size_t p;
+    l->op = op;
+    l->htab = htab;
+    l->ip = l->anchor = from;
+    l->match_end = match_end;
+    l->scan_end = n - 4;
+    l->fast_end = match_end > from + FAST_STEP_MARGIN ? match_end - FAST_STEP_MARGIN : from;
+    for (p = from > L1_MAX_DISTANCE ? from - L1_MAX_DISTANCE : 0; p < from; ++p)
+        htab[hash3(load32(in + p))] = (uint32_t)p;
+    /* The lane's output stays within its stretch's literal bound. */
+    return op + (to - from) + (to - from) / MAX_LITERAL_RUN + 2;
+}
+
+/* Matches the rest of the lane and writes its last literals; returns its output's end. */
+ALWAYS_INLINE uint8_t* lane_end(struct lane* l, const int level, const uint8_t* in, size_t to)
+{
+    const size_t last = l->match_end - 1 < l->scan_end ? l->match_end - 1 : l->scan_end;
+    while (l->ip < l->fast_end)
+        lane_fast_step(l, level, in);
+    while (l->ip <= last)
+        lane_step(l, level, in);
+    return emit_literals(l->op, in + l->anchor, to - l->anchor);
+}
+
+/* Inputs from this size on are matched as two stretches side by side: a position's
+ * table look-up waits on the match before it, and two such chains keep the processor
+ * busy where one leaves it waiting. The second stretch starts with the window before it
+ * indexed, so the split costs next to nothing in size. */
+#define TWO_LANES_MIN_INPUT 131072
+
+/* The matcher for one level, a constant where it is inlined. */
+ALWAYS_INLINE uint8_t* compress_block(const int level, const uint8_t* in, size_t n, uint8_t* out,
+                                      uint32_t* htab)
+{
+    struct lane a, b;
+    size_t mid;
+    uint8_t *bout, *aend, *bend;
+
+    if (n < TWO_LANES_MIN_INPUT)
+    {
+        lane_start(&a, in, 0, n, n - TAIL_LITERALS, n, out, htab);
+        return lane_end(&a, level, in, n);
+    }
+    mid = n / 2;
+    bout = lane_start(&a, in, 0, mid, mid, n, out, htab);
+    lane_start(&b, in, mid, n, n - TAIL_LITERALS, n, bout, htab + HASH_SIZE);
+    while (a.ip < a.fast_end && b.ip < b.fast_end)
+    {
+        lane_fast_step(&a, level, in);
+        lane_fast_step(&b, level, in);
+    }
+    aend = lane_end(&a, level, in, mid);
+    bend = lane_end(&b, level, in, n);
+    memmove(aend, bout, (size_t)(bend - bout));
+    return aend + (bend - bout);
+}
+
 int fastlz_compress_level(int level, const void* input, int length, void* output)
 {
     const uint8_t* in = (const uint8_t*)input;
     uint8_t* out = (uint8_t*)output;
     uint8_t* op = out;
-    uint32_t* htab;
-    size_t n, ip = 0, anchor = 0;
-    size_t max_distance = level == 1 ? L1_MAX_DISTANCE : L2_MAX_DISTANCE;
+    size_t n;
 
     if ((level != 1 && level != 2) || length <= 0 || in == NULL || out == NULL)
         return 0;
     n = (size_t)length;
     if (n >= 4 + TAIL_LITERALS)
     {
-        /* No match covers a byte at or past match_end; hashing reads four bytes, so the
-         * last position tried is scan_end. */
-        const size_t match_end = n - TAIL_LITERALS;
-        const size_t scan_end = n - 4;
-        /* Slots start at position 0: a stale candidate only fails the byte check. The
-         * table is large enough to make up for the positions inside matches that are
-         * not indexed, too large for the stack. */
-        htab = (uint32_t*)calloc(HASH_SIZE, sizeof(uint32_t));
+        /* Slots start at position 0: a stale candidate only fails the byte check. Too
+         * large for the stack. */
+        uint32_t* htab =
+            (uint32_t*)calloc(n >= TWO_LANES_MIN_INPUT ? 2 * HASH_SIZE : HASH_SIZE, sizeof(uint32_t));
         if (htab == NULL)
             return 0;
-
-        while (ip <= scan_end)
-        {
-            const uint32_t v = load32(in + ip);
-            const uint32_t h = hash3(v);
-            const size_t cand = htab[h];
-            size_t len, distance, limit;
-
-            htab[h] = (uint32_t)ip;
-            distance = ip - cand;
-            if (distance == 0 || distance > max_distance || !same3(load32(in + cand), v))
-            {
-                ++ip;
-                continue;
-            }
-            limit = match_end - ip;
-            if (level == 1 && limit > L1_MAX_MATCH)
-                limit = L1_MAX_MATCH;
-            len = MIN_MATCH + match_length(in + cand + MIN_MATCH, in + ip + MIN_MATCH, limit - MIN_MATCH);
-            if (level == 2 && distance > L2_NEAR_DISTANCE && len < L2_FAR_MIN_MATCH)
-            {
-                ++ip;
-                continue;
-            }
-
-            op = emit_literals(op, in + anchor, ip - anchor);
-            op = emit_match(op, level, len, distance);
-            ip += len;
-            anchor = ip;
-            /* Only the match's last two positions are indexed, so that data just
-             * behind it can be found without hashing every covered byte. */
-            if (ip - 2 <= scan_end)
-                htab[hash3(load32(in + ip - 2))] = (uint32_t)(ip - 2);
-            if (ip - 1 <= scan_end)
-                htab[hash3(load32(in + ip - 1))] = (uint32_t)(ip - 1);
-        }
+        op = level == 1 ? compress_block(1, in, n, out, htab) : compress_block(2, in, n, out, htab);
         free(htab);
     }
-    op = emit_literals(op, in + anchor, n - anchor);
+    else
+        op = emit_literals(op, in, n);
 
     if (level == 2)
         out[0] |= (uint8_t)(1 << 5);

@@ -44,6 +44,36 @@ Bytes Compress(int nLevel, const Bytes& in)
 
 const char* const kVectorNames[] = {"table", "short16", "short37", "random", "run", "mixed"};
 
+// Inputs large enough to be matched as two halves: repeats that cross the middle, refer
+// from the second half far into the first, and run to the very end.
+std::vector<Bytes> LargeInputs()
+{
+    std::mt19937 rng(5);
+    std::vector<Bytes> inputs;
+    inputs.push_back(Bytes(300001, 'z'));
+    Bytes rows;
+    for (unsigned n = 1; rows.size() < 262144; ++n)
+    {
+        std::string strRow = std::to_string(n) + "\tname_" + std::to_string(n * 7 % 1000) + "\t" +
+                             std::to_string(n % 13) + "\r\n";
+        rows.insert(rows.end(), strRow.begin(), strRow.end());
+    }
+    inputs.push_back(rows);
+    Bytes noise(140000);
+    for (auto& c : noise)
+        c = (unsigned char)rng();
+    for (size_t nFrom : {0u, 60000u, 69990u})
+    {
+        // A block of the first half repeated across the middle, then noise up to a last
+        // repeat that ends the input.
+        Bytes in = noise;
+        std::copy(noise.begin() + (long)nFrom, noise.begin() + (long)nFrom + 5000, in.begin() + 68000);
+        in.insert(in.end(), noise.begin() + 100, noise.begin() + 1100);
+        inputs.push_back(in);
+    }
+    return inputs;
+}
+
 } // namespace
 
 TEST(FastLZTest, ReferenceStreamsDecodeAtBothLevels)
@@ -96,6 +126,8 @@ TEST(FastLZTest, OwnStreamsRoundTripWithinTheOutputBound)
         inputs.push_back(far);
     }
     inputs.push_back(Bytes(70000, 'z'));
+    for (const Bytes& large : LargeInputs())
+        inputs.push_back(large);
 
     for (const Bytes& in : inputs)
     {
@@ -264,6 +296,8 @@ TEST(FastLZTest, EveryBlockEndsWithALiteralRun)
     }
     for (size_t n : {4u, 5u, 6u, 7u, 8u, 40u, 300u, 70000u})
         inputs.push_back(Bytes(n, 'r'));
+    for (const Bytes& large : LargeInputs())
+        inputs.push_back(large);
 
     for (const Bytes& in : inputs)
     {

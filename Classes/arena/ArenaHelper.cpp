@@ -41,11 +41,6 @@ void Prompt(EPrompt eId)
         Logic()->GetPromptHelper()->PromptInfo(eId);
 }
 
-int ConfigInt(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
-                                                                    : 0;
-}
 } // namespace
 
 CArenaHelper::CArenaHelper()

@@ -11,6 +11,7 @@
 
 namespace
 {
+const unsigned short REQUEST_CRUSADE_INIT = 278;
 const unsigned short REQUEST_CRUSADE_WIN = 282;
 const unsigned short REQUEST_CRUSADE_FAIL = 283;
 
@@ -46,6 +47,16 @@ bool SendResult(unsigned short uMsgId, bool bWithOpponent)
     return CRequestSend::SendPack(pNet, uMsgId, pack, false, true);
 }
 } // namespace
+
+bool CCrusadeSend::SendCrusadeInit()
+{
+    CNetLogic* pNet = CRequestSend::BeginRequest(true);
+    if (pNet == nullptr)
+        return false;
+    _SDynamicNetPackage pack;
+    pack << static_cast<unsigned char>(0);
+    return CRequestSend::SendPack(pNet, REQUEST_CRUSADE_INIT, pack, false, true);
+}
 
 bool CCrusadeSend::SendCrusadeChallengeWin()
 {

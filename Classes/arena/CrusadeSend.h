@@ -9,6 +9,9 @@ class CCrusadeSend
 public:
     CCrusadeSend() = default;
 
+    // 278, the crusade state: one filler byte.
+    static bool SendCrusadeInit();
+
     // 282, the won crusade fight: exam positions, answer statistics, answer tools, then the
     // saved states of the player's cards (i32 count, then card id, health and anger each).
     static bool SendCrusadeChallengeWin();

@@ -6,6 +6,7 @@
 
 void CTrialCom::Reset()
 {
+    m_bLoaded = 0;
     m_nCrusadeCoin = 0;
     m_mapMyCards.clear();
     m_mapCheckPointCards.clear();

@@ -17,6 +17,9 @@ class CTrialCom
 public:
     CTrialCom() = default;
 
+    // The crusade state arrived (reply 30237) since the last login.
+    void SetLoaded(bool bLoaded) { m_bLoaded = bLoaded ? 1 : 0; }
+    bool GetLoaded() const { return m_bLoaded != 0; }
     void SetResetCount(int nCount) { m_nResetCount = nCount; }
     int GetResetCount() const { return m_nResetCount; }
     // The player's crusade coins (currency 7).
@@ -50,6 +53,7 @@ public:
 private:
     static const STrialCardInfo* Find(const std::map<int, STrialCardInfo>& mapCards, int nCardId);
 
+    unsigned char m_bLoaded = 0;
     int m_nResetCount = 0;
     int m_nCrusadeCoin = 0;
     std::map<int, STrialCardInfo> m_mapMyCards;

@@ -80,12 +80,6 @@ Log* DebugLog()
     return Logic() != nullptr ? Logic()->GetLog() : nullptr;
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    return pConfig != nullptr ? pConfig->GetFloat(eId) : 0.0f;
-}
-
 // PvP and crusade fights by player number slot 8.
 bool IsPvpFight()
 {

@@ -55,13 +55,6 @@ const char* const UI_IMAGE_FOLDER = "UI/ui_image_kv/";
 const char* const MONEY_PICTURE = "UI/ui_image_kv/item/huobi_jinbi.png";
 const char* const MISSING_PICTURE = "/cc_2x2_white_image";
 
-float ConfigFloat(int nId)
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetConfigMgr() != nullptr ? pLogic->GetConfigMgr()->GetFloat(nId)
-                                                                  : 0.0f;
-}
-
 std::string ConfigString(int nId)
 {
     CGameLogicMgr* pLogic = Logic();

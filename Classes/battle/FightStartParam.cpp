@@ -10,10 +10,7 @@
 #include "player/CardData.h"
 #include "social/FriendHelper.h"
 
-namespace
-{
-// A player's card as a fighter of the fight cache: its level, stars and filled equipment.
-MobParam MakeFighter(int nPos, const CCardData& card)
+MobParam CFightStartParam::MakeFighter(int nPos, const CCardData& card)
 {
     MobParam fighter;
     fighter.m_nPos = nPos;
@@ -28,7 +25,6 @@ MobParam MakeFighter(int nPos, const CCardData& card)
     }
     return fighter;
 }
-} // namespace
 
 bool CFightStartParam::PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
 {

@@ -7,6 +7,7 @@
 #include "Support/DynamicNetPackage.h"
 #include "battle/MobParam.h"
 
+class CCardData;
 class CPlayer;
 class CFriendHelper;
 
@@ -34,6 +35,8 @@ public:
     // A count of entries of nEntryBytes each; false, with bLying set, when the entries cannot
     // all be in the bytes that remain. A negative count means no entry.
     static bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying);
+    // A player's card as a fighter of the fight cache: its level, stars and filled equipment.
+    static MobParam MakeFighter(int nPos, const CCardData& card);
     // i32 n, then n drops {i32 kind, i32 id}.
     static std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying);
 

@@ -123,12 +123,6 @@ void Post(const char* szKey, CMsgParam& param)
         pMsg->DispatchMsg(szKey, param);
 }
 
-int ConfigInt(EConfigType eId)
-{
-    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    return pConfig != nullptr ? pConfig->GetInt(eId) : 0;
-}
-
 unsigned int Now()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;

@@ -36,6 +36,18 @@ std::string UIText(int nTextId)
     return pTables != nullptr ? pTables->GetConfigText(nTextId) : std::string();
 }
 
+float ConfigFloat(EConfigType eId)
+{
+    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
+    return pConfig != nullptr ? pConfig->GetFloat(eId) : 0.0f;
+}
+
+int ConfigInt(EConfigType eId)
+{
+    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
+    return pConfig != nullptr ? pConfig->GetInt(eId) : 0;
+}
+
 void ShowPanelDirect(EUIType eType)
 {
     if (CUIManager* pUI = Screens())

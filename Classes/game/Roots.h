@@ -6,6 +6,7 @@
 #include <string>
 
 #include "UI/framework/UIType.h"
+#include "tables/ConfigMgr.h"
 #include "tables/ETable.h"
 #include "tables/TableDataMgr.h"
 
@@ -30,6 +31,10 @@ T* FindRecord(ETable eTable, int nId)
 
 // A UI text row's text; empty while the tables are missing or on a miss.
 std::string UIText(int nTextId);
+
+// A configuration row's value; 0 while the game logic or its configuration is missing.
+float ConfigFloat(EConfigType eId);
+int ConfigInt(EConfigType eId);
 
 void ShowPanelDirect(EUIType eType);
 void HidePanelDirect(EUIType eType);

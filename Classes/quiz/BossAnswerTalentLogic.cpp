@@ -46,18 +46,6 @@ CEffectMgr* Effects()
     return Logic() != nullptr ? Logic()->GetEffectMgr() : nullptr;
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId)
-                                                                    : 0.0f;
-}
-
-int ConfigInt(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
-                                                                    : 0;
-}
-
 CAnswerUI* AnswerScreen()
 {
     return Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;

@@ -29,12 +29,6 @@ void Prompt(EPrompt eId, const CFormatArgs& vecArgs = CFormatArgs())
         Logic()->GetPromptHelper()->PromptInfo(eId, vecArgs);
 }
 
-int ConfigInt(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
-                                                                    : 0;
-}
-
 void DebugLog(const char* szText)
 {
     if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "tables/TableBaseInfo.h"
 
 // The options of one option set: texts (answertext.tab) or pictures (answerimage.tab).
+//
+// Tens of thousands of sets are loaded at start, so the options are kept in one string,
+// each after its length, rather than as a vector of strings with a block each.
 class CAnswerTextData : public CTableBaseInfo
 {
 public:
@@ -13,10 +16,15 @@ public:
 
     // An empty text is not an option.
     void SetAnswerTextData(const std::string& strText);
-    int GetSize() const { return static_cast<int>(m_vText.size()); }
+    int GetSize() const { return m_nCount; }
     // Option i from 1; the empty string outside 1 to the size.
     std::string GetAnswerTextData(int i) const;
+    // Gives back the room kept for options to come once every option is set.
+    void ShrinkToFit() { m_strTexts.shrink_to_fit(); }
 
 private:
-    std::vector<std::string> m_vText;
+    int m_nCount = 0;
+    // Each option: its length in 7-bit groups, low first (the top bit marks another), then
+    // its bytes.
+    std::string m_strTexts;
 };

@@ -27,24 +27,24 @@ float CCardParam::GetCardPropValue(int nIndex) const
 
 void CCardParam::SetHpGrowCoefficient(int nStar, float fValue)
 {
-    m_mapHpGrow.emplace(nStar, fValue);
+    m_mapHpGrow.Emplace(nStar, fValue);
 }
 
 void CCardParam::SetAtkGrowCoefficient(int nStar, float fValue)
 {
-    m_mapAtkGrow.emplace(nStar, fValue);
+    m_mapAtkGrow.Emplace(nStar, fValue);
 }
 
 float CCardParam::GetHpGrowCoefficient(int nStar) const
 {
-    auto it = m_mapHpGrow.find(nStar);
-    return it == m_mapHpGrow.end() ? 0.0f : it->second;
+    const float* pValue = m_mapHpGrow.Find(nStar);
+    return pValue == nullptr ? 0.0f : *pValue;
 }
 
 float CCardParam::GetAtkGrowCoefficient(int nStar) const
 {
-    auto it = m_mapAtkGrow.find(nStar);
-    return it == m_mapAtkGrow.end() ? 0.0f : it->second;
+    const float* pValue = m_mapAtkGrow.Find(nStar);
+    return pValue == nullptr ? 0.0f : *pValue;
 }
 
 void CCardParam::SetCardSplitParam(int nItemId, int nNum)
@@ -91,25 +91,25 @@ void CCardParam::SetCardEvolutionNeedParam(int nStar, int nItemId, int nNum, int
     need.nMoney = nMoney;
     need.nItemId = nItemId;
     need.nItemNum = nNum;
-    m_mapEvolutionNeed.emplace(nStar, need);
+    m_mapEvolutionNeed.Emplace(nStar, need);
 }
 
 int CCardParam::GetCardEvolutionNeedItemID(int nStar) const
 {
-    auto it = m_mapEvolutionNeed.find(nStar);
-    return it == m_mapEvolutionNeed.end() ? 0 : it->second.nItemId;
+    const SCardEvolutionNeed* pNeed = m_mapEvolutionNeed.Find(nStar);
+    return pNeed == nullptr ? 0 : pNeed->nItemId;
 }
 
 int CCardParam::GetCardEvolutionNeedItemNum(int nStar) const
 {
-    auto it = m_mapEvolutionNeed.find(nStar);
-    return it == m_mapEvolutionNeed.end() ? 0 : it->second.nItemNum;
+    const SCardEvolutionNeed* pNeed = m_mapEvolutionNeed.Find(nStar);
+    return pNeed == nullptr ? 0 : pNeed->nItemNum;
 }
 
 int CCardParam::GetCardEvolutionNeedMoney(int nStar) const
 {
-    auto it = m_mapEvolutionNeed.find(nStar);
-    return it == m_mapEvolutionNeed.end() ? 0 : it->second.nMoney;
+    const SCardEvolutionNeed* pNeed = m_mapEvolutionNeed.Find(nStar);
+    return pNeed == nullptr ? 0 : pNeed->nMoney;
 }
 
 void CCardParam::SetCardAdvanceNeedEquip(int nSlot, int nEquipId)

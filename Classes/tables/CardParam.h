@@ -1,10 +1,11 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tables/FlatIdMap.h"
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // What a card needs to evolve to one star.
@@ -103,14 +104,14 @@ public:
     int GetSkillRound2() const { return m_nSkillRound2; }
     void SetFirstStar(int n) { m_nFirstStar = n; }
     int GetFirstStar() const { return m_nFirstStar; }
-    void SetImage1(const std::string& str) { m_strImage1 = str; }
-    const std::string& GetImage1() const { return m_strImage1; }
-    void SetImage2(const std::string& str) { m_strImage2 = str; }
-    const std::string& GetImage2() const { return m_strImage2; }
-    void SetArmatureFile(const std::string& str) { m_strArmatureFile = str; }
-    const std::string& GetArmatureFile() const { return m_strArmatureFile; }
-    void SetArmatureAction(const std::string& str) { m_strArmatureAction = str; }
-    const std::string& GetArmatureAction() const { return m_strArmatureAction; }
+    void SetImage1(const std::string& str) { m_textImage1.Set(str); }
+    const std::string& GetImage1() const { return m_textImage1.Get(); }
+    void SetImage2(const std::string& str) { m_textImage2.Set(str); }
+    const std::string& GetImage2() const { return m_textImage2.Get(); }
+    void SetArmatureFile(const std::string& str) { m_textArmatureFile.Set(str); }
+    const std::string& GetArmatureFile() const { return m_textArmatureFile.Get(); }
+    void SetArmatureAction(const std::string& str) { m_textArmatureAction.Set(str); }
+    const std::string& GetArmatureAction() const { return m_textArmatureAction.Get(); }
     void SetArmatureOffset(int n) { m_nArmatureOffset = n; }
     int GetArmatureOffset() const { return m_nArmatureOffset; }
     void SetType(float f) { m_fType = f; }
@@ -153,18 +154,18 @@ private:
     int m_nAttr = 0;
     int m_nCost = 0;
     float m_fProp[PROP_COUNT];
-    std::map<int, float> m_mapHpGrow;
-    std::map<int, float> m_mapAtkGrow;
+    CFlatIdMap<float> m_mapHpGrow;
+    CFlatIdMap<float> m_mapAtkGrow;
     int m_nSource = 0;
     int m_nSkillCd = 1;
     int m_nSkillRound = 1;
     int m_nSkillCd2 = 1;
     int m_nSkillRound2 = 1;
     int m_nFirstStar = 0;
-    std::string m_strImage1;
-    std::string m_strImage2;
-    std::string m_strArmatureFile;
-    std::string m_strArmatureAction;
+    CSharedText m_textImage1;
+    CSharedText m_textImage2;
+    CSharedText m_textArmatureFile;
+    CSharedText m_textArmatureAction;
     float m_fArmatureScale = 1.0f;
     int m_nArmatureOffset = 0;
     float m_fType = 0.0f;
@@ -179,7 +180,7 @@ private:
     std::vector<int> m_vMergeNeed;
     std::string m_strExplain;
     float m_fMonsterScale = 1.0f;
-    std::map<int, SCardEvolutionNeed> m_mapEvolutionNeed;
+    CFlatIdMap<SCardEvolutionNeed> m_mapEvolutionNeed;
     int m_nAdvanceEquip[ADVANCE_EQUIP_COUNT];
     std::vector<int> m_vAnswerTalent;
     int m_nPerfectSkillEffect = 0;

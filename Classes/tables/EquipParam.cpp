@@ -35,8 +35,10 @@ void CEquipParam::SetItemSource(const std::string& strText)
 {
     std::vector<std::string> vPieces;
     SplitString(strText, vPieces, '|');
+    std::set<int> setIds = m_setOrigin.Get();
     for (const std::string& strPiece : vPieces)
-        m_setOrigin.insert(StringToInt(strPiece));
+        setIds.insert(StringToInt(strPiece));
+    m_setOrigin.Set(setIds);
 }
 
 void CEquipParam::PushStuff(int nItemId, int nCount)

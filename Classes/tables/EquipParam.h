@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // One piece of equipment of equip.tab.
@@ -24,7 +25,7 @@ public:
 
     // "|"-separated stage ids where the piece drops; repeats collapse.
     void SetItemSource(const std::string& strText);
-    const std::set<int>& GetItemSource() const { return m_setOrigin; }
+    const std::set<int>& GetItemSource() const { return m_setOrigin.Get(); }
 
     // Composition materials, one (item id, count) pair per material.
     void PushStuff(int nItemId, int nCount);
@@ -42,8 +43,8 @@ public:
     int GetSourceId() const { return m_nSourceId; }
     void SetNeedLevel(int n) { m_nNeedLevel = n; }
     int GetNeedLevel() const { return m_nNeedLevel; }
-    void SetIcon(const std::string& str) { m_strIcon = str; }
-    const std::string& GetIcon() const { return m_strIcon; }
+    void SetIcon(const std::string& str) { m_textIcon.Set(str); }
+    const std::string& GetIcon() const { return m_textIcon.Get(); }
     void SetDesc(const std::string& str) { m_strDesc = str; }
     const std::string& GetDesc() const { return m_strDesc; }
     void SetSellPrice(int n) { m_nSellPrice = n; }
@@ -69,7 +70,7 @@ private:
     int m_nSourceId = -1;
     int m_nNeedLevel = 0;
     float m_fProp[PROP_COUNT];
-    std::string m_strIcon;
+    CSharedText m_textIcon;
     std::string m_strDesc;
     int m_nSellPrice = 0;
     int m_nNextId = 0;
@@ -77,7 +78,7 @@ private:
     int m_nGrowthId = 0;
     std::string m_strName;
     int m_nNeedMoney = 0;
-    std::set<int> m_setOrigin;
+    CSharedIdSet m_setOrigin;
     int m_nQuality = 0;
     std::vector<int> m_vStuffId;
     std::vector<int> m_vStuffCount;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // The item table's "type" column. 4 never occurs in the table: as a bag tab it stands for
@@ -22,7 +23,7 @@ class CItemParam : public CTableBaseInfo
 public:
     // "|"-separated stage ids where the item drops; repeats collapse.
     void SetItemSource(const std::string& strText);
-    const std::set<int>& GetItemSource() const { return m_setOrigin; }
+    const std::set<int>& GetItemSource() const { return m_setOrigin.Get(); }
 
     void SetStuff(int nItemId, int nCount)
     {
@@ -34,8 +35,8 @@ public:
 
     void SetType(int n) { m_nType = n; }
     int GetType() const { return m_nType; }
-    void SetIcon(const std::string& str) { m_strIcon = str; }
-    const std::string& GetIcon() const { return m_strIcon; }
+    void SetIcon(const std::string& str) { m_textIcon.Set(str); }
+    const std::string& GetIcon() const { return m_textIcon.Get(); }
     void SetName(const std::string& str) { m_strName = str; }
     const std::string& GetName() const { return m_strName; }
     void SetDesc(const std::string& str) { m_strDesc = str; }
@@ -58,16 +59,16 @@ public:
     int GetNextId() const { return m_nNextId; }
     void SetAutoSell(int n) { m_nAutoSell = n; }
     int GetAutoSell() const { return m_nAutoSell; }
-    void SetOriginText(const std::string& str) { m_strOriginText = str; }
-    const std::string& GetOriginText() const { return m_strOriginText; }
+    void SetOriginText(const std::string& str) { m_textOriginText.Set(str); }
+    const std::string& GetOriginText() const { return m_textOriginText.Get(); }
 
 private:
     int m_nType = 0;
-    std::string m_strIcon;
+    CSharedText m_textIcon;
     std::string m_strName;
     std::string m_strDesc;
     int m_nSellPrice = 0;
-    std::set<int> m_setOrigin;
+    CSharedIdSet m_setOrigin;
     int m_nQuality = 0;
     int m_nAttr = 0;
     int m_nStuffId = 0;
@@ -78,5 +79,5 @@ private:
     int m_nAnswerToolKind = 0;
     int m_nNextId = 0;
     int m_nAutoSell = 0;
-    std::string m_strOriginText = " ";
+    CSharedText m_textOriginText{" "};
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // The kind of a question's option set.
@@ -25,7 +26,8 @@ enum EQuestionClass
     QUESTION_CLASS_NONE = 65535,
 };
 
-// One quiz question of answer.tab.
+// One quiz question of answer.tab. Its picture, author and author icon are mostly empty
+// or alike, so they are shared texts.
 class CQuestion : public CTableBaseInfo
 {
 public:
@@ -50,15 +52,15 @@ public:
     void SetTextId(int n) { m_nTextId = n; }
     const std::string& GetQuestion() const { return m_strQuestion; }
     void SetQuestion(const std::string& str) { m_strQuestion = str; }
-    const std::string& GetQuestionImage() const { return m_strQuestionImage; }
-    void SetQuestionImage(const std::string& str) { m_strQuestionImage = str; }
+    const std::string& GetQuestionImage() const { return m_textQuestionImage.Get(); }
+    void SetQuestionImage(const std::string& str) { m_textQuestionImage.Set(str); }
     // The true/false answer of a class 8 question (2 true, 1 false).
     int GetAnswer1() const { return m_nAnswer1; }
     void SetAnswer1(int n) { m_nAnswer1 = n; }
-    const std::string& GetAuthor() const { return m_strAuthor; }
-    void SetAuthor(const std::string& str) { m_strAuthor = str; }
-    const std::string& GetAuthorIcon() const { return m_strAuthorIcon; }
-    void SetAuthorIcon(const std::string& str) { m_strAuthorIcon = str; }
+    const std::string& GetAuthor() const { return m_textAuthor.Get(); }
+    void SetAuthor(const std::string& str) { m_textAuthor.Set(str); }
+    const std::string& GetAuthorIcon() const { return m_textAuthorIcon.Get(); }
+    void SetAuthorIcon(const std::string& str) { m_textAuthorIcon.Set(str); }
     // Right-answer rate in percent.
     int GetRightOdds() const { return m_nRightOdds; }
     void SetRightOdds(int n) { m_nRightOdds = n; }
@@ -76,10 +78,10 @@ private:
     int m_nImageId = 0;
     int m_nTextId = 0;
     std::string m_strQuestion;
-    std::string m_strQuestionImage;
+    CSharedText m_textQuestionImage;
     int m_nAnswer1 = 0;
-    std::string m_strAuthor;
-    std::string m_strAuthorIcon;
+    CSharedText m_textAuthor;
+    CSharedText m_textAuthorIcon;
     int m_nRightOdds = 0;
     int m_nSmallType = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // The staging of one skill element: its action, hit effect, sound, hit sections and shake.
@@ -45,12 +46,12 @@ public:
     // The element's staging, or null when its effect type is 0.
     const SSkillElementEffect* GetElementEffect(int nElement) const;
 
-    void SetName(const std::string& str) { m_strName = str; }
-    const std::string& GetName() const { return m_strName; }
+    void SetName(const std::string& str) { m_textName.Set(str); }
+    const std::string& GetName() const { return m_textName.Get(); }
     void SetInfo(const std::string& str) { m_strInfo = str; }
     const std::string& GetInfo() const { return m_strInfo; }
-    void SetSkillName(const std::string& str) { m_strSkillName = str; }
-    const std::string& GetSkillName() const { return m_strSkillName; }
+    void SetSkillName(const std::string& str) { m_textSkillName.Set(str); }
+    const std::string& GetSkillName() const { return m_textSkillName.Get(); }
 
     void SetPrepareAction(int n) { m_nPrepareAction = n; }
     int GetPrepareAction() const { return m_nPrepareAction; }
@@ -135,9 +136,9 @@ public:
 private:
     SSkillElementEffect* Element(int nElement);
 
-    std::string m_strName;
+    CSharedText m_textName;
     std::string m_strInfo;
-    std::string m_strSkillName;
+    CSharedText m_textSkillName;
     int m_nPrepareAction = 0;
     float m_fPrepareActionTrigger = 0.0f;
     int m_nPrepareEffect = 0;

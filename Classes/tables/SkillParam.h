@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedValue.h"
 #include "tables/SkillFuncParam.h"
 #include "tables/TableBaseInfo.h"
 
@@ -41,8 +42,8 @@ public:
     int GetPerfectEffect() const { return m_nPerfectEffect; }
     void SetNeedAnger(int n) { m_nNeedAnger = n; }
     int GetNeedAnger() const { return m_nNeedAnger; }
-    void SetName(const std::string& str) { m_strName = str; }
-    const std::string& GetName() const { return m_strName; }
+    void SetName(const std::string& str) { m_textName.Set(str); }
+    const std::string& GetName() const { return m_textName.Get(); }
     void SetTips(const std::string& str) { m_strTips = str; }
     const std::string& GetTips() const { return m_strTips; }
     void SetAnswerRelease(bool b) { m_bAnswerRelease = b; }
@@ -61,7 +62,7 @@ private:
     int m_nSkillEffectId = 0;
     int m_nPerfectEffect = 0;
     int m_nNeedAnger = 0;
-    std::string m_strName;
+    CSharedText m_textName;
     std::string m_strTips;
     bool m_bAnswerRelease = false;
     int m_nDoubleHitTimes = 1;

@@ -6,12 +6,14 @@ void CTaskData::SetDate(const std::string& strText)
 {
     std::vector<std::string> vPieces;
     SplitString(strText, vPieces, '|');
+    std::set<int> setDays = m_setDate.Get();
     for (const std::string& strPiece : vPieces)
     {
         int nDay = StringToInt(strPiece);
         if (nDay > 0)
-            m_setDate.insert(nDay);
+            setDays.insert(nDay);
     }
+    m_setDate.Set(setDays);
 }
 
 void CTaskData::SetTaskReward(const std::string& strText)

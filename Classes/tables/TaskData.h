@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // One reward of a task: kind, id, count.
@@ -24,7 +25,7 @@ public:
     // ignored.
     void SetTaskReward(const std::string& strText);
 
-    const std::set<int>& GetDate() const { return m_setDate; }
+    const std::set<int>& GetDate() const { return m_setDate.Get(); }
     const std::vector<TaskReward>& GetTaskReward() const { return m_vReward; }
 
     // 0 normal, 1 and 2 reward tasks.
@@ -61,7 +62,7 @@ public:
 
 private:
     int m_nType = -1;
-    std::set<int> m_setDate;
+    CSharedIdSet m_setDate;
     int m_nAmount = 0;
     std::string m_strName;
     std::string m_strTips;

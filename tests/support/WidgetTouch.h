@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -30,6 +31,23 @@ inline std::string WidgetText(const engine::Widget* pWidget)
         return pButton->getTitleText();
     auto* pText = dynamic_cast<const engine::Text*>(pWidget);
     return pText != nullptr ? pText->getString() : "<none>";
+}
+
+// The widget of the tag below the parent at any depth (also inside scroll views), or null.
+inline engine::Widget* FindWidget(engine::Widget* pParent, int nTag)
+{
+    if (pParent == nullptr)
+        return nullptr;
+    if (engine::Widget* pChild = pParent->getWidgetChildByTag(nTag))
+        return pChild;
+    for (engine::Node* pNode : pParent->getChildren())
+        if (engine::Widget* pFound = FindWidget(dynamic_cast<engine::Widget*>(pNode), nTag))
+            return pFound;
+    if (auto* pScroll = dynamic_cast<engine::ScrollView*>(pParent))
+        for (engine::Node* pNode : pScroll->getInnerContainer()->getChildren())
+            if (engine::Widget* pFound = FindWidget(dynamic_cast<engine::Widget*>(pNode), nTag))
+                return pFound;
+    return nullptr;
 }
 
 } // namespace testsupport

@@ -18,7 +18,6 @@
 #include "UI/arena/PVPFightConfirUI.h"
 #include "UI/arena/PVPOverUI.h"
 #include "UI/arena/PVPRankUI.h"
-#include "UI/arena/PVPRewardListUI.h"
 #include "UI/arena/PVPRoleBattleQueueInfoUI.h"
 #include "UI/arena/PVPRuleUI.h"
 #include "UI/arena/PVPTrialReadyFightUI.h"
@@ -45,7 +44,6 @@ void RegisterArenaScreens()
     CUIManager::RegisterScreen<CPVPFightConfirUI>(EUIType_PVPFightConfirUI);
     CUIManager::RegisterScreen<CPVPRoleBattleQueueInfoUI>(EUIType_PVPRoleBattleQueueInfoUI);
     CUIManager::RegisterScreen<CPVPRuleUI>(EUIType_PVPRuleUI);
-    CUIManager::RegisterScreen<CPVPRewardListUI>(EUIType_PVPRewardListUI);
     CUIManager::RegisterScreen<CCrusadeUI>(EUIType_CrusadeUI);
     CUIManager::RegisterScreen<CPVPTrialReadyFightUI>(EUIType_PVPTrialReadyFightUI);
     CUIManager::RegisterScreen<CCrusadeRuleUI>(EUIType_CrusadeRuleUI);

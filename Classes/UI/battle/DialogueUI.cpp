@@ -45,12 +45,6 @@ bool IsPlotFight()
     return pStates != nullptr && pStates->IsPlotFightState();
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    return pConfig != nullptr ? pConfig->GetFloat(eId) : 0.0f;
-}
-
 } // namespace
 
 CDialogueUI::CDialogueUI()

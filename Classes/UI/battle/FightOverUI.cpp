@@ -76,18 +76,6 @@ const int EXTRA_ITEM = 2;
 const int EXTRA_FIRST_TEXT = 3;
 const int EXTRA_SECOND_TEXT = 5;
 
-float ConfigFloat(EConfigType eId)
-{
-    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    return pConfig != nullptr ? pConfig->GetFloat(eId) : 0.0f;
-}
-
-int ConfigInt(EConfigType eId)
-{
-    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    return pConfig != nullptr ? pConfig->GetInt(eId) : 0;
-}
-
 void Show(engine::Widget* pWidget, bool bVisible)
 {
     CUIToolHelper::ShowCtrl(pWidget, bVisible);

@@ -106,8 +106,6 @@ CConfigMgr* Config()
     return pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
 }
 
-const int CONFIG_PVP_MINUTES_ROW = 305;
-
 bool IsPvpFight()
 {
     CPlayer* pPlayer = CPlayer::m_pInstance;
@@ -180,7 +178,7 @@ void CStandUI::OnShowPanel()
     {
         // Minutes from the configuration, held within what the seconds count can hold.
         const long long nSeconds =
-            static_cast<long long>(Config() != nullptr ? Config()->GetInt(CONFIG_PVP_MINUTES_ROW) : 0) * 60;
+            static_cast<long long>(Config() != nullptr ? Config()->GetInt(EConfig_PvpFightMinutes) : 0) * 60;
         m_nPvpSeconds = static_cast<int>(std::max<long long>(0, std::min<long long>(nSeconds, INT32_MAX)));
         showPVPRemainTime();
     }

@@ -48,12 +48,6 @@ CMsgCenterMgr* MsgCenter()
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId)
-                                                                    : 0.0f;
-}
-
 constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 const CCardData* OwnedCard(int nCardId)

@@ -139,18 +139,6 @@ CMsgCenterMgr* MsgCenter()
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId)
-                                                                    : 0.0f;
-}
-
-int ConfigInt(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
-                                                                    : 0;
-}
-
 const CCardData* OwnedCard(int nCardId)
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;

@@ -57,12 +57,6 @@ std::string LevelText(int nLevel)
     return "lv:" + std::to_string(nLevel);
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    CConfigMgr* pConfig = Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-    return pConfig != nullptr ? pConfig->GetFloat(eId) : 0.0f;
-}
-
 CCardHelper* Rules()
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetCardHelper() : nullptr;

@@ -55,11 +55,6 @@ CConfigMgr* Config()
     return Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
 }
 
-int ConfigInt(EConfigType eId)
-{
-    return Config() != nullptr ? Config()->GetInt(eId) : 0;
-}
-
 unsigned int Now()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;

@@ -80,6 +80,7 @@ enum EPrompt : int
     EPrompt_CrusadeReady = 70,
     EPrompt_MoneyCheck = 75,
     EPrompt_NameFilter = 76, // also the refused friend signature
+    EPrompt_PvpBuyMax = 77,  // today's PvP challenge purchases are used up
 };
 
 // Short messages to the player, driven by the prompt table: a row of channel 1 is a floating

@@ -6,6 +6,7 @@
 #include "engine/Widget.h"
 
 #include "UI/framework/UIBase.h"
+#include "UI/framework/UIToolHelper.h"
 #include "UI/quiz/AnswerInfo.h"
 #include "UI/quiz/AnswerUI.h"
 #include "battle/CtrlActionMgr.h"
@@ -21,11 +22,7 @@ engine::Widget* Child(engine::Widget* pParent, int nTag)
     return pParent != nullptr ? pParent->getWidgetChildByTag(nTag) : nullptr;
 }
 
-void Show(engine::Widget* pWidget, bool bVisible)
-{
-    if (pWidget != nullptr)
-        pWidget->setVisible(bVisible);
-}
+constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 
 bool CAnswerTalentItemUI::InitUI(engine::Widget* pPanel, CAnswerUI* pOwner)

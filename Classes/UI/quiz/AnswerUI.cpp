@@ -102,21 +102,6 @@ bool IsBead(int nBead)
     return nBead >= 0 && nBead < CAnswerUI::BEAD_COUNT;
 }
 
-CConfigMgr* Config()
-{
-    return Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;
-}
-
-float ConfigFloat(EConfigType eId)
-{
-    return Config() != nullptr ? Config()->GetFloat(eId) : 0.0f;
-}
-
-int ConfigInt(EConfigType eId)
-{
-    return Config() != nullptr ? Config()->GetInt(eId) : 0;
-}
-
 CStandUI* Stand()
 {
     return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;

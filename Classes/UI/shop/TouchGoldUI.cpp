@@ -43,12 +43,6 @@ CTouchGoldHelper* Results()
     return Logic() != nullptr ? Logic()->GetTouchGoldHelper() : nullptr;
 }
 
-float ConfigFloat(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetFloat(eId)
-                                                                    : 0.0f;
-}
-
 uint8_t Opacity(float fValue)
 {
     return static_cast<uint8_t>(fValue < 0.0f ? 0.0f : (fValue > 255.0f ? 255.0f : fValue));

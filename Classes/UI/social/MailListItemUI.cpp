@@ -37,12 +37,6 @@ const int TEXT_NEW_LINE = 145;
 const unsigned int SECONDS_PER_DAY = 86400;
 const unsigned int SECONDS_PER_HOUR = 3600;
 
-int ConfigInt(EConfigType eId)
-{
-    return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetInt(eId)
-                                                                    : 0;
-}
-
 std::string ConfigString(EConfigType eId)
 {
     return Logic() != nullptr && Logic()->GetConfigMgr() != nullptr ? Logic()->GetConfigMgr()->GetString(eId)

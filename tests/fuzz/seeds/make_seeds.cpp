@@ -470,6 +470,26 @@ void ArenaReplies()
     Add("arena_replies", Cat({Bytes{12}, Ints({11, 3, 10, 11, 2, 9})}));
 }
 
+// The PvP replies: the reply's index (30207 to 30217, then 30219), then its body.
+void PvpReplies()
+{
+    Add("pvp_replies", Cat({Bytes{0}, Ints({3, 1, 1000, 0, 2}), Bytes{1}, Ints({0, 11, 2, 4, 900, 7, 0}),
+                            Counted("rival")}));
+    Add("pvp_replies", Cat({Bytes{1}, Ints({9, 1200, 0, 0, 0,  11, 5,  2,  0,  0,  0,  11, 6,
+                                            3, 0,    0, 0, 50, 60, 70, 80, 90, 40, 30, 20}),
+                            Counted("rival")}));
+    Add("pvp_replies", Cat({Bytes{1}, Ints({4})}));
+    Add("pvp_replies", Cat({Bytes{2}, Ints({2, 300, 5000, 0, 40})}));
+    Add("pvp_replies", Cat({Bytes{4}, Ints({11, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 800}), Counted("rival")}));
+    Add("pvp_replies", Cat({Bytes{5}, Ints({3, 11, 2, 0, 900, 20, 7, 0}), Counted("top")}));
+    Add("pvp_replies", Cat({Bytes{6}, Ints({1, 1, 0, 7, 0, 11, 2, 5, 3, 20, 1000, 0}), Counted("rival")}));
+    Add("pvp_replies", Cat({Bytes{7}, Ints({2, 300, 4})}));
+    Add("pvp_replies", Cat({Bytes{8}, Ints({0, 300, 1000, 0})}));
+    Add("pvp_replies", Cat({Bytes{9}, Ints({11, 0, 0, 12, 0, 0})}));
+    Add("pvp_replies", Cat({Bytes{10}, Ints({9, 3}), Counted("a"), Counted("b")}));
+    Add("pvp_replies", Cat({Bytes{11}, Ints({0, 300, 4, 1})}));
+}
+
 void ShopReplies()
 {
     Add("shop_replies", Cat({Bytes{0}, Ints({1}), Bytes{0}, Ints({4, 1, 2, 0})}));
@@ -664,6 +684,7 @@ int main(int argc, char** argv)
     ShopReplies();
     QuestionReplies();
     ArenaReplies();
+    PvpReplies();
     CardReplies();
     DrawReplies();
     HandlerRegistry();
