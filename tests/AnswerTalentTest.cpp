@@ -1000,4 +1000,5 @@ TEST_F(StandTouchTest, APlotFightTakesHeroTapsOnlyInTheBeadChoiceAndNoMonsterOrE
     EXPECT_TRUE(pAnswer->FindUseActiveSkillPos(1));
     EXPECT_FALSE(pAnswer->IsPropBeadWidgetTouchEnabled());
     EXPECT_EQ(0, Fight().GetCardData(1)->GetCurAngerNums());
+    EXPECT_TRUE(RunUntil([&] { return AngerSkillFought(); }, 5.0f));
 }
