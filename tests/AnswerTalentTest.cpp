@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -28,7 +29,9 @@
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
 #include "battle/CardAngerEffMgr.h"
+#include "battle/FightEventBase.h"
 #include "core/TimeMgr.h"
+#include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "player/CardData.h"
@@ -38,6 +41,8 @@
 #include "quiz/ATSkillUseHelper.h"
 #include "quiz/BossAnswerTalentLogic.h"
 #include "tables/AnswerTalent.h"
+#include "tables/CardParam.h"
+#include "tables/CardStanInfoData.h"
 #include "tables/ConfigMgr.h"
 #include "tables/EffectCombin.h"
 #include "tables/FubenBase.h"
@@ -45,6 +50,7 @@
 #include "tables/Question.h"
 #include "tables/SkillParam.h"
 #include "tables/UIConfig.h"
+#include "tutorial/NewbieData.h"
 
 namespace
 {
@@ -453,8 +459,7 @@ TEST_F(AnswerTalentTest, TheOpponentAnswersEveryJudgedExchangeFromItsRate)
         for (int nClass = 1; nClass <= 8; ++nClass)
         {
             CPlayer::m_pInstance->GetPVPCom()->SetChallengeRight(nClass, c.nKind == 7 ? c.nRate : 0);
-            CPlayer::m_pInstance->GetTrialCom()->m_CheckPointCorrectRate[nClass - 1] =
-                c.nKind == 8 ? c.nRate : 0;
+            CPlayer::m_pInstance->GetTrialCom()->SetCheckPointCorrectRate(nClass, c.nKind == 8 ? c.nRate : 0);
         }
         srand48(7);
         Fight().SetOtherCurRoundRight(!c.bRight);
@@ -480,6 +485,64 @@ TEST_F(AnswerTalentTest, TheOpponentAnswersEveryJudgedExchangeFromItsRate)
     ASSERT_TRUE(OpenQuestion(pAnswer, 2));
     ASSERT_TRUE(RunUntil([&] { return !pAnswer->IsCanAnswer(); }, 40.0f));
     EXPECT_TRUE(Fight().GetOtherCurRoundRight());
+}
+
+TEST_F(AnswerTalentTest, APvpOpponentThatAnswersRightStrikesBackWithItsPvpSkills)
+{
+    // The opponent's cards hit both heroes with their PvP attack and their PvP perfect-answer
+    // attack.
+    const int PVP_ATTACK = 202;
+    const int PVP_PERFECT = 203;
+    for (int nSkill : {PVP_ATTACK, PVP_PERFECT})
+        AddSkill(nSkill, {{1, 2, {1, 2, 3}, 1, {1, 1, 1}}})->SetSkillEffectId(MOB_STAGING);
+    for (int nMob : {THUNDER_MOB, FIRE_MOB})
+    {
+        CCardParam* pCard = CTableDataMgr::m_pInstance->GetData<CCardParam>(TABLE_CARD, nMob);
+        pCard->SetPvpSkill1(PVP_ATTACK);
+        pCard->SetPvpPerfectAnswer1(PVP_PERFECT);
+    }
+    SetConfigFloat(EConfig_PvpHurtRatio, 1.0f);
+    CTableDataMgr::m_pInstance->GetData<CFubenBase>(TABLE_FUBEN_BASE, STAGE)->SetSceneType(7);
+    Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 7);
+    CAnswerUI* pAnswer = Enter();
+    ASSERT_NE(nullptr, pAnswer);
+
+    // The wrong draw follows a right one: no strike rides on the previous draw.
+    const struct
+    {
+        int nRate;
+        bool bStrikes;
+    } cases[] = {{100, true}, {0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nRate);
+        for (int nClass = 1; nClass <= 8; ++nClass)
+            CPlayer::m_pInstance->GetPVPCom()->SetChallengeRight(nClass, c.nRate);
+        srand48(7);
+        const int nWater = Hp(1);
+        const int nFire = Hp(2);
+        m_vEventStarts.clear();
+        // A wrong answer keeps the heroes back, so only the opponent can strike.
+        ASSERT_TRUE(AnswerBead(pAnswer, 0, false));
+        // Each opponent card's perfect-answer attack is staged at the judgement.
+        std::vector<int> vPerfect;
+        for (const CFightEventBase* pEvent : Flow().GetPerfectEvents())
+            vPerfect.push_back(pEvent->GetBattlePos() * 1000 + pEvent->GetSkillID());
+        std::sort(vPerfect.begin(), vPerfect.end());
+        const std::vector<int> vNone;
+        const std::vector<int> vBothPerfect = {7000 + PVP_PERFECT, 8000 + PVP_PERFECT};
+        EXPECT_EQ(c.bStrikes ? vBothPerfect : vNone, vPerfect);
+        // The exchange is over when the next bead choice opens.
+        ASSERT_TRUE(RunUntil([&] { return !pAnswer->IsCanAnswer(); }, 2.0f));
+        ASSERT_TRUE(WaitForChoice(pAnswer));
+        std::vector<int> vAttacks;
+        for (const SEventStart& start : m_vEventStarts)
+            vAttacks.push_back(start.nCaster * 1000 + start.nSkill);
+        const std::vector<int> vBothAttack = {7000 + PVP_ATTACK, 8000 + PVP_ATTACK};
+        EXPECT_EQ(c.bStrikes ? vBothAttack : vNone, vAttacks);
+        EXPECT_EQ(c.bStrikes, Hp(1) < nWater);
+        EXPECT_EQ(c.bStrikes, Hp(2) < nFire);
+    }
 }
 
 namespace
@@ -864,4 +927,77 @@ TEST_F(StandTouchTest, AnArenaTapResetsThePassedMarksUnlessTheHeroIsStunned)
         Box().CloseMsgYesNoUI();
         EXPECT_EQ(bStunned, !pArena->GetNewPassedMark().empty());
     }
+}
+
+TEST_F(StandTouchTest, APlotFightTakesHeroTapsOnlyInTheBeadChoiceAndNoMonsterOrExitTouch)
+{
+    // The scripted fight: the default line-up and monsters, the quiz's questions in order.
+    CCardStanInfoData* pLayout = CTableDataMgr::m_pInstance->GetData<CCardStanInfoData>(
+        TABLE_CARD_STAND_INFO, CStandUI::GetHeroStandLayout(2));
+    for (int nPlace = 7; nPlace <= 8; ++nPlace)
+    {
+        CStandCard place;
+        place.m_nPos = nPlace;
+        place.m_fStand = 0.8f;
+        place.m_fX = 100.0f * static_cast<float>(nPlace - 6);
+        place.m_fY = 600.0f;
+        pLayout->SetHeroStandCard(place);
+    }
+    CNewbieData* pScript = CGameLogicMgr::m_pInstance->GetNewbieData();
+    pScript->SetDuplIDk(STAGE);
+    pScript->SetMaxRound(1);
+    pScript->SetHeroCard(1, 1, WATER_HERO, 1, 0);
+    pScript->SetHeroCard(2, 1, FIRE_HERO, 1, 0);
+    pScript->AppendMob(0, 1, THUNDER_MOB);
+    pScript->AppendMob(0, 2, FIRE_MOB);
+    for (int nRound = 0; nRound < 2; ++nRound)
+        for (int nClass = 1; nClass <= 4; ++nClass)
+            pScript->PushQuestion(nClass, nRound, 40 + nClass, 1);
+    pScript->BeginFight();
+    CUIManager::m_pInstance->CreateYesNoMsgBox();
+    CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI);
+    ASSERT_NE(nullptr, pAnswer);
+    CUIManager::m_pInstance->ShowPanelDirect(EUIType_AnswerUI);
+    pAnswer->AppearBossEffectCallBack(0);
+    ASSERT_TRUE(WaitForChoice(pAnswer));
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetCanUseActiveSkill(); }, 5.0f));
+    ASSERT_TRUE(OpenQuestion(pAnswer));
+    ASSERT_EQ(EClientState_PlotFight, CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState());
+
+    // While the question is on: a full-anger hero whose skill may not be cast in an answer,
+    // a shown monster panel and the shown exit button, which outside the plot fight give
+    // text 122, the priority mark and the exit prompt.
+    FillAnger(1);
+    ASSERT_TRUE(CGameLogicMgr::m_pInstance->GetCardAngerEffMgr()->FindPos(1));
+    WaitTapInterval();
+    Tap(1);
+    EXPECT_EQ(0, Box().GetType());
+    Panel(8)->setVisible(true);
+    Scene()->ClickMobStandPanel(Panel(8), engine::TOUCH_EVENT_ENDED);
+    engine::Widget* pExit = engine::Widget::seekWidgetByTag(Scene()->GetRootWidget(), CStandUI::TAG_EXIT_BTN);
+    ASSERT_NE(nullptr, pExit);
+    pExit->setVisible(true);
+    ASSERT_TRUE(Flow().GetCanForceExit());
+    Scene()->ClickBtnExit(pExit, engine::TOUCH_EVENT_BEGAN);
+    EXPECT_EQ(0, Box().GetType());
+    EXPECT_FALSE(Fight().GetCardData(8)->GetBattleParam().m_bChosenTarget);
+    EXPECT_TRUE(pAnswer->IsCanAnswer());
+    EXPECT_FALSE(pAnswer->FindUseActiveSkillPos(1));
+    EXPECT_GT(Fight().GetCardData(1)->GetCurAngerNums(), 0);
+
+    // The next bead choice takes the tap: the anger is spent, the beads lock and the slot is
+    // reported.
+    const int nRight = pAnswer->GetRightAnswerPos();
+    ASSERT_GE(nRight, 0);
+    pAnswer->ChoseTextOrViewAnswer(
+        Main(pAnswer)->getWidgetChildByTag(CAnswerUI::TAG_TEXT_OPTION_FIRST + nRight), nRight, 0);
+    ASSERT_TRUE(WaitForChoice(pAnswer));
+    ASSERT_TRUE(RunUntil([&] { return Flow().GetCanUseActiveSkill(); }, 5.0f));
+    FillAnger(1);
+    WaitTapInterval();
+    Tap(1);
+    EXPECT_TRUE(pAnswer->FindUseActiveSkillPos(1));
+    EXPECT_FALSE(pAnswer->IsPropBeadWidgetTouchEnabled());
+    EXPECT_EQ(0, Fight().GetCardData(1)->GetCurAngerNums());
+    EXPECT_TRUE(RunUntil([&] { return AngerSkillFought(); }, 5.0f));
 }

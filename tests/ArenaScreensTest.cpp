@@ -75,40 +75,6 @@ protected:
         for (int i = 0; i < static_cast<int>(fSeconds / 0.05f + 0.5f); ++i)
             engine::Director::getInstance()->step(0.05f);
     }
-    engine::Widget* Ctrl(EUIType eType, int nTag)
-    {
-        CUIBase* pUI = m_pUI->GetUI(eType);
-        return pUI != nullptr ? FindTag(pUI->GetRootWidget(), nTag) : nullptr;
-    }
-    static engine::Widget* FindTag(engine::Widget* pParent, int nTag)
-    {
-        if (pParent == nullptr)
-            return nullptr;
-        if (engine::Widget* pChild = pParent->getWidgetChildByTag(nTag))
-            return pChild;
-        for (engine::Node* pNode : pParent->getChildren())
-            if (engine::Widget* pFound = FindTag(dynamic_cast<engine::Widget*>(pNode), nTag))
-                return pFound;
-        if (auto* pScroll = dynamic_cast<engine::ScrollView*>(pParent))
-            for (engine::Node* pNode : pScroll->getInnerContainer()->getChildren())
-                if (engine::Widget* pFound = FindTag(dynamic_cast<engine::Widget*>(pNode), nTag))
-                    return pFound;
-        return nullptr;
-    }
-    // The "relating dialog control invalid" lines written while the call ran.
-    template <class F>
-    static int MissingCtrlLines(F fn)
-    {
-        testing::internal::CaptureStdout();
-        fn();
-        const std::string strOut = testing::internal::GetCapturedStdout();
-        int nLines = 0;
-        for (size_t nPos = 0;
-             (nPos = strOut.find("relating dialog control invalid", nPos)) != std::string::npos; ++nPos)
-            ++nLines;
-        return nLines;
-    }
-    static bool Visible(engine::Widget* pWidget) { return pWidget != nullptr && pWidget->isVisible(); }
     // Participant at list position nPos with the index and a record of round 0, if any.
     static CArenaPlayer* Participant(int nPos, int nIndex, int nAnswers = 0, int nTime = 0, int nRight = 0)
     {

@@ -9,6 +9,7 @@
 #include "battle/ClientBattleCache.h"
 #include "battle/ConAnswerBuffMgr.h"
 #include "battle/PerAnswerCardEffectMgr.h"
+#include "player/CardContainer.h"
 #include "tables/FubenBase.h"
 
 namespace
@@ -183,18 +184,25 @@ TEST_F(BattleExchangeTest, BuffRoundsPerSideAndTheFightEnd)
     EXPECT_EQ(std::vector<int>{60}, Flow().GetDelBufferInfoList()[1]->vBuffIds);
     EXPECT_EQ(1u, Fight().GetCardData(1)->GetBattleParam().GetBufferList().size());
 
-    // A crusade fight saves both sides before the heroes return to their out-of-fight state.
+    // A crusade fight saves both sides before the heroes return to their out-of-fight state:
+    // only owned cards get a state, and only opponents that have one are updated.
     AddStage(8)->SetSceneType(8);
     Numbers().SetSlot(CDynamicData::SLOT_CUR_FUBEN, 8);
-    Fight().GetCardData(1)->GetBattleParam().m_nHp = 123;
-    Fight().GetCardData(2)->SetCurAngerNums(2);
-    Fight().DoBattleFinish();
+    Player().GetCardContainer()->AddCard(1, 1, 1, true, EAddCardSource_Default);
     CTrialCom* pTrial = Player().GetTrialCom();
+    pTrial->SetCheckPointCardInfo(3, 901, 1, 0, 250);
+    Fight().GetCardData(1)->GetBattleParam().m_nHp = 123;
+    Fight().GetCardData(1)->SetCurAngerNums(2);
+    Fight().DoBattleFinish();
     ASSERT_NE(nullptr, pTrial->GetMyCardInfoByCardId(1));
     EXPECT_EQ(123, pTrial->GetMyCardInfoByCardId(1)->nHp);
-    EXPECT_EQ(2, pTrial->GetMyCardInfoByCardId(2)->nAnger);
+    EXPECT_EQ(2, pTrial->GetMyCardInfoByCardId(1)->nAnger);
+    EXPECT_EQ(nullptr, pTrial->GetMyCardInfoByCardId(2)); // not owned
+    EXPECT_EQ(1u, pTrial->GetMyCardInfos().size());
     ASSERT_NE(nullptr, pTrial->GetCheckPointCardInfoByCardItemId(901));
     EXPECT_EQ(250, pTrial->GetCheckPointCardInfoByCardItemId(901)->nHp);
+    EXPECT_EQ(250, pTrial->GetCheckPointCardInfoByIndex(3)->nMaxHp);
+    EXPECT_EQ(nullptr, pTrial->GetCheckPointCardInfoByCardItemId(900)); // no state was made
     EXPECT_EQ(0, Hp(1));
     EXPECT_TRUE(Fight().GetCardData(1)->GetBattleParam().GetBufferList().empty());
     EXPECT_EQ(250, Hp(8)); // the enemies stay as they are

@@ -283,8 +283,8 @@ TEST_F(CardListScreensTest, FeedingCellsSendTheRowAndSideAndTheHeadDoesNothing)
 
 TEST_F(CardListScreensTest, TheCrusadeLineUpMarksFallenCards)
 {
-    CPlayer::m_pInstance->GetTrialCom()->SetMyCardInfo({OWNED_FIRST, 0, 0});
-    CPlayer::m_pInstance->GetTrialCom()->SetMyCardInfo({OWNED_FIRST + 1, 5, 0});
+    CPlayer::m_pInstance->GetTrialCom()->SetMyCardInfo(OWNED_FIRST, 0, 0);
+    CPlayer::m_pInstance->GetTrialCom()->SetMyCardInfo(OWNED_FIRST + 1, 5, 0);
     CCardListItemUI row;
     ASSERT_TRUE(row.InitUI());
     for (int nQueue : {2, 13})

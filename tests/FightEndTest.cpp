@@ -390,6 +390,26 @@ TEST_F(FightEndTest, TournamentDefeatWithContinuesLeftOffersTheContinue)
     EXPECT_EQ(std::vector<unsigned>{}, Requests(0));
     // Still in the fight: the continue reply revives the heroes.
     EXPECT_EQ(EClientState_Fight, State());
+
+    // The fight's total runs on after a continue: the second fall adds only what was dealt
+    // since the first.
+    Fight().SetTotalHurt(6000);
+    Flow().BattleFailedProc();
+    Step(3);
+    EXPECT_EQ(6000, pFinal->m_nCurHurt);
+    EXPECT_EQ(7000, pFinal->m_nTotalHurt);
+    EXPECT_EQ(std::vector<unsigned>{}, Requests(0));
+
+    // With no continue left the fall ends the fight with the fight's whole damage.
+    pFinal->m_nContinueNum = 0;
+    Fight().SetTotalHurt(6500);
+    Flow().BattleFailedProc();
+    Step(3);
+    EXPECT_EQ(std::vector<unsigned>{218}, Requests(1));
+    const Bytes body = BodyOf(218);
+    ASSERT_GE(body.size(), 4u);
+    EXPECT_EQ(Bytes({0x64, 0x19, 0, 0}), Bytes(body.begin(), body.begin() + 4));
+    EXPECT_EQ(7000, pFinal->m_nTotalHurt);
 }
 
 // A won arena round that is not the last plays the victory effect and shows the ranking, in

@@ -213,9 +213,7 @@ TEST_F(PlayerRecordTest, ReturnToLoginKeepsThePvpArenaAndCrusadeStates)
     Numbers().SetSlot(CDynamicData::SLOT_LEVEL, 9);
     Numbers().SetSlot(CDynamicData::SLOT_RELIVE_COUNT, 2);
     Player().m_PVPCom.SetMyRank(4);
-    STrialCardInfo saved;
-    saved.nCardId = 7;
-    Player().GetTrialCom()->SetMyCardInfo(saved);
+    Player().GetTrialCom()->SetMyCardInfo(7, 0, 0);
     EXPECT_TRUE(Player().GetCardContainer()->GetNoGetCardVector().empty());
 
     Player().BackToLogin();
@@ -368,10 +366,7 @@ TEST_F(FightEntryTest, ExchangeLimit)
 TEST_F(FightEntryTest, ACrusadeHeroSavedWithNoHealthStaysDown)
 {
     Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 8);
-    STrialCardInfo saved;
-    saved.nCardId = 2;
-    saved.nHp = 0;
-    Player().GetTrialCom()->SetMyCardInfo(saved);
+    Player().GetTrialCom()->SetMyCardInfo(2, 0, 0);
     Player().RealEnterFuBen();
     EXPECT_EQ(1, Fight().GetHeroLiveNum());
     EXPECT_FALSE(Flow().IsPlayerLive(2));

@@ -235,9 +235,15 @@ bool CBattleHelper::LoadSlot(int nSlot, int nCardId, MobParam::EMobType eType, i
     if (pNumbers->GetFightKind() == FIGHT_KIND_CRUSADE)
     {
         CTrialCom* pTrial = pPlayer->GetTrialCom();
-        const STrialCardInfo* pSaved = bEnemy ? pTrial->GetCheckPointCardInfoByCardItemId(nCardId)
-                                              : pTrial->GetMyCardInfoByCardId(nCardId);
-        if (pSaved != nullptr)
+        if (bEnemy)
+        {
+            if (const STrialCheckPointCardInfo* pSaved = pTrial->GetCheckPointCardInfoByCardItemId(nCardId))
+            {
+                nHp = pSaved->nHp;
+                pCard->SetCurAngerNums(pSaved->nAnger);
+            }
+        }
+        else if (const STrialCardInfo* pSaved = pTrial->GetMyCardInfoByCardId(nCardId))
         {
             nHp = pSaved->nHp;
             pCard->SetCurAngerNums(pSaved->nAnger);

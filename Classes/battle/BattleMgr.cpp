@@ -1305,8 +1305,11 @@ void CBattleMgr::BattleFailedProc()
         }
         else
         {
-            pFinal->m_nCurHurt = pHelper->GetTotalHurt();
-            pFinal->m_nTotalHurt += pHelper->GetTotalHurt();
+            // The fight's total runs on across continues: add only what was dealt since the
+            // last fall.
+            const int nTotal = pHelper->GetTotalHurt();
+            pFinal->m_nTotalHurt += nTotal - pFinal->m_nCurHurt;
+            pFinal->m_nCurHurt = nTotal;
             DebugLog("BattleFailedProc ShowPanelDirect EUIType_FinalContinueUI");
             ShowPanel(EUIType_FinalContinueUI);
         }

@@ -138,7 +138,7 @@ void CFightStartParam::ApplyCards(CPlayer& player, CFriendHelper& friends) const
         if (pCard == nullptr)
             continue;
         pQueue->SetBattleCardParam(card.second, pCard);
-        pCache->AddAttackParam(MakeFighter(card.second, *pCard));
+        pCache->AddAttackParam(CFightStartParam::MakeFighter(card.second, *pCard));
         nLastPos = card.second;
     }
     // The friend helper stands after the last card read, while that is still a position.
@@ -150,7 +150,7 @@ void CFightStartParam::ApplyCards(CPlayer& player, CFriendHelper& friends) const
         {
             pQueue->SetBattleCardParam(nHelperPos, pHelperCard);
             friends.SetInFightBattle(true);
-            pCache->AddAttackParam(MakeFighter(nHelperPos, *pHelperCard));
+            pCache->AddAttackParam(CFightStartParam::MakeFighter(nHelperPos, *pHelperCard));
         }
     }
 }

@@ -382,14 +382,12 @@ void CPlayer::LoadRoundEnemies(const std::vector<MobParam>& vMobs, CStandUI* pSt
         pStand->SetMobPropertyPic(mob.m_nCardId, nSlot);
         pStand->ShowMobStarLevel(mob.m_nCardId, nSlot, bPvp ? mob.m_nStars : -1);
         int nPercent = 100;
-        const STrialCardInfo* pSaved =
+        const STrialCheckPointCardInfo* pSaved =
             nKind == 8 ? m_TrialCom.GetCheckPointCardInfoByCardItemId(mob.m_nCardId) : nullptr;
         if (pSaved != nullptr)
-        {
-            const CCardData* pCard = m_BattleHelper.GetCardData(nSlot);
-            const double dMax = pCard != nullptr ? pCard->GetPropertyValue(CCardData::PROP_HP) : 0.0;
-            nPercent = dMax > 0.0 ? static_cast<int>(static_cast<double>(pSaved->nHp) * 100.0 / dMax) : 0;
-        }
+            nPercent = pSaved->nMaxHp < 1
+                           ? 0
+                           : static_cast<int>(static_cast<long long>(pSaved->nHp) * 100 / pSaved->nMaxHp);
         pStand->SetBlood(nPercent, nSlot, false);
     }
 }

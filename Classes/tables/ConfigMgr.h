@@ -161,6 +161,8 @@ enum EConfigType : int
     EConfig_PvpCureRatio = 307,       // heal factor of PvP and crusade fights
     EConfig_PvpStunRatio = 308,       // stun chance factor of PvP and crusade fights
     EConfig_AnswerRateBase = 309,     // right answers every player is credited with, against 100 more
+    EConfig_TrialResetsVip = 399,     // crusade restarts a day from VIP level 7 up
+    EConfig_TrialResets = 400,        // crusade restarts a day below VIP level 7
     EConfig_IconPvpCoin = 401,
     EConfig_IconCrusadeCoin = 402,
     EConfig_IconItem = 403,

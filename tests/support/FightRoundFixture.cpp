@@ -1,5 +1,6 @@
 #include "support/FightRoundFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -386,7 +387,16 @@ void FightRoundTest::Record()
     if (pStand == nullptr)
         return;
     const float fTime = m_fNow - m_fAnswer;
-    for (CFightEventBase* pEvent : Flow().GetAttackEvents())
+    // An event that has left the list is gone: a later one may be made at its address.
+    const auto& vEvents = Flow().GetAttackEvents();
+    for (auto it = m_mapEventSeen.begin(); it != m_mapEventSeen.end();)
+    {
+        if (std::find(vEvents.begin(), vEvents.end(), it->first) == vEvents.end())
+            it = m_mapEventSeen.erase(it);
+        else
+            ++it;
+    }
+    for (CFightEventBase* pEvent : vEvents)
     {
         CAttackEvent* pAttack = dynamic_cast<CAttackEvent*>(pEvent);
         if (pAttack == nullptr || pAttack->GetRunningEffects().empty() || m_mapEventSeen[pAttack])

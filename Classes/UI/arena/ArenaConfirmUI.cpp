@@ -10,6 +10,7 @@
 #include "UI/cards/CardUI.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIToolHelper.h"
+#include "UI/main/LineUpStrip.h"
 #include "UI/main/MainSecondaryHelper.h"
 #include "arena/ArenaHelper.h"
 #include "arena/ArenaSend.h"
@@ -42,8 +43,6 @@ const int HELPER_HEAD = 5;
 const int TEXT_RANK_REWARD = 105;
 const int QUEUE_FIRST = 1;
 const int QUEUE_LAST = 10;
-const float BOUNCE_DISTANCE = 25.0f;
-const float EVENT_INTERVAL = 2.0f;
 
 CBattleQueueHelper* Queues()
 {
@@ -94,14 +93,7 @@ bool CArenaConfirmUI::DoDataExchange()
     }
     if (m_pBoss == nullptr)
         m_pBoss = CCardUI::CreateInHolder(m_pBossHolder, ECardUIType_CardHead);
-    if (m_pQueueScroll != nullptr)
-    {
-        m_pQueueScroll->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        m_pQueueScroll->setBounceEnabled(true);
-        m_pQueueScroll->setUserBounceEnabled(true);
-        m_pQueueScroll->setUserBounceDistance(engine::Vec2(BOUNCE_DISTANCE, BOUNCE_DISTANCE));
-        m_pQueueScroll->setEventInterval(EVENT_INTERVAL);
-    }
+    CLineUpStrip::SetUp(m_pQueueScroll);
     return true;
 }
 
@@ -121,10 +113,12 @@ void CArenaConfirmUI::OnShowPanel()
     CUIToolHelper::SetCtrlText(m_pBossDes, " ");
     CPlayer* pPlayer = ThePlayer();
     const CArenaData* pArena =
-        pPlayer != nullptr ? FindRecord<CArenaData>(TABLE_ARENA, pPlayer->GetArenaHelper()->m_nArenaId) : nullptr;
-    const CFubenBase* pStage = pArena != nullptr ? FindRecord<CFubenBase>(TABLE_FUBEN_BASE, pArena->GetStageId())
-                                                 : nullptr;
-    if (const CCardParam* pBoss = pStage != nullptr ? FindRecord<CCardParam>(TABLE_CARD, pStage->GetBoss()) : nullptr)
+        pPlayer != nullptr ? FindRecord<CArenaData>(TABLE_ARENA, pPlayer->GetArenaHelper()->m_nArenaId)
+                           : nullptr;
+    const CFubenBase* pStage =
+        pArena != nullptr ? FindRecord<CFubenBase>(TABLE_FUBEN_BASE, pArena->GetStageId()) : nullptr;
+    if (const CCardParam* pBoss =
+            pStage != nullptr ? FindRecord<CCardParam>(TABLE_CARD, pStage->GetBoss()) : nullptr)
     {
         CUIToolHelper::SetCtrlText(m_pBossName, pBoss->GetName());
         CUIToolHelper::SetCtrlText(m_pBossDes, pBoss->GetExplain());
@@ -153,7 +147,8 @@ void CArenaConfirmUI::ShowRankRewards(int nStageId)
         const CRankRewardData* pReward =
             FindRecord<CRankRewardData>(TABLE_RANK_REWARD, pTable->GetRewardId(nStageId, nRank, 10, 2));
         if (pReward != nullptr)
-            CUIToolHelper::SetCtrlText(m_pReward[nRank - 1], CTextFormat::Format(strFormat, {pReward->GetCredit()}));
+            CUIToolHelper::SetCtrlText(m_pReward[nRank - 1],
+                                       CTextFormat::Format(strFormat, {pReward->GetCredit()}));
     }
 }
 
@@ -172,7 +167,8 @@ void CArenaConfirmUI::ShowBattleQueue(const CFriendInfo* pHelper)
     CCardUI* pHead = m_pHead[HELPER_HEAD];
     if (pHead != nullptr && pHead->GetRoot() != nullptr)
     {
-        pHead->SetCardHeadByFriendInfo(EUIType_ArenaConfirmUI, pHelper->GetCardId(0), pHelper->GetCardStars(0), "");
+        pHead->SetCardHeadByFriendInfo(EUIType_ArenaConfirmUI, pHelper->GetCardId(0),
+                                       pHelper->GetCardStars(0), "");
         ShowHead(pHead, true);
     }
 }
@@ -214,17 +210,8 @@ void CArenaConfirmUI::OnLineUp(engine::Ref*, engine::TouchEventType eType)
 
 void CArenaConfirmUI::OnScroll(int nEvent)
 {
-    if (nEvent != engine::SCROLLVIEW_EVENT_QUICK_RELEASE || m_pQueueScroll == nullptr)
-        return;
-    const float fDistance = Logic() != nullptr && Logic()->GetConfigMgr() != nullptr
-                                ? static_cast<float>(Logic()->GetConfigMgr()->GetInt(EConfig_LineUpSwipeDistance))
-                                : 0.0f;
-    const float fBegan = m_pQueueScroll->getTouchStartLocation().x;
-    const float fEnd = m_pQueueScroll->getTouchEndLocation().x;
-    if (fBegan - fDistance > fEnd)
-        ChangeQueue(true);
-    else if (fBegan + fDistance < fEnd)
-        ChangeQueue(false);
+    if (const int nStep = CLineUpStrip::SwipeStep(m_pQueueScroll, nEvent))
+        ChangeQueue(nStep > 0);
 }
 
 void CArenaConfirmUI::OnStart(engine::Ref*, engine::TouchEventType eType)

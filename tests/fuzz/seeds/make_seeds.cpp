@@ -488,6 +488,25 @@ void PvpReplies()
     Add("pvp_replies", Cat({Bytes{9}, Ints({11, 0, 0, 12, 0, 0})}));
     Add("pvp_replies", Cat({Bytes{10}, Ints({9, 3}), Counted("a"), Counted("b")}));
     Add("pvp_replies", Cat({Bytes{11}, Ints({0, 300, 4, 1})}));
+// The crusade replies: the reply's index (30237 to 30244), then its body.
+void CrusadeReplies()
+{
+    Add("crusade_replies", Cat({Bytes{0}, Ints({3, 2, 1, 2, 11, 4, 2, 12, 5, 3})}));
+    Add("crusade_replies",
+        Cat({Bytes{1}, Ints({1, 1, 1, 11, 20, 1, 12, 5, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 31}),
+             Counted("rival")}));
+    Add("crusade_replies",
+        Cat({Bytes{2}, Ints({1, 3, 1, 12, 50, 2, 10, 20, 30, 40, 50, 60, 70, 80, 12, 5, 3, 40, 2, 90, 0, 0, 0,
+                             0, 0, 0, 0,  0,  0, 0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 0, 0,  0, 0,  0, 33}),
+             Counted("boss")}));
+    Bytes confirm = Cat({Bytes{3}, Ints({1})});
+    for (int i = 0; i < 10; ++i)
+        confirm = Cat({confirm, Counted("t")});
+    Add("crusade_replies", confirm);
+    Add("crusade_replies", Cat({Bytes{4}, Ints({70, 4, 12, 6, 2})}));
+    Add("crusade_replies", Cat({Bytes{5}, Ints({60, 3})}));
+    Add("crusade_replies", Cat({Bytes{6}, Ints({3, 501, 2, 0, 0, 0, 0, 0, 0, 0, 0, 12, 5000, 0, 25})}));
+    Add("crusade_replies", Cat({Bytes{7}, Ints({2, 0, 0, 1, 1, 11, 4, 2})}));
 }
 
 void ShopReplies()
@@ -685,6 +704,7 @@ int main(int argc, char** argv)
     QuestionReplies();
     ArenaReplies();
     PvpReplies();
+    CrusadeReplies();
     CardReplies();
     DrawReplies();
     HandlerRegistry();
