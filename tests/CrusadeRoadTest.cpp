@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "devserver/BodyBuilder.h"
@@ -31,7 +29,6 @@
 #include "tables/FubenBase.h"
 #include "tables/SceneStandData.h"
 #include "tables/SkillParam.h"
-#include "tables/UIConfig.h"
 
 // The crusade headless against the loopback server: the map, the challenge of the current
 // point, the fight with the health carried over, the victory moving the ladder, the box of
@@ -48,24 +45,10 @@ protected:
     void SetUp() override
     {
         FightRoundTest::SetUp();
-        const struct
-        {
-            EUIType eType;
-            const char* szName;
-            int nOrder;
-        } screens[] = {{EUIType_CrusadeUI, "CrusadeUI", 2},
-                       {EUIType_PVPTrialReadyFightUI, "PVPTrialReadyFightUI", 4},
-                       {EUIType_RewardConfirmUI, "RewardConfirmUI", 9},
-                       {EUIType_FubenRewardItem, "FubenRewardItem", 9}};
-        for (const auto& screen : screens)
-        {
-            const std::string strFile = std::string("UI/") + screen.szName + ".ExportJson";
-            m_res.writeFile(strFile,
-                            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
-            CUIConfig* pConfig = AddRecord<CUIConfig>(TABLE_UI_CONFIG, screen.eType);
-            pConfig->SetName(screen.szName);
-            pConfig->SetOrder(screen.nOrder);
-        }
+        UseScreen(EUIType_CrusadeUI, "CrusadeUI", 2);
+        UseScreen(EUIType_PVPTrialReadyFightUI, "PVPTrialReadyFightUI", 4);
+        UseScreen(EUIType_RewardConfirmUI, "RewardConfirmUI", 9);
+        UseScreen(EUIType_FubenRewardItem, "FubenRewardItem", 9);
         SetConfigFloat(EConfig_TrialResetsVip, 3.0f);
         SetConfigFloat(EConfig_TrialResets, 2.0f);
         // Player-against-player fights scale the damage.
@@ -89,19 +72,6 @@ protected:
         FightRoundTest::TearDown();
     }
 
-    template <class F>
-    bool WaitFor(F condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     std::vector<Bytes> Requests(unsigned nMsgId) const
     {
         return testsupport::FrameBodies(m_server, 0, nMsgId);
@@ -114,11 +84,6 @@ protected:
         return v.empty() ? Bytes() : v[0];
     }
     static CUIManager* UI() { return CUIManager::m_pInstance; }
-    static engine::Widget* Ctrl(EUIType eType, int nTag)
-    {
-        CUIBase* pUI = UI()->GetUI(eType);
-        return pUI != nullptr ? engine::Widget::seekWidgetByTag(pUI->GetRootWidget(), nTag) : nullptr;
-    }
     static CCrusadeUI* Map() { return UI()->FindUI<CCrusadeUI>(EUIType_CrusadeUI); }
     EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
     static CTrialCom& Trial() { return *CPlayer::m_pInstance->GetTrialCom(); }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "devserver/BodyBuilder.h"
@@ -29,7 +27,6 @@
 #include "tables/FubenBase.h"
 #include "tables/SceneStandData.h"
 #include "tables/TextConfig.h"
-#include "tables/UIConfig.h"
 
 // The tournament headless against the loopback server: the rank page, the confirmation, the
 // fight against the day's boss, a paid continue after the first fall, and the end after the
@@ -49,24 +46,10 @@ protected:
     void SetUp() override
     {
         FightRoundTest::SetUp();
-        const struct
-        {
-            EUIType eType;
-            const char* szName;
-            int nOrder;
-        } screens[] = {{EUIType_FinalUI, "FinalUI", 2},
-                       {EUIType_FinalRankItem, "FinalRankItem", 2},
-                       {EUIType_FinalConfirmUI, "FinalConfirmUI", 2},
-                       {EUIType_FinalContinueUI, "FinalContinueUI", 9}};
-        for (const auto& screen : screens)
-        {
-            const std::string strFile = std::string("UI/") + screen.szName + ".ExportJson";
-            m_res.writeFile(strFile,
-                            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
-            CUIConfig* pConfig = AddRecord<CUIConfig>(TABLE_UI_CONFIG, screen.eType);
-            pConfig->SetName(screen.szName);
-            pConfig->SetOrder(screen.nOrder);
-        }
+        UseScreen(EUIType_FinalUI, "FinalUI", 2);
+        UseScreen(EUIType_FinalRankItem, "FinalRankItem", 2);
+        UseScreen(EUIType_FinalConfirmUI, "FinalConfirmUI", 2);
+        UseScreen(EUIType_FinalContinueUI, "FinalContinueUI", 9);
         SetConfigFloat(EConfig_FinalEntriesDay, 3.0f);
         AddRecord<CTextConfig>(TABLE_TEXT_CONFIG, 95)->SetText("%d rune or %d gold");
         // Every day's boss is the thunder monster.
@@ -98,19 +81,6 @@ protected:
         FightRoundTest::TearDown();
     }
 
-    template <class F>
-    bool WaitFor(F condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     std::vector<Bytes> Requests(unsigned nMsgId) const
     {
         return testsupport::FrameBodies(m_server, 0, nMsgId);
@@ -120,11 +90,6 @@ protected:
         return WaitFor([&] { return Requests(nMsgId).size() >= nCount; });
     }
     static CUIManager* UI() { return CUIManager::m_pInstance; }
-    static engine::Widget* Ctrl(EUIType eType, int nTag)
-    {
-        CUIBase* pUI = UI()->GetUI(eType);
-        return pUI != nullptr ? engine::Widget::seekWidgetByTag(pUI->GetRootWidget(), nTag) : nullptr;
-    }
     static std::string Text(EUIType eType, int nTag) { return testsupport::WidgetText(Ctrl(eType, nTag)); }
     EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
     static CFinalMgr& Final() { return *CPlayer::m_pInstance->GetFinalMgr(); }
