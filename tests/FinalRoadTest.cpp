@@ -61,12 +61,7 @@ protected:
         pRow->SetStageId(FINAL_STAGE);
         for (int i = 0; i < 7; ++i)
             pRow->SetBoss(i, THUNDER_MOB);
-        CFubenBase* pStage = AddStage(FINAL_STAGE);
-        pStage->SetSceneType(CPlayer::FUBEN_TYPE_FINAL);
-        pStage->SetMap(STAGE_MAP);
-        pStage->SetGradeMax(50);
-        AddRecord<CSceneStandData>(TABLE_SCENE_STAND, FINAL_STAGE)
-            ->SetRound(0, 100, CStandUI::GetHeroStandLayout(2));
+        AddFightStage(FINAL_STAGE, CPlayer::FUBEN_TYPE_FINAL)->SetGradeMax(50);
         CBattleQueueHelper* pQueues = CGameLogicMgr::m_pInstance->GetBattleQueueHelper();
         pQueues->SetBattleQueue(1, {WATER_HERO, FIRE_HERO});
         pQueues->SetNowBattleQueueIndex(1);

@@ -547,6 +547,15 @@ void FightRoundTest::UseScreen(EUIType eType, const char* szName, int nOrder)
     pConfig->SetOrder(nOrder);
 }
 
+CFubenBase* FightRoundTest::AddFightStage(int nStage, int nKind)
+{
+    CFubenBase* pStage = AddStage(nStage);
+    pStage->SetSceneType(nKind);
+    pStage->SetMap(STAGE_MAP);
+    AddRecord<CSceneStandData>(TABLE_SCENE_STAND, nStage)->SetRound(0, 100, CStandUI::GetHeroStandLayout(2));
+    return pStage;
+}
+
 engine::Widget* FightRoundTest::Ctrl(EUIType eType, int nTag)
 {
     CUIBase* pUI = CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->GetUI(eType) : nullptr;

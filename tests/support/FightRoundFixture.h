@@ -20,6 +20,7 @@ class Widget;
 }
 
 class CAnswerUI;
+class CFubenBase;
 class CSkillEffect;
 class CStandUI;
 
@@ -122,6 +123,9 @@ protected:
     // A screen on the repository's layout: the file goes under the resources, the type gets
     // its UI configuration row.
     void UseScreen(EUIType eType, const char* szName, int nOrder);
+    // A stage of the kind on the default fight's map, its round 0 standing on the heroes'
+    // layout.
+    CFubenBase* AddFightStage(int nStage, int nKind);
     // The control of a screen built so far, null without it.
     static engine::Widget* Ctrl(EUIType eType, int nTag);
     // Frames with the wall clock running, so that the network thread's replies come in; at
