@@ -161,12 +161,10 @@ TEST_P(MainRoadTest, ThePlayerReachesEveryScreenInOrderAndTheServerSeesTheReques
     const SRoad& road = GetParam();
     Play(road.bAnswerWrong);
 
-    // Every screen up to the battle scene, in order; then the rest of the road as far as the
-    // driver got.
-    ASSERT_GE(m_vReached.size(), ROAD_TO_THE_FIGHT.size()) << "waiting for " << m_strWaitingFor;
+    // The whole road, in order, through the result screen and back to the stage list.
+    EXPECT_TRUE(m_bFinished) << "waiting for " << m_strWaitingFor;
     std::vector<std::string> vExpected = ROAD_TO_THE_FIGHT;
     vExpected.insert(vExpected.end(), road.vScreens.begin(), road.vScreens.end());
-    vExpected.resize(m_vReached.size());
     EXPECT_EQ(vExpected, m_vReached) << "waiting for " << m_strWaitingFor;
 
     // The list is asked for at the start screen's first show, by the server list and by the
@@ -181,27 +179,21 @@ TEST_P(MainRoadTest, ThePlayerReachesEveryScreenInOrderAndTheServerSeesTheReques
                                           "127",
                                           "58"};
     vRequests.insert(vRequests.end(), road.vRequests.begin(), road.vRequests.end());
-    std::vector<std::string> vSeen = m_pServer->GetRequests();
-    ASSERT_GE(vSeen.size(), 9u);
-    vRequests.resize(std::min(vRequests.size(), vSeen.size()));
-    EXPECT_EQ(vRequests, vSeen);
+    EXPECT_EQ(vRequests, m_pServer->GetRequests());
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         EXPECT_TRUE(m_vServerLog.empty()) << m_vServerLog.front();
     }
 
-    // The client holds the numbers as the server sent them: after the login, and after the
-    // fight's result its stamina and the stage's stars too.
+    // After the way back the client holds the numbers as the server sent them.
     const devserver::CDevGameServer::SState server = m_pServer->GetState();
     EXPECT_EQ(server.nLevel, m_client.nLevel);
     EXPECT_EQ(server.nExp, m_client.nExp);
     EXPECT_EQ(server.uGold, m_client.uGold);
-    if (m_bFinished)
-    {
-        EXPECT_EQ(server.nStamina, m_client.nStamina);
-        EXPECT_EQ(server.mapStars.at(STAGE), m_client.nStars);
-        EXPECT_EQ(road.bAnswerWrong ? 0 : 3, m_client.nStars);
-    }
+    EXPECT_EQ(server.nStamina, m_client.nStamina);
+    ASSERT_EQ(1u, server.mapStars.count(STAGE));
+    EXPECT_EQ(server.mapStars.at(STAGE), m_client.nStars);
+    EXPECT_EQ(road.bAnswerWrong ? 0 : 3, m_client.nStars);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,11 @@
 #include "UI/framework/UIBase.h"
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/AnswerUI.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleMgr.h"
+#include "game/Player.h"
 #include "game/Roots.h"
+#include "player/CardData.h"
 #include "tables/Question.h"
 
 namespace play
@@ -98,6 +102,14 @@ std::string ClassName(const CUIBase* pScreen)
     return nStatus == 0 && pName ? pName.get() : typeid(*pScreen).name();
 }
 
+// A screen counts from the frame it is shown, before its scene has entered (the logo may go in
+// its second frame).
+bool ScreenShownNow(EUIType eType)
+{
+    CUIBase* pScreen = UI() != nullptr ? UI()->GetUI(eType) : nullptr;
+    return pScreen != nullptr && pScreen->GetVisible() && Shown(pScreen);
+}
+
 engine::DesktopGameSdk* DesktopSdk()
 {
     return dynamic_cast<engine::DesktopGameSdk*>(engine::IGameSdk::getInstance());
@@ -107,6 +119,20 @@ bool SdkLoginPending()
 {
     engine::DesktopGameSdk* pSdk = DesktopSdk();
     return pSdk != nullptr && pSdk->getLoginAskCount() > pSdk->getLoginAnswerCount();
+}
+
+// A live hero of the fight answers to the bead's element.
+bool BeadMovesAHero(int nProp)
+{
+    CBattleHelper* pFight = ThePlayer() != nullptr ? ThePlayer()->GetBattleHelper() : nullptr;
+    for (int nSlot = 1; pFight != nullptr && nSlot <= CBattleHelper::MAX_HERO_SLOT; ++nSlot)
+    {
+        const CCardData* pCard = pFight->GetCardData(nSlot);
+        if (pCard != nullptr && !pCard->IsDead() &&
+            CBattleMgr::PropContain(nProp, pCard->GetCardMainProperty()))
+            return true;
+    }
+    return false;
 }
 
 bool SdkLoginAnswered()
@@ -159,10 +185,7 @@ std::string CPlayDriver::GetWaitingFor() const
 
 bool CPlayDriver::ScreenShown(EUIType eType) const
 {
-    CUIBase* pScreen = UI() != nullptr ? UI()->GetUI(eType) : nullptr;
-    // A screen counts from the frame it is shown, before its scene has entered (the logo may
-    // go in its second frame).
-    return pScreen != nullptr && pScreen->GetVisible() && Shown(pScreen);
+    return ScreenShownNow(eType);
 }
 
 void CPlayDriver::Pace()
@@ -192,6 +215,11 @@ void CPlayDriver::BeforeFrame()
     if (IsFinished() || UI() == nullptr)
         return;
     const SStep& step = m_vSteps[m_nStep];
+    if (m_bReached && step.passed && step.passed())
+    {
+        Advance();
+        return;
+    }
     if (!ScreenShown(step.eScreen))
     {
         m_nVisibleFrames = 0;
@@ -213,6 +241,11 @@ void CPlayDriver::BeforeFrame()
     }
     if (step.act && !step.act(*this))
         return;
+    Advance();
+}
+
+void CPlayDriver::Advance()
+{
     ++m_nStep;
     m_bReached = false;
     m_nVisibleFrames = 0;
@@ -301,7 +334,9 @@ void CPlayDriver::BuildRoad()
         {EUIType_FriendFightAffirmUI, "CFriendFightAffirmUI", nullptr,
          touchOn(EUIType_FriendFightAffirmUI, {TAG_AFFIRM_BEGIN})},
         {EUIType_StandUI, "CStandUI", nullptr, nullptr},
-        {EUIType_AnswerUI, "CAnswerUI", nullptr, [](CPlayDriver& driver) { return driver.PlayExchange(); }},
+        // The answer screen may be gone before the result shows.
+        {EUIType_AnswerUI, "CAnswerUI", nullptr, [](CPlayDriver& driver) { return driver.PlayExchange(); },
+         true, [] { return ScreenShownNow(EUIType_FightOverUI); }},
         // The result screen is left by its go-on button once its sequence offers it; back on
         // the stage list, the road ends.
         {EUIType_FightOverUI, "CFightOverUI", nullptr,
@@ -358,15 +393,21 @@ bool CPlayDriver::PlayExchange()
             m_nGap = m_options.nTouchGapFrames;
         return false;
     }
+    // Only the heroes of the chosen bead's element strike: a bead one of them answers to is
+    // taken first, any other only when none is offered.
+    int nChoice = -1;
     for (int i = 0; i < CAnswerUI::BEAD_COUNT; ++i)
     {
         engine::Widget* pBead = Path(pMain, {CAnswerUI::TAG_BEAD_FIRST + i});
-        if (pBead != nullptr && pBead->isTouchEnabled() && Touch(pBead))
-        {
-            m_nGap = m_options.nTouchGapFrames;
+        if (pBead == nullptr || !pBead->isTouchEnabled() || !Shown(pBead))
+            continue;
+        if (nChoice < 0 || BeadMovesAHero(pAnswer->GetBeadProp(i)))
+            nChoice = i;
+        if (BeadMovesAHero(pAnswer->GetBeadProp(i)))
             break;
-        }
     }
+    if (nChoice >= 0 && Touch(Path(pMain, {CAnswerUI::TAG_BEAD_FIRST + nChoice})))
+        m_nGap = m_options.nTouchGapFrames;
     return false;
 }
 

@@ -61,12 +61,16 @@ private:
         // One attempt; true when the step is done. Null: done once reached.
         std::function<bool(CPlayDriver&)> act;
         bool bPrint = true;
+        // Once reached, the road has moved past the step even if its screen is gone (default:
+        // never).
+        std::function<bool()> passed = nullptr;
     };
 
     void BuildRoad();
     void Pace();
     bool ScreenShown(EUIType eType) const;
     void Reach(const SStep& step);
+    void Advance();
     // The fight's one attempt: a bead, then the right (or a wrong) option.
     bool PlayExchange();
 
