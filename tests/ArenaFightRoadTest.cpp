@@ -80,31 +80,12 @@ protected:
         CObjectPoolMgr::DestroyInstance();
     }
 
-    // Frames with the wall clock running, so that the network thread's replies come in.
-    template <class F>
-    bool WaitFor(F condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // The bodies of the requests of that id so far.
     std::vector<Bytes> Requests(unsigned nMsgId) const
     {
         return testsupport::FrameBodies(m_server, 0, nMsgId);
     }
     static CUIManager* UI() { return CUIManager::m_pInstance; }
-    static engine::Widget* Ctrl(EUIType eType, int nTag)
-    {
-        CUIBase* pUI = UI()->GetUI(eType);
-        return pUI != nullptr ? engine::Widget::seekWidgetByTag(pUI->GetRootWidget(), nTag) : nullptr;
-    }
 };
 } // namespace
 

@@ -26,12 +26,7 @@ protected:
     void SetUp() override
     {
         FightRoundTest::SetUp();
-        const int nStage = CTrialCom::GetFubenId();
-        CFubenBase* pStage = AddStage(nStage);
-        AddRecord<CSceneStandData>(TABLE_SCENE_STAND, nStage)
-            ->SetRound(0, 100, CStandUI::GetHeroStandLayout(2));
-        pStage->SetSceneType(CPlayer::FUBEN_TYPE_CRUSADE);
-        pStage->SetMap(STAGE_MAP);
+        CFubenBase* pStage = AddFightStage(CTrialCom::GetFubenId(), CPlayer::FUBEN_TYPE_CRUSADE);
         pStage->SetGradeMax(10);
         CGameLogicMgr::m_pInstance->GetBattleQueueHelper()->SetBattleQueue(13, {WATER_HERO, FIRE_HERO});
         // Player-against-player fights scale the damage.

@@ -39,24 +39,10 @@ protected:
     void SetUp() override
     {
         FightRoundTest::SetUp();
-        const struct
-        {
-            EUIType eType;
-            const char* szName;
-            int nOrder;
-        } screens[] = {{EUIType_PVPEnterUI, "PVPEnterUI", 2},
-                       {EUIType_PVPUI, "PVPUI", 2},
-                       {EUIType_PVPFightConfirUI, "PVPFightConfirUI", 4},
-                       {EUIType_PVPOverUI, "PVPOverUI", 4}};
-        for (const auto& screen : screens)
-        {
-            const std::string strFile = std::string("UI/") + screen.szName + ".ExportJson";
-            m_res.writeFile(strFile,
-                            testsupport::TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
-            CUIConfig* pConfig = AddRecord<CUIConfig>(TABLE_UI_CONFIG, screen.eType);
-            pConfig->SetName(screen.szName);
-            pConfig->SetOrder(screen.nOrder);
-        }
+        UseScreen(EUIType_PVPEnterUI, "PVPEnterUI", 2);
+        UseScreen(EUIType_PVPUI, "PVPUI", 2);
+        UseScreen(EUIType_PVPFightConfirUI, "PVPFightConfirUI", 4);
+        UseScreen(EUIType_PVPOverUI, "PVPOverUI", 4);
         for (const auto& row :
              {std::make_pair(EConfig_PvpDailyChallenges, "5"), std::make_pair(EConfig_PvpCoolDown, "10"),
               std::make_pair(EConfig_PvpHurtRatio, "1"), std::make_pair(EConfig_PvpCureRatio, "1")})

@@ -568,6 +568,9 @@ bool CArenaHandle::ReceiveFinalStart(unsigned short uId, unsigned int, unsigned 
     pPlayer->GetBattleHelper()->SetRoundCount(nRoundCount);
     for (const auto& round : vRounds)
         pPlayer->GetClientBattleCache()->AddIndexParam(round.first, round.second);
+    // The reply names no hero: the fight takes the line-up in use, not the cards left in the
+    // cache by the fight before.
+    pPlayer->GetClientBattleCache()->SetPlayerWithBattleQueue();
     if (CBattleMgr* pBattle = BattleMgr())
         pBattle->FightProcess();
     return true;

@@ -538,4 +538,28 @@ CLoopbackGameServer::Bytes FightRoundTest::RunUntilRequest(unsigned nMsgId, floa
     return body;
 }
 
+void FightRoundTest::UseScreen(EUIType eType, const char* szName, int nOrder)
+{
+    const std::string strFile = std::string("UI/") + szName + ".ExportJson";
+    m_res.writeFile(strFile, TempDir::readFile(std::string(TEST_SOURCE_DIR) + "/res/" + strFile));
+    CUIConfig* pConfig = AddRecord<CUIConfig>(TABLE_UI_CONFIG, eType);
+    pConfig->SetName(szName);
+    pConfig->SetOrder(nOrder);
+}
+
+CFubenBase* FightRoundTest::AddFightStage(int nStage, int nKind)
+{
+    CFubenBase* pStage = AddStage(nStage);
+    pStage->SetSceneType(nKind);
+    pStage->SetMap(STAGE_MAP);
+    AddRecord<CSceneStandData>(TABLE_SCENE_STAND, nStage)->SetRound(0, 100, CStandUI::GetHeroStandLayout(2));
+    return pStage;
+}
+
+engine::Widget* FightRoundTest::Ctrl(EUIType eType, int nTag)
+{
+    CUIBase* pUI = CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->GetUI(eType) : nullptr;
+    return pUI != nullptr ? engine::Widget::seekWidgetByTag(pUI->GetRootWidget(), nTag) : nullptr;
+}
+
 } // namespace testsupport

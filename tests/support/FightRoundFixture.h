@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "support/BattleFixture.h"
+#include "UI/framework/UIType.h"
 #include "devserver/LoopbackGameServer.h"
+#include "support/BattleFixture.h"
 #include "support/TempDir.h"
 
 namespace engine
@@ -17,6 +20,7 @@ class Widget;
 }
 
 class CAnswerUI;
+class CFubenBase;
 class CSkillEffect;
 class CStandUI;
 
@@ -115,6 +119,30 @@ protected:
     const std::vector<CMsgParam>& Posts(const std::string& strKey);
     int Hp(int nSlot);
     CStandUI* Stand();
+
+    // A screen on the repository's layout: the file goes under the resources, the type gets
+    // its UI configuration row.
+    void UseScreen(EUIType eType, const char* szName, int nOrder);
+    // A stage of the kind on the default fight's map, its round 0 standing on the heroes'
+    // layout.
+    CFubenBase* AddFightStage(int nStage, int nKind);
+    // The control of a screen built so far, null without it.
+    static engine::Widget* Ctrl(EUIType eType, int nTag);
+    // Frames with the wall clock running, so that the network thread's replies come in; at
+    // most 3 s. True when the condition held.
+    template <class F>
+    bool WaitFor(F condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
 
     TempDir m_res;
     CLoopbackGameServer m_server;
