@@ -185,14 +185,13 @@ public:
     // perfect-answer effects have ended too.
     void PerfectAnwerFightEnd(int nId);
     const std::list<CFightEventBase*>& GetPerfectEvents() const { return m_listPerfectEvent; }
-    // No exchange's strikes are still playing.
-    bool IsFightEnd() const;
 
 private:
     void ConvertFightEvent();
     void SetHeroAttackDelay();
     void BuildFightGroup();
     void ClearGroups();
+    bool IsFightEnd() const;
     // After an exchange, unless a question stays open: the background and the monsters go
     // back to the choosing layout.
     void BackToChoosing();

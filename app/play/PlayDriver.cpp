@@ -26,7 +26,6 @@
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
 #include "game/Player.h"
-#include "game/GameLogicMgr.h"
 #include "game/Roots.h"
 #include "player/CardData.h"
 #include "tables/Question.h"
@@ -394,10 +393,6 @@ bool CPlayDriver::PlayExchange()
             m_nGap = m_options.nTouchGapFrames;
         return false;
     }
-    // A bead is taken once the last exchange's strikes have ended, as a player waits for them.
-    CBattleMgr* pBattle = Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
-    if (pBattle != nullptr && !pBattle->IsFightEnd())
-        return false;
     // Only the heroes of the chosen bead's element strike: a bead one of them answers to is
     // taken first, any other only when none is offered.
     int nChoice = -1;
