@@ -196,9 +196,9 @@ TEST_P(MainRoadTest, ThePlayerReachesEveryScreenInOrderAndTheServerSeesTheReques
     EXPECT_EQ(road.bAnswerWrong ? 0 : 3, m_client.nStars);
 }
 
-// The won road ({"Won", false, ..., {"59"}}) is not run yet: a hero strike that starts while the
-// last exchange's strikes still play converts the same use record twice, and the first strike's
-// end frees the record the second still reads (a crash in about half the runs).
+// The won road ({"Won", false, ..., {"59"}}) is not run yet: about one run in ten still stops
+// mid-fight, where a hero strike round starts while the last exchange's strikes play and the
+// same use record is converted into a second strike.
 INSTANTIATE_TEST_SUITE_P(
     Roads, MainRoadTest,
     ::testing::Values(SRoad{"Lost", true, {"6 CAnswerUI", "3 CFightOverUI", "45 CFubenBaseListUI"}, {"60"}}),

@@ -221,17 +221,15 @@ CBattleData* CBattleMgr::GetBattleData(int nSkillId) const
     return nullptr;
 }
 
-void CBattleMgr::removeBattleData(int nPos, int nSkillId)
+void CBattleMgr::removeBattleData(CBattleData* pData)
 {
-    auto it = std::remove_if(m_vBattleData.begin(), m_vBattleData.end(),
-                             [&](CBattleData* pData)
-                             {
-                                 if (pData->m_nCasterPos != nPos || pData->m_nSkillId != nSkillId)
-                                     return false;
-                                 delete pData;
-                                 return true;
-                             });
-    m_vBattleData.erase(it, m_vBattleData.end());
+    // Only the ended strike's own record goes: a caster can hold two uses of one skill (two
+    // exchanges' strikes in flight), and the other use's strike still reads its record.
+    auto it = std::find(m_vBattleData.begin(), m_vBattleData.end(), pData);
+    if (it == m_vBattleData.end())
+        return;
+    delete *it;
+    m_vBattleData.erase(it);
 }
 
 void CBattleMgr::ClearBattleData()
@@ -508,7 +506,6 @@ void CBattleMgr::OneAttackEventEnd(int nId)
         return;
     m_bAngerSkillRunning = false;
     const int nPos = pEvent->GetBattlePos();
-    const int nSkill = pEvent->GetSkillID();
     bool bAngerSkill = false;
     if (m_mapActiveSkillUse.count(nPos) != 0)
     {
@@ -516,7 +513,7 @@ void CBattleMgr::OneAttackEventEnd(int nId)
         bAngerSkill = true;
         m_mapActiveSkillUse.erase(nPos);
     }
-    removeBattleData(nPos, nSkill);
+    removeBattleData(pEvent->GetBattleData());
     m_listAttackEvent.remove(pEvent);
     if (m_listAttackEvent.empty())
     {

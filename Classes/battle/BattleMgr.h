@@ -158,7 +158,7 @@ public:
     CBattleData* GetBattleDataByPos(int nPos) const;
     CBattleData* GetBattleData(int nSkillId) const;
     // Deletes every pending use with that caster slot and skill.
-    void removeBattleData(int nPos, int nSkillId);
+    void removeBattleData(CBattleData* pData);
     void ClearBattleData();
     const std::vector<CBattleData*>& GetBattleDataList() const { return m_vBattleData; }
 
