@@ -488,6 +488,8 @@ void PvpReplies()
     Add("pvp_replies", Cat({Bytes{9}, Ints({11, 0, 0, 12, 0, 0})}));
     Add("pvp_replies", Cat({Bytes{10}, Ints({9, 3}), Counted("a"), Counted("b")}));
     Add("pvp_replies", Cat({Bytes{11}, Ints({0, 300, 4, 1})}));
+}
+
 // The crusade replies: the reply's index (30237 to 30244), then its body.
 void CrusadeReplies()
 {
