@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -14,19 +15,19 @@ public:
         ACTION_TYPE_SCRIPT = 1,
     };
 
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     void SetType(int n) { m_nType = n; }
     int GetType() const { return m_nType; }
-    void SetBoneFile(const std::string& str) { m_strBoneFile = str; }
+    void SetBoneFile(std::string_view str) { m_strBoneFile.assign(str.data(), str.size()); }
     const std::string& GetBoneFile() const { return m_strBoneFile; }
-    void SetBoneName(const std::string& str) { m_strBoneName = str; }
+    void SetBoneName(std::string_view str) { m_strBoneName.assign(str.data(), str.size()); }
     const std::string& GetBoneName() const { return m_strBoneName; }
-    void SetScriptFile(const std::string& str) { m_strScriptFile = str; }
+    void SetScriptFile(std::string_view str) { m_strScriptFile.assign(str.data(), str.size()); }
     const std::string& GetScriptFile() const { return m_strScriptFile; }
-    void SetAttack(const std::string& str) { m_strAttack = str; }
+    void SetAttack(std::string_view str) { m_strAttack.assign(str.data(), str.size()); }
     const std::string& GetAttack() const { return m_strAttack; }
-    void SetDefense(const std::string& str) { m_strDefense = str; }
+    void SetDefense(std::string_view str) { m_strDefense.assign(str.data(), str.size()); }
     const std::string& GetDefense() const { return m_strDefense; }
     void SetInitHideTarget(bool b) { m_bInitHideTarget = b; }
     bool IsInitHideTarget() const { return m_bInitHideTarget; }

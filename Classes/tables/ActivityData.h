@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -11,7 +12,7 @@
 class CActivityData : public CTableBaseInfo
 {
 public:
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void AddFubenId(int nId) { m_setFubenId.insert(nId); }
     const std::set<int>& GetFubenIds() const { return m_setFubenId; }
@@ -21,14 +22,14 @@ public:
     // 0 to 23.
     void AddHour(int nHour) { m_setHour.insert(nHour); }
     const std::set<int>& GetHours() const { return m_setHour; }
-    void SetDesc(const std::string& str) { m_strDesc = str; }
+    void SetDesc(std::string_view str) { m_strDesc.assign(str.data(), str.size()); }
     const std::string& GetDesc() const { return m_strDesc; }
     // Minutes the activity stays open after each opening hour.
     void SetLasting(float f) { m_fLasting = f; }
     float GetLasting() const { return m_fLasting; }
     void SetNum(int n) { m_nNum = n; }
     int GetNum() const { return m_nNum; }
-    void SetImage(const std::string& str) { m_strImage = str; }
+    void SetImage(std::string_view str) { m_strImage.assign(str.data(), str.size()); }
     const std::string& GetImage() const { return m_strImage; }
     // The first picture given for a stage stays.
     void AddFubenImage(int nStageId, const std::string& strImage)

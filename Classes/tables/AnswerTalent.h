@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/TableBaseInfo.h"
@@ -14,9 +15,9 @@ public:
     int GetType() const { return m_nType; }
     void SetEffect1(int n) { m_nEffect1 = n; }
     int GetEffect1() const { return m_nEffect1; }
-    void SetButtonName(const std::string& str) { m_strButtonName = str; }
+    void SetButtonName(std::string_view str) { m_strButtonName.assign(str.data(), str.size()); }
     const std::string& GetButtonName() const { return m_strButtonName; }
-    void SetNameImage(const std::string& str) { m_strNameImage = str; }
+    void SetNameImage(std::string_view str) { m_strNameImage.assign(str.data(), str.size()); }
     const std::string& GetNameImage() const { return m_strNameImage; }
     void SetAction(int n) { m_nAction = n; }
     int GetAction() const { return m_nAction; }
@@ -27,9 +28,9 @@ public:
     int GetEffect() const { return m_nEffect; }
     void SetList(const std::vector<int>& v) { m_vList = v; }
     const std::vector<int>& GetList() const { return m_vList; }
-    void SetTips(const std::string& str) { m_strTips = str; }
+    void SetTips(std::string_view str) { m_strTips.assign(str.data(), str.size()); }
     const std::string& GetTips() const { return m_strTips; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void SetTriggerTime(float f) { m_fTriggerTime = f; }
     float GetTriggerTime() const { return m_fTriggerTime; }

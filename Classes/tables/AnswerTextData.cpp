@@ -1,18 +1,28 @@
 #include "tables/AnswerTextData.h"
 
-void CAnswerTextData::SetAnswerTextData(const std::string& strText)
+void CAnswerTextData::SetAnswerTextData(std::string_view text)
 {
-    if (strText.empty())
+    if (text.empty())
         return;
-    size_t nLen = strText.size();
+    size_t nLen = text.size();
     while (nLen >= 0x80)
     {
         m_strTexts.push_back(static_cast<char>(0x80 | (nLen & 0x7f)));
         nLen >>= 7;
     }
     m_strTexts.push_back(static_cast<char>(nLen));
-    m_strTexts += strText;
+    m_strTexts.append(text.data(), text.size());
     ++m_nCount;
+}
+
+size_t CAnswerTextData::StoredSize(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    size_t nBytes = 1 + text.size();
+    for (size_t nLen = text.size(); nLen >= 0x80; nLen >>= 7)
+        ++nBytes;
+    return nBytes;
 }
 
 std::string CAnswerTextData::GetAnswerTextData(int i) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -15,7 +16,11 @@ public:
     static constexpr int MAX_OPTION = 20;
 
     // An empty text is not an option.
-    void SetAnswerTextData(const std::string& strText);
+    void SetAnswerTextData(std::string_view text);
+    // The bytes an option takes in the record (its length, then the text).
+    static size_t StoredSize(std::string_view text);
+    // Room for options of this many stored bytes, so that adding them takes no growth.
+    void Reserve(size_t nBytes) { m_strTexts.reserve(m_strTexts.size() + nBytes); }
     int GetSize() const { return m_nCount; }
     // Option i from 1; the empty string outside 1 to the size.
     std::string GetAnswerTextData(int i) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,9 +9,9 @@
 class CAnswerType : public CTableBaseInfo
 {
 public:
-    void SetAnswerImage(const std::string& str) { m_strImage = str; }
+    void SetAnswerImage(std::string_view str) { m_strImage.assign(str.data(), str.size()); }
     const std::string& GetAnswerImage() const { return m_strImage; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
 
 private:

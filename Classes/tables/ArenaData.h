@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -29,7 +30,7 @@ public:
     int GetPromoteAwards() const { return m_nPromoteAwards; }
     void SetUpgradeAwards(int n) { m_nUpgradeAwards = n; }
     int GetUpgradeAwards() const { return m_nUpgradeAwards; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     // League type 1 to 6.
     void SetArenaLevel(int n) { m_nArenaLevel = n; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CAttributeName : public CTableBaseInfo
 {
 public:
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     // Red in the low byte, then green, then blue.
     void SetColor(int n) { m_nColor = n; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Vec2.h"
 #include "tables/TableBaseInfo.h"
@@ -16,7 +17,7 @@ public:
         BIND_TYPE_CARD = 1,
     };
 
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     void SetType(int n) { m_nType = n; }
     int GetType() const { return m_nType; }

@@ -279,21 +279,6 @@ int CSV::GetColumnCount() const
     return m_vRows.empty() ? 0 : static_cast<int>(m_vRows[0].size());
 }
 
-const CSV::Row* CSV::GetRow(int nRow) const
-{
-    if (nRow < 0 || nRow >= GetRowCount())
-        return nullptr;
-    return &m_vRows[nRow];
-}
-
-CSV::Cell CSV::CellRef(int nRow, int nCol) const
-{
-    const Row* pRow = GetRow(nRow);
-    if (pRow == nullptr || nCol < 0 || static_cast<size_t>(nCol) >= pRow->size())
-        return Cell();
-    return (*pRow)[nCol];
-}
-
 std::string CSV::GetCell(int nRow, int nCol) const
 {
     return CellRef(nRow, nCol);

@@ -77,11 +77,20 @@ public:
 
     int GetRowCount() const { return static_cast<int>(m_vRows.size()); }
     int GetColumnCount() const;
-    const Row* GetRow(int nRow) const;
+    const Row* GetRow(int nRow) const
+    {
+        return nRow >= 0 && nRow < GetRowCount() ? &m_vRows[static_cast<size_t>(nRow)] : nullptr;
+    }
 
     std::string GetCell(int nRow, int nCol) const;
     // The cell without a copy; an empty text outside the file.
-    Cell CellRef(int nRow, int nCol) const;
+    Cell CellRef(int nRow, int nCol) const
+    {
+        const Row* pRow = GetRow(nRow);
+        if (pRow == nullptr || nCol < 0 || static_cast<size_t>(nCol) >= pRow->size())
+            return Cell();
+        return (*pRow)[static_cast<size_t>(nCol)];
+    }
     int GetCellInt(int nRow, int nCol) const;
     float GetCellFloat(int nRow, int nCol) const;
     bool GetCellBool(int nRow, int nCol) const;
@@ -89,6 +98,27 @@ public:
     // The typed readings of a cell's text.
     static int CellToInt(std::string_view text);
     static float CellToFloat(std::string_view text);
+    // A piece of a list cell as xStrToInt reads it: -1 when empty.
+    static int PieceToInt(std::string_view piece) { return piece.empty() ? -1 : CellToInt(piece); }
+    // Calls fn with every piece of a list cell cut at cSeparator, as SplitString cuts a
+    // text (an empty cell has no piece, a trailing separator an empty last one).
+    template <class F>
+    static void ForEachPiece(std::string_view text, char cSeparator, F fn)
+    {
+        if (text.empty())
+            return;
+        for (;;)
+        {
+            const size_t nPos = text.find(cSeparator);
+            if (nPos == std::string_view::npos)
+            {
+                fn(text);
+                return;
+            }
+            fn(text.substr(0, nPos));
+            text.remove_prefix(nPos + 1);
+        }
+    }
 
     void Clear();
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/FlatIdMap.h"
@@ -104,19 +105,19 @@ public:
     int GetSkillRound2() const { return m_nSkillRound2; }
     void SetFirstStar(int n) { m_nFirstStar = n; }
     int GetFirstStar() const { return m_nFirstStar; }
-    void SetImage1(const std::string& str) { m_textImage1.Set(str); }
+    void SetImage1(std::string_view str) { m_textImage1.SetLike(str); }
     const std::string& GetImage1() const { return m_textImage1.Get(); }
-    void SetImage2(const std::string& str) { m_textImage2.Set(str); }
+    void SetImage2(std::string_view str) { m_textImage2.SetLike(str); }
     const std::string& GetImage2() const { return m_textImage2.Get(); }
-    void SetArmatureFile(const std::string& str) { m_textArmatureFile.Set(str); }
+    void SetArmatureFile(std::string_view str) { m_textArmatureFile.SetLike(str); }
     const std::string& GetArmatureFile() const { return m_textArmatureFile.Get(); }
-    void SetArmatureAction(const std::string& str) { m_textArmatureAction.Set(str); }
+    void SetArmatureAction(std::string_view str) { m_textArmatureAction.SetLike(str); }
     const std::string& GetArmatureAction() const { return m_textArmatureAction.Get(); }
     void SetArmatureOffset(int n) { m_nArmatureOffset = n; }
     int GetArmatureOffset() const { return m_nArmatureOffset; }
     void SetType(float f) { m_fType = f; }
     float GetType() const { return m_fType; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void SetNameColor(int n) { m_nNameColor = n; }
     int GetNameColor() const { return m_nNameColor; }
@@ -128,7 +129,7 @@ public:
     int GetAdvanceCardId() const { return m_nAdvanceCardId; }
     void SetAdvanceMoney(int n) { m_nAdvanceMoney = n; }
     int GetAdvanceMoney() const { return m_nAdvanceMoney; }
-    void SetExplain(const std::string& str) { m_strExplain = str; }
+    void SetExplain(std::string_view str) { m_strExplain.assign(str.data(), str.size()); }
     const std::string& GetExplain() const { return m_strExplain; }
     void SetMonsterScale(float f) { m_fMonsterScale = f; }
     float GetMonsterScale() const { return m_fMonsterScale; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CConfigInfo : public CTableBaseInfo
 {
 public:
-    void SetInfo(const std::string& strText) { m_strText = strText; }
+    void SetInfo(std::string_view strText) { m_strText.assign(strText.data(), strText.size()); }
     const std::string& GetString() const { return m_strText; }
     int GetInt() const;
     float GetFloat() const;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/SharedValue.h"
@@ -43,9 +44,9 @@ public:
     int GetSourceId() const { return m_nSourceId; }
     void SetNeedLevel(int n) { m_nNeedLevel = n; }
     int GetNeedLevel() const { return m_nNeedLevel; }
-    void SetIcon(const std::string& str) { m_textIcon.Set(str); }
+    void SetIcon(std::string_view str) { m_textIcon.SetLike(str); }
     const std::string& GetIcon() const { return m_textIcon.Get(); }
-    void SetDesc(const std::string& str) { m_strDesc = str; }
+    void SetDesc(std::string_view str) { m_strDesc.assign(str.data(), str.size()); }
     const std::string& GetDesc() const { return m_strDesc; }
     void SetSellPrice(int n) { m_nSellPrice = n; }
     int GetSellPrice() const { return m_nSellPrice; }
@@ -54,7 +55,7 @@ public:
     // Row of equipqianghua.tab that gives the growth per strengthening level.
     void SetGrowthId(int n) { m_nGrowthId = n; }
     int GetGrowthId() const { return m_nGrowthId; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void SetNeedMoney(int n) { m_nNeedMoney = n; }
     int GetNeedMoney() const { return m_nNeedMoney; }

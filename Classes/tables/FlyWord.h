@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -27,15 +28,15 @@ public:
         FLY_WORD_STREAK = 17,
     };
 
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     // The bitmap font file.
-    void SetEffect(const std::string& str) { m_strEffect = str; }
+    void SetEffect(std::string_view str) { m_strEffect.assign(str.data(), str.size()); }
     const std::string& GetEffect() const { return m_strEffect; }
     // An Action.tab id.
     void SetAction(int n) { m_nAction = n; }
     int GetAction() const { return m_nAction; }
-    void SetText(const std::string& str) { m_strText = str; }
+    void SetText(std::string_view str) { m_strText.assign(str.data(), str.size()); }
     const std::string& GetText() const { return m_strText; }
 
 private:

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/TableBaseInfo.h"
@@ -38,7 +39,7 @@ public:
     void AddFrontFuben(int nMapId) { m_setFront.insert(nMapId); }
     const std::map<int, std::vector<StarReward>>& GetStarReward() const { return m_mapStarReward; }
 
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void AddStars(int n) { m_nStarTotal += n; }
     int GetStarTotal() const { return m_nStarTotal; }

@@ -11,8 +11,23 @@ CFubenBase::CFubenBase()
 
 void CFubenBase::AddBoss(int n)
 {
-    if (n > 0)
-        m_vBoss.push_back(n);
+    if (n <= 0)
+        return;
+    std::vector<int> vBoss = m_boss.Get();
+    vBoss.push_back(n);
+    m_boss.Set(vBoss);
+}
+
+void CFubenBase::SetBossList(const std::vector<int>& vBoss)
+{
+    std::vector<int> vKept;
+    vKept.reserve(vBoss.size());
+    for (int n : vBoss)
+    {
+        if (n > 0)
+            vKept.push_back(n);
+    }
+    m_boss.Set(vKept);
 }
 
 void CFubenBase::SetDrop(int nIndex, int nDrop)
@@ -51,14 +66,16 @@ int CFubenBase::GetMonster(int nIndex) const
 
 void CFubenBase::AddSweepDrop(int nItemId, int nNum)
 {
-    m_vSweepDrop.push_back(nItemId);
-    m_vSweepDrop.push_back(nNum);
+    std::vector<int> vPairs = m_sweepDrops.Get();
+    vPairs.push_back(nItemId);
+    vPairs.push_back(nNum);
+    m_sweepDrops.Set(vPairs);
 }
 
 void CFubenBase::SetInitBeadOdds(int nGroup, const std::vector<int16_t>& vOdds)
 {
     if (nGroup >= 1 && nGroup <= INIT_ODDS_GROUPS)
-        m_vInitBeadOdds[nGroup - 1] = vOdds;
+        m_initBeadOdds[nGroup - 1].Set(vOdds);
 }
 
 const std::vector<int16_t>& CFubenBase::GetInitBeadOdds(int nGroup) const
@@ -66,5 +83,5 @@ const std::vector<int16_t>& CFubenBase::GetInitBeadOdds(int nGroup) const
     static const std::vector<int16_t> s_vEmpty;
     if (nGroup < 1 || nGroup > INIT_ODDS_GROUPS)
         return s_vEmpty;
-    return m_vInitBeadOdds[nGroup - 1];
+    return m_initBeadOdds[nGroup - 1].Get();
 }

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
 
 // One dungeon or activity stage: its kind, enemies, costs, rewards and answer settings.
+// Its lists (bosses, answer weights, sweep drops, initial bead odds) are mostly alike from
+// stage to stage, so they are shared values.
 class CFubenBase : public CTableBaseInfo
 {
 public:
@@ -17,7 +21,7 @@ public:
 
     CFubenBase();
 
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void SetSceneType(int n) { m_nSceneType = n; }
     int GetSceneType() const { return m_nSceneType; }
@@ -25,11 +29,14 @@ public:
     int GetBoss() const { return m_nBoss; }
     // Bosses above 0 only.
     void AddBoss(int n);
-    const std::vector<int>& GetBossList() const { return m_vBoss; }
+    // The whole list at once, bosses above 0 only.
+    void SetBossList(const std::vector<int>& vBoss);
+    const std::vector<int>& GetBossList() const { return m_boss.Get(); }
     // The boss list's entry, 0 out of range.
     int GetBossItemID(int nIndex) const
     {
-        return nIndex >= 0 && nIndex < static_cast<int>(m_vBoss.size()) ? m_vBoss[nIndex] : 0;
+        const std::vector<int>& vBoss = m_boss.Get();
+        return nIndex >= 0 && nIndex < static_cast<int>(vBoss.size()) ? vBoss[nIndex] : 0;
     }
     void SetStars(int n) { m_nStars = n; }
     int GetStars() const { return m_nStars; }
@@ -55,11 +62,11 @@ public:
     int GetNeedLevel() const { return m_nNeedLevel; }
     void SetBeadOdds(int n1, int n2, int n3);
     int GetBeadOdds(int nIndex) const;
-    void SetAnswerTypes(const std::vector<int>& v) { m_vAnswerType = v; }
-    const std::vector<int>& GetAnswerTypes() const { return m_vAnswerType; }
+    void SetAnswerTypes(const std::vector<int>& v) { m_answerTypes.Set(v); }
+    const std::vector<int>& GetAnswerTypes() const { return m_answerTypes.Get(); }
     void SetDifficult(int n) { m_nDifficult = n; }
     int GetDifficult() const { return m_nDifficult; }
-    void SetStory(const std::string& str) { m_strStory = str; }
+    void SetStory(std::string_view str) { m_strStory.assign(str.data(), str.size()); }
     const std::string& GetStory() const { return m_strStory; }
     void SetNeedSword(int n) { m_nNeedSword = n; }
     int GetNeedSword() const { return m_nNeedSword; }
@@ -87,8 +94,9 @@ public:
     void SetGradeMax(int n) { m_nGradeMax = n; }
     int GetGradeMax() const { return m_nGradeMax; }
     void AddSweepDrop(int nItemId, int nNum);
-    // Pairs (item id, count), flat.
-    const std::vector<int>& GetSweepDrops() const { return m_vSweepDrop; }
+    // Pairs (item id, count), flat; the whole list at once.
+    void SetSweepDrops(const std::vector<int>& vPairs) { m_sweepDrops.Set(vPairs); }
+    const std::vector<int>& GetSweepDrops() const { return m_sweepDrops.Get(); }
     void SetReviveNum(int16_t n) { m_nReviveNum = n; }
     int16_t GetReviveNum() const { return m_nReviveNum; }
     void SetActivityType(int n) { m_nActivityType = n; }
@@ -105,7 +113,7 @@ private:
     std::string m_strName;
     int m_nSceneType = 0;
     int m_nBoss = 0;
-    std::vector<int> m_vBoss;
+    CSharedIntList m_boss;
     int m_nStars = 3;
     int m_nThew = 0;
     int m_nNum = -1;
@@ -117,7 +125,7 @@ private:
     int m_nMap = -1;
     int m_nNeedLevel = 0;
     int m_nBeadOdds[BEAD_ODDS_COUNT];
-    std::vector<int> m_vAnswerType;
+    CSharedIntList m_answerTypes;
     int m_nDifficult = 0;
     std::string m_strStory;
     int m_nNeedSword = 0;
@@ -132,10 +140,10 @@ private:
     bool m_bBossScene = false;
     bool m_bSweep = false;
     int m_nGradeMax = 10;
-    std::vector<int> m_vSweepDrop;
+    CSharedIntList m_sweepDrops;
     int16_t m_nReviveNum = 0;
     int m_nActivityType = 0;
-    std::vector<int16_t> m_vInitBeadOdds[INIT_ODDS_GROUPS];
+    CSharedShortList m_initBeadOdds[INIT_ODDS_GROUPS];
     int m_nAnger1 = 0;
     int m_nAnger2 = 0;
 };

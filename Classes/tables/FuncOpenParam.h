@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -10,7 +11,7 @@ class CFuncOpenParam : public CTableBaseInfo
 public:
     void SetOpenLevel(int n) { m_nOpenLevel = n; }
     int GetOpenLevel() const { return m_nOpenLevel; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
 
 private:

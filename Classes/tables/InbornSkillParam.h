@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/TableBaseInfo.h"
@@ -34,9 +35,9 @@ public:
     int GetEffect() const { return m_nEffect; }
     void SetEffectPoint(int n) { m_nEffectPoint = n; }
     int GetEffectPoint() const { return m_nEffectPoint; }
-    void SetTips(const std::string& str) { m_strTips = str; }
+    void SetTips(std::string_view str) { m_strTips.assign(str.data(), str.size()); }
     const std::string& GetTips() const { return m_strTips; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
@@ -35,11 +36,11 @@ public:
 
     void SetType(int n) { m_nType = n; }
     int GetType() const { return m_nType; }
-    void SetIcon(const std::string& str) { m_textIcon.Set(str); }
+    void SetIcon(std::string_view str) { m_textIcon.SetLike(str); }
     const std::string& GetIcon() const { return m_textIcon.Get(); }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
-    void SetDesc(const std::string& str) { m_strDesc = str; }
+    void SetDesc(std::string_view str) { m_strDesc.assign(str.data(), str.size()); }
     const std::string& GetDesc() const { return m_strDesc; }
     void SetSellPrice(int n) { m_nSellPrice = n; }
     int GetSellPrice() const { return m_nSellPrice; }
@@ -59,7 +60,7 @@ public:
     int GetNextId() const { return m_nNextId; }
     void SetAutoSell(int n) { m_nAutoSell = n; }
     int GetAutoSell() const { return m_nAutoSell; }
-    void SetOriginText(const std::string& str) { m_textOriginText.Set(str); }
+    void SetOriginText(std::string_view str) { m_textOriginText.SetLike(str); }
     const std::string& GetOriginText() const { return m_textOriginText.Get(); }
 
 private:

@@ -87,11 +87,6 @@ int CKeyLoader::ColumnFor(int nRow, std::string_view name) const
     return m_vAsked.back().nCol;
 }
 
-int CKeyLoader::NamedColumn(int nRow, const char* szName) const
-{
-    return szName != nullptr ? ColumnFor(nRow, std::string_view(szName)) : -1;
-}
-
 std::string CKeyLoader::GetString(int nRow, int nCol) const
 {
     return m_csv.GetCell(nRow, nCol);
@@ -99,12 +94,12 @@ std::string CKeyLoader::GetString(int nRow, int nCol) const
 
 std::string CKeyLoader::GetString(int nRow, const std::string& strName) const
 {
-    return m_csv.GetCell(nRow, ColumnFor(nRow, strName));
+    return m_csv.GetCell(nRow, ColumnFor(nRow, std::string_view(strName)));
 }
 
 std::string CKeyLoader::GetString(int nRow, const char* szName) const
 {
-    return m_csv.GetCell(nRow, NamedColumn(nRow, szName));
+    return m_csv.GetCell(nRow, ColumnFor(nRow, szName));
 }
 
 int CKeyLoader::GetInt(int nRow, int nCol) const
@@ -119,7 +114,7 @@ int CKeyLoader::GetInt(int nRow, const std::string& strName) const
 
 int CKeyLoader::GetInt(int nRow, const char* szName) const
 {
-    return m_csv.GetCellInt(nRow, NamedColumn(nRow, szName));
+    return m_csv.GetCellInt(nRow, ColumnFor(nRow, szName));
 }
 
 float CKeyLoader::GetFloat(int nRow, int nCol) const
@@ -134,7 +129,7 @@ float CKeyLoader::GetFloat(int nRow, const std::string& strName) const
 
 float CKeyLoader::GetFloat(int nRow, const char* szName) const
 {
-    return m_csv.GetCellFloat(nRow, NamedColumn(nRow, szName));
+    return m_csv.GetCellFloat(nRow, ColumnFor(nRow, szName));
 }
 
 bool CKeyLoader::GetBool(int nRow, int nCol) const
@@ -149,7 +144,7 @@ bool CKeyLoader::GetBool(int nRow, const std::string& strName) const
 
 bool CKeyLoader::GetBool(int nRow, const char* szName) const
 {
-    return m_csv.GetCellBool(nRow, NamedColumn(nRow, szName));
+    return m_csv.GetCellBool(nRow, ColumnFor(nRow, szName));
 }
 
 void CKeyLoader::Clear()

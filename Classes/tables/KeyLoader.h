@@ -44,6 +44,33 @@ public:
 
     // The column of a name as a row's reader asks for it (see above); -1 when absent.
     int ColumnFor(int nRow, std::string_view name) const;
+    // The same for a terminated name, compared without measuring it first.
+    int ColumnFor(int nRow, const char* szName) const
+    {
+        if (szName == nullptr)
+            return -1;
+        if (nRow == m_nAskedRow && m_nNextAsked < m_vAsked.size())
+        {
+            const SAsked& asked = m_vAsked[m_nNextAsked];
+            if (SameName(asked.strName, szName))
+            {
+                ++m_nNextAsked;
+                return asked.nCol;
+            }
+        }
+        return ColumnFor(nRow, std::string_view(szName));
+    }
+    // The cell of a named column in a row, as a view of the file's bytes (valid until the
+    // loader is cleared); empty when the row, the column or the cell is missing.
+    CSV::Cell CellFor(int nRow, const char* szName) const
+    {
+        return m_csv.CellRef(nRow, ColumnFor(nRow, szName));
+    }
+    CSV::Cell CellFor(int nRow, std::string_view name) const
+    {
+        return m_csv.CellRef(nRow, ColumnFor(nRow, name));
+    }
+    CSV::Cell CellAt(int nRow, int nCol) const { return m_csv.CellRef(nRow, nCol); }
     // Starts the asking order of a row again (a reader reads the row from its start).
     void StartRow(int nRow) const;
 
@@ -56,7 +83,18 @@ public:
 
 private:
     void ForgetAsked();
-    int NamedColumn(int nRow, const char* szName) const;
+
+    static bool SameName(const std::string& strName, const char* szName)
+    {
+        // A terminated name holds no NUL, so it stops at the first one it meets.
+        const size_t nLen = strName.size();
+        for (size_t i = 0; i < nLen; ++i)
+        {
+            if (szName[i] == '\0' || szName[i] != strName[i])
+                return false;
+        }
+        return szName[nLen] == '\0';
+    }
 
     struct SAsked
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,9 +9,9 @@
 class CMailData : public CTableBaseInfo
 {
 public:
-    void SetTitle(const std::string& str) { m_strTitle = str; }
+    void SetTitle(std::string_view str) { m_strTitle.assign(str.data(), str.size()); }
     const std::string& GetTitle() const { return m_strTitle; }
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -25,7 +26,7 @@ public:
     // How the highlighted control is found (1 to 9), and the finder's "|"-separated parameters.
     void SetFindType(int n) { m_nFindType = n; }
     int GetFindType() const { return m_nFindType; }
-    void SetFindParam(const std::string& str) { m_strFindParam = str; }
+    void SetFindParam(std::string_view str) { m_strFindParam.assign(str.data(), str.size()); }
     const std::string& GetFindParam() const { return m_strFindParam; }
     void SetServerVerify(bool b) { m_bServerVerify = b; }
     bool IsServerVerify() const { return m_bServerVerify; }
@@ -34,7 +35,7 @@ public:
     void SetNewbieType(int n) { m_nNewbieType = n; }
     int GetNewbieType() const { return m_nNewbieType; }
     // For a story step, the story line id.
-    void SetParam(const std::string& str) { m_strParam = str; }
+    void SetParam(std::string_view str) { m_strParam.assign(str.data(), str.size()); }
     const std::string& GetParam() const { return m_strParam; }
     void SetNextStep(int n) { m_nNextStep = n; }
     int GetNextStep() const { return m_nNextStep; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CNotice : public CTableBaseInfo
 {
 public:
-    void SetInfo(const std::string& strInfo) { m_strInfo = strInfo; }
+    void SetInfo(std::string_view strInfo) { m_strInfo.assign(strInfo.data(), strInfo.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     void SetMoveTime(float fTime) { m_fMoveTime = fTime; }
     float GetMoveTime() const { return m_fMoveTime; }

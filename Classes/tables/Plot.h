@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Vec2.h"
 #include "tables/TableBaseInfo.h"
@@ -9,16 +10,16 @@
 class CPlot : public CTableBaseInfo
 {
 public:
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     // Which sub-panel of the story panel shows the line (1 to 4).
     void SetPanelType(int n) { m_nPanelType = n; }
     int GetPanelType() const { return m_nPanelType; }
     void SetPos(const engine::Vec2& pt) { m_ptPos = pt; }
     const engine::Vec2& GetPos() const { return m_ptPos; }
-    void SetContent(const std::string& str) { m_strContent = str; }
+    void SetContent(std::string_view str) { m_strContent.assign(str.data(), str.size()); }
     const std::string& GetContent() const { return m_strContent; }
-    void SetHead(const std::string& str) { m_strHead = str; }
+    void SetHead(std::string_view str) { m_strHead.assign(str.data(), str.size()); }
     const std::string& GetHead() const { return m_strHead; }
     void SetTime(float f) { m_fTime = f; }
     float GetTime() const { return m_fTime; }

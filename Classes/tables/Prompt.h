@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -15,7 +16,7 @@ enum EPromptType
 class CPrompt : public CTableBaseInfo
 {
 public:
-    void SetInfo(const std::string& strInfo) { m_strInfo = strInfo; }
+    void SetInfo(std::string_view strInfo) { m_strInfo.assign(strInfo.data(), strInfo.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     void SetPromptTime(float fTime) { m_fPromptTime = fTime; }
     float GetPromptTime() const { return m_fPromptTime; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,45 +9,45 @@
 class CPropertyPicture : public CTableBaseInfo
 {
 public:
-    void SetAnswerBead(const std::string& str) { m_strAnswerBead = str; }
+    void SetAnswerBead(std::string_view str) { m_strAnswerBead.assign(str.data(), str.size()); }
     const std::string& GetAnswerBead() const { return m_strAnswerBead; }
-    void SetPropertyBead(const std::string& str) { m_strPropertyBead = str; }
+    void SetPropertyBead(std::string_view str) { m_strPropertyBead.assign(str.data(), str.size()); }
     const std::string& GetPropertyBead() const { return m_strPropertyBead; }
-    void SetPropertyHeadPic(const std::string& str) { m_strPropertyHeadPic = str; }
+    void SetPropertyHeadPic(std::string_view str) { m_strPropertyHeadPic.assign(str.data(), str.size()); }
     const std::string& GetPropertyHeadPic() const { return m_strPropertyHeadPic; }
-    void SetPlayerProBloodBg(const std::string& str) { m_strPlayerProBloodBg = str; }
+    void SetPlayerProBloodBg(std::string_view str) { m_strPlayerProBloodBg.assign(str.data(), str.size()); }
     const std::string& GetPlayerProBloodBg() const { return m_strPlayerProBloodBg; }
-    void SetMobProBlood(const std::string& str) { m_strMobProBlood = str; }
+    void SetMobProBlood(std::string_view str) { m_strMobProBlood.assign(str.data(), str.size()); }
     const std::string& GetMobProBlood() const { return m_strMobProBlood; }
-    void SetMainUIButtom(const std::string& str) { m_strMainUIButtom = str; }
+    void SetMainUIButtom(std::string_view str) { m_strMainUIButtom.assign(str.data(), str.size()); }
     const std::string& GetMainUIButtom() const { return m_strMainUIButtom; }
-    void SetCardFrame(const std::string& str) { m_strCardFrame = str; }
+    void SetCardFrame(std::string_view str) { m_strCardFrame.assign(str.data(), str.size()); }
     const std::string& GetCardFrame() const { return m_strCardFrame; }
-    void SetCardRim(const std::string& str) { m_strCardRim = str; }
+    void SetCardRim(std::string_view str) { m_strCardRim.assign(str.data(), str.size()); }
     const std::string& GetCardRim() const { return m_strCardRim; }
-    void SetCardGem(const std::string& str) { m_strCardGem = str; }
+    void SetCardGem(std::string_view str) { m_strCardGem.assign(str.data(), str.size()); }
     const std::string& GetCardGem() const { return m_strCardGem; }
-    void SetFightBg(const std::string& str) { m_strFightBg = str; }
+    void SetFightBg(std::string_view str) { m_strFightBg.assign(str.data(), str.size()); }
     const std::string& GetFightBg() const { return m_strFightBg; }
-    void SetPictureBox(const std::string& str) { m_strPictureBox = str; }
+    void SetPictureBox(std::string_view str) { m_strPictureBox.assign(str.data(), str.size()); }
     const std::string& GetPictureBox() const { return m_strPictureBox; }
-    void SetItemMatrailPic(const std::string& str) { m_strItemMatrailPic = str; }
+    void SetItemMatrailPic(std::string_view str) { m_strItemMatrailPic.assign(str.data(), str.size()); }
     const std::string& GetItemMatrailPic() const { return m_strItemMatrailPic; }
-    void SetItemPieceBox(const std::string& str) { m_strItemPieceBox = str; }
+    void SetItemPieceBox(std::string_view str) { m_strItemPieceBox.assign(str.data(), str.size()); }
     const std::string& GetItemPieceBox() const { return m_strItemPieceBox; }
-    void SetEquipAdd(const std::string& str) { m_strEquipAdd = str; }
+    void SetEquipAdd(std::string_view str) { m_strEquipAdd.assign(str.data(), str.size()); }
     const std::string& GetEquipAdd() const { return m_strEquipAdd; }
-    void SetEquipState(const std::string& str) { m_strEquipState = str; }
+    void SetEquipState(std::string_view str) { m_strEquipState.assign(str.data(), str.size()); }
     const std::string& GetEquipState() const { return m_strEquipState; }
-    void SetEquipSide(const std::string& str) { m_strEquipSide = str; }
+    void SetEquipSide(std::string_view str) { m_strEquipSide.assign(str.data(), str.size()); }
     const std::string& GetEquipSide() const { return m_strEquipSide; }
-    void SetCardGem1(const std::string& str) { m_strCardGem1 = str; }
+    void SetCardGem1(std::string_view str) { m_strCardGem1.assign(str.data(), str.size()); }
     const std::string& GetCardGem1() const { return m_strCardGem1; }
-    void SetSide(const std::string& str) { m_strSide = str; }
+    void SetSide(std::string_view str) { m_strSide.assign(str.data(), str.size()); }
     const std::string& GetSide() const { return m_strSide; }
-    void SetReelPieceBox(const std::string& str) { m_strReelPieceBox = str; }
+    void SetReelPieceBox(std::string_view str) { m_strReelPieceBox.assign(str.data(), str.size()); }
     const std::string& GetReelPieceBox() const { return m_strReelPieceBox; }
-    void SetRoundBg(const std::string& str) { m_strRoundBg = str; }
+    void SetRoundBg(std::string_view str) { m_strRoundBg.assign(str.data(), str.size()); }
     const std::string& GetRoundBg() const { return m_strRoundBg; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CQuesSmallType : public CTableBaseInfo
 {
 public:
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void SetOpenLevel(int n) { m_nOpenLevel = n; }
     int GetOpenLevel() const { return m_nOpenLevel; }

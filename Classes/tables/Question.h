@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/SharedValue.h"
 #include "tables/TableBaseInfo.h"
@@ -51,16 +52,16 @@ public:
     int GetTextId() const { return m_nTextId; }
     void SetTextId(int n) { m_nTextId = n; }
     const std::string& GetQuestion() const { return m_strQuestion; }
-    void SetQuestion(const std::string& str) { m_strQuestion = str; }
+    void SetQuestion(std::string_view str) { m_strQuestion.assign(str.data(), str.size()); }
     const std::string& GetQuestionImage() const { return m_textQuestionImage.Get(); }
-    void SetQuestionImage(const std::string& str) { m_textQuestionImage.Set(str); }
+    void SetQuestionImage(std::string_view str) { m_textQuestionImage.SetLike(str); }
     // The true/false answer of a class 8 question (2 true, 1 false).
     int GetAnswer1() const { return m_nAnswer1; }
     void SetAnswer1(int n) { m_nAnswer1 = n; }
     const std::string& GetAuthor() const { return m_textAuthor.Get(); }
-    void SetAuthor(const std::string& str) { m_textAuthor.Set(str); }
+    void SetAuthor(std::string_view str) { m_textAuthor.SetLike(str); }
     const std::string& GetAuthorIcon() const { return m_textAuthorIcon.Get(); }
-    void SetAuthorIcon(const std::string& str) { m_textAuthorIcon.Set(str); }
+    void SetAuthorIcon(std::string_view str) { m_textAuthorIcon.SetLike(str); }
     // Right-answer rate in percent.
     int GetRightOdds() const { return m_nRightOdds; }
     void SetRightOdds(int n) { m_nRightOdds = n; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,9 +9,12 @@
 class CRandomPlayerNameData : public CTableBaseInfo
 {
 public:
-    void SetSurname(const std::string& strSurname) { m_strSurname = strSurname; }
+    void SetSurname(std::string_view strSurname)
+    {
+        m_strSurname.assign(strSurname.data(), strSurname.size());
+    }
     const std::string& GetSurname() const { return m_strSurname; }
-    void SetName(const std::string& strName) { m_strName = strName; }
+    void SetName(std::string_view strName) { m_strName.assign(strName.data(), strName.size()); }
     const std::string& GetName() const { return m_strName; }
 
 private:

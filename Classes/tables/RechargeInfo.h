@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,14 +9,14 @@
 class CRechargeInfo : public CTableBaseInfo
 {
 public:
-    void SetImage(const std::string& str) { m_strImage = str; }
+    void SetImage(std::string_view str) { m_strImage.assign(str.data(), str.size()); }
     const std::string& GetImage() const { return m_strImage; }
-    void SetDesc(const std::string& str) { m_strDesc = str; }
+    void SetDesc(std::string_view str) { m_strDesc.assign(str.data(), str.size()); }
     const std::string& GetDesc() const { return m_strDesc; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     // The pack's product id at the publisher's payment service.
-    void SetTavruneId(const std::string& str) { m_strTavruneId = str; }
+    void SetTavruneId(std::string_view str) { m_strTavruneId.assign(str.data(), str.size()); }
     const std::string& GetTavruneId() const { return m_strTavruneId; }
     void SetPrice(int n) { m_nPrice = n; }
     int GetPrice() const { return m_nPrice; }
@@ -33,10 +34,10 @@ public:
     int GetVipExp() const { return m_nVipExp; }
     void SetVisible(bool b) { m_bVisible = b; }
     bool IsVisible() const { return m_bVisible; }
-    void SetDiamondShow(const std::string& str) { m_strDiamondShow = str; }
+    void SetDiamondShow(std::string_view str) { m_strDiamondShow.assign(str.data(), str.size()); }
     const std::string& GetDiamondShow() const { return m_strDiamondShow; }
     // The pack's product id in the app store.
-    void SetProductId(const std::string& str) { m_strProductId = str; }
+    void SetProductId(std::string_view str) { m_strProductId.assign(str.data(), str.size()); }
     const std::string& GetProductId() const { return m_strProductId; }
 
 private:

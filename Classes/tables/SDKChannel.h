@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CSDKChannel : public CTableBaseInfo
 {
 public:
-    void SetAlias(const std::string& strAlias) { m_strAlias = strAlias; }
+    void SetAlias(std::string_view strAlias) { m_strAlias.assign(strAlias.data(), strAlias.size()); }
     const std::string& GetAlias() const { return m_strAlias; }
     void SetChannelId(int nChannelId) { m_nChannelId = nChannelId; }
     int GetChannelId() const { return m_nChannelId; }

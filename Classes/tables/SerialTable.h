@@ -22,6 +22,7 @@ public:
     bool PushInfo(CTableBaseInfo* pInfo) override;
     int GetInfoCount() const override { return static_cast<int>(m_vData.size()); }
     CTableBaseInfo* GetDataByIndex(int nIndex) const override;
+    void ShrinkToFit() override { m_vData.shrink_to_fit(); }
 
     int GetRowByKey(int nId) const { return nId - m_nKeyBase; }
     void SetKeyBase(int nKeyBase) { m_nKeyBase = nKeyBase; }

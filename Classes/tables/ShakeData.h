@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CShakeData : public CTableBaseInfo
 {
 public:
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
     // Seconds.
     void SetDuration(float f) { m_fDuration = f; }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 // A field that many records hold alike (an author, an icon or effect file, the stages an
 // item drops from, and the empty value): a record keeps a pointer to one copy in a
@@ -17,9 +19,13 @@ public:
     explicit CSharedValue(const T& value) { Set(value); }
 
     const T& Get() const { return *m_pValue; }
-    void Set(const T& value)
+    void Set(const T& value) { SetLike(value); }
+    // Takes the pooled value equal to key (a view of a text, say), making a value of it
+    // only when the pool has none yet.
+    template <typename K>
+    void SetLike(const K& key)
     {
-        if (value.empty())
+        if (key.empty())
         {
             m_pValue = &Empty();
             return;
@@ -27,14 +33,17 @@ public:
         SPool& pool = Pool();
         std::lock_guard<std::mutex> lock(pool.mutex);
         // Elements of a set keep their address when it grows.
-        m_pValue = &*pool.setValues.insert(value).first;
+        auto it = pool.setValues.find(key);
+        if (it == pool.setValues.end())
+            it = pool.setValues.emplace(key).first;
+        m_pValue = &*it;
     }
 
 private:
     struct SPool
     {
         std::mutex mutex;
-        std::set<T> setValues;
+        std::set<T, std::less<>> setValues;
     };
 
     // Never destroyed: records of static objects may still read their values at exit.
@@ -54,3 +63,5 @@ private:
 
 using CSharedText = CSharedValue<std::string>;
 using CSharedIdSet = CSharedValue<std::set<int>>;
+using CSharedIntList = CSharedValue<std::vector<int>>;
+using CSharedShortList = CSharedValue<std::vector<int16_t>>;

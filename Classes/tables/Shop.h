@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/TableBaseInfo.h"
@@ -21,7 +22,7 @@ public:
     // first price + count x step, clamped to the int range.
     int GetRefreshPrice(int nRefreshCount) const;
 
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     // Text id of the refresh confirmation.
     void SetTipId(int n) { m_nTipId = n; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/TableBaseInfo.h"
@@ -9,7 +10,7 @@
 class CShopField : public CTableBaseInfo
 {
 public:
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
     void AddFieldId(int nId) { m_vFieldId.push_back(nId); }
     int GetFieldCount() const { return static_cast<int>(m_vFieldId.size()); }

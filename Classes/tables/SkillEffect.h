@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/SharedValue.h"
@@ -46,11 +47,11 @@ public:
     // The element's staging, or null when its effect type is 0.
     const SSkillElementEffect* GetElementEffect(int nElement) const;
 
-    void SetName(const std::string& str) { m_textName.Set(str); }
+    void SetName(std::string_view str) { m_textName.SetLike(str); }
     const std::string& GetName() const { return m_textName.Get(); }
-    void SetInfo(const std::string& str) { m_strInfo = str; }
+    void SetInfo(std::string_view str) { m_strInfo.assign(str.data(), str.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
-    void SetSkillName(const std::string& str) { m_textSkillName.Set(str); }
+    void SetSkillName(std::string_view str) { m_textSkillName.SetLike(str); }
     const std::string& GetSkillName() const { return m_textSkillName.Get(); }
 
     void SetPrepareAction(int n) { m_nPrepareAction = n; }

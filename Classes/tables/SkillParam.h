@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/SharedValue.h"
@@ -42,9 +43,9 @@ public:
     int GetPerfectEffect() const { return m_nPerfectEffect; }
     void SetNeedAnger(int n) { m_nNeedAnger = n; }
     int GetNeedAnger() const { return m_nNeedAnger; }
-    void SetName(const std::string& str) { m_textName.Set(str); }
+    void SetName(std::string_view str) { m_textName.SetLike(str); }
     const std::string& GetName() const { return m_textName.Get(); }
-    void SetTips(const std::string& str) { m_strTips = str; }
+    void SetTips(std::string_view str) { m_strTips.assign(str.data(), str.size()); }
     const std::string& GetTips() const { return m_strTips; }
     void SetAnswerRelease(bool b) { m_bAnswerRelease = b; }
     bool IsAnswerRelease() const { return m_bAnswerRelease; }

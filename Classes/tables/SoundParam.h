@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class SoundParam : public CTableBaseInfo
 {
 public:
-    void SetFile(const std::string& strFile) { m_strFile = strFile; }
+    void SetFile(std::string_view strFile) { m_strFile.assign(strFile.data(), strFile.size()); }
     const std::string& GetFile() const { return m_strFile; }
     void SetType(int nType) { m_nType = nType; }
     int GetType() const { return m_nType; }

@@ -9,13 +9,13 @@ CTableBaseInfo* CTableAction::ReadRow()
         return nullptr;
     CActionData* pInfo = new CActionData();
     pInfo->SetId(nId);
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetInfo(GetView("Info"));
     pInfo->SetType(GetInt("Type"));
-    pInfo->SetBoneFile(GetString("BoneFile"));
-    pInfo->SetBoneName(GetString("BoneName"));
-    pInfo->SetScriptFile(GetString("ScriptFile"));
-    pInfo->SetAttack(GetString("Attack"));
-    pInfo->SetDefense(GetString("Defense"));
+    pInfo->SetBoneFile(GetView("BoneFile"));
+    pInfo->SetBoneName(GetView("BoneName"));
+    pInfo->SetScriptFile(GetView("ScriptFile"));
+    pInfo->SetAttack(GetView("Attack"));
+    pInfo->SetDefense(GetView("Defense"));
     pInfo->SetInitHideTarget(GetInt("inithidetarget") == 1);
     return pInfo;
 }

@@ -15,9 +15,9 @@ CTableBaseInfo* CTableActivity::ReadRow()
         return nullptr;
     CActivityData* pInfo = new CActivityData();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("name"));
+    pInfo->SetName(GetView("name"));
     pInfo->SetNum(GetInt("num"));
-    pInfo->SetDesc(GetString("explain"));
+    pInfo->SetDesc(GetView("explain"));
     std::vector<std::string> vStages;
     SplitString(GetString("fubenid"), vStages, '|');
     std::vector<std::string> vPieces;
@@ -35,7 +35,7 @@ CTableBaseInfo* CTableActivity::ReadRow()
         if (nHour >= 0 && nHour <= 23)
             pInfo->AddHour(nHour);
     }
-    pInfo->SetImage(GetString("image"));
+    pInfo->SetImage(GetView("image"));
     std::vector<std::string> vImages;
     SplitString(GetString("image2"), vImages, '|');
     pInfo->SetLasting(GetFloat("lasting"));

@@ -17,11 +17,11 @@ CTableBaseInfo* CTableAnswerTalent::ReadRow()
     pInfo->SetType(GetInt("type"));
     pInfo->SetEffect1(GetInt("effect1"));
     pInfo->SetAction(GetInt("action"));
-    pInfo->SetButtonName(GetString("buttonname"));
+    pInfo->SetButtonName(GetView("buttonname"));
     pInfo->SetEffect(GetInt("effect"));
-    pInfo->SetNameImage(GetString("nameimage"));
-    pInfo->SetTips(GetString("tips"));
-    pInfo->SetName(GetString("name"));
+    pInfo->SetNameImage(GetView("nameimage"));
+    pInfo->SetTips(GetView("tips"));
+    pInfo->SetName(GetView("name"));
     pInfo->SetTriggerTime(GetFloat("effecttrigger"));
 
     // "a&b&c|value", or a single value as the only list entry.

@@ -29,9 +29,18 @@ CTableBaseInfo* CTableAnswerText::ReadOptions(const CTableBaseLoader& loader, co
 {
     CAnswerTextData* pInfo = new CAnswerTextData();
     pInfo->SetId(loader.GetInt("id"));
-    for (const std::string& strColumn : OptionColumns(strPrefix))
-        pInfo->SetAnswerTextData(loader.GetString(strColumn));
-    pInfo->ShrinkToFit();
+    // The options are measured first so that their string is sized once.
+    std::array<std::string_view, CAnswerTextData::MAX_OPTION> aTexts;
+    size_t nBytes = 0;
+    const std::array<std::string, CAnswerTextData::MAX_OPTION>& aColumns = OptionColumns(strPrefix);
+    for (size_t i = 0; i < aColumns.size(); ++i)
+    {
+        aTexts[i] = loader.GetView(aColumns[i].c_str());
+        nBytes += CAnswerTextData::StoredSize(aTexts[i]);
+    }
+    pInfo->Reserve(nBytes);
+    for (std::string_view text : aTexts)
+        pInfo->SetAnswerTextData(text);
     return pInfo;
 }
 

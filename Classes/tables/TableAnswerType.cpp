@@ -6,7 +6,7 @@ CTableBaseInfo* CTableAnswerType::ReadRow()
 {
     CAnswerType* pInfo = new CAnswerType();
     pInfo->SetId(GetInt("id"));
-    pInfo->SetAnswerImage(GetString("image"));
-    pInfo->SetName(GetString("name"));
+    pInfo->SetAnswerImage(GetView("image"));
+    pInfo->SetName(GetView("name"));
     return pInfo;
 }

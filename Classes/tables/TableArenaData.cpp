@@ -23,7 +23,7 @@ CTableBaseInfo* CTableArenaData::ReadRow()
     pInfo->SetAwards(GetInt("awards"));
     pInfo->SetPromoteAwards(GetInt("promoteawards"));
     pInfo->SetUpgradeAwards(GetInt("upgradeawards"));
-    pInfo->SetName(GetString("name"));
+    pInfo->SetName(GetView("name"));
     pInfo->SetArenaLevel(GetInt("arenalevel"));
     pInfo->SetTalentRate(GetInt("talentrate"));
 

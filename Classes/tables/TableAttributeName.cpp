@@ -11,7 +11,7 @@ CTableBaseInfo* CTableAttributeName::ReadRow()
         return nullptr;
     CAttributeName* pInfo = new CAttributeName();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("name"));
+    pInfo->SetName(GetView("name"));
     int r = static_cast<uint8_t>(GetInt("Rcolor1"));
     int g = static_cast<uint8_t>(GetInt("Gcolor1"));
     int b = static_cast<uint8_t>(GetInt("Bcolor1"));

@@ -23,6 +23,7 @@ void CTableBase::ReadRows(CTableBase* pTarget, int nFirstRow, CTableBase* pNext)
         if (pInfo != nullptr)
             pTarget->PushInfo(pInfo);
     }
+    pTarget->ShrinkToFit();
     if (pNext != nullptr && pNext != this)
         pNext->TakeRows(*this);
     else

@@ -19,6 +19,8 @@ public:
     virtual bool PushInfo(CTableBaseInfo* pInfo) = 0;
     virtual int GetInfoCount() const = 0;
     virtual CTableBaseInfo* GetDataByIndex(int nIndex) const = 0;
+    // Gives back the room kept for records to come, once a reading has pushed its rows.
+    virtual void ShrinkToFit() {}
 
     // The reading loop: every data row from nFirstRow on becomes a record of pTarget
     // (this table when null); the file's text is freed afterwards unless pNext takes the

@@ -64,7 +64,7 @@ std::string CTableBaseLoader::GetString(const std::string& strName) const
 
 std::string CTableBaseLoader::GetString(const char* szName) const
 {
-    return m_pKeyLoader ? m_pKeyLoader->GetString(m_nReadRow, szName) : std::string();
+    return std::string(GetView(szName));
 }
 
 int CTableBaseLoader::GetInt(int nCol) const
@@ -77,11 +77,6 @@ int CTableBaseLoader::GetInt(const std::string& strName) const
     return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, strName) : 0;
 }
 
-int CTableBaseLoader::GetInt(const char* szName) const
-{
-    return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, szName) : 0;
-}
-
 float CTableBaseLoader::GetFloat(int nCol) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, nCol) : 0.0f;
@@ -90,11 +85,6 @@ float CTableBaseLoader::GetFloat(int nCol) const
 float CTableBaseLoader::GetFloat(const std::string& strName) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, strName) : 0.0f;
-}
-
-float CTableBaseLoader::GetFloat(const char* szName) const
-{
-    return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, szName) : 0.0f;
 }
 
 bool CTableBaseLoader::HasColumn(const std::string& strName) const
@@ -110,11 +100,6 @@ bool CTableBaseLoader::GetBool(int nCol) const
 bool CTableBaseLoader::GetBool(const std::string& strName) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, strName) : false;
-}
-
-bool CTableBaseLoader::GetBool(const char* szName) const
-{
-    return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, szName) : false;
 }
 
 int CTableBaseLoader::GetRowCount() const

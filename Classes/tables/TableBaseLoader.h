@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
-class CKeyLoader;
+#include "tables/KeyLoader.h"
+
 class CTableBaseInfo;
 
 // Base of every table class: typed access by column name to the cells of the read row.
@@ -23,18 +27,41 @@ public:
     void SetReadRow(int nRow);
     int GetReadRow() const { return m_nReadRow; }
 
+    // The read row's cell as a view of the file's bytes, for setters that copy it once:
+    // valid until the loader's data is cleared; empty for a missing column or cell.
+    std::string_view GetView(const char* szName) const
+    {
+        return m_pKeyLoader ? m_pKeyLoader->CellFor(m_nReadRow, szName) : std::string_view();
+    }
+    std::string_view GetView(const std::string& strName) const
+    {
+        return m_pKeyLoader ? m_pKeyLoader->CellFor(m_nReadRow, std::string_view(strName))
+                            : std::string_view();
+    }
+
     std::string GetString(int nCol) const;
     std::string GetString(const std::string& strName) const;
     std::string GetString(const char* szName) const;
     int GetInt(int nCol) const;
     int GetInt(const std::string& strName) const;
-    int GetInt(const char* szName) const;
+    int GetInt(const char* szName) const { return CSV::CellToInt(GetView(szName)); }
     float GetFloat(int nCol) const;
     float GetFloat(const std::string& strName) const;
-    float GetFloat(const char* szName) const;
+    float GetFloat(const char* szName) const { return CSV::CellToFloat(GetView(szName)); }
     bool GetBool(int nCol) const;
     bool GetBool(const std::string& strName) const;
-    bool GetBool(const char* szName) const;
+    bool GetBool(const char* szName) const { return GetInt(szName) != 0; }
+
+    // The names szPrefix + n for n = 1 to N: readers of numbered columns build them once,
+    // not for every row.
+    template <size_t N>
+    static std::array<std::string, N> NumberedNames(const char* szPrefix)
+    {
+        std::array<std::string, N> aNames;
+        for (size_t n = 0; n < N; ++n)
+            aNames[n] = szPrefix + std::to_string(n + 1);
+        return aNames;
+    }
 
     int GetRowCount() const;
     int GetColCount() const;

@@ -24,7 +24,7 @@ CTableBaseInfo* CTableBindPos::ReadRow()
         return nullptr;
     CBindPos* pInfo = new CBindPos();
     pInfo->SetId(nId);
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetInfo(GetView("Info"));
     pInfo->SetType(GetInt("Type"));
     pInfo->SetDownToUp(ReadPoint(GetString("DownToUp")));
     pInfo->SetUpToDown(ReadPoint(GetString("UpToDown")));

@@ -6,6 +6,6 @@ CTableBaseInfo* CTableConfig::ReadRow()
 {
     CConfigInfo* pInfo = new CConfigInfo();
     pInfo->SetId(GetInt("ID"));
-    pInfo->SetInfo(GetString("Text"));
+    pInfo->SetInfo(GetView("Text"));
     return pInfo;
 }

@@ -1,5 +1,6 @@
 #include "tables/TableEquip.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ CTableBaseInfo* CTableEquip::ReadRow()
     CEquipParam* pEquip = new CEquipParam();
     pEquip->SetId(nId);
     pEquip->SetPart(GetInt("parts"));
-    pEquip->SetName(GetString("name"));
+    pEquip->SetName(GetView("name"));
     pEquip->SetSourceId(GetInt("needsource"));
     pEquip->SetNeedLevel(GetInt("needlv"));
     pEquip->SetQuality(GetInt("quality"));
-    pEquip->SetIcon(GetString("imgae"));
-    pEquip->SetDesc(GetString("explain"));
+    pEquip->SetIcon(GetView("imgae"));
+    pEquip->SetDesc(GetView("explain"));
     pEquip->SetSellPrice(GetInt("sell"));
     pEquip->SetNextId(GetInt("nextid"));
     pEquip->SetItemSource(GetString("origin"));
@@ -38,8 +39,10 @@ CTableBaseInfo* CTableEquip::ReadRow()
 
     pEquip->SetGrowthId(GetInt("parttype"));
     pEquip->SetNeedMoney(GetInt("needmoney"));
+    const size_t N = CEquipParam::DATA_COLUMN_COUNT;
+    static const std::array<std::string, N> s_aData = NumberedNames<N>("data");
     for (int n = 1; n <= CEquipParam::DATA_COLUMN_COUNT; ++n)
-        pEquip->SetEquipPropValue(CEquipParam::GetDataColumnProp(n), GetFloat("data" + std::to_string(n)));
+        pEquip->SetEquipPropValue(CEquipParam::GetDataColumnProp(n), GetFloat(s_aData[n - 1].c_str()));
 
     SplitString(GetString("stuff2"), vParts, '&');
     for (const std::string& strPart : vParts)

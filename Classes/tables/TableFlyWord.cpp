@@ -6,9 +6,9 @@ CTableBaseInfo* CTableFlyWord::ReadRow()
 {
     CFlyWord* pInfo = new CFlyWord();
     pInfo->SetId(GetInt("ID"));
-    pInfo->SetInfo(GetString("info"));
-    pInfo->SetEffect(GetString("effect"));
+    pInfo->SetInfo(GetView("info"));
+    pInfo->SetEffect(GetView("effect"));
     pInfo->SetAction(GetInt("action"));
-    pInfo->SetText(GetString("text"));
+    pInfo->SetText(GetView("text"));
     return pInfo;
 }

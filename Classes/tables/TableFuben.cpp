@@ -75,6 +75,6 @@ CTableBaseInfo* CTableFuben::ReadRow()
     }
     if (pTables != nullptr)
         FileUnderDifficulty(pTables, nDifficulty, nId);
-    pMap->SetName(GetString("name"));
+    pMap->SetName(GetView("name"));
     return pMap;
 }

@@ -1,7 +1,9 @@
 #include "tables/TableFubenBase.h"
 
-#include "Support/Utility.h"
+#include <array>
+
 #include "engine/MessageBox.h"
+#include "tables/CSV.h"
 #include "tables/FubenBase.h"
 
 namespace
@@ -9,19 +11,19 @@ namespace
 
 const char* const TAB_ERROR_TITLE = "Tab Error!";
 
-std::vector<int> ReadIntList(const std::string& strCell, char cSeparator)
+const size_t ROUND_COLUMNS = 30;
+
+std::vector<int> ReadIntList(std::string_view cell, char cSeparator)
 {
-    std::vector<std::string> vPieces;
-    SplitString(strCell, vPieces, cSeparator);
     std::vector<int> vValues;
-    for (const std::string& strPiece : vPieces)
-        vValues.push_back(xStrToInt(strPiece.c_str()));
+    CSV::ForEachPiece(cell, cSeparator,
+                      [&vValues](std::string_view piece) { vValues.push_back(CSV::PieceToInt(piece)); });
     return vValues;
 }
 
-void ReadBeadOdds(const std::string& strCell, CFubenBase* pStage)
+void ReadBeadOdds(std::string_view cell, CFubenBase* pStage)
 {
-    std::vector<int> vOdds = ReadIntList(strCell, '|');
+    std::vector<int> vOdds = ReadIntList(cell, '|');
     if (vOdds.empty())
         return;
     if (vOdds.size() != CFubenBase::BEAD_ODDS_COUNT)
@@ -37,9 +39,9 @@ void ReadBeadOdds(const std::string& strCell, CFubenBase* pStage)
         pStage->SetBeadOdds(vOdds[0], vOdds[1], vOdds[2]);
 }
 
-void ReadAnswerTypes(const std::string& strCell, CFubenBase* pStage)
+void ReadAnswerTypes(std::string_view cell, CFubenBase* pStage)
 {
-    std::vector<int> vTypes = ReadIntList(strCell, '|');
+    std::vector<int> vTypes = ReadIntList(cell, '|');
     if (vTypes.empty())
         return;
     if (vTypes.size() != CFubenBase::ANSWER_TYPE_COUNT)
@@ -50,56 +52,73 @@ void ReadAnswerTypes(const std::string& strCell, CFubenBase* pStage)
     pStage->SetAnswerTypes(vTypes);
 }
 
-void ReadSweepDrops(const std::string& strCell, CFubenBase* pStage)
+void ReadSweepDrops(std::string_view cell, CFubenBase* pStage)
 {
-    std::vector<std::string> vParts;
-    SplitString(strCell, vParts, '&');
-    for (const std::string& strPart : vParts)
-    {
-        std::vector<int> vPieces = ReadIntList(strPart, '|');
-        if (vPieces.size() >= 2)
-            pStage->AddSweepDrop(vPieces[0], vPieces[1]);
-    }
+    std::vector<int> vPairs;
+    CSV::ForEachPiece(cell, '&',
+                      [&vPairs](std::string_view part)
+                      {
+                          std::vector<int> vPieces = ReadIntList(part, '|');
+                          if (vPieces.size() >= 2)
+                          {
+                              vPairs.push_back(vPieces[0]);
+                              vPairs.push_back(vPieces[1]);
+                          }
+                      });
+    if (!vPairs.empty())
+        pStage->SetSweepDrops(vPairs);
 }
 
 } // namespace
 
-bool CTableFubenBase::ParseBeadInitRatio(const std::string& strCell, std::vector<int16_t>& vOdds)
+bool CTableFubenBase::ParseBeadInitRatio(std::string_view cell, std::vector<int16_t>& vOdds)
 {
-    std::vector<int> vValues = ReadIntList(strCell, '|');
-    if (vValues.size() != CFubenBase::INIT_ODDS_COUNT)
+    int16_t aValues[CFubenBase::INIT_ODDS_COUNT];
+    size_t nCount = 0;
+    CSV::ForEachPiece(cell, '|',
+                      [&](std::string_view piece)
+                      {
+                          if (nCount < CFubenBase::INIT_ODDS_COUNT)
+                              aValues[nCount] = static_cast<int16_t>(CSV::PieceToInt(piece));
+                          ++nCount;
+                      });
+    if (nCount != CFubenBase::INIT_ODDS_COUNT)
         return false;
-    vOdds.clear();
-    for (int n : vValues)
-        vOdds.push_back(static_cast<int16_t>(n));
+    vOdds.assign(aValues, aValues + nCount);
     return true;
 }
 
 CTableBaseInfo* CTableFubenBase::ReadRow()
 {
+    static const std::array<std::string, 4> s_aMonster = NumberedNames<4>("monster");
+    static const std::array<std::string, 4> s_aDrop = NumberedNames<4>("drop");
+    static const std::array<std::string, ROUND_COLUMNS> s_aRound = NumberedNames<ROUND_COLUMNS>("round");
+    static const std::array<std::string, CFubenBase::INIT_ODDS_GROUPS> s_aInitOdds =
+        NumberedNames<CFubenBase::INIT_ODDS_GROUPS>("initialodds");
+
     int nId = GetInt("sceneid");
     if (nId < 0)
         return nullptr;
     CFubenBase* pStage = new CFubenBase();
     pStage->SetId(nId);
-    pStage->SetName(GetString("name"));
+    pStage->SetName(GetView("name"));
     pStage->SetSceneType(GetInt("scenetype"));
-    pStage->SetBoss(GetInt("boss"));
-    pStage->AddBoss(GetInt("boss"));
-    pStage->AddBoss(GetInt("boss2"));
-    pStage->AddBoss(GetInt("boss3"));
+    const int nBoss = GetInt("boss");
+    pStage->SetBoss(nBoss);
+    const int nBoss2 = GetInt("boss2");
+    pStage->SetBossList({nBoss, nBoss2, GetInt("boss3")});
     pStage->SetThew(GetInt("tili"));
     pStage->SetNum(GetInt("num"));
     pStage->SetStars(3);
     pStage->SetMap(GetInt("map"));
     pStage->SetNeedLevel(GetInt("lv"));
-    pStage->SetStory(GetString("story"));
+    pStage->SetStory(GetView("story"));
     pStage->SetNeedSword(GetInt("needsword"));
     for (int i = 1; i <= 4; ++i)
-        pStage->SetMonster(i, GetInt("monster" + std::to_string(i)));
+        pStage->SetMonster(i, GetInt(s_aMonster[i - 1].c_str()));
     pStage->SetCardDrop(GetInt("carddrop"));
     for (int i = 1; i <= 4; ++i)
-        pStage->SetDrop(i, GetInt("drop" + std::to_string(i)));
+        pStage->SetDrop(i, GetInt(s_aDrop[i - 1].c_str()));
     pStage->SetExp(GetInt("exp"));
     pStage->SetMoney(GetInt("money"));
     pStage->SetAnswerTime(GetFloat("answertime"));
@@ -115,21 +134,21 @@ CTableBaseInfo* CTableFubenBase::ReadRow()
     pStage->SetAnger1(GetInt("anger1"));
     pStage->SetAnger2(GetInt("anger2"));
     int nRounds = 0;
-    for (int n = 1; n <= 30; ++n)
+    for (const std::string& strRound : s_aRound)
     {
-        if (GetInt("round" + std::to_string(n)) > 0)
+        if (GetInt(strRound.c_str()) > 0)
             ++nRounds;
     }
     pStage->SetRoundCount(nRounds);
-    ReadBeadOdds(GetString("odds"), pStage);
-    ReadAnswerTypes(GetString("answertype"), pStage);
+    ReadBeadOdds(GetView("odds"), pStage);
+    ReadAnswerTypes(GetView("answertype"), pStage);
     pStage->SetDifficult(GetInt("difficult"));
-    ReadSweepDrops(GetString("sweepdrop"), pStage);
+    ReadSweepDrops(GetView("sweepdrop"), pStage);
     pStage->SetSweep(GetInt("sweep") != 0);
     for (int i = 1; i <= CFubenBase::INIT_ODDS_GROUPS; ++i)
     {
         std::vector<int16_t> vOdds;
-        if (ParseBeadInitRatio(GetString("initialodds" + std::to_string(i)), vOdds))
+        if (ParseBeadInitRatio(GetView(s_aInitOdds[i - 1].c_str()), vOdds))
             pStage->SetInitBeadOdds(i, vOdds);
     }
     return pStage;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/InterruptTable.h"
@@ -13,5 +14,5 @@ public:
     CTableBaseInfo* ReadRow() override;
 
     // "|"-separated initial bead odds; the values are replaced only when there are seven.
-    static bool ParseBeadInitRatio(const std::string& strCell, std::vector<int16_t>& vOdds);
+    static bool ParseBeadInitRatio(std::string_view cell, std::vector<int16_t>& vOdds);
 };

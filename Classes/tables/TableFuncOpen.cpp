@@ -9,7 +9,7 @@ CTableBaseInfo* CTableFuncOpen::ReadRow()
         return nullptr;
     CFuncOpenParam* pInfo = new CFuncOpenParam();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("function"));
+    pInfo->SetName(GetView("function"));
     pInfo->SetOpenLevel(GetInt("lv"));
     return pInfo;
 }

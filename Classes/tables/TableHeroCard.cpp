@@ -1,5 +1,7 @@
 #include "tables/TableHeroCard.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "Support/Utility.h"
@@ -15,8 +17,9 @@ const int s_nDataSlot[16] = {0, 1, 8, 9, 10, 11, 12, 13, 2, 3, 4, 5, 6, 7, 14, 1
 
 void CTableHeroCard::ReadPropValues(const CTableBaseLoader& loader, CCardParam* pCard)
 {
+    static const std::array<std::string, 16> s_aData = CTableBaseLoader::NumberedNames<16>("data");
     for (int n = 1; n <= 16; ++n)
-        pCard->SetCardPropValue(s_nDataSlot[n - 1], loader.GetFloat("data" + std::to_string(n)));
+        pCard->SetCardPropValue(s_nDataSlot[n - 1], loader.GetFloat(s_aData[n - 1].c_str()));
 }
 
 void CTableHeroCard::ReadAnswerTalents(const std::string& strCell, CCardParam* pCard)
@@ -36,12 +39,12 @@ CTableBaseInfo* CTableHeroCard::ReadRow()
         return nullptr;
     CCardParam* pCard = new CCardParam();
     pCard->SetId(nId);
-    pCard->SetImage1(GetString("image1"));
-    pCard->SetImage2(GetString("image2"));
-    pCard->SetArmatureFile(GetString("File"));
-    pCard->SetArmatureAction(GetString("Action"));
+    pCard->SetImage1(GetView("image1"));
+    pCard->SetImage2(GetView("image2"));
+    pCard->SetArmatureFile(GetView("File"));
+    pCard->SetArmatureAction(GetView("Action"));
     pCard->SetCardKind(CCardParam::CARD_KIND_HERO);
-    pCard->SetName(GetString("name"));
+    pCard->SetName(GetView("name"));
     pCard->SetNameColor(GetInt("namecolor"));
     pCard->SetHeroType(GetInt("heroid"));
     pCard->SetFirstStar(GetInt("firststar"));
@@ -60,7 +63,7 @@ CTableBaseInfo* CTableHeroCard::ReadRow()
     pCard->SetX(GetFloat("x"));
     pCard->SetY(GetFloat("y"));
     pCard->SetCardSource(GetString("origin"));
-    pCard->SetExplain(GetString("explain"));
+    pCard->SetExplain(GetView("explain"));
     pCard->SetPvpSkill1(GetInt("pvpskill1"));
     pCard->SetPvpSkill2(GetInt("pvpskill2"));
     pCard->SetArmatrueScale(GetFloat("Zoom"));
@@ -68,11 +71,12 @@ CTableBaseInfo* CTableHeroCard::ReadRow()
     float fMonsterScale = GetFloat("monsterscale");
     if (fMonsterScale != 0.0f)
         pCard->SetMonsterScale(fMonsterScale);
+    static const std::array<std::string, 5> s_aStarHp = NumberedNames<5>("starhp");
+    static const std::array<std::string, 5> s_aStarAtk = NumberedNames<5>("staratk");
     for (int nStar = 1; nStar <= 5; ++nStar)
     {
-        std::string strStar = std::to_string(nStar);
-        pCard->SetHpGrowCoefficient(nStar, GetFloat("starhp" + strStar));
-        pCard->SetAtkGrowCoefficient(nStar, GetFloat("staratk" + strStar));
+        pCard->SetHpGrowCoefficient(nStar, GetFloat(s_aStarHp[nStar - 1].c_str()));
+        pCard->SetAtkGrowCoefficient(nStar, GetFloat(s_aStarAtk[nStar - 1].c_str()));
     }
     ReadAnswerTalents(GetString("answertalent"), pCard);
     return pCard;

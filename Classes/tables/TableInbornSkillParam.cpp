@@ -16,8 +16,8 @@ CTableBaseInfo* CTableInbornSkillParam::ReadRow()
     pTalent->SetActive(GetInt("trigger") != 0);
     pTalent->SetEffect(GetInt("effect"));
     pTalent->SetEffectPoint(GetInt("effectpoint"));
-    pTalent->SetTips(GetString("tips"));
-    pTalent->SetName(GetString("name"));
+    pTalent->SetTips(GetView("tips"));
+    pTalent->SetName(GetView("name"));
     std::vector<std::string> vPieces;
     SplitString(GetString("prop_id"), vPieces, '|');
     std::vector<int> vProp;

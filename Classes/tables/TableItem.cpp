@@ -10,17 +10,17 @@ CTableBaseInfo* CTableItem::ReadRow()
 {
     CItemParam* pItem = new CItemParam();
     pItem->SetId(GetInt("id"));
-    pItem->SetName(GetString("name"));
+    pItem->SetName(GetView("name"));
     pItem->SetType(GetInt("type"));
-    pItem->SetDesc(GetString("explain"));
-    pItem->SetIcon(GetString("imgae"));
+    pItem->SetDesc(GetView("explain"));
+    pItem->SetIcon(GetView("imgae"));
     pItem->SetSellPrice(GetInt("sell"));
     pItem->SetItemSource(GetString("origin"));
     pItem->SetQuality(GetInt("quality"));
     pItem->SetAttr(GetInt("attr"));
     pItem->SetCardExp(GetInt("addcardexp"));
     pItem->SetNextId(GetInt("nextid"));
-    pItem->SetOriginText(GetString("origin_text"));
+    pItem->SetOriginText(GetView("origin_text"));
     pItem->SetAutoSell(GetInt("autosell"));
     std::vector<std::string> vPieces;
     SplitString(GetString("stuff"), vPieces, '|');

@@ -6,7 +6,7 @@ CTableBaseInfo* CTableMailData::ReadRow()
 {
     CMailData* pInfo = new CMailData();
     pInfo->SetId(GetInt("Id"));
-    pInfo->SetTitle(GetString("title"));
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetTitle(GetView("title"));
+    pInfo->SetInfo(GetView("Info"));
     return pInfo;
 }

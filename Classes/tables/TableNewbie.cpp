@@ -13,10 +13,10 @@ CTableBaseInfo* CTableNewbie::ReadRow()
     pInfo->SetContion(GetInt("Condition"));
     pInfo->SetPanelId(GetInt("PanelId"));
     pInfo->SetFindType(GetInt("FindType"));
-    pInfo->SetFindParam(GetString("FindParam"));
+    pInfo->SetFindParam(GetView("FindParam"));
     pInfo->SetServerVerify(GetBool("ServerVerify"));
     pInfo->SetEndGuidOff(GetBool("GuidOff"));
-    pInfo->SetParam(GetString("Param"));
+    pInfo->SetParam(GetView("Param"));
     pInfo->SetNextStep(GetInt("NextStep"));
     pInfo->SetSpecialStep(GetBool("SpecialStep"));
     pInfo->SetCompleteEvent(GetBool("CompleteEvent") ? 1 : 0);

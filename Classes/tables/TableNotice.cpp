@@ -9,7 +9,7 @@ CTableBaseInfo* CTableNotice::ReadRow()
         return nullptr;
     CNotice* pInfo = new CNotice();
     pInfo->SetId(nId);
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetInfo(GetView("Info"));
     pInfo->SetMoveTime(GetFloat("MoveTime"));
     pInfo->SetMoveOffset(GetInt("MoveOffset"));
     pInfo->SetType(GetInt("ChannelID"));

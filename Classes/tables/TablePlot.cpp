@@ -13,14 +13,14 @@ CTableBaseInfo* CTablePlot::ReadRow()
         return nullptr;
     CPlot* pInfo = new CPlot();
     pInfo->SetId(nId);
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetInfo(GetView("Info"));
     pInfo->SetPanelType(GetInt("PanelType"));
     std::vector<std::string> vPieces;
     SplitString(GetString("Pos"), vPieces, '|');
     if (vPieces.size() >= 2)
         pInfo->SetPos(engine::Vec2(StringToFloat(vPieces[0]), StringToFloat(vPieces[1])));
-    pInfo->SetContent(GetString("Content"));
-    pInfo->SetHead(GetString("Head"));
+    pInfo->SetContent(GetView("Content"));
+    pInfo->SetHead(GetView("Head"));
     pInfo->SetTime(GetFloat("Time"));
     pInfo->SetSoundId(GetInt("SoundId"));
     pInfo->SetVisible(!GetBool("Visible"));

@@ -9,7 +9,7 @@ CTableBaseInfo* CTablePrompt::ReadRow()
         return nullptr;
     CPrompt* pInfo = new CPrompt();
     pInfo->SetId(nId);
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetInfo(GetView("Info"));
     pInfo->SetPromptTime(GetFloat("PromptTime"));
     pInfo->SetFadeTime(GetFloat("FadeTime"));
     pInfo->SetMoveTime(GetFloat("MoveTime"));

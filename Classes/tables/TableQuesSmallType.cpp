@@ -9,7 +9,7 @@ CTableBaseInfo* CTableQuesSmallType::ReadRow()
         return nullptr;
     CQuesSmallType* pInfo = new CQuesSmallType();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("name"));
+    pInfo->SetName(GetView("name"));
     pInfo->SetOpenLevel(GetInt("openlv"));
     return pInfo;
 }

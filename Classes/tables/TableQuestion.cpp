@@ -23,19 +23,22 @@ void CTableQuestion::ReadQuestion(const CTableBaseLoader& loader, CQuestion* pQu
     pQuestion->SetType(QUESTION_TYPE_TEXT);
     pQuestion->SetLevel(loader.GetInt("level"));
     pQuestion->SetDifficulty(loader.GetInt("difficulty"));
-    pQuestion->SetLibId(loader.GetInt("textid"));
-    if (pQuestion->GetLibId() == 0)
+    // Each column once, in the same order on every row, whichever kind the question is.
+    const int nTextId = loader.GetInt("textid");
+    const int nImageId = loader.GetInt("imageid");
+    pQuestion->SetLibId(nTextId);
+    if (nTextId == 0)
     {
-        pQuestion->SetLibId(loader.GetInt("imageid"));
+        pQuestion->SetLibId(nImageId);
         pQuestion->SetType(QUESTION_TYPE_IMAGE);
     }
-    pQuestion->SetImageId(loader.GetInt("imageid"));
-    pQuestion->SetQuestion(loader.GetString("question"));
-    pQuestion->SetTextId(loader.GetInt("textid"));
-    pQuestion->SetQuestionImage(loader.GetString("questionimg"));
+    pQuestion->SetImageId(nImageId);
+    pQuestion->SetQuestion(loader.GetView("question"));
+    pQuestion->SetTextId(nTextId);
+    pQuestion->SetQuestionImage(loader.GetView("questionimg"));
     pQuestion->SetClass(static_cast<EQuestionClass>(loader.GetInt("type")));
-    pQuestion->SetAuthor(loader.GetString("author"));
-    pQuestion->SetAuthorIcon(loader.GetString("author_icon"));
+    pQuestion->SetAuthor(loader.GetView("author"));
+    pQuestion->SetAuthorIcon(loader.GetView("author_icon"));
     // Widened before the product: a rate beyond the int range is clamped, not wrapped.
     pQuestion->SetRightOdds(TruncToInt(static_cast<double>(loader.GetFloat("rightodds")) * 100.0));
     int nActivity = loader.GetInt("answeractivity");

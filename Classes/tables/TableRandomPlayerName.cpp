@@ -6,8 +6,8 @@ CTableBaseInfo* CTableRandomPlayerName::ReadRow()
 {
     CRandomPlayerNameData* pInfo = new CRandomPlayerNameData();
     pInfo->SetId(GetInt("ID"));
-    pInfo->SetSurname(GetString("surname"));
-    pInfo->SetName(GetString("name"));
+    pInfo->SetSurname(GetView("surname"));
+    pInfo->SetName(GetView("name"));
     if (pInfo->GetId() < 1000)
         ++m_nSurnameCount;
     return pInfo;

@@ -9,20 +9,20 @@ CTableBaseInfo* CTableRecharge::ReadRow()
         return nullptr;
     CRechargeInfo* pInfo = new CRechargeInfo();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("packsname"));
+    pInfo->SetName(GetView("packsname"));
     pInfo->SetPrice(GetInt("cost"));
-    pInfo->SetImage(GetString("packsicon"));
+    pInfo->SetImage(GetView("packsicon"));
     pInfo->SetRecommend(GetBool("recommend"));
-    pInfo->SetDesc(GetString("packsinfor"));
+    pInfo->SetDesc(GetView("packsinfor"));
     pInfo->SetRune(GetInt("getdiamond"));
     pInfo->SetDayRune(GetInt("extradiamond"));
     pInfo->SetDayCount(GetInt("diamondnum"));
     pInfo->SetVipExp(GetInt("vipexp"));
     pInfo->SetBuyCount(GetInt("buylimit"));
     pInfo->SetVisible(GetBool("Visible"));
-    pInfo->SetTavruneId(GetString("tavruneid"));
-    pInfo->SetDiamondShow(GetString("diamondshow"));
-    pInfo->SetProductId(GetString("ProductID"));
+    pInfo->SetTavruneId(GetView("tavruneid"));
+    pInfo->SetDiamondShow(GetView("diamondshow"));
+    pInfo->SetProductId(GetView("ProductID"));
     m_mapProductPack.emplace(pInfo->GetProductId(), nId);
     return pInfo;
 }

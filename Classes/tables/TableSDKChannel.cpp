@@ -10,6 +10,6 @@ CTableBaseInfo* CTableSDKChannel::ReadRow()
     CSDKChannel* pInfo = new CSDKChannel();
     pInfo->SetId(nId);
     pInfo->SetChannelId(GetInt("channelid"));
-    pInfo->SetAlias(GetString("channelalias"));
+    pInfo->SetAlias(GetView("channelalias"));
     return pInfo;
 }

@@ -6,6 +6,6 @@ CTableBaseInfo* CTableServerErrorConfig::ReadRow()
 {
     CServerErrorText* pInfo = new CServerErrorText();
     pInfo->SetId(GetInt("ID"));
-    pInfo->SetText(GetString("Text"));
+    pInfo->SetText(GetView("Text"));
     return pInfo;
 }

@@ -6,7 +6,7 @@ CTableBaseInfo* CTableShake::ReadRow()
 {
     CShakeData* pInfo = new CShakeData();
     pInfo->SetId(GetInt("ID"));
-    pInfo->SetInfo(GetString("info"));
+    pInfo->SetInfo(GetView("info"));
     pInfo->SetDuration(GetFloat("duration"));
     pInfo->SetRate(GetInt("rate"));
     pInfo->SetStrengthX(GetFloat("strengthx"));

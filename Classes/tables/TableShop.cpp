@@ -13,7 +13,7 @@ CTableBaseInfo* CTableShop::ReadRow()
         return nullptr;
     CShop* pInfo = new CShop();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("shopname"));
+    pInfo->SetName(GetView("shopname"));
     std::vector<std::string> vPieces;
     SplitString(GetString("column"), vPieces, '|');
     for (const std::string& strPiece : vPieces)

@@ -13,7 +13,7 @@ CTableBaseInfo* CTableShopField::ReadRow()
         return nullptr;
     CShopField* pInfo = new CShopField();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("name"));
+    pInfo->SetName(GetView("name"));
     std::vector<std::string> vPieces;
     SplitString(GetString("item"), vPieces, '|');
     for (const std::string& strPiece : vPieces)

@@ -1,5 +1,6 @@
 #include "tables/TableSkillEffect.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ CTableBaseInfo* CTableSkillEffect::ReadRow()
         return nullptr;
     CSkillEffect* pInfo = new CSkillEffect();
     pInfo->SetId(nId);
-    pInfo->SetName(GetString("Name"));
-    pInfo->SetInfo(GetString("Info"));
+    pInfo->SetName(GetView("Name"));
+    pInfo->SetInfo(GetView("Info"));
     pInfo->SetPrepareAction(GetInt("PrepareAction"));
     pInfo->SetPrepareActionTrigger(GetFloat("PrepareActionTrigger"));
     pInfo->SetPrepareEffect(GetInt("PrepareEffect"));
@@ -39,27 +40,37 @@ CTableBaseInfo* CTableSkillEffect::ReadRow()
     pInfo->SetPrepareActionEffectAction(GetFloat("PrepareActionEffectAction"));
     pInfo->SetPrepareActionHitPos(GetInt("PrepareActionHitPos"));
     pInfo->SetCastEffectMoveBezier(GetInt("CastEffectMoveBezier"));
+    const size_t N = CSkillEffect::ELEMENT_COUNT;
+    static const std::array<std::array<std::string, N>, 12> s_aNames = {
+        NumberedNames<N>("EffectType"),          NumberedNames<N>("EffectAction"),
+        NumberedNames<N>("EffectActionTrigger"), NumberedNames<N>("EffectHit"),
+        NumberedNames<N>("EffectHitTrigger"),    NumberedNames<N>("EffectHitPos"),
+        NumberedNames<N>("EffectHitSound"),      NumberedNames<N>("EffectHitSoundTrigger"),
+        NumberedNames<N>("ConcealCastEffect"),   NumberedNames<N>("EffectSpaceNum"),
+        NumberedNames<N>("EffectSpaceTime"),     NumberedNames<N>("Shake"),
+    };
     for (int nElement = 0; nElement < CSkillEffect::ELEMENT_COUNT; ++nElement)
     {
-        std::string strN = std::to_string(nElement + 1);
-        int nType = GetInt("EffectType" + strN);
+        auto name = [nElement](size_t nKind)
+        { return s_aNames[nKind][static_cast<size_t>(nElement)].c_str(); };
+        int nType = GetInt(name(0));
         if (nType == 0)
             continue;
         pInfo->SetFuncType(nElement, nType);
-        pInfo->SetFuncActionID(nElement, GetInt("EffectAction" + strN));
-        pInfo->SetFuncActionTriggerTime(nElement, GetFloat("EffectActionTrigger" + strN));
-        pInfo->SetFuncEffectID(nElement, GetInt("EffectHit" + strN));
-        pInfo->SetFuncEffectTriggerTime(nElement, GetFloat("EffectHitTrigger" + strN));
-        pInfo->SetFuncEffectPos(nElement, GetInt("EffectHitPos" + strN));
-        pInfo->SetFuncSound(nElement, GetInt("EffectHitSound" + strN));
-        pInfo->SetFuncSoundTriggerTime(nElement, GetFloat("EffectHitSoundTrigger" + strN));
-        pInfo->SetHideAttackEffect(nElement, GetInt("ConcealCastEffect" + strN) == 1);
-        int nSections = GetInt("EffectSpaceNum" + strN);
+        pInfo->SetFuncActionID(nElement, GetInt(name(1)));
+        pInfo->SetFuncActionTriggerTime(nElement, GetFloat(name(2)));
+        pInfo->SetFuncEffectID(nElement, GetInt(name(3)));
+        pInfo->SetFuncEffectTriggerTime(nElement, GetFloat(name(4)));
+        pInfo->SetFuncEffectPos(nElement, GetInt(name(5)));
+        pInfo->SetFuncSound(nElement, GetInt(name(6)));
+        pInfo->SetFuncSoundTriggerTime(nElement, GetFloat(name(7)));
+        pInfo->SetHideAttackEffect(nElement, GetInt(name(8)) == 1);
+        int nSections = GetInt(name(9));
         if (nSections < 1)
             nSections = 1;
         pInfo->SetHitSecNums(nElement, nSections);
         std::vector<std::string> vTimes;
-        SplitString(GetString("EffectSpaceTime" + strN), vTimes, '|');
+        SplitString(GetString(name(10)), vTimes, '|');
         for (const std::string& strTime : vTimes)
             pInfo->PushHitSecTime(nElement, StringToFloat(strTime));
         if (static_cast<int>(vTimes.size()) != nSections - 1)
@@ -68,7 +79,7 @@ CTableBaseInfo* CTableSkillEffect::ReadRow()
                 pLog->WriteDebugLog("SkillEffect.tab id %d element %d: %d hit sections but %d section times",
                                     nId, nElement + 1, nSections, static_cast<int>(vTimes.size()));
         }
-        pInfo->SetShakeID(nElement, GetInt("Shake" + strN));
+        pInfo->SetShakeID(nElement, GetInt(name(11)));
     }
     pInfo->SetBackAction(GetInt("BackAction"));
     pInfo->SetBackActionHitTrigger1(GetFloat("BackActionHitTrigger1"));
@@ -78,7 +89,7 @@ CTableBaseInfo* CTableSkillEffect::ReadRow()
     pInfo->SetDeathSound(GetInt("DeathSound"));
     pInfo->SetDeathActionHitTrigger(GetFloat("DeathActionHitTrigger"));
     pInfo->SetNextHitTrigger(GetFloat("NextHitTrigger"));
-    pInfo->SetSkillName(GetString("SkillName"));
+    pInfo->SetSkillName(GetView("SkillName"));
     pInfo->SetSkillNameTrigger(GetFloat("SkillNameTrigger"));
     pInfo->SetSkillNameHitPos(GetInt("SkillNameHitPos"));
     pInfo->SetSkillNameAction(GetInt("SkillNameAction"));

@@ -1,6 +1,7 @@
 #include "tables/TableSkillParam.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,20 +68,26 @@ CTableBaseInfo* CTableSkillParam::ReadRow()
     pSkill->SetSkillEffectId(GetInt("skilleffectid"));
     pSkill->SetPerfectEffect(GetInt("perfecteffect"));
     pSkill->SetNeedAnger(GetInt("needanger"));
-    pSkill->SetName(GetString("name"));
-    pSkill->SetTips(GetString("tips"));
+    pSkill->SetName(GetView("name"));
+    pSkill->SetTips(GetView("tips"));
     pSkill->SetAnswerRelease(GetInt("answerrelease") != 0);
     pSkill->SetDoubleHitTimes(GetInt("DoubleHitNum"));
     pSkill->SetDoubleHitTime(GetFloat("DoubleHitTime"));
+    const size_t N = CSkillParam::ELEMENT_COUNT;
+    static const std::array<std::string, N> s_aCamp = NumberedNames<N>("camp");
+    static const std::array<std::string, N> s_aNum = NumberedNames<N>("num");
+    static const std::array<std::string, N> s_aEffect = NumberedNames<N>("effect");
+    static const std::array<std::string, N> s_aData = NumberedNames<N>("date");
+    static const std::array<std::string, N> s_aTarget = NumberedNames<N>("target");
     for (int nElement = 0; nElement < CSkillParam::ELEMENT_COUNT; ++nElement)
     {
-        std::string strN = std::to_string(nElement + 1);
-        pSkill->SetSelectCamp(nElement, GetInt("camp" + strN));
-        pSkill->SetSelectNum(nElement, GetInt("num" + strN));
-        int nFuncType = GetInt("effect" + strN);
-        ReadElementData(pSkill, nElement, nFuncType, GetString("date" + strN));
+        const size_t i = static_cast<size_t>(nElement);
+        pSkill->SetSelectCamp(nElement, GetInt(s_aCamp[i].c_str()));
+        pSkill->SetSelectNum(nElement, GetInt(s_aNum[i].c_str()));
+        int nFuncType = GetInt(s_aEffect[i].c_str());
+        ReadElementData(pSkill, nElement, nFuncType, GetString(s_aData[i].c_str()));
         std::vector<int> vRange;
-        for (float fTarget : ReadValues(GetString("target" + strN), '|'))
+        for (float fTarget : ReadValues(GetString(s_aTarget[i].c_str()), '|'))
             vRange.push_back(static_cast<int>(fTarget));
         pSkill->SetSelectRange(nElement, vRange);
     }

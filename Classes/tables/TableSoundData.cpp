@@ -7,6 +7,6 @@ CTableBaseInfo* CTableSoundData::ReadRow()
     SoundParam* pInfo = new SoundParam();
     pInfo->SetId(GetInt("sound_id"));
     pInfo->SetType(GetInt("sound_type"));
-    pInfo->SetFile(GetString("sound_name"));
+    pInfo->SetFile(GetView("sound_name"));
     return pInfo;
 }

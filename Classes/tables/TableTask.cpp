@@ -14,8 +14,8 @@ CTableBaseInfo* CTableTask::ReadRow()
     pInfo->SetType(GetInt("type"));
     pInfo->SetDate(GetString("time"));
     pInfo->SetAmount(GetInt("amount"));
-    pInfo->SetName(GetString("name"));
-    pInfo->SetTips(GetString("tips"));
+    pInfo->SetName(GetView("name"));
+    pInfo->SetTips(GetView("tips"));
     pInfo->SetFloorLevel(GetInt("floorlevel"));
     pInfo->SetForegroundTask(GetInt("foregroundtask"));
     pInfo->SetCountId(GetInt("countid"));

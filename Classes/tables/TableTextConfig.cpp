@@ -6,6 +6,6 @@ CTableBaseInfo* CTableTextConfig::ReadRow()
 {
     CTextConfig* pInfo = new CTextConfig();
     pInfo->SetId(GetInt("ID"));
-    pInfo->SetText(GetString("Text"));
+    pInfo->SetText(GetView("Text"));
     return pInfo;
 }

@@ -7,7 +7,7 @@ CTableBaseInfo* CTableUIConfig::ReadRow()
 {
     CUIConfig* pInfo = new CUIConfig();
     pInfo->SetId(GetInt("Id"));
-    pInfo->SetName(GetString("Name"));
+    pInfo->SetName(GetView("Name"));
     pInfo->SetOrder(GetInt("Order"));
     std::vector<std::string> vPieces;
     SplitString(GetString("Inside_plist"), vPieces, '|');

@@ -19,8 +19,8 @@ CTableBaseInfo* CTableUIImage::ReadRow()
 {
     CUIData* pInfo = new CUIData();
     pInfo->SetId(GetInt("Id"));
-    pInfo->SetInfo(GetString("Info"));
-    pInfo->SetPath(GetString("Path"));
+    pInfo->SetInfo(GetView("Info"));
+    pInfo->SetPath(GetView("Path"));
     pInfo->SetDefaultLoad(GetBool("DefaultLoad"));
     // A sheet that cannot be indexed (a missing property list) still keeps its row.
     if (RowHook())

@@ -9,6 +9,6 @@ CTableBaseInfo* CTableVersion::ReadRow()
         return nullptr;
     CVersionData* pInfo = new CVersionData();
     pInfo->SetId(nId);
-    pInfo->SetText(GetString("Text"));
+    pInfo->SetText(GetView("Text"));
     return pInfo;
 }

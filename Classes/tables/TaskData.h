@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/SharedValue.h"
@@ -33,9 +34,9 @@ public:
     int GetType() const { return m_nType; }
     void SetAmount(int n) { m_nAmount = n; }
     int GetAmount() const { return m_nAmount; }
-    void SetName(const std::string& str) { m_strName = str; }
+    void SetName(std::string_view str) { m_strName.assign(str.data(), str.size()); }
     const std::string& GetName() const { return m_strName; }
-    void SetTips(const std::string& str) { m_strTips = str; }
+    void SetTips(std::string_view str) { m_strTips.assign(str.data(), str.size()); }
     const std::string& GetTips() const { return m_strTips; }
     void SetFloorLevel(int n) { m_nFloorLevel = n; }
     int GetFloorLevel() const { return m_nFloorLevel; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,7 +9,7 @@
 class CTextConfig : public CTableBaseInfo
 {
 public:
-    void SetText(const std::string& strText) { m_strText = strText; }
+    void SetText(std::string_view strText) { m_strText.assign(strText.data(), strText.size()); }
     const std::string& GetText() const { return m_strText; }
 
 private:

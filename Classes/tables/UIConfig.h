@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/TableBaseInfo.h"
@@ -9,7 +10,7 @@
 class CUIConfig : public CTableBaseInfo
 {
 public:
-    void SetName(const std::string& strName) { m_strName = strName; }
+    void SetName(std::string_view strName) { m_strName.assign(strName.data(), strName.size()); }
     const std::string& GetName() const { return m_strName; }
     void SetOrder(int nOrder) { m_nOrder = nOrder; }
     int GetOrder() const { return m_nOrder; }

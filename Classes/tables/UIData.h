@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TableBaseInfo.h"
 
@@ -8,9 +9,9 @@
 class CUIData : public CTableBaseInfo
 {
 public:
-    void SetInfo(const std::string& strInfo) { m_strInfo = strInfo; }
+    void SetInfo(std::string_view strInfo) { m_strInfo.assign(strInfo.data(), strInfo.size()); }
     const std::string& GetInfo() const { return m_strInfo; }
-    void SetPath(const std::string& strPath) { m_strPath = strPath; }
+    void SetPath(std::string_view strPath) { m_strPath.assign(strPath.data(), strPath.size()); }
     const std::string& GetPath() const { return m_strPath; }
     void SetDefaultLoad(bool bDefaultLoad) { m_bDefaultLoad = bDefaultLoad; }
     bool IsDefaultLoad() const { return m_bDefaultLoad; }
