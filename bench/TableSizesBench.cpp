@@ -153,7 +153,14 @@ void BM_StartUpTableLoadRealisticSizes(benchmark::State& state)
         });
     engine::FileUtils::getInstance()->setResourceRoot(resources.GetRoot());
     engine::FileUtils::getInstance()->setSearchPaths({resources.GetRoot()});
-    SLoadMemory memory = LoadMegabytes();
+    // Measured once per size, before this process has loaded any tables at that size: a child
+    // forked later inherits the heap that the timed loads freed, and refaulting its pages
+    // would count the allocator's leftovers rather than the tables.
+    static std::map<int, SLoadMemory> s_mapMemory;
+    auto itMemory = s_mapMemory.find(nFactor);
+    if (itMemory == s_mapMemory.end())
+        itMemory = s_mapMemory.emplace(nFactor, LoadMegabytes()).first;
+    const SLoadMemory memory = itMemory->second;
     for (auto _ : state)
     {
         LoadAll();

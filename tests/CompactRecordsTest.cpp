@@ -6,6 +6,7 @@
 
 #include "tables/AnswerTextData.h"
 #include "tables/FlatIdMap.h"
+#include "tables/FubenBase.h"
 #include "tables/SceneStandData.h"
 #include "tables/SharedValue.h"
 
@@ -92,4 +93,35 @@ TEST(CompactRecordsTest, SharedTextsAndSetsAreOneStableCopy)
     setB.Set({});
     EXPECT_TRUE(setB.Get().empty());
     EXPECT_EQ(setA.Get(), (std::set<int>{101, 103}));
+}
+
+// Stages holding equal lists share one copy; changing the lists of one stage leaves the
+// other's as they were, also through a reference taken before the change.
+TEST(CompactRecordsTest, StagesShareEqualListsAndChangeOnlyTheirOwn)
+{
+    CFubenBase first, second;
+    for (CFubenBase* pStage : {&first, &second})
+    {
+        pStage->SetBossList({0, 12, -3, 13});
+        pStage->SetAnswerTypes({1, 2, 3, 4, 5, 6, 7, 8});
+        pStage->SetSweepDrops({5, 2});
+        pStage->SetInitBeadOdds(1, {1, 2, 3, 4, 5, 6, 7});
+    }
+    EXPECT_EQ(&first.GetBossList(), &second.GetBossList());
+    EXPECT_EQ(&first.GetAnswerTypes(), &second.GetAnswerTypes());
+    EXPECT_EQ(&first.GetInitBeadOdds(1), &second.GetInitBeadOdds(1));
+    const std::vector<int>& vHeldDrops = second.GetSweepDrops();
+
+    first.AddBoss(14);
+    first.AddBoss(0);
+    first.AddSweepDrop(7, 1);
+    first.SetInitBeadOdds(1, {});
+    EXPECT_EQ(first.GetBossList(), (std::vector<int>{12, 13, 14}));
+    EXPECT_EQ(first.GetBossItemID(2), 14);
+    EXPECT_EQ(first.GetSweepDrops(), (std::vector<int>{5, 2, 7, 1}));
+    EXPECT_TRUE(first.GetInitBeadOdds(1).empty());
+    EXPECT_EQ(second.GetBossList(), (std::vector<int>{12, 13}));
+    EXPECT_EQ(second.GetBossItemID(2), 0);
+    EXPECT_EQ(vHeldDrops, (std::vector<int>{5, 2}));
+    EXPECT_EQ(second.GetInitBeadOdds(1), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7}));
 }

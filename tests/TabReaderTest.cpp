@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/PageAllocator.h"
 #include "engine/EngineLog.h"
 #include "engine/Limits.h"
 #include "support/TempDir.h"
@@ -204,4 +205,34 @@ TEST(TabReader, RowsHoldOnlyTheirCellsAndOversizedFilesReadAsMissing)
     EXPECT_TRUE(vLog.empty());
     engine::setEngineLogSink(prevSink);
     engine::Limits::reset();
+}
+
+// A file large enough for its buffers to be page blocks reads as the same text does from
+// memory, and a loader's views are the cells its strings copy.
+TEST(TabReader, LargeFilesAndCellViewsReadAsTheText)
+{
+    std::string strText = "#\t#\t#\r\nID\tName\tList\r\n";
+    for (int n = 1; strText.size() < 3 * PAGE_BLOCK_BYTES; ++n)
+        strText +=
+            std::to_string(n) + "\tname " + std::to_string(n) + "\t" + std::to_string(n % 7) + "|2\r\n";
+    testsupport::TempDir dir;
+    dir.writeFile("big.tab", strText);
+    CSV fromFile;
+    fromFile.Init(dir.sub("big.tab"), '\t');
+    const Rows rows = ParseRows(strText);
+    ASSERT_EQ(fromFile.GetRowCount(), static_cast<int>(rows.size()));
+    for (int i = 0; i < fromFile.GetRowCount(); ++i)
+        ASSERT_EQ(static_cast<std::vector<std::string>>(*fromFile.GetRow(i)), rows[static_cast<size_t>(i)])
+            << i;
+
+    CRowEcho loader;
+    loader.Init(dir.sub("big.tab"), 1);
+    loader.SetReadRow(loader.GetRowCount() - 1);
+    EXPECT_EQ(loader.GetView("Name"), loader.GetString("Name"));
+    EXPECT_EQ(loader.GetView("Name"), rows.back()[1]);
+    EXPECT_EQ(loader.GetView(std::string("List")), rows.back()[2]);
+    EXPECT_TRUE(loader.GetView("Missing").empty());
+    EXPECT_TRUE(loader.GetView(nullptr).empty());
+    loader.ClearData();
+    EXPECT_TRUE(loader.GetView("Name").empty());
 }

@@ -145,49 +145,49 @@ CSV::~CSV() {}
 int CSV::Init(const std::string& strFileName, char cSeparator)
 {
     m_cSeparator = cSeparator;
-    engine::Data data = ReadDataFile(strFileName);
-    const char* pText = reinterpret_cast<const char*>(data.getBytes());
-    // The size is checked before anything is counted.
-    const SCutCount count = data.getSize() <= engine::Limits::get().m_nDataFileBytes
-                                ? CountCuts(pText, data.getSize(), cSeparator)
-                                : SCutCount();
-    if (!WithinLimits(strFileName, pText, data.getSize(), count))
-        return 0;
-    if (!m_vText.empty() || data.getSize() > kMaxText)
+    SCutCount count;
+    const size_t nFrom = m_vText.size();
     {
-        Parse(pText, data.getSize());
-        return 0;
+        engine::Data data = ReadDataFile(strFileName);
+        const char* pText = reinterpret_cast<const char*>(data.getBytes());
+        // The size is checked before anything is counted.
+        if (data.getSize() <= engine::Limits::get().m_nDataFileBytes)
+            count = CountCuts(pText, data.getSize(), cSeparator);
+        if (!WithinLimits(strFileName, pText, data.getSize(), count))
+            return 0;
+        // Into the reader's own pages; the file's buffer goes before the rows are cut.
+        if (!Append(pText, data.getSize()))
+            return 0;
     }
-    // The file's own buffer becomes the text the cells point into.
-    m_vText = data.takeVector();
-    CutRows(0, &count);
+    CutRows(nFrom, &count);
     return 0;
 }
 
 void CSV::Parse(std::vector<unsigned char>&& vText)
 {
-    if (!m_vText.empty() || vText.size() > kMaxText)
-    {
-        Parse(reinterpret_cast<const char*>(vText.data()), vText.size());
-        return;
-    }
-    m_vText = std::move(vText);
-    CutRows(0, nullptr);
+    std::vector<unsigned char> vTaken(std::move(vText));
+    Parse(reinterpret_cast<const char*>(vTaken.data()), vTaken.size());
 }
 
 void CSV::Parse(const char* pText, size_t nLen)
 {
+    const size_t nFrom = m_vText.size();
+    if (Append(pText, nLen))
+        CutRows(nFrom, nullptr);
+}
+
+bool CSV::Append(const char* pText, size_t nLen)
+{
     if (pText == nullptr || nLen == 0)
-        return;
+        return false;
     if (nLen > kMaxText - m_vText.size())
     {
         if (Log* pLog = Log::Current())
             pLog->WriteDebugLog("CSV: text of %zu bytes is too long, not read", nLen);
-        return;
+        return false;
     }
-    const size_t nFrom = m_vText.size();
     m_vText.insert(m_vText.end(), pText, pText + nLen);
-    CutRows(nFrom, nullptr);
+    return true;
 }
 
 void CSV::CutRows(size_t nFrom, const SCutCount* pKnown)
@@ -351,7 +351,7 @@ bool CSV::GetCellBool(int nRow, int nCol) const
 
 void CSV::Clear()
 {
-    std::vector<Row>().swap(m_vRows);
-    std::vector<uint32_t>().swap(m_vEnds);
-    std::vector<unsigned char>().swap(m_vText);
+    TPageVector<Row>().swap(m_vRows);
+    TPageVector<uint32_t>().swap(m_vEnds);
+    TPageVector<unsigned char>().swap(m_vText);
 }

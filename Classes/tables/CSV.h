@@ -5,12 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Support/PageAllocator.h"
+
 // Rows of text cells of one tab-separated data file. A line ends at CR (an LF right
 // after it is skipped; any other LF stays in the cell), cells are cut at the
 // separator with no quoting, escaping or trimming.
 //
 // The file's bytes are kept as they were read and cells are views into them: cutting a
-// file allocates no string per cell. A CSV is not copied, since its rows refer to it.
+// file allocates no string per cell. A CSV is not copied, since its rows refer to it. Its
+// buffers only live while a table is read, so large ones are page blocks (see
+// CPageAllocator), given back to the system as soon as the table is done.
 class CSV
 {
 public:
@@ -69,7 +73,7 @@ public:
     int Init(const std::string& strFileName, char cSeparator);
     // Appends the rows of a text already in memory (same line and cell rules).
     void Parse(const char* pText, size_t nLen);
-    // The same, keeping the given bytes instead of a copy when no rows are held yet.
+    // The same for a buffer read elsewhere, which is freed as soon as its bytes are taken.
     void Parse(std::vector<unsigned char>&& vText);
     void SetSeparator(char cSeparator) { m_cSeparator = cSeparator; }
     // Appends the cells of one line to vCells.
@@ -130,6 +134,8 @@ public:
     };
 
 private:
+    // Adds the bytes to the text (not when empty, or beyond what 32-bit offsets reach).
+    bool Append(const char* pText, size_t nLen);
     // Cuts the text from nFrom to the end of m_vText into rows; pKnown, when given, is the
     // count of that text already taken.
     void CutRows(size_t nFrom, const SCutCount* pKnown);
@@ -138,9 +144,12 @@ private:
         return Cell(reinterpret_cast<const char*>(m_vText.data()) + nBegin, nEnd - nBegin);
     }
 
+    template <typename T>
+    using TPageVector = std::vector<T, CPageAllocator<T>>;
+
     char m_cSeparator;
-    std::vector<unsigned char> m_vText;
+    TPageVector<unsigned char> m_vText;
     // Where each cell ends (its separator or CR, or the end of the text), row by row.
-    std::vector<uint32_t> m_vEnds;
-    std::vector<Row> m_vRows;
+    TPageVector<uint32_t> m_vEnds;
+    TPageVector<Row> m_vRows;
 };
