@@ -203,27 +203,27 @@ void CSV::CutRows(size_t nFrom, const SCutCount* pKnown)
         std::memcpy(&w, pBase + nAt, 8);
         return ZeroBytes(w ^ uSep) | ZeroBytes(w ^ uCr);
     };
-    // Counting the cells and rows first sizes the vectors once, so that every row holds
-    // only its own cells; the count is cheap next to the cut.
+    // Counting the rows first sizes their vector once; the count is cheap next to the cut.
     const SCutCount count = pKnown != nullptr ? *pKnown : CountCuts(pBase + nFrom, nEnd - nFrom, cSep);
-    m_vEnds.reserve(m_vEnds.size() + count.nCuts + 1);
     m_vRows.reserve(m_vRows.size() + count.nCrs + 1);
 
     size_t nRowStart = nFrom;
-    size_t nRowFirst = m_vEnds.size();
-    size_t nNext = nFrom; // where the next cell begins
+    uint32_t nSeparators = 0; // in the row being cut
+    size_t nNext = nFrom;     // where the next cell begins
     auto onHit = [&](size_t nPos)
     {
         // A hit inside a CR LF already taken (only when the separator is LF).
         if (nPos < nNext)
             return;
-        m_vEnds.push_back(static_cast<uint32_t>(nPos));
         nNext = nPos + 1;
         if (pBase[nPos] != '\r')
+        {
+            ++nSeparators;
             return;
-        m_vRows.push_back(Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nRowFirst),
-                              static_cast<uint32_t>(m_vEnds.size() - nRowFirst)));
-        nRowFirst = m_vEnds.size();
+        }
+        m_vRows.push_back(
+            Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nPos), nSeparators + 1));
+        nSeparators = 0;
         if (nNext < nEnd && pBase[nNext] == '\n')
             ++nNext;
         nRowStart = nNext;
@@ -249,12 +249,39 @@ void CSV::CutRows(size_t nFrom, const SCutCount* pKnown)
             onHit(nPos);
     }
     // Text after the last CR is the last line unless it is empty.
-    if (nNext < nEnd || m_vEnds.size() > nRowFirst)
+    if (nNext < nEnd || nSeparators > 0)
+        m_vRows.push_back(
+            Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nEnd), nSeparators + 1));
+}
+
+void CSV::CutCells(const Row& row) const
+{
+    m_vCutEnds.clear();
+    m_vCutEnds.reserve(row.m_nCount);
+    const char* const pBase = reinterpret_cast<const char*>(m_vText.data());
+    const char cSep = m_cSeparator;
+    // A row holds no CR, so every separator in it ends a cell. Cells are short: a word at a
+    // time beats a call to memchr for each.
+    size_t nPos = row.m_nStart;
+    const size_t nEnd = row.m_nEnd;
+    if (IsLittleEndian())
     {
-        m_vEnds.push_back(static_cast<uint32_t>(nEnd));
-        m_vRows.push_back(Row(this, static_cast<uint32_t>(nRowStart), static_cast<uint32_t>(nRowFirst),
-                              static_cast<uint32_t>(m_vEnds.size() - nRowFirst)));
+        const uint64_t uSep = kOnes * static_cast<unsigned char>(cSep);
+        for (; nPos + 8 <= nEnd; nPos += 8)
+        {
+            uint64_t w;
+            std::memcpy(&w, pBase + nPos, 8);
+            for (uint64_t m = ZeroBytes(w ^ uSep); m != 0; m &= m - 1)
+                m_vCutEnds.push_back(static_cast<uint32_t>(nPos + static_cast<size_t>(LowestByte(m))));
+        }
     }
+    for (; nPos < nEnd; ++nPos)
+    {
+        if (pBase[nPos] == cSep)
+            m_vCutEnds.push_back(static_cast<uint32_t>(nPos));
+    }
+    m_vCutEnds.push_back(row.m_nEnd);
+    m_nCutRowStart = row.m_nStart;
 }
 
 bool CSV::Splite(const std::string& strLine, std::vector<std::string>& vCells) const
@@ -352,6 +379,7 @@ bool CSV::GetCellBool(int nRow, int nCol) const
 void CSV::Clear()
 {
     TPageVector<Row>().swap(m_vRows);
-    TPageVector<uint32_t>().swap(m_vEnds);
     TPageVector<unsigned char>().swap(m_vText);
+    std::vector<uint32_t>().swap(m_vCutEnds);
+    m_nCutRowStart = NO_ROW;
 }

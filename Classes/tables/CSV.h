@@ -12,7 +12,10 @@
 // separator with no quoting, escaping or trimming.
 //
 // The file's bytes are kept as they were read and cells are views into them: cutting a
-// file allocates no string per cell. A CSV is not copied, since its rows refer to it. Its
+// file allocates no string per cell. The file is cut into rows at once; a row is cut into
+// cells when one of its cells is first read, and the cuts of the row read last are kept
+// (readers go through a table row by row), so no cell positions are held for the whole
+// file. A CSV is not copied, since its rows refer to it; it is read from one thread. Its
 // buffers only live while a table is read, so large ones are page blocks (see
 // CPageAllocator), given back to the system as soon as the table is done.
 class CSV
@@ -38,27 +41,22 @@ public:
         // A row holds exactly its own cells.
         size_t capacity() const { return m_nCount; }
         bool empty() const { return m_nCount == 0; }
-        Cell operator[](size_t nCol) const
-        {
-            // A cell starts after the separator that ends the one before it.
-            const uint32_t nBegin = nCol == 0 ? m_nStart : m_pCsv->m_vEnds[m_nFirst + nCol - 1] + 1;
-            return m_pCsv->CellAt(nBegin, m_pCsv->m_vEnds[m_nFirst + nCol]);
-        }
+        Cell operator[](size_t nCol) const { return m_pCsv->CellOf(*this, nCol); }
         operator std::vector<std::string>() const;
 
     private:
         friend class CSV;
-        Row(const CSV* pCsv, uint32_t nStart, uint32_t nFirst, uint32_t nCount)
+        Row(const CSV* pCsv, uint32_t nStart, uint32_t nEnd, uint32_t nCount)
             : m_pCsv(pCsv)
             , m_nStart(nStart)
-            , m_nFirst(nFirst)
+            , m_nEnd(nEnd)
             , m_nCount(nCount)
         {
         }
 
         const CSV* m_pCsv;
         uint32_t m_nStart; // offset of the row's first byte
-        uint32_t m_nFirst; // index of its first cell's end
+        uint32_t m_nEnd;   // offset of its CR, or the end of the text
         uint32_t m_nCount;
     };
 
@@ -143,13 +141,27 @@ private:
     {
         return Cell(reinterpret_cast<const char*>(m_vText.data()) + nBegin, nEnd - nBegin);
     }
+    Cell CellOf(const Row& row, size_t nCol) const
+    {
+        if (row.m_nStart != m_nCutRowStart)
+            CutCells(row);
+        // A cell starts after the separator that ends the one before it.
+        const uint32_t nBegin = nCol == 0 ? row.m_nStart : m_vCutEnds[nCol - 1] + 1;
+        return CellAt(nBegin, m_vCutEnds[nCol]);
+    }
+    // Finds where each cell of the row ends (its separator, or the row's end).
+    void CutCells(const Row& row) const;
+
+    // No row starts here: rows start inside the text, which 32-bit offsets reach.
+    static const uint32_t NO_ROW = UINT32_MAX;
 
     template <typename T>
     using TPageVector = std::vector<T, CPageAllocator<T>>;
 
     char m_cSeparator;
     TPageVector<unsigned char> m_vText;
-    // Where each cell ends (its separator or CR, or the end of the text), row by row.
-    TPageVector<uint32_t> m_vEnds;
     TPageVector<Row> m_vRows;
+    // The row cut into cells last (by its start) and where its cells end.
+    mutable uint32_t m_nCutRowStart = NO_ROW;
+    mutable std::vector<uint32_t> m_vCutEnds;
 };

@@ -57,7 +57,7 @@ int CKeyLoader::GetCol(const std::string& strName) const
     return it == m_mapColumns.end() ? -1 : it->second;
 }
 
-int CKeyLoader::ColumnFor(int nRow, std::string_view name) const
+int CKeyLoader::AskColumn(int nRow, std::string_view name) const
 {
     if (nRow != m_nAskedRow)
     {
@@ -67,18 +67,12 @@ int CKeyLoader::ColumnFor(int nRow, std::string_view name) const
     if (m_nNextAsked < m_vAsked.size())
     {
         SAsked& asked = m_vAsked[m_nNextAsked++];
-        if (asked.strName.size() == name.size())
+        if (asked.strName != name)
         {
-            // Column names are short: a plain loop beats a call to memcmp.
-            size_t i = 0;
-            while (i < name.size() && asked.strName[i] == name[i])
-                ++i;
-            if (i == name.size())
-                return asked.nCol;
+            // The reader took another path in this row: remember the new name in this place.
+            asked.strName.assign(name.data(), name.size());
+            asked.nCol = GetCol(asked.strName);
         }
-        // The reader took another path in this row: remember the new name in this place.
-        asked.strName.assign(name.data(), name.size());
-        asked.nCol = GetCol(asked.strName);
         return asked.nCol;
     }
     m_vAsked.push_back({std::string(name), -1});

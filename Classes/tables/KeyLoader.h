@@ -43,7 +43,26 @@ public:
     bool GetBool(int nRow, const char* szName) const;
 
     // The column of a name as a row's reader asks for it (see above); -1 when absent.
-    int ColumnFor(int nRow, std::string_view name) const;
+    int ColumnFor(int nRow, std::string_view name) const
+    {
+        if (nRow == m_nAskedRow && m_nNextAsked < m_vAsked.size())
+        {
+            const SAsked& asked = m_vAsked[m_nNextAsked];
+            if (asked.strName.size() == name.size())
+            {
+                // Column names are short: a plain loop beats a call to memcmp.
+                size_t i = 0;
+                while (i < name.size() && asked.strName[i] == name[i])
+                    ++i;
+                if (i == name.size())
+                {
+                    ++m_nNextAsked;
+                    return asked.nCol;
+                }
+            }
+        }
+        return AskColumn(nRow, name);
+    }
     // The same for a terminated name, compared without measuring it first.
     int ColumnFor(int nRow, const char* szName) const
     {
@@ -58,7 +77,7 @@ public:
                 return asked.nCol;
             }
         }
-        return ColumnFor(nRow, std::string_view(szName));
+        return AskColumn(nRow, std::string_view(szName));
     }
     // The cell of a named column in a row, as a view of the file's bytes (valid until the
     // loader is cleared); empty when the row, the column or the cell is missing.
@@ -83,6 +102,8 @@ public:
 
 private:
     void ForgetAsked();
+    // ColumnFor past the names already asked in this place of the row.
+    int AskColumn(int nRow, std::string_view name) const;
 
     static bool SameName(const std::string& strName, const char* szName)
     {

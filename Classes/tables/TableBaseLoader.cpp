@@ -59,7 +59,7 @@ std::string CTableBaseLoader::GetString(int nCol) const
 
 std::string CTableBaseLoader::GetString(const std::string& strName) const
 {
-    return m_pKeyLoader ? m_pKeyLoader->GetString(m_nReadRow, strName) : std::string();
+    return std::string(GetView(strName));
 }
 
 std::string CTableBaseLoader::GetString(const char* szName) const
@@ -72,19 +72,9 @@ int CTableBaseLoader::GetInt(int nCol) const
     return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, nCol) : 0;
 }
 
-int CTableBaseLoader::GetInt(const std::string& strName) const
-{
-    return m_pKeyLoader ? m_pKeyLoader->GetInt(m_nReadRow, strName) : 0;
-}
-
 float CTableBaseLoader::GetFloat(int nCol) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, nCol) : 0.0f;
-}
-
-float CTableBaseLoader::GetFloat(const std::string& strName) const
-{
-    return m_pKeyLoader ? m_pKeyLoader->GetFloat(m_nReadRow, strName) : 0.0f;
 }
 
 bool CTableBaseLoader::HasColumn(const std::string& strName) const
@@ -95,11 +85,6 @@ bool CTableBaseLoader::HasColumn(const std::string& strName) const
 bool CTableBaseLoader::GetBool(int nCol) const
 {
     return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, nCol) : false;
-}
-
-bool CTableBaseLoader::GetBool(const std::string& strName) const
-{
-    return m_pKeyLoader ? m_pKeyLoader->GetBool(m_nReadRow, strName) : false;
 }
 
 int CTableBaseLoader::GetRowCount() const

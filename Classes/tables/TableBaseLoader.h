@@ -43,13 +43,13 @@ public:
     std::string GetString(const std::string& strName) const;
     std::string GetString(const char* szName) const;
     int GetInt(int nCol) const;
-    int GetInt(const std::string& strName) const;
+    int GetInt(const std::string& strName) const { return CSV::CellToInt(GetView(strName)); }
     int GetInt(const char* szName) const { return CSV::CellToInt(GetView(szName)); }
     float GetFloat(int nCol) const;
-    float GetFloat(const std::string& strName) const;
+    float GetFloat(const std::string& strName) const { return CSV::CellToFloat(GetView(strName)); }
     float GetFloat(const char* szName) const { return CSV::CellToFloat(GetView(szName)); }
     bool GetBool(int nCol) const;
-    bool GetBool(const std::string& strName) const;
+    bool GetBool(const std::string& strName) const { return GetInt(strName) != 0; }
     bool GetBool(const char* szName) const { return GetInt(szName) != 0; }
 
     // The names szPrefix + n for n = 1 to N: readers of numbered columns build them once,
