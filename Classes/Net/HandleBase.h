@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,30 @@
 class CHandleBase
 {
 public:
+    // Ends the timing slot of the request a reply answers: slot, source name, function, line.
+    using ReplyTimer = void (*)(int nSlot, const char* szSource, const char* szFunction, int nLine);
+
+    // The names one handler's lines and timings carry; each handler's file keeps one.
+    struct SReplyLog
+    {
+        const char* szName;   // opens its lines: "CPvpHandle" or, for error lines, "Shop"
+        const char* szSource; // the source name of its timings
+
+        // "<name>::<function>: body refused, <why>" in the debug log, never the body itself;
+        // false.
+        bool Refuse(const char* szFunction, const std::string& strWhy) const;
+        // The same for a body that ended inside a value (ShortBodyText).
+        bool RefuseShort(const char* szFunction, const _SDynamicNetPackage& pack) const;
+        // "<name> reply <id> refused: <why>" in the error log; false.
+        bool RefuseReply(unsigned short uId, const std::string& strWhy) const;
+        // The same with "<why> (<value>)".
+        bool RefuseReply(unsigned short uId, const char* szWhy, long long nValue) const;
+        // The same with "<why> (body of <length> bytes)".
+        bool RefuseBody(unsigned short uId, const char* szWhy, unsigned short uLength) const;
+        // The reply is applied: its request's round trip ends here.
+        void EndTime(int nSlot, const char* szFunction, int nLine) const;
+    };
+
     CHandleBase() = default;
     virtual ~CHandleBase() = default;
 
@@ -69,6 +94,14 @@ public:
         return vText.data();
     }
 
+    // Why a body was refused when it ended inside a value: "the <length>-byte body ends early".
+    static std::string ShortBodyText(const _SDynamicNetPackage& pack);
+    // One line in the running debug log; nothing while no log runs.
+    static void DebugLog(const std::string& strText);
+    // The timing of handled replies; the time log installs its own, until then replies are
+    // not timed.
+    static void SetReplyTimer(ReplyTimer pTimer) { s_pReplyTimer.store(pTimer); }
+
 protected:
     // Registers a reply function in the table handed over. False when there is none, or the
     // table refuses (an id outside its range or one already taken: the first registration
@@ -80,4 +113,6 @@ protected:
 
 private:
     CMsgHandleDataMgr* m_pTable = nullptr;
+
+    static std::atomic<ReplyTimer> s_pReplyTimer;
 };

@@ -7,7 +7,6 @@
 #include "engine/Console.h"
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/arena/PVPOverUI.h"
 #include "UI/arena/PVPRoleBattleQueueInfoUI.h"
@@ -63,26 +62,7 @@ const unsigned short RESULT_BYTES = 20;
 const unsigned short SKIPPED_BLOCK_BYTES = 24;
 const long long SECONDS_PER_MINUTE = 60;
 
-const char* const SOURCE_FILE = "jni/../../Classes/PvpHandle";
-
-void DebugLog(const std::string& strText)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(strText);
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
-bool Refuse(const char* szFunction, const _SDynamicNetPackage& pack)
-{
-    DebugLog(std::string("CPvpHandle::") + szFunction + ": body refused, the " +
-             std::to_string(pack.GetLength()) + "-byte body ends early");
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
 
 void Post(const std::string& strKey)
 {
@@ -140,13 +120,13 @@ bool ReceiveResult(const char* szFunction, bool bWon, void* pBody, unsigned shor
     CPlayer* pPlayer = ThePlayer();
     _SDynamicNetPackage pack(pBody, uLength);
     if (uLength < RESULT_BYTES)
-        return Refuse(szFunction, pack);
+        return REPLY_LOG.RefuseShort(szFunction, pack);
     const int nRank = pack.Pop<int>();
     const int nRune = pack.Pop<int>();
     const uint64_t uGold = pack.Pop<unsigned long long>();
     const int nCoin = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(szFunction, pack);
+        return REPLY_LOG.RefuseShort(szFunction, pack);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CPVPCom* pPvp = pPlayer->GetPVPCom();
@@ -198,7 +178,7 @@ void CPvpHandle::RegistAllSysTemHandle()
 bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpChallengeList, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpChallengeList, __func__, __LINE__);
     CPVPCom* pPvp = Pvp();
     if (!IsReplyBody(uId, REPLY_CHALLENGE_LIST, pBody, uLength) || pPvp == nullptr)
         return false;
@@ -217,7 +197,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, un
         other.strName = PopText(pack);
     }
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
 
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_PVPUI);
@@ -241,14 +221,14 @@ bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, un
 bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                      void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallenge, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallenge, __func__, __LINE__);
     CPVPCom* pPvp = Pvp();
     if (!IsReplyBody(uId, REPLY_CHALLENGE, pBody, uLength) || pPvp == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     if (nCode >= 0 && nCode < CODE_GO_ON)
     {
         ShowText(TEXT_CHALLENGE_CODE + nCode);
@@ -271,7 +251,7 @@ bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned 
             pack >> nRate;
         strName = PopText(pack);
         if (!pack.IsOk())
-            return Refuse(__func__, pack);
+            return REPLY_LOG.RefuseShort(__func__, pack);
     }
     pPvp->ClearChallengeObj();
     if (bLineUp)
@@ -292,7 +272,7 @@ bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned 
 bool CPvpHandle::ReceivePvpChallengeWin(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                         void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallengeWin, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallengeWin, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_CHALLENGE_WIN, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     return ReceiveResult(__func__, true, pBody, uLength);
@@ -301,7 +281,7 @@ bool CPvpHandle::ReceivePvpChallengeWin(unsigned short uId, unsigned int, unsign
 bool CPvpHandle::ReceivePvpChallengeFail(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallengeFail, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallengeFail, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_CHALLENGE_FAIL, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     return ReceiveResult(__func__, false, pBody, uLength);
@@ -310,13 +290,13 @@ bool CPvpHandle::ReceivePvpChallengeFail(unsigned short uId, unsigned int, unsig
 bool CPvpHandle::ReceiveGetPvpChallengeInfo(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpChallengeInfo, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpChallengeInfo, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_CHALLENGE_INFO, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage check(pBody, uLength);
     CPVPRoleBattleQueueInfoUI::SQueueInfo info;
     if (!CPVPRoleBattleQueueInfoUI::ReadData(check, info))
-        return Refuse(__func__, check);
+        return REPLY_LOG.RefuseShort(__func__, check);
     ShowPanelDirect(EUIType_PVPRoleBattleQueueInfoUI);
     if (CPVPRoleBattleQueueInfoUI* pView =
             FindScreen<CPVPRoleBattleQueueInfoUI>(EUIType_PVPRoleBattleQueueInfoUI))
@@ -330,7 +310,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeInfo(unsigned short uId, unsigned int, un
 bool CPvpHandle::ReceiveGetPvpRank(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpRank, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpRank, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_RANK, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
@@ -340,7 +320,7 @@ bool CPvpHandle::ReceiveGetPvpRank(unsigned short uId, unsigned int, unsigned in
     row.uPlayerId = pack.Pop<unsigned long long>();
     row.strName = PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     CMsgParam rowParam(static_cast<void*>(&row));
     Post("PVPRank_PushInfoUI", rowParam);
     CMsgParam rankParam(nMyRank);
@@ -351,7 +331,7 @@ bool CPvpHandle::ReceiveGetPvpRank(unsigned short uId, unsigned int, unsigned in
 bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpResultList, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpResultList, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_RESULT_LIST, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -365,7 +345,7 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
     row.uTime = pack.Pop<unsigned long long>();
     row.strName = PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     if (uAttacker != 0 && uDefender != 0)
     {
         const bool bAttacker = uAttacker == pPlayer->GetPlayerId();
@@ -386,7 +366,7 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
 bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_AddPVPEnterNum, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_AddPVPEnterNum, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ADD_ENTER_NUM, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -395,7 +375,7 @@ bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigne
     const int nRune = pack.Pop<int>();
     const int nUsed = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
         ShowText(TEXT_BUY_REFUSED);
@@ -409,7 +389,7 @@ bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigne
 bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    EndTime(ETimeLogType_ClearPVPCD, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ClearPVPCD, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_CLEAR_CD, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -418,7 +398,7 @@ bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned in
     const int nRune = pack.Pop<int>();
     const uint64_t uLastChallenge = pack.Pop<unsigned long long>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pPlayer->GetPVPCom()->SetChallengeTime(NextChallengeTime(uLastChallenge));
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
@@ -431,7 +411,7 @@ bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned in
 bool CPvpHandle::ReceiveGetDefenceBattleQueue(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                               void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetDefenceBattleQueue, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetDefenceBattleQueue, __func__, __LINE__);
     CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
     if (!IsReplyBody(uId, REPLY_DEFENCE_QUEUE, pBody, uLength) || ThePlayer() == nullptr ||
         pQueues == nullptr)
@@ -444,7 +424,7 @@ bool CPvpHandle::ReceiveGetDefenceBattleQueue(unsigned short uId, unsigned int, 
         pack.Pop<int>();
         pack.Pop<int>();
         if (!pack.IsOk())
-            return Refuse(__func__, pack);
+            return REPLY_LOG.RefuseShort(__func__, pack);
     }
     pQueues->SetBattleQueue(CBattleQueueHelper::PVP_DEFENCE_INDEX, vCardIds);
     ShowPanelDirect(EUIType_PVPDefendUI);
@@ -454,7 +434,7 @@ bool CPvpHandle::ReceiveGetDefenceBattleQueue(unsigned short uId, unsigned int, 
 bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallengeConfirm, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallengeConfirm, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
     if (!IsReplyBody(uId, REPLY_CHALLENGE_CONFIRM, pBody, uLength) || pPlayer == nullptr ||
@@ -463,7 +443,7 @@ bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, un
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     if (nCode >= 0 && nCode < CODE_GO_ON)
     {
         ShowText(TEXT_CHALLENGE_CODE + nCode);
@@ -477,7 +457,7 @@ bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, un
     for (int i = 0; i < 2 * CARD_COUNT && pack.IsOk() && pack.GetRemain() > 0; ++i)
         PopText(pack, SKIPPED_BLOCK_BYTES);
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
 
     // The attack line-up's cards, in order; one the player no longer owns starts no fight.
     CCardContainer* pCards = pPlayer->GetCardContainer();
@@ -541,7 +521,7 @@ bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, un
 bool CPvpHandle::ReceivePvpAddVipBuyTimes(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                           void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_AddVipPVPBuyNum, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_AddVipPVPBuyNum, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ADD_VIP_BUY, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -551,7 +531,7 @@ bool CPvpHandle::ReceivePvpAddVipBuyTimes(unsigned short uId, unsigned int, unsi
     const int nUsed = pack.Pop<int>();
     const int nBought = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
         ShowText(TEXT_BUY_REFUSED);

@@ -9,7 +9,6 @@
 #include "engine/EngineLog.h"
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/battle/StandUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
@@ -60,7 +59,7 @@ const unsigned short REPLY_DIAMOND_AT = 30068;
 const int RUNE_REMOVE_TWO_WRONG = 5;
 const int RUNE_SHOW_RIGHT = 10;
 
-const char* const SOURCE_FILE = "jni/../../Classes/BattleHandle";
+const CHandleBase::SReplyLog REPLY_LOG = {"CBattleHandle", "jni/../../Classes/BattleHandle"};
 
 template <class T>
 T* FindScreen(EUIType eType)
@@ -79,25 +78,6 @@ void Post(const std::string& strKey)
 {
     CMsgParam param;
     Post(strKey, param);
-}
-
-void DebugLog(const std::string& strText)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(strText);
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
-// The one line a refused body leaves in the debug log.
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    DebugLog(std::string("CBattleHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
 }
 
 std::string AccountId()
@@ -119,7 +99,7 @@ bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool
 std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 {
     return bLying ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
-                  : "the " + std::to_string(pack.GetLength()) + "-byte body ends early";
+                  : CHandleBase::ShortBodyText(pack);
 }
 
 std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying)
@@ -229,7 +209,7 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_BATTLE_PARAM, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_EnterFuben, "ReceiveBattleParam", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_EnterFuben, "ReceiveBattleParam", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
     if (pPlayer == nullptr || pFriends == nullptr)
@@ -244,13 +224,13 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     if (body.fight.ReadRounds(pack, bLying))
         body.fight.ReadCards(pack, bLying);
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
     if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage) == nullptr)
-        return Refuse("ReceiveBattleParam",
-                      "stage " + std::to_string(body.nStage) + " is not in the stage table");
+        return REPLY_LOG.Refuse("ReceiveBattleParam",
+                                "stage " + std::to_string(body.nStage) + " is not in the stage table");
     const std::string strBadCards = body.fight.CheckCards();
     if (!strBadCards.empty())
-        return Refuse("ReceiveBattleParam", strBadCards);
+        return REPLY_LOG.Refuse("ReceiveBattleParam", strBadCards);
     if (const int nUnowned = body.fight.UnownedCard(*pPlayer))
     {
         engine::engineLog("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(nUnowned) +
@@ -283,8 +263,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_VICTORY, pBody, uLength))
         return false;
-    DebugLog("ReceiveBattleVictory");
-    EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
+    CHandleBase::DebugLog("ReceiveBattleVictory");
+    REPLY_LOG.EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
     return ApplyFightResult("ReceiveBattleVictory", pBody, uLength, false);
 }
 
@@ -319,7 +299,7 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
             pack >> nValue;
     }
     if (!pack.IsOk() || bLying)
-        return Refuse(szFunction, BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse(szFunction, BadBodyText(pack, bLying));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
@@ -415,7 +395,7 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
         const int nActivity = pStage->GetOwnerId();
         pActivity->SetGoActivityNum(nActivity, pActivity->GetGoActivityNum(nActivity) + 1);
     }
-    DebugLog("FubenVictory");
+    CHandleBase::DebugLog("FubenVictory");
     return true;
 }
 
@@ -424,8 +404,8 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_FAILURE, pBody, uLength))
         return false;
-    DebugLog("ReceiveBattleFailure");
-    EndTime(ETimeLogType_FightFailure, "ReceiveBattleFailure", __LINE__);
+    CHandleBase::DebugLog("ReceiveBattleFailure");
+    REPLY_LOG.EndTime(ETimeLogType_FightFailure, "ReceiveBattleFailure", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return false;
@@ -433,7 +413,7 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
     const int nThew = pack.Pop<int>();
     const int nSeconds = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(),
@@ -442,7 +422,7 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
     pPlayer->FubenFailure();
     if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
         Logic()->GetAnswerStatistical()->ResetParam();
-    DebugLog("FubenFailure");
+    CHandleBase::DebugLog("FubenFailure");
     return true;
 }
 
@@ -451,7 +431,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_REWARD, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_FubenStarReward, "ReceiveGetFubenStarReward", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FubenStarReward, "ReceiveGetFubenStarReward", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return false;
@@ -483,7 +463,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         vRewards.push_back(reward);
     }
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveGetFubenStarReward", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveGetFubenStarReward", BadBodyText(pack, bLying));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     const uint64_t uGoldBefore = pData->GetGold();
@@ -552,7 +532,7 @@ bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uGold = pack.Pop<uint64_t>();
     if (!pack.IsOk())
-        return Refuse("ReceiveUpdateGold", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("ReceiveUpdateGold", BadBodyText(pack, false));
     CPlayer::m_pInstance->GetDynamicData()->SetGold(uGold);
     return true;
 }
@@ -565,7 +545,7 @@ bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveUpdateRune", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("ReceiveUpdateRune", BadBodyText(pack, false));
     CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     return true;
 }
@@ -588,11 +568,11 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
     for (int j = 0; j < body.nMopNum && j < CMopUpUIHelper::MAX_MOP_NUM && pack.IsOk() && !bLying; ++j)
         body.vSweeps.push_back(PopDrops(pack, bLying));
     if (!pack.IsOk() || bLying)
-        return Refuse("MopUpVictory", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("MopUpVictory", BadBodyText(pack, bLying));
     FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(body.nStage);
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
     if (pProgress == nullptr || pStage == nullptr)
-        return Refuse("MopUpVictory", "stage " + std::to_string(body.nStage) + " has no progress");
+        return REPLY_LOG.Refuse("MopUpVictory", "stage " + std::to_string(body.nStage) + " has no progress");
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CMopUpUIHelper* pMopUp = Logic() != nullptr ? Logic()->GetMopUpUIHelper() : nullptr;
@@ -668,7 +648,7 @@ bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsig
     _SDynamicNetPackage pack(pBody, uLength);
     const int nPaid = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("Relive", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("Relive", BadBodyText(pack, false));
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CDynamicData* pData = pPlayer->GetDynamicData();
@@ -705,7 +685,7 @@ bool CBattleHandle::UseATItem(unsigned short uId, unsigned int, unsigned int, un
     _SDynamicNetPackage pack(pBody, uLength);
     const int nItemId = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("UseATItem", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("UseATItem", BadBodyText(pack, false));
     // Only a tool that worked is charged.
     const CItemParam* pItem = FindRecord<CItemParam>(TABLE_ITEM, nItemId);
     if (pItem != nullptr && ApplyAnswerTool(pItem->GetAnswerToolKind()))
@@ -721,7 +701,7 @@ bool CBattleHandle::DiamondAT(unsigned short uId, unsigned int, unsigned int, un
     _SDynamicNetPackage pack(pBody, uLength);
     const int nKind = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("DiamondAT", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("DiamondAT", BadBodyText(pack, false));
     // Only a tool that worked is charged; its price is taken even when it leaves the rune below 0.
     if (!ApplyAnswerTool(nKind))
         return true;

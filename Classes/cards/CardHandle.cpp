@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/cards/AdvanceSucUI.h"
 #include "UI/cards/CardInfoUI.h"
 #include "UI/framework/UIManager.h"
@@ -31,32 +30,22 @@ const unsigned short REPLY_PIECE_COMPOSE = 30079;
 const unsigned short REPLY_EQUIP_COMPOSE = 30080;
 const unsigned short REPLY_QUICK_EQUIP = 30081;
 
-void Refuse(unsigned short uId, const char* szWhy, long long nValue)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Card reply %u refused: %s (%lld)", static_cast<unsigned>(uId), szWhy, nValue);
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Card", __FILE__};
 
 // The reply is this function's, with a body of at least its minimum length, and the player
 // record exists. A short body is refused with one log line.
 bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength,
                 unsigned short uMinLength)
 {
-    if (uId != uOwnId || pBody == nullptr || uLength == 0 || CPlayer::m_pInstance == nullptr)
-        return false;
-    if (uLength < uMinLength)
-    {
-        Refuse(uId, "body too short", uLength);
-        return false;
-    }
-    return true;
+    return CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) && ThePlayer() != nullptr &&
+           (uLength >= uMinLength || REPLY_LOG.RefuseReply(uId, "body too short", uLength));
 }
 
 bool IsSlot(unsigned short uId, int nSlot)
 {
     if (CCardHelper::IsEquipSlot(nSlot))
         return true;
-    Refuse(uId, "slot outside 0 to 5", nSlot);
+    REPLY_LOG.RefuseReply(uId, "slot outside 0 to 5", nSlot);
     return false;
 }
 
@@ -149,7 +138,7 @@ bool CCardHandle::Card_StarAdd(unsigned short uId, unsigned int, unsigned int, u
     const int nStars = pack.Pop<int>();
     if (nStars < 1 || nStars > CCardHelper::MAX_STARS)
     {
-        Refuse(uId, "star count outside 1 to 5", nStars);
+        REPLY_LOG.RefuseReply(uId, "star count outside 1 to 5", nStars);
         return false;
     }
     ShowPanelDirect(EUIType_StrengthSucUI);
@@ -244,7 +233,7 @@ bool CCardHandle::Equip_Quick(unsigned short uId, unsigned int, unsigned int, un
     // The body must hold every slot counted: a lying count would apply slots never sent.
     if (nCount < 0 || nCount > pack.GetRemain() / 4)
     {
-        Refuse(uId, "slot count does not match the body", nCount);
+        REPLY_LOG.RefuseReply(uId, "slot count does not match the body", nCount);
         return false;
     }
     std::vector<int> vSlots;

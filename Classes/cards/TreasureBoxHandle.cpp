@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/cards/TreasureBoxUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -49,31 +48,15 @@ struct SDrawEntry
     unsigned int uCount = 0;
 };
 
-void Refuse(unsigned short uId, const char* szWhy, long long nValue)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Draw reply %u refused: %s (%lld)", static_cast<unsigned>(uId), szWhy, nValue);
-}
-
-void EndTime(ETimeLogType eSlot, const char* szFunction)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eSlot, __FILE__, szFunction, __LINE__);
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Draw", __FILE__};
 
 // The reply is the function's own, has a body and the player record exists; a body shorter
 // than its fixed part is refused with one log line.
 bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength,
                 unsigned short uMinLength)
 {
-    if (!CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) || ThePlayer() == nullptr)
-        return false;
-    if (uLength < uMinLength)
-    {
-        Refuse(uId, "body too short", uLength);
-        return false;
-    }
-    return true;
+    return CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) && ThePlayer() != nullptr &&
+           (uLength >= uMinLength || REPLY_LOG.RefuseReply(uId, "body too short", uLength));
 }
 
 // The reply is the function's own: its round trip is timed, then the body must hold the fixed
@@ -83,7 +66,7 @@ bool BeginReply(unsigned short uId, unsigned short uOwnId, ETimeLogType eSlot, c
 {
     if (!CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength))
         return false;
-    EndTime(eSlot, szFunction);
+    REPLY_LOG.EndTime(eSlot, szFunction, __LINE__);
     return IsOwnReply(uId, uOwnId, pBody, uLength, uMinLength);
 }
 
@@ -103,7 +86,7 @@ bool PopEntries(unsigned short uId, _SDynamicNetPackage& pack, std::vector<SDraw
     int nCount = 0;
     if (!CHandleBase::PopListCount(pack, ENTRY_BYTES, nCount))
     {
-        Refuse(uId, "entry count the body does not hold", nCount);
+        REPLY_LOG.RefuseReply(uId, "entry count the body does not hold", nCount);
         return false;
     }
     vecEntries.reserve(static_cast<size_t>(nCount));

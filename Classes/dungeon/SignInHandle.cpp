@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/dungeon/SignInUI.h"
@@ -33,7 +32,7 @@ const unsigned short REPLY_SIGN_IN_REWARD = 30139;
 const unsigned short REPLY_PATCH = 30140;
 const int CODE_OK = 6;
 const int SECTION_ENTRIES = 4;
-const char* const SOURCE_FILE = "jni/../../Classes/SignInHandle";
+const CHandleBase::SReplyLog REPLY_LOG = {"CSignInHandle", "jni/../../Classes/SignInHandle"};
 
 enum ERewardKind
 {
@@ -51,19 +50,6 @@ struct SReward
     int nValue = 0; // rune, card id or item id
     int nCount = 0;
 };
-
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CSignInHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
 
 std::string ShortBody(const _SDynamicNetPackage& pack)
 {
@@ -197,12 +183,12 @@ bool CSignInHandle::InitSignIn(unsigned short uId, unsigned int, unsigned int, u
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_INIT_SIGN_IN, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_InitSignIn, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_InitSignIn, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nDays = pack.Pop<int>();
     const int nLastDay = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
     CSignInMgr* pSignIn = pPlayer->GetSignInMgr();
     pSignIn->SetLoaded(true);
     pSignIn->SetSignInDays(nDays);
@@ -218,7 +204,7 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_SIGN_IN, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_SignIn, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_SignIn, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     int nDays = 0;
@@ -231,7 +217,7 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
             PopOptionalReward(pack, vRewards);
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
 
     std::vector<int> vTriples;
     CSignInMgr* pSignIn = pPlayer->GetSignInMgr();
@@ -259,7 +245,7 @@ bool CSignInHandle::SignInReward(unsigned short uId, unsigned int, unsigned int,
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_SIGN_IN_REWARD, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_SignInReward, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_SignInReward, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     int nSection = 0;
@@ -279,7 +265,7 @@ bool CSignInHandle::SignInReward(unsigned short uId, unsigned int, unsigned int,
         }
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
 
     std::vector<int> vTriples;
     if (nCode == CODE_OK)
@@ -301,7 +287,7 @@ bool CSignInHandle::Patch(unsigned short uId, unsigned int, unsigned int, unsign
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_PATCH, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_SignInPatch, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_SignInPatch, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     int nDays = 0;
@@ -314,7 +300,7 @@ bool CSignInHandle::Patch(unsigned short uId, unsigned int, unsigned int, unsign
             PopOptionalReward(pack, vRewards);
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
 
     std::vector<int> vTriples;
     if (nCode == CODE_OK)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainUI.h"
@@ -32,18 +31,7 @@ namespace
 
 const int PLAZA_OWN_POOL = 3;
 
-bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return pBody != nullptr && uLength != 0 && uId == uOwnId;
-}
-
-bool Refuse(unsigned short uId, const char* szWhy, unsigned short uLength)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Shop reply %u refused: %s (body of %u bytes)", static_cast<unsigned>(uId), szWhy,
-                            static_cast<unsigned>(uLength));
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Shop", __FILE__};
 
 int ClampInt(long long n)
 {
@@ -62,12 +50,6 @@ CShopInfo* ShopOf(long long nType)
     if (CPlayer::m_pInstance == nullptr || nType < 0 || nType > INT_MAX)
         return nullptr;
     return CPlayer::m_pInstance->GetShopCom()->GetShopInfo(static_cast<EShopType>(nType));
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, __FILE__, szFunction, nLine);
 }
 
 void Post(const char* szKey)
@@ -155,9 +137,9 @@ bool ReadGoodsReply(unsigned short uId, void* pBody, unsigned short uLength, boo
         reply.nAllCount = pack.Pop<int>();
     const int n = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
     if (n < 0 || n > pack.GetRemain() / 12)
-        return Refuse(uId, "goods count beyond the body", uLength);
+        return REPLY_LOG.RefuseBody(uId, "goods count beyond the body", uLength);
     for (int i = 0; i < n; ++i)
     {
         SGoodsField field;
@@ -166,14 +148,14 @@ bool ReadGoodsReply(unsigned short uId, void* pBody, unsigned short uLength, boo
         field.nBuyNum = pack.Pop<int>();
         reply.vecField.push_back(field);
     }
-    return pack.IsOk() || Refuse(uId, "too short", uLength);
+    return pack.IsOk() || REPLY_LOG.RefuseBody(uId, "too short", uLength);
 }
 
 bool ApplyGoodsReply(unsigned short uId, unsigned short uLength, const SGoodsReply& reply, bool bPaidReply)
 {
     CShopInfo* pShop = ShopOf(reply.nShop);
     if (pShop == nullptr)
-        return Refuse(uId, "no such shop", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such shop", uLength);
     const EShopType eShop = static_cast<EShopType>(reply.nShop);
     if (const CShop* pRow = FindRecord<CShop>(TABLE_SHOP, eShop))
     {
@@ -183,7 +165,7 @@ bool ApplyGoodsReply(unsigned short uId, unsigned short uLength, const SGoodsRep
             CQuestionDataMgr* pMine =
                 ThePlayer()->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(PLAZA_OWN_POOL);
             if (pMine == nullptr)
-                return Refuse(uId, "no plaza pool", uLength);
+                return REPLY_LOG.RefuseBody(uId, "no plaza pool", uLength);
             pMine->SetGoodAllCount(ClampInt(static_cast<long long>(reply.nAllCount) + reply.nPrice));
         }
         CShopHandle::DecMoney(eCurrency, reply.nPrice);
@@ -254,7 +236,7 @@ bool CShopHandle::DecMoney(ECurrencyType eCurrency, long long nAmount)
 bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                             unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30098, pBody, uLength) || uLength <= 16)
+    if (!CHandleBase::IsReplyBody(uId, 30098, pBody, uLength) || uLength <= 16)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uShop = pack.Pop<uint32_t>();
@@ -264,22 +246,22 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
     const uint32_t uCount = pack.Pop<uint32_t>();
     const int n = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
     if (n < 0 || n > pack.GetRemain() / 4)
-        return Refuse(uId, "value count beyond the body", uLength);
+        return REPLY_LOG.RefuseBody(uId, "value count beyond the body", uLength);
     std::vector<int> vecValue;
     for (int i = 0; i < n; ++i)
         vecValue.push_back(pack.Pop<int>());
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
-    EndTime(ETimeLogType_ShopBuyGood, __func__, __LINE__);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
+    REPLY_LOG.EndTime(ETimeLogType_ShopBuyGood, __func__, __LINE__);
 
     CShopInfo* pShop = ShopOf(uShop);
     if (pShop == nullptr)
-        return Refuse(uId, "no such shop", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such shop", uLength);
     const CShopParam* pGoods = FindRecord<CShopParam>(TABLE_SHOP_PARAM, static_cast<int>(uGoodsId));
     if (pGoods == nullptr)
-        return Refuse(uId, "no such goods", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such goods", uLength);
 
     CPlayer* pPlayer = ThePlayer();
     // Two u32 factors fit in 64 unsigned bits; the products are kept within the signed range.
@@ -328,24 +310,24 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
 bool CShopHandle::ReflushTaoBao(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                 unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30099, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30099, pBody, uLength))
         return false;
     SGoodsReply reply;
     if (!ReadGoodsReply(uId, pBody, uLength, false, reply))
         return false;
-    EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
     return ApplyGoodsReply(uId, uLength, reply, false);
 }
 
 bool CShopHandle::ReflushGood(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                               unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30101, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30101, pBody, uLength))
         return false;
     SGoodsReply reply;
     if (!ReadGoodsReply(uId, pBody, uLength, true, reply))
         return false;
-    EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
     if (ThePlayer() != nullptr)
         CTDLogic::GetInstance()->ShopRefresh(AccountId(), NowDate(), ThePlayer()->GetPlayerId(), reply.nShop);
     return ApplyGoodsReply(uId, uLength, reply, true);
@@ -354,14 +336,14 @@ bool CShopHandle::ReflushGood(unsigned short uId, unsigned int, unsigned int, un
 bool CShopHandle::SellItem(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                            unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30100, pBody, uLength) || ThePlayer() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30100, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uItem = pack.Pop<uint32_t>();
     const uint32_t uCount = pack.Pop<uint32_t>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
-    EndTime(ETimeLogType_SellItem, __func__, __LINE__);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
+    REPLY_LOG.EndTime(ETimeLogType_SellItem, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     const int nItem = static_cast<int>(uItem);
     pPlayer->GetPropsContainer()->DeleteProps(nItem, ClampInt(uCount));

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/TextFormat.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/FubenBaseListUI.h"
@@ -94,18 +93,7 @@ const unsigned short REPLY_NOVICE_QUESTION_NUM = 30133;
 const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
-bool Refuse(const char* szFunction, const char* szWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CCommondHandle::") + szFunction + ": body refused, " + szWhy);
-    return false;
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, __FILE__, szFunction, nLine);
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CCommondHandle", __FILE__};
 
 template <class T>
 T* FindScreen(EUIType eType)
@@ -124,7 +112,7 @@ bool PopOneInt(const char* szFunction, void* pBody, unsigned short uLength, int&
 {
     _SDynamicNetPackage pack(pBody, uLength);
     nValue = pack.Pop<int>();
-    return pack.IsOk() || Refuse(szFunction, "short body");
+    return pack.IsOk() || REPLY_LOG.Refuse(szFunction, "short body");
 }
 // The two task lists of 30122 and 30124: counters {type, value}, then completion records
 // {task, state, progress}.
@@ -386,8 +374,8 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
     const int nThew = pack.Pop<int>();
     const int nBought = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     const std::string strAccount =
@@ -426,8 +414,8 @@ bool CCommondHandle::GetTaskData(unsigned short uId, unsigned int, unsigned int,
     _SDynamicNetPackage pack(pBody, uLength);
     STaskLists lists;
     if (!PopTaskLists(pack, true, lists))
-        return Refuse(__func__, "task lists longer than the body");
-    EndTime(ETimeLogType_GetTaskData, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "task lists longer than the body");
+    REPLY_LOG.EndTime(ETimeLogType_GetTaskData, __func__, __LINE__);
     CTaskMgr* pTasks = pPlayer->GetTaskMgr();
     ApplyTaskLists(*pTasks, lists);
     pTasks->SetLoaded(true);
@@ -524,8 +512,8 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
     const int nTask = pack.Pop<int>();
     const int nResult = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_GetTaskReward, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_GetTaskReward, __func__, __LINE__);
 
     std::vector<int> vRewards;
     if (nResult == 0 && pack.GetRemain() > 0)
@@ -553,7 +541,7 @@ bool CCommondHandle::BuyThewFailure(unsigned short uId, unsigned int, unsigned i
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_THEW_FAILURE, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
     return true;
 }
 
@@ -571,8 +559,8 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
     const int nRuneSpent = pack.Pop<int>();
     const int nMultiple = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     // The server sends the gold as an i32; a negative one stays negative in the 64-bit gold.
@@ -603,7 +591,7 @@ bool CCommondHandle::BuyGoldFailure(unsigned short uId, unsigned int, unsigned i
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_GOLD_FAILURE, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
     return true;
 }
 
@@ -644,7 +632,7 @@ bool CCommondHandle::HandleNotice(unsigned short uId, unsigned int, unsigned int
     _SDynamicNetPackage pack(pBody, uLength);
     Notices vNotices;
     if (!PopNotices(pack, vNotices))
-        return Refuse("HandleNotice", "short body");
+        return REPLY_LOG.Refuse("HandleNotice", "short body");
     for (const auto& notice : vNotices)
         pPrompts->AddNotice(static_cast<EPrompt>(notice.first), notice.second);
     if (Logic()->GetMsgCenterMgr() != nullptr)
@@ -691,12 +679,12 @@ bool CCommondHandle::UpdateParam(unsigned short uId, unsigned int, unsigned int,
 bool CCommondHandle::SendGetFubenStarRankData(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                               void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_FubenStarRank, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FubenStarRank, __func__, __LINE__);
     if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_RANK, pBody, uLength) || Screens() == nullptr)
         return false;
     // The own rank and stars come first; rows after them are read as far as they go.
     if (uLength < STAR_RANK_OWN_BYTES)
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     CFubenStarRankUI* pRank =
         dynamic_cast<CFubenStarRankUI*>(Screens()->CreateGetUI(EUIType_FubenStarRankUI, true));
     if (pRank == nullptr)
@@ -718,7 +706,7 @@ bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned i
     const int nSecond = pack.Pop<int>();
     const int nThird = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     pConfig->SetServerSwitch(nFirst, nSecond, nThird);
     return true;
 }
@@ -731,7 +719,7 @@ bool CCommondHandle::UpdateNoviceQuestionSucceed(unsigned short uId, unsigned in
     if (!CHandleBase::IsReplyBody(uId, REPLY_NOVICE_QUESTION_NUM, pBody, uLength) || pPlayer == nullptr ||
         !PopOneInt(__func__, pBody, uLength, nCount))
         return false;
-    EndTime(ETimeLogType_UpdateNoviceQuestionNum, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_UpdateNoviceQuestionNum, __func__, __LINE__);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS, nCount);
     return true;
 }
@@ -746,8 +734,8 @@ bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, un
     const int nRune = pack.Pop<int>();
     const int nResets = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_ResetFubenTimes, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_ResetFubenTimes, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     const int nStage = pData->GetCurFubenId();
@@ -795,7 +783,7 @@ bool CCommondHandle::SendNotice(unsigned short uId, unsigned int, unsigned int, 
     _SDynamicNetPackage pack(pBody, uLength);
     const std::string strText = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     CPrompt* pRecord = FindRecord<CPrompt>(TABLE_PROMPT, EPrompt_NoticeText);
     if (pRecord == nullptr)
         return true;
@@ -821,7 +809,7 @@ bool CCommondHandle::ReceiveChat(unsigned short uId, unsigned int, unsigned int,
     const std::string strSender = CHandleBase::PopText(pack);
     const std::string strPartner = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nType == ETalkType_World)
         pTalks->AddTalkData(ETalkType_World, strSender, strText, uTime, strPartner);
     else if (nType == ETalkType_Private)
@@ -843,7 +831,7 @@ bool CCommondHandle::ReceiveChatMessageOnePage(unsigned short uId, unsigned int,
     const int nType = pack.Pop<int>();
     const int nPage = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     pTalks->SetCurTalkType(nType);
     pTalks->ClearTalkData();
     if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
@@ -864,7 +852,7 @@ bool CCommondHandle::ReceiveWorldSwitch(unsigned short uId, unsigned int, unsign
     const int nType = pack.Pop<int>();
     const int nKind = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nKind >= SWITCH_NONE_FIRST && nKind <= SWITCH_NONE_LAST)
         return true;
     if (nKind == SWITCH_RESUME_WORLD || nKind == SWITCH_RESUME)
@@ -893,7 +881,7 @@ bool CCommondHandle::ReceiveChatSelectName(unsigned short uId, unsigned int, uns
     const int nLevel = pack.Pop<int>();
     const std::string strName = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     auto* pMenu = dynamic_cast<CTalkPrivateUI*>(Screens()->CreateGetUI(EUIType_TalkPrivateUI, true));
     if (pMenu == nullptr)
         return true;
@@ -911,7 +899,7 @@ bool CCommondHandle::ReceiveChatFeedback(unsigned short uId, unsigned int, unsig
     pack.Pop<int>();
     const int nCode = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nCode != FEEDBACK_SHOW)
         return true;
     auto* pPanel = dynamic_cast<CPromptUI*>(Screens()->CreateGetUI(EUIType_PromptUI, true));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -44,12 +43,7 @@ const unsigned short CARD_ARRAY_BYTES = 24;
 const unsigned short MIN_LIST_ROW = 4;
 const unsigned short MIN_HELPER_ROW = 8 + 5 * 4 + 2 + 2 * 4;
 
-bool Refuse(const char* szFunction, const char* szWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CFriendHandle::") + szFunction + ": body refused, " + szWhy);
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CFriendHandle", __FILE__};
 
 void Prompt(EPrompt eId, const CFormatArgs& vecArgs = CFormatArgs())
 {
@@ -146,7 +140,7 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
     const int nGiven = pack.Pop<int>();
     int nRows = 0;
     if (!PopRowCount(pack, MIN_LIST_ROW, nRows))
-        return Refuse("GetFriendListData", "row count");
+        return REPLY_LOG.Refuse("GetFriendListData", "row count");
     Records vRecords;
     for (int i = 0; i < nRows && pack.IsOk(); ++i)
     {
@@ -171,7 +165,7 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
     }
     const int nPending = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("GetFriendListData", "short body");
+        return REPLY_LOG.Refuse("GetFriendListData", "short body");
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     pData->SetSlot(CDynamicData::SLOT_THEW_GIFT_GOT, nTaken);
@@ -205,7 +199,7 @@ bool CFriendHandle::GetFriendApplyListData(unsigned short uId, unsigned int, uns
     _SDynamicNetPackage pack(pBody, uLength);
     int nRows = 0;
     if (!PopRowCount(pack, MIN_LIST_ROW, nRows))
-        return Refuse("GetFriendApplyListData", "row count");
+        return REPLY_LOG.Refuse("GetFriendApplyListData", "row count");
     Records vRecords;
     for (int i = 0; i < nRows && pack.IsOk(); ++i)
     {
@@ -224,7 +218,7 @@ bool CFriendHandle::GetFriendApplyListData(unsigned short uId, unsigned int, uns
         vRecords.push_back(std::move(pInfo));
     }
     if (!pack.IsOk())
-        return Refuse("GetFriendApplyListData", "short body");
+        return REPLY_LOG.Refuse("GetFriendApplyListData", "short body");
 
     pFriends->FriendApplyClear();
     for (auto& pInfo : vRecords)
@@ -245,11 +239,11 @@ bool CFriendHandle::GetFriendHelpFightData(unsigned short uId, unsigned int, uns
     _SDynamicNetPackage pack(pBody, uLength);
     int nRows = pack.Pop<int>();
     if (!pack.IsOk() || nRows < 0)
-        return Refuse("GetFriendHelpFightData", "row count");
+        return REPLY_LOG.Refuse("GetFriendHelpFightData", "row count");
     // Rows past the last record are not read; the rest must fit in the body.
     nRows = std::min(nRows, static_cast<int>(CFriendHelper::HELPER_CANDIDATE_COUNT));
     if (nRows > pack.GetRemain() / MIN_HELPER_ROW)
-        return Refuse("GetFriendHelpFightData", "row count");
+        return REPLY_LOG.Refuse("GetFriendHelpFightData", "row count");
     Records vRecords;
     for (int i = 0; i < nRows && pack.IsOk(); ++i)
     {
@@ -268,7 +262,7 @@ bool CFriendHandle::GetFriendHelpFightData(unsigned short uId, unsigned int, uns
         vRecords.push_back(std::move(pInfo));
     }
     if (!pack.IsOk())
-        return Refuse("GetFriendHelpFightData", "short body");
+        return REPLY_LOG.Refuse("GetFriendHelpFightData", "short body");
 
     pFriends->PlayerHelpFightDataClear();
     for (int i = 0; i < nRows; ++i)
@@ -293,7 +287,7 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
     const uint64_t uFriendId = pack.Pop<unsigned long long>();
     const int nThew = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("GetRefreshThew", "short body");
+        return REPLY_LOG.Refuse("GetRefreshThew", "short body");
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CFriendInfo* pInfo = pFriends->GetFriendInfo(uFriendId);
@@ -337,7 +331,7 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
     const int nCode = pack.Pop<int>();
     const uint64_t uOtherId = nCode == 2 || nCode == 5 ? pack.Pop<unsigned long long>() : 0;
     if (!pack.IsOk())
-        return Refuse("FriendHint", "short body");
+        return REPLY_LOG.Refuse("FriendHint", "short body");
 
     CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI);
     auto leaveHint = [pFriends]()
@@ -428,7 +422,7 @@ bool CFriendHandle::FriendAnswerCorrectRate(unsigned short uId, unsigned int, un
     for (int& nRate : nRates)
         nRate = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("FriendAnswerCorrectRate", "short body");
+        return REPLY_LOG.Refuse("FriendAnswerCorrectRate", "short body");
     CFriendInfo* pInfo = pFriends->GetFriendInfo(uFriendId);
     if (pInfo == nullptr)
         return true;
