@@ -55,7 +55,7 @@ const CConfigMgr* Config()
 // Seconds of a move or zoom between two views.
 float MoveSeconds()
 {
-    return Config() != nullptr ? Config()->GetFloat(EConfig_SceneMoveTime) : 0.0f;
+    return Config() != nullptr ? Config()->GetFloat(EConfig_HeroMoveTime) : 0.0f;
 }
 
 CEventMgr* EventMgr()
