@@ -18,11 +18,9 @@
 #include "battle/ClientBattleCache.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
 #include "quiz/AnswerStatistical.h"
@@ -92,16 +90,6 @@ template <class T>
 T* FindScreen(EUIType eType)
 {
     return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
 struct SCard
@@ -292,8 +280,8 @@ bool ReceiveRaceResult(const char* szFunction, bool bWon, void* pBody, unsigned 
         pCard->SetLevel(r.vCards[i + 2]);
         pCard->RefreshProperty();
         if (pCard->GetLevel() > nOldLevel)
-            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(), r.vCards[i],
-                                                 pCard->GetLevel());
+            CTDLogic::GetInstance()->HeroLevelUp(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), r.vCards[i], pCard->GetLevel());
         vCardResults.insert(vCardResults.end(), {r.vCards[i], nOldExp, nOldLevel});
     }
     pArena->ResetPromoteRankData();

@@ -24,12 +24,10 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "dungeon/ActivityHelper.h"
 #include "dungeon/MopUpUIHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
-#include "login/Account.h"
 #include "player/CardData.h"
 #include "quiz/AnswerStatistical.h"
 #include "social/FriendHelper.h"
@@ -78,16 +76,6 @@ void Post(const std::string& strKey)
 {
     CMsgParam param;
     Post(strKey, param);
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
 bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
@@ -306,8 +294,8 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
     CCardContainer* pCards = pPlayer->GetCardContainer();
     CPropsContainer* pProps = pPlayer->GetPropsContainer();
     if (!bActivity)
-        CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                 pData->GetCurFubenId());
+        CTDLogic::GetInstance()->FubenCompeleted(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), pData->GetCurFubenId());
 
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
@@ -371,8 +359,8 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
         pCard->SetLevel(body.vCards[i + 2]);
         pCard->RefreshProperty();
         if (pCard->GetLevel() > nOldLevel)
-            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                 body.vCards[i], pCard->GetLevel());
+            CTDLogic::GetInstance()->HeroLevelUp(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), body.vCards[i], pCard->GetLevel());
         vCardResults.push_back(body.vCards[i]);
         vCardResults.push_back(nOldExp);
         vCardResults.push_back(nOldLevel);
@@ -416,7 +404,7 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
         return REPLY_LOG.Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
-    CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+    CTDLogic::GetInstance()->FubenFailed(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
                                          pData->GetCurFubenId());
     pPlayer->GetThewHelper()->ApplyServerThew(nThew, nSeconds);
     pPlayer->FubenFailure();

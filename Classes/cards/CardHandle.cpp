@@ -65,7 +65,7 @@ void PutOnAnalytics(int nCardId, int nSlot)
 {
     const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
     if (pParam != nullptr)
-        CTDLogic::GetInstance()->PutonEquip(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+        CTDLogic::GetInstance()->PutonEquip(AnalyticsAccountId(), AnalyticsDate(),
                                             CPlayer::m_pInstance->GetPlayerId(), nCardId,
                                             pParam->GetCardAdvanceNeedEquip(nSlot));
 }
@@ -100,7 +100,7 @@ bool CCardHandle::Card_AddExp(unsigned short uId, unsigned int, unsigned int, un
         return false;
     const bool bLevelUp = nLevel > pCard->GetLevel();
     if (bLevelUp)
-        CTDLogic::GetInstance()->HeroLevelUp(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+        CTDLogic::GetInstance()->HeroLevelUp(AnalyticsAccountId(), AnalyticsDate(),
                                              CPlayer::m_pInstance->GetPlayerId(), nCardId, nLevel);
     pCard->SetLevel(nLevel);
     pCard->SetExp(nExp);
@@ -122,7 +122,7 @@ bool CCardHandle::Card_Call(unsigned short uId, unsigned int, unsigned int, unsi
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
-    CTDLogic::GetInstance()->CallHero(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+    CTDLogic::GetInstance()->CallHero(AnalyticsAccountId(), AnalyticsDate(),
                                       CPlayer::m_pInstance->GetPlayerId(), nCardId);
     Rules()->RealCallCard(nCardId);
     return true;

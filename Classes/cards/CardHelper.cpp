@@ -12,11 +12,9 @@
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
-#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
-#include "login/Account.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
@@ -92,16 +90,6 @@ void LowerGold(long long nCost)
     const uint64_t uGold = pNumbers->GetGold();
     const uint64_t uCost = nCost > 0 ? static_cast<uint64_t>(nCost) : 0;
     pNumbers->SetGold(uGold > uCost ? uGold - uCost : 0);
-}
-
-std::string AccountId()
-{
-    return CCardHelper::AnalyticsAccountId();
-}
-
-std::string NowDate()
-{
-    return CCardHelper::AnalyticsDate();
 }
 
 uint64_t PlayerId()
@@ -440,7 +428,8 @@ void CCardHelper::RealCardStarAdd(int nCardId, int nStars)
     const CCardParam* pParam = nullptr;
     if (!FindOwnedCard(nCardId, pCard, pParam))
         return;
-    CTDLogic::GetInstance()->HeroEvolution(AccountId(), NowDate(), PlayerId(), nCardId, nStars);
+    CTDLogic::GetInstance()->HeroEvolution(AnalyticsAccountId(), AnalyticsDate(), PlayerId(), nCardId,
+                                           nStars);
     CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(pParam->GetCardEvolutionNeedItemID(nStars),
                                                            pParam->GetCardEvolutionNeedItemNum(nStars));
     LowerGold(pParam->GetCardEvolutionNeedMoney(nStars));
@@ -471,7 +460,8 @@ void CCardHelper::RealCardAdvance(int nCardId)
     pCard->DeleteAllEquip();
     pCard->RefreshProperty();
     if (const CCardParam* pNew = FindRecord<CCardParam>(TABLE_CARD, nTarget))
-        CTDLogic::GetInstance()->HeroAdvance(AccountId(), NowDate(), PlayerId(), nTarget, pNew->GetSource());
+        CTDLogic::GetInstance()->HeroAdvance(AnalyticsAccountId(), AnalyticsDate(), PlayerId(), nTarget,
+                                             pNew->GetSource());
     PostInt("AdvanceSuc_SetRightCard", nTarget);
     ChangeCardState();
     Post("Main_UpdateMoney");
@@ -589,16 +579,4 @@ void CCardHelper::RealEquipCompose(int nEquipId)
         if (pLogic != nullptr && pLogic->GetItemHelper() != nullptr)
             pLogic->GetItemHelper()->ReflushItem(EItemType_Equip);
     }
-}
-
-std::string CCardHelper::AnalyticsAccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
-}
-
-std::string CCardHelper::AnalyticsDate()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
-                                                                : std::string();
 }

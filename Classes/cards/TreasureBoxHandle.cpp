@@ -238,8 +238,8 @@ bool CTreasureBoxHandle::OnRequestCardByFriend(unsigned short uId, unsigned int,
     RedrawMainBar();
     RefreshFriendPanel();
     StartResultEffect(KIND_DRAW_FRIEND);
-    CTDLogic::GetInstance()->LotteryFriendship(CCardHelper::AnalyticsAccountId(),
-                                               CCardHelper::AnalyticsDate(), ThePlayer()->GetPlayerId());
+    CTDLogic::GetInstance()->LotteryFriendship(AnalyticsAccountId(), AnalyticsDate(),
+                                               ThePlayer()->GetPlayerId());
     return true;
 }
 
@@ -280,8 +280,7 @@ bool CTreasureBoxHandle::OnRequestCardByRuneSingle(unsigned short uId, unsigned 
     TakeRune(nPaid);
     RedrawMainBar();
     StartResultEffect(KIND_DRAW_RUNE);
-    CTDLogic::GetInstance()->LotteryOnce(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
-                                         ThePlayer()->GetPlayerId());
+    CTDLogic::GetInstance()->LotteryOnce(AnalyticsAccountId(), AnalyticsDate(), ThePlayer()->GetPlayerId());
     return true;
 }
 
@@ -295,8 +294,7 @@ bool CTreasureBoxHandle::OnRequestCardByRuneTen(unsigned short uId, unsigned int
     StartResultEffect(KIND_DRAW_RUNE);
     TakeRune(ConfigInt(EConfig_DrawRuneTenPrice));
     RedrawMainBar();
-    CTDLogic::GetInstance()->LotteryTen(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
-                                        ThePlayer()->GetPlayerId());
+    CTDLogic::GetInstance()->LotteryTen(AnalyticsAccountId(), AnalyticsDate(), ThePlayer()->GetPlayerId());
     return true;
 }
 

@@ -14,12 +14,10 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "dungeon/SignInMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/CardContainer.h"
 #include "player/PropsContainer.h"
 #include "tables/CardParam.h"
@@ -142,16 +140,6 @@ bool PopOptionalReward(_SDynamicNetPackage& pack, std::vector<SReward>& vRewards
     return pack.IsOk();
 }
 
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
 // What every reward reply does after its body: the bars, the screen, then the dialog.
 void ShowRewards(const std::vector<int>& vTriples)
 {
@@ -223,7 +211,7 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
     CSignInMgr* pSignIn = pPlayer->GetSignInMgr();
     if (nCode == CODE_OK)
     {
-        CTDLogic::GetInstance()->SignIn(AccountId(), NowDate(), pPlayer->GetPlayerId());
+        CTDLogic::GetInstance()->SignIn(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId());
         pSignIn->SetSignInDays(nDays);
         pSignIn->SetLastSignInDay(nLastDay);
         const CDynamicData* pData = pPlayer->GetDynamicData();
@@ -305,7 +293,7 @@ bool CSignInHandle::Patch(unsigned short uId, unsigned int, unsigned int, unsign
     std::vector<int> vTriples;
     if (nCode == CODE_OK)
     {
-        CTDLogic::GetInstance()->SignInPatch(AccountId(), NowDate(), pPlayer->GetPlayerId());
+        CTDLogic::GetInstance()->SignInPatch(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId());
         pPlayer->GetSignInMgr()->SetSignInDays(nDays);
         CDynamicData* pData = pPlayer->GetDynamicData();
         pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);

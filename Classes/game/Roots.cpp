@@ -1,9 +1,11 @@
 #include "game/Roots.h"
 
 #include "UI/framework/UIManager.h"
+#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "login/Account.h"
 
 CGameLogicMgr* Logic()
 {
@@ -58,4 +60,16 @@ void HidePanelDirect(EUIType eType)
 {
     if (CUIManager* pUI = Screens())
         pUI->HidePanelDirect(eType);
+}
+
+std::string AnalyticsAccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
+}
+
+std::string AnalyticsDate()
+{
+    CGameLogicMgr* pLogic = Logic();
+    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
+                                                                : std::string();
 }

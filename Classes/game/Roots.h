@@ -36,5 +36,10 @@ std::string UIText(int nTextId);
 float ConfigFloat(EConfigType eId);
 int ConfigInt(EConfigType eId);
 
+// The account id and the game clock's date text that analytics events start with; empty while
+// the account or the clock is missing.
+std::string AnalyticsAccountId();
+std::string AnalyticsDate();
+
 void ShowPanelDirect(EUIType eType);
 void HidePanelDirect(EUIType eType);

@@ -128,16 +128,6 @@ std::string AnalyticsServer()
                : std::string();
 }
 
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
 void SetAccountId(const std::string& strId)
 {
     if (CAccount::m_pInstance != nullptr)
@@ -355,8 +345,9 @@ void ReportLogin(CPlayer* pPlayer)
 {
     CTDLogic* pAnalytics = CTDLogic::GetInstance();
     const int nLevel = pPlayer->GetDynamicData()->GetCurLevel();
-    pAnalytics->Login(AccountId(), NowDate(), pPlayer->GetPlayerId(), AnalyticsServer(), nLevel);
-    pAnalytics->SetAccount(AccountId(), pPlayer->GetPlayerId(), AnalyticsServer(), nLevel);
+    pAnalytics->Login(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(), AnalyticsServer(),
+                      nLevel);
+    pAnalytics->SetAccount(AnalyticsAccountId(), pPlayer->GetPlayerId(), AnalyticsServer(), nLevel);
 }
 
 } // namespace
@@ -814,8 +805,10 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     FinishLogin();
 
     CTDLogic* pAnalytics = CTDLogic::GetInstance();
-    pAnalytics->CreatePlayerSuccess(AccountId(), NowDate(), pPlayer->GetPlayerId(), pPlayer->GetRoleName());
-    pAnalytics->Regist(AccountId(), pPlayer->GetPlayerId(), AnalyticsServer(), pNumbers->GetCurLevel());
+    pAnalytics->CreatePlayerSuccess(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
+                                    pPlayer->GetRoleName());
+    pAnalytics->Regist(AnalyticsAccountId(), pPlayer->GetPlayerId(), AnalyticsServer(),
+                       pNumbers->GetCurLevel());
     ReportLogin(pPlayer);
     SendDeviceType();
     return true;

@@ -6,11 +6,9 @@
 #include "UI/framework/UIManager.h"
 #include "core/MsgCenterMgr.h"
 #include "core/TDLogic.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "quiz/NewExamLogic.h"
 
 namespace
@@ -80,13 +78,8 @@ void CDynamicData::SetCurLevel(int nLevel)
     const int nOldLevel = m_nSlot[SLOT_LEVEL];
     if (nOldLevel > 0 && nOldLevel < nLevel)
     {
-        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-        const std::string strAccountId =
-            CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-        const std::string strDate =
-            pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate() : "";
         const uint64_t uPlayerId = CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetPlayerId() : 0;
-        CTDLogic::GetInstance()->LevelUp(strAccountId, strDate, uPlayerId, nLevel);
+        CTDLogic::GetInstance()->LevelUp(AnalyticsAccountId(), AnalyticsDate(), uPlayerId, nLevel);
     }
 
     m_nSlot[SLOT_LEVEL] = nLevel;

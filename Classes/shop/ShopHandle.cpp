@@ -13,11 +13,9 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "shop/ShopHelper.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
@@ -94,17 +92,6 @@ void TakeGold(CDynamicData* pData, long long nAmount)
         const uint64_t uAdd = static_cast<uint64_t>(-(nAmount + 1)) + 1;
         pData->SetGold(UINT64_MAX - uGold < uAdd ? UINT64_MAX : uGold + uAdd);
     }
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate()
-                                                                  : std::string();
 }
 
 struct SGoodsField
@@ -301,9 +288,9 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
     Post("Shop_UpdateTime");
     RedrawMoney();
     // Analytics order: shop type, the last item or card value, currency, total price.
-    CTDLogic::GetInstance()->ShopBuy(AccountId(), NowDate(), pPlayer->GetPlayerId(), static_cast<int>(uShop),
-                                     nLastValue, static_cast<int>(pGoods->GetCurrencyType()),
-                                     ClampInt(nPrice));
+    CTDLogic::GetInstance()->ShopBuy(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
+                                     static_cast<int>(uShop), nLastValue,
+                                     static_cast<int>(pGoods->GetCurrencyType()), ClampInt(nPrice));
     return true;
 }
 
@@ -329,7 +316,8 @@ bool CShopHandle::ReflushGood(unsigned short uId, unsigned int, unsigned int, un
         return false;
     REPLY_LOG.EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
     if (ThePlayer() != nullptr)
-        CTDLogic::GetInstance()->ShopRefresh(AccountId(), NowDate(), ThePlayer()->GetPlayerId(), reply.nShop);
+        CTDLogic::GetInstance()->ShopRefresh(AnalyticsAccountId(), AnalyticsDate(),
+                                             ThePlayer()->GetPlayerId(), reply.nShop);
     return ApplyGoodsReply(uId, uLength, reply, true);
 }
 

@@ -30,13 +30,11 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "dungeon/TaskMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/DynamicData.h"
@@ -177,16 +175,6 @@ enum ETaskRewardKind
     ETaskReward_Level = 6,
     ETaskReward_Thew2 = 7,
 };
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
 
 // The player's numbers before a task reward was applied.
 struct SBefore
@@ -378,11 +366,7 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
     REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
-    const std::string strAccount =
-        CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-    const std::string strDate =
-        Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-    CTDLogic::GetInstance()->BuyThew(strAccount, strDate, pPlayer->GetPlayerId(), nBought,
+    CTDLogic::GetInstance()->BuyThew(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(), nBought,
                                      pData->GetRune() - nRune);
     pData->SetCurThew(nThew);
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
@@ -488,10 +472,11 @@ std::vector<int> CCommondHandle::ApplyTaskRewards(int nTask, _SDynamicNetPackage
     if (const CTaskData* pTaskRow = FindRecord<CTaskData>(TABLE_TASK, nTask))
     {
         if (pTaskRow->GetType() == 0)
-            CTDLogic::GetInstance()->GetNormalTaskReward(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                         nTask);
+            CTDLogic::GetInstance()->GetNormalTaskReward(AnalyticsAccountId(), AnalyticsDate(),
+                                                         pPlayer->GetPlayerId(), nTask);
         else
-            CTDLogic::GetInstance()->GetTaskReward(AccountId(), NowDate(), pPlayer->GetPlayerId(), nTask);
+            CTDLogic::GetInstance()->GetTaskReward(AnalyticsAccountId(), AnalyticsDate(),
+                                                   pPlayer->GetPlayerId(), nTask);
     }
     for (int i = 0; i < nCount && pack.GetRemain() >= 4; ++i)
     {

@@ -15,11 +15,9 @@
 #include "UI/social/HintAddFriendUI.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "social/FriendHelper.h"
 #include "social/FriendInfo.h"
 #include "tables/ConfigMgr.h"
@@ -66,16 +64,6 @@ void UpdateRedPoint()
 {
     if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
         Logic()->GetMainSecondaryHelper()->UpdataMainPageRedPoint();
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
 // One counted card array: at most 24 bytes. The number of values it held goes to nValues.
@@ -352,7 +340,8 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
         case 2:
             leaveHint();
             Prompt(EPrompt_FriendApplySent);
-            CTDLogic::GetInstance()->FriendApply(AccountId(), NowDate(), pPlayer->GetPlayerId(), uOtherId);
+            CTDLogic::GetInstance()->FriendApply(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), uOtherId);
             break;
         case 3:
             leaveHint();
@@ -383,8 +372,8 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
             {
                 if (pScreen != nullptr)
                     pScreen->RefreshFriendNum(1, 0);
-                CTDLogic::GetInstance()->FriendAccept(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                      uOtherId);
+                CTDLogic::GetInstance()->FriendAccept(AnalyticsAccountId(), AnalyticsDate(),
+                                                      pPlayer->GetPlayerId(), uOtherId);
             }
             break;
         }
