@@ -86,12 +86,6 @@ CBattleMgr* BattleMgr()
     return Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
 }
 
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 struct SCard
 {
     int nCardId = 0;
@@ -416,7 +410,7 @@ bool CArenaHandle::ReceiveGetArenaBattleCard(unsigned short uId, unsigned int, u
             pOther->SetArenaCard(i, cards[i].nCardId, cards[i].nLevel, cards[i].nStar);
         pOther->m_bCardKnown = true;
     }
-    if (CArenaBattleCardUI* pCards = FindScreen<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI))
+    if (CArenaBattleCardUI* pCards = CUIManager::FindScreen<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI))
     {
         pCards->SetIndex(nIndex);
         ShowPanelDirect(EUIType_ArenaBattleCardUI);
@@ -461,7 +455,7 @@ bool CArenaHandle::ReceiveFinalInit(unsigned short uId, unsigned int, unsigned i
         return false;
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_FinalUI);
-    if (CFinalUI* pFinal = FindScreen<CFinalUI>(EUIType_FinalUI))
+    if (CFinalUI* pFinal = CUIManager::FindScreen<CFinalUI>(EUIType_FinalUI))
     {
         _SDynamicNetPackage pack(pBody, uLength);
         pFinal->SetRankData(pack);
@@ -479,7 +473,7 @@ bool CArenaHandle::ReceiveFinalTopDetailInit(unsigned short uId, unsigned int, u
     pack.Pop<int>();
     if (!pack.IsOk())
         return REPLY_LOG.RefuseShort("ReceiveFinalTopDetailInit", pack);
-    if (CFinalUI* pFinal = FindScreen<CFinalUI>(EUIType_FinalUI))
+    if (CFinalUI* pFinal = CUIManager::FindScreen<CFinalUI>(EUIType_FinalUI))
         pFinal->RefreshFinalRankList(pack);
     return true;
 }
@@ -635,7 +629,7 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
         pArena->AddArenaRankData(row.m_nPlayerId, row.m_nArenaPoint, row.m_strName, row.m_nRank);
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_ArenaLeagueRankUI);
-    if (CArenaLeagueRankUI* pRank = FindScreen<CArenaLeagueRankUI>(EUIType_ArenaLeagueRankUI))
+    if (CArenaLeagueRankUI* pRank = CUIManager::FindScreen<CArenaLeagueRankUI>(EUIType_ArenaLeagueRankUI))
     {
         pRank->SetLeaguePage(nArenaId, nPage < nPageCount ? nPage : nPageCount, nPageCount);
         pRank->ShowLeagueInfo();

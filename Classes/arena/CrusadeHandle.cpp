@@ -140,7 +140,7 @@ void ShowScreen(EUIType eType)
 
 CMainUI* MainBar()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    return CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
 }
 
 // The reply's leading result; false after one log line for a body without one.
@@ -451,7 +451,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
             AddReward(vRewards, REWARD_COIN, 0, ClampToInt(static_cast<long long>(nCoin) - nOldCoin));
     }
 
-    if (CCrusadeUI* pMap = Screens() != nullptr ? Screens()->FindUI<CCrusadeUI>(EUIType_CrusadeUI) : nullptr)
+    if (CCrusadeUI* pMap = CUIManager::FindScreen<CCrusadeUI>(EUIType_CrusadeUI))
         pMap->RefreshUI();
     if (CMainUI* pMain = MainBar())
     {
@@ -462,8 +462,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
         pMain->SetLevel();
     }
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pDialog =
-            Screens() != nullptr ? Screens()->FindUI<CRewardConfirmUI>(EUIType_RewardConfirmUI) : nullptr)
+    if (CRewardConfirmUI* pDialog = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pDialog->SetCrusadeRewardParam(vRewards);
     return true;
 }
@@ -488,7 +487,7 @@ bool CCrusadeHandle::ReceiveCrusadeRestart(unsigned short uId, unsigned int, uns
     pTrial->ResetMyCardInfo();
     pTrial->ResetCheckPointCorrectRate();
     ladder.Apply(*pTrial);
-    if (CCrusadeUI* pMap = Screens() != nullptr ? Screens()->FindUI<CCrusadeUI>(EUIType_CrusadeUI) : nullptr)
+    if (CCrusadeUI* pMap = CUIManager::FindScreen<CCrusadeUI>(EUIType_CrusadeUI))
         pMap->RefreshUI();
     return true;
 }

@@ -84,17 +84,11 @@ void ShowText(int nTextId)
 
 void RefreshMainBar()
 {
-    if (CMainUI* pBars = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pBars = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pBars->SetRune();
         pBars->SetGold();
     }
-}
-
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
 }
 
 CPVPCom* Pvp()
@@ -139,7 +133,7 @@ bool ReceiveResult(const char* szFunction, bool bWon, void* pBody, unsigned shor
     pPvp->SetPvpCoin(nCoin);
     RefreshMainBar();
     ShowPanelDirect(EUIType_PVPOverUI);
-    if (CPVPOverUI* pOver = FindScreen<CPVPOverUI>(EUIType_PVPOverUI))
+    if (CPVPOverUI* pOver = CUIManager::FindScreen<CPVPOverUI>(EUIType_PVPOverUI))
     {
         // Differences of the whole values: the gold is 64 bits, and either may fall.
         pOver->SetWin(bWon);
@@ -299,7 +293,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeInfo(unsigned short uId, unsigned int, un
         return REPLY_LOG.RefuseShort(__func__, check);
     ShowPanelDirect(EUIType_PVPRoleBattleQueueInfoUI);
     if (CPVPRoleBattleQueueInfoUI* pView =
-            FindScreen<CPVPRoleBattleQueueInfoUI>(EUIType_PVPRoleBattleQueueInfoUI))
+            CUIManager::FindScreen<CPVPRoleBattleQueueInfoUI>(EUIType_PVPRoleBattleQueueInfoUI))
     {
         _SDynamicNetPackage pack(pBody, uLength);
         pView->RefreshData(pack);
@@ -358,7 +352,7 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
         Post("PVPRank_PushInfoUI", rowParam);
     }
     pPlayer->GetPVPCom()->SetNewResult(false);
-    if (CPVPUI* pList = FindScreen<CPVPUI>(EUIType_PVPUI))
+    if (CPVPUI* pList = CUIManager::FindScreen<CPVPUI>(EUIType_PVPUI))
         pList->ShowNewResult();
     return true;
 }

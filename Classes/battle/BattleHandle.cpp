@@ -59,13 +59,6 @@ const int RUNE_SHOW_RIGHT = 10;
 
 const CHandleBase::SReplyLog REPLY_LOG = {"CBattleHandle", "jni/../../Classes/BattleHandle"};
 
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    CUIManager* pUI = CUIManager::m_pInstance;
-    return pUI != nullptr ? pUI->FindUI<T>(eType) : nullptr;
-}
-
 void Post(const std::string& strKey, CMsgParam& param)
 {
     if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
@@ -111,7 +104,7 @@ CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
 // when it worked.
 bool ApplyAnswerTool(int nKind)
 {
-    CAnswerUI* pAnswer = FindScreen<CAnswerUI>(EUIType_AnswerUI);
+    CAnswerUI* pAnswer = CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI);
     if (pAnswer == nullptr || !pAnswer->isVisible())
         return false;
     const int nTalent = nKind == EATConsItemType_RemoveTwoWrong ? CAnswerUI::TALENT_REMOVE_TWO_WRONG
@@ -499,15 +492,15 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         vShown.push_back(nAmount);
     }
 
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
     }
-    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->RefreshStarRewardPanel(nChapter);
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pReward = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
+    if (CRewardConfirmUI* pReward = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pReward->SetFubenStarRewardParam(vShown);
     return true;
 }
@@ -611,7 +604,7 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
             pPlayer->GetPropsContainer()->AddProps(vSweepDrops[i], nCount, EItemSource_Default);
     }
 
-    CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
+    CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
     if (pList == nullptr)
         return false;
     pList->ResetFubenBaseEnterNum();
@@ -644,7 +637,7 @@ bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsig
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune < 0 ? 0 : ClampToInt(nRune));
     pData->AddSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
 
-    CStandUI* pStand = FindScreen<CStandUI>(EUIType_StandUI);
+    CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
     if (pStand == nullptr)
         return true;
     pStand->OpenStandUI();

@@ -65,7 +65,7 @@ CEventMgr* EventMgr()
 
 CStandUI* StandUI()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 
 engine::GLProgram* Program(const char* szName)

@@ -146,7 +146,7 @@ bool CCardHandle::Card_StarAdd(unsigned short uId, unsigned int, unsigned int, u
     Rules()->RealCardStarAdd(nCardId, nStars);
     PostInt("StrengthSuc_SetRightCard", nCardId);
     HidePanelDirect(EUIType_StrengthSucUI);
-    CCardInfoUI* pInfo = Screens() != nullptr ? Screens()->FindUI<CCardInfoUI>(EUIType_CardInfoUI) : nullptr;
+    CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr)
         pInfo->PlayAdvanceEffect();
     return true;
@@ -160,8 +160,7 @@ bool CCardHandle::Card_Advance(unsigned short uId, unsigned int, unsigned int, u
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
     ShowPanelDirect(EUIType_AdvanceSucUI);
-    CAdvanceSucUI* pResult =
-        Screens() != nullptr ? Screens()->FindUI<CAdvanceSucUI>(EUIType_AdvanceSucUI) : nullptr;
+    CAdvanceSucUI* pResult = CUIManager::FindScreen<CAdvanceSucUI>(EUIType_AdvanceSucUI);
     if (pResult == nullptr)
         return false;
     pResult->ChangeBackground(nCardId);

@@ -97,16 +97,9 @@ uint64_t PlayerId()
     return CPlayer::m_pInstance->GetPlayerId();
 }
 
-// The screen of the type when it exists and is of the class; never created here.
-template <class T>
-T* ExistingUI(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 void RefreshCardInfo(int nCardId, int nMode)
 {
-    if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
+    if (CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI))
         pInfo->RefreshUIByItemID(nCardId, nMode);
 }
 
@@ -435,7 +428,7 @@ void CCardHelper::RealCardStarAdd(int nCardId, int nStars)
     LowerGold(pParam->GetCardEvolutionNeedMoney(nStars));
     pCard->SetStars(nStars);
     pCard->RefreshProperty();
-    if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
+    if (CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI))
         pInfo->RefreshUIByItemID(nCardId, pInfo->GetMode());
     ChangeCardState();
     Post("Main_UpdateMoney");

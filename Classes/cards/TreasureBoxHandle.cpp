@@ -135,7 +135,7 @@ void TakeRune(int nPrice)
 
 void RedrawMainBar()
 {
-    CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
     if (pMain != nullptr)
     {
         pMain->SetGold();
@@ -145,8 +145,7 @@ void RedrawMainBar()
 
 void RefreshFriendPanel()
 {
-    CTreasureBoxUI* pDraw =
-        Screens() != nullptr ? Screens()->FindUI<CTreasureBoxUI>(EUIType_TreasureBoxUI) : nullptr;
+    CTreasureBoxUI* pDraw = CUIManager::FindScreen<CTreasureBoxUI>(EUIType_TreasureBoxUI);
     if (pDraw != nullptr)
         pDraw->RefFriendUI();
 }
@@ -273,7 +272,7 @@ bool CTreasureBoxHandle::OnRequestCardByRuneSingle(unsigned short uId, unsigned 
             FreeDrawTimeAfter(static_cast<long long>(ConfigInt(EConfig_DrawFreeHours)) * 3600));
         if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
             Logic()->GetMainSecondaryHelper()->UpdataMainPageRedPoint();
-        if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+        if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
             pMain->ShowFreeChoseCard(false);
     }
     // A free draw costs nothing, whatever the server wrote below 0.

@@ -143,16 +143,15 @@ bool PopOptionalReward(_SDynamicNetPackage& pack, std::vector<SReward>& vRewards
 // What every reward reply does after its body: the bars, the screen, then the dialog.
 void ShowRewards(const std::vector<int>& vTriples)
 {
-    if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
     }
-    if (CSignInUI* pScreen = Screens() != nullptr ? Screens()->FindUI<CSignInUI>(EUIType_SignInUI) : nullptr)
+    if (CSignInUI* pScreen = CUIManager::FindScreen<CSignInUI>(EUIType_SignInUI))
         pScreen->RefreshUIData();
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pDialog =
-            Screens() != nullptr ? Screens()->FindUI<CRewardConfirmUI>(EUIType_RewardConfirmUI) : nullptr)
+    if (CRewardConfirmUI* pDialog = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pDialog->SetSignParam(vTriples);
 }
 } // namespace
@@ -220,8 +219,7 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
         for (const SReward& reward : vRewards)
             ApplyReward(*pPlayer, reward, uOldGold, nOldRune, vTriples);
     }
-    if (CMainSecondaryUI* pHome =
-            Screens() != nullptr ? Screens()->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI) : nullptr)
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetSignInRedPointShow(pSignIn->GetCanSignIn());
     ShowRewards(vTriples);
     return true;

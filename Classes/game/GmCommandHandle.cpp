@@ -60,15 +60,14 @@ void HideGmUI()
 // The main screen's bars when they exist.
 CMainUI* MainUI()
 {
-    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CMainUI>(EUIType_MainUI)
-                                              : nullptr;
+    return CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
 }
 
 // A dungeon screen that exists and is visible rebuilds its content.
 template <class T>
 void ReshowIfVisible(EUIType eType)
 {
-    T* pUI = CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<T>(eType) : nullptr;
+    T* pUI = CUIManager::FindScreen<T>(eType);
     if (pUI != nullptr && pUI->GetVisible())
         pUI->OnShowPanel();
 }
@@ -296,8 +295,7 @@ bool CGmCommandHandle::GmAddFriendPoint(unsigned short uId, unsigned int, unsign
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->AddSlot(CDynamicData::SLOT_FRIEND_POINT, nPoints);
-    if (CTreasureBoxUI* pDraw =
-            Screens() != nullptr ? Screens()->FindUI<CTreasureBoxUI>(EUIType_TreasureBoxUI) : nullptr)
+    if (CTreasureBoxUI* pDraw = CUIManager::FindScreen<CTreasureBoxUI>(EUIType_TreasureBoxUI))
         pDraw->RefFriendUI();
     return true;
 }

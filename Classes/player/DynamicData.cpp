@@ -94,8 +94,7 @@ void CDynamicData::SetCurLevel(int nLevel)
 void CDynamicData::SetCurThew(int nThew)
 {
     m_nSlot[SLOT_THEW] = nThew;
-    if (CFubenBaseListUI* pList =
-            Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr)
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->RefreshFubenBaseThew();
 }
 

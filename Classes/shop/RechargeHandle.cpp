@@ -90,7 +90,7 @@ bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int
         Logic()->GetMsgCenterMgr()->DispatchMsg("Ref_VipInfo");
     if (CRechargeLogic* pRecharge = Recharge())
         pRecharge->RefRechargeUI();
-    if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();

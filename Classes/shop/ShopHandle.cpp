@@ -68,7 +68,7 @@ void PostBool(const char* szKey, bool bValue)
 
 void RedrawMoney()
 {
-    CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
     if (pMain != nullptr)
     {
         pMain->SetGold();

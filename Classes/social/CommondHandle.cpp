@@ -93,12 +93,6 @@ const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
 const CHandleBase::SReplyLog REPLY_LOG = {"CCommondHandle", __FILE__};
 
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 void UpdateRedPoint()
 {
     if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
@@ -268,7 +262,7 @@ bool ApplyTaskRewardEntry(CPlayer& player, const SBefore& before, int nKind, _SD
             if (nLevel > before.nLevel)
             {
                 ShowPanelDirect(EUIType_MsgLevelUpUI);
-                if (CMsgLevelUpUI* pLevelUp = FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
+                if (CMsgLevelUpUI* pLevelUp = CUIManager::FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
                     pLevelUp->SetMsgParam(before.nThew, before.nLevel);
             }
             break;
@@ -377,7 +371,7 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
     const bool bFull = pLevel != nullptr && nThew >= nMaxThew;
     if (bFull)
         pPlayer->GetThewHelper()->ClearThewParam();
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetRune();
         pMain->SetThewBar();
@@ -420,7 +414,7 @@ bool CCommondHandle::UpdateTaskCountVal(unsigned short uId, unsigned int, unsign
     PopTaskLists(pack, false, lists);
     CTaskMgr* pTasks = pPlayer->GetTaskMgr();
     ApplyTaskLists(*pTasks, lists);
-    CTaskUI* pScreen = FindScreen<CTaskUI>(EUIType_TaskUI);
+    CTaskUI* pScreen = CUIManager::FindScreen<CTaskUI>(EUIType_TaskUI);
     if (pScreen != nullptr && pScreen->GetVisible())
         pScreen->RefreshTaskList(pTasks->GetTaskType());
     pTasks->RefreshIsHaveCompleteTask();
@@ -504,7 +498,7 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
     if (nResult == 0 && pack.GetRemain() > 0)
         vRewards = ApplyTaskRewards(nTask, pack);
 
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
@@ -512,11 +506,11 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
         pMain->SetExpBar();
         pMain->SetLevel();
     }
-    if (CTaskUI* pScreen = FindScreen<CTaskUI>(EUIType_TaskUI))
+    if (CTaskUI* pScreen = CUIManager::FindScreen<CTaskUI>(EUIType_TaskUI))
         pScreen->RefreshTaskList(pPlayer->GetTaskMgr()->GetTaskType());
     pPlayer->GetTaskMgr()->RefreshIsHaveCompleteTask();
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pDialog = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
+    if (CRewardConfirmUI* pDialog = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pDialog->SetTaskParam(nTask, vRewards);
     return true;
 }
@@ -551,7 +545,7 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
     // The server sends the gold as an i32; a negative one stays negative in the 64-bit gold.
     pData->SetGold(static_cast<uint64_t>(static_cast<int64_t>(nGold)));
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetRune();
         pMain->SetGold();
@@ -559,7 +553,7 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
             pGold->AddTouchGoldData(nBought, nRuneSpent, nGained, nMultiple);
         pData->SetSlot(CDynamicData::SLOT_GOLD_BUY, nBought);
     }
-    if (CTouchGoldUI* pGoldUI = FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI))
+    if (CTouchGoldUI* pGoldUI = CUIManager::FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI))
     {
         pGoldUI->RefreshConversionInfo();
         if (Tables() != nullptr)
@@ -635,7 +629,7 @@ bool CCommondHandle::UpdatMail(unsigned short uId, unsigned int, unsigned int, u
         return false;
     pMail->SetNoReadMailNum(nCount);
     UpdateRedPoint();
-    if (CMainSecondaryUI* pHome = FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetMailRedPointShow(nCount > 0);
     return true;
 }
@@ -650,7 +644,7 @@ bool CCommondHandle::UpdateFriend(unsigned short uId, unsigned int, unsigned int
         return false;
     pFriends->SetFriendApplyNum(nCount);
     UpdateRedPoint();
-    if (CMainSecondaryUI* pHome = FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetFriendRedPointShow(nCount > 0);
     return true;
 }
@@ -730,9 +724,9 @@ bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, un
     pProgress->nEnterNum = 0;
     pData->SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, nResets);
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
-    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->ResetFubenBaseEnterNum();
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
         pMain->SetRune();
     return true;
 }
@@ -754,7 +748,7 @@ CTalkHelper* Talks()
 
 void RefreshTalkList()
 {
-    if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+    if (CTalkUI* pTalk = CUIManager::FindScreen<CTalkUI>(EUIType_TalkUI))
         pTalk->RefreshArenaRoundRankList();
 }
 } // namespace
@@ -819,7 +813,7 @@ bool CCommondHandle::ReceiveChatMessageOnePage(unsigned short uId, unsigned int,
         return REPLY_LOG.Refuse(__func__, "short body");
     pTalks->SetCurTalkType(nType);
     pTalks->ClearTalkData();
-    if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+    if (CTalkUI* pTalk = CUIManager::FindScreen<CTalkUI>(EUIType_TalkUI))
     {
         pTalk->SetCurPage(nType, nPage);
         pTalk->RefreshArenaRoundRankList();
@@ -850,7 +844,7 @@ bool CCommondHandle::ReceiveWorldSwitch(unsigned short uId, unsigned int, unsign
     {
         pTalks->SetTalkChannelType(nType,
                                    nKind == SWITCH_OPEN ? ETalkChannelType_Open : ETalkChannelType_Closed);
-        if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+        if (CTalkUI* pTalk = CUIManager::FindScreen<CTalkUI>(EUIType_TalkUI))
             pTalk->UpdateSwitch();
     }
     RefreshTalkList();

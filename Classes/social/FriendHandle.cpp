@@ -54,12 +54,6 @@ CFriendHelper* Friends()
     return Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
 }
 
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 void UpdateRedPoint()
 {
     if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
@@ -165,7 +159,7 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
     pFriends->SortFriendList();
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_FriendListUI);
-    if (CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI))
+    if (CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI))
     {
         pScreen->FriendListControl(true);
         const PlayerLevelParam* pLevel =
@@ -284,7 +278,7 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
     if (nCode == THEW_TAKEN)
     {
         pData->SetCurThew(nThew);
-        if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+        if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
             pMain->SetThewBar();
         if (pInfo != nullptr)
         {
@@ -301,7 +295,7 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
                        pData->GetSlot(CDynamicData::SLOT_THEW_GIFT_GIVEN) + 1);
         Prompt(EPrompt_ThewGiftReceived1, {pInfo->GetName(), nGift});
     }
-    if (CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI))
+    if (CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI))
         pScreen->RefreshGiveGetPowerShow();
     pFriends->RefreshFriendListItem(uFriendId);
     return true;
@@ -321,7 +315,7 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
     if (!pack.IsOk())
         return REPLY_LOG.Refuse("FriendHint", "short body");
 
-    CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI);
+    CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI);
     auto leaveHint = [pFriends]()
     {
         HidePanelDirect(EUIType_HintAddFriendUI);
@@ -355,7 +349,7 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
             pFriends->SetDeleteFriendApplyDBId(0);
             pFriends->RemoveFriend(uWaiting);
             pFriends->RefreshFriendListData(pFriends->GetFriendListPage(), Friend_List_Type_Friend);
-            if (CFriendListUI* pList = FindScreen<CFriendListUI>(EUIType_FriendListUI))
+            if (CFriendListUI* pList = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI))
                 pList->RefreshFriendNum(-1, 0);
             break;
         }

@@ -62,12 +62,6 @@ CMailHelper* Mails()
     return Logic() != nullptr ? Logic()->GetMailHelper() : nullptr;
 }
 
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 void Post(const std::string& strKey, CMsgParam& param)
 {
     if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
@@ -81,7 +75,7 @@ int AddClamped(int nValue, int nCount)
 
 void RefreshMainUI(void (CMainUI::*pRefresh)())
 {
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
         (pMain->*pRefresh)();
 }
 
@@ -140,7 +134,7 @@ void ApplyLevel(CPlayer* pPlayer, int nLevel, int nExp)
         return;
     RefreshMainUI(&CMainUI::SetLevel);
     ShowPanelDirect(EUIType_MsgLevelUpUI);
-    if (CMsgLevelUpUI* pLevelUp = FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
+    if (CMsgLevelUpUI* pLevelUp = CUIManager::FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
         pLevelUp->SetMsgParam(nThewBefore, nLevelBefore);
 }
 
@@ -337,7 +331,7 @@ bool CMailHandle::ReceiveGetMailArticle(unsigned short uId, unsigned int, unsign
         return true;
     const EUIType eLast = Screens()->GetLastPanel();
     Screens()->ShowPanel(eLast);
-    if (CMailSendUI* pReader = FindScreen<CMailSendUI>(EUIType_MailSendUI))
+    if (CMailSendUI* pReader = CUIManager::FindScreen<CMailSendUI>(EUIType_MailSendUI))
     {
         pReader->SetGetButtonCanUse(false);
         pReader->SetArticleControlShow(false);
@@ -388,7 +382,7 @@ bool CMailHandle::ReceiveMailAll(unsigned short uId, unsigned int, unsigned int,
     if (!pack.IsOk())
         return REPLY_LOG.Refuse("ReceiveMailAll", "short body");
     Screens()->CreateGetUI(EUIType_ReceiveAllMailUI, true);
-    if (CReceiveAllMailUI* pSummary = FindScreen<CReceiveAllMailUI>(EUIType_ReceiveAllMailUI))
+    if (CReceiveAllMailUI* pSummary = CUIManager::FindScreen<CReceiveAllMailUI>(EUIType_ReceiveAllMailUI))
         pSummary->AddAllMail(vItems, vCards, totals);
     ShowPanelDirect(EUIType_ReceiveAllMailUI);
     return true;

@@ -138,7 +138,7 @@ void CEquipStrength::OnShowPanel()
 void CEquipStrength::OnHidePanel()
 {
     ChangeBtnState(true);
-    CCardInfoUI* pInfo = Screens() != nullptr ? Screens()->FindUI<CCardInfoUI>(EUIType_CardInfoUI) : nullptr;
+    CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr)
         pInfo->RefreshUIByItemID(m_nCardId, 1);
 }

@@ -159,7 +159,7 @@ void CStrengthSucUI::OnClose(engine::Ref*, engine::TouchEventType eType)
     if (!IsTouchEnded(eType))
         return;
     HidePanelDirect(EUIType_StrengthSucUI);
-    CCardInfoUI* pInfo = Screens() != nullptr ? Screens()->FindUI<CCardInfoUI>(EUIType_CardInfoUI) : nullptr;
+    CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr && m_nCardId != 0)
         pInfo->RefreshUIByItemID(m_nCardId, 1);
 }

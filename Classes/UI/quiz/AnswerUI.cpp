@@ -104,7 +104,7 @@ bool IsBead(int nBead)
 
 CStandUI* Stand()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 
 CBattleMgr* Flow()
@@ -198,7 +198,7 @@ CMsgYesNoHelper* MsgBox()
 
 COtherAnswerUI* OtherPanel()
 {
-    return Screens() != nullptr ? Screens()->FindUI<COtherAnswerUI>(EUIType_OtherAnswerUI) : nullptr;
+    return CUIManager::FindScreen<COtherAnswerUI>(EUIType_OtherAnswerUI);
 }
 
 bool OtherPlayerChoosesTalent()
@@ -945,8 +945,7 @@ void CAnswerUI::FinishRandTreaBoxContinue()
     CBattleHelper* pFight = Fight();
     if (pFight != nullptr)
         ThePlayer()->StartRound(pFight->GetRoundIndex() + 1);
-    if (CDialogueUI* pOverlay =
-            Screens() != nullptr ? Screens()->FindUI<CDialogueUI>(EUIType_DialogueUI) : nullptr)
+    if (CDialogueUI* pOverlay = CUIManager::FindScreen<CDialogueUI>(EUIType_DialogueUI))
         pOverlay->AswerFlow();
     RestoreMainPanel();
     RestoreOtherPanel();
