@@ -434,8 +434,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(nCardId);
             param.SetBool(pAdded == nullptr);
-            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            PostMsg("Card_Show", param);
             AddReward(vRewards, REWARD_CARD, nCardId, 1);
         }
         pData->SetGold(uGold);

@@ -64,18 +64,6 @@ const long long SECONDS_PER_MINUTE = 60;
 
 const CHandleBase::SReplyLog REPLY_LOG = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
 
-void Post(const std::string& strKey)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey);
-}
-
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
-}
-
 void ShowText(int nTextId)
 {
     if (Logic() != nullptr && Logic()->GetMsgYesNoHelper() != nullptr)
@@ -207,7 +195,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, un
     pPvp->SetMyRank(nMyRank);
     pPvp->SetTopRank(nTopRank);
     pPvp->SetNewResult(byNewResult != 0);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     HidePanelDirect(EUIType_PVPOverUI);
     return true;
 }
@@ -316,9 +304,9 @@ bool CPvpHandle::ReceiveGetPvpRank(unsigned short uId, unsigned int, unsigned in
     if (!pack.IsOk())
         return REPLY_LOG.RefuseShort(__func__, pack);
     CMsgParam rowParam(static_cast<void*>(&row));
-    Post("PVPRank_PushInfoUI", rowParam);
+    PostMsg("PVPRank_PushInfoUI", rowParam);
     CMsgParam rankParam(nMyRank);
-    Post("PVPRank_SetMyRank", rankParam);
+    PostMsg("PVPRank_SetMyRank", rankParam);
     return true;
 }
 
@@ -349,7 +337,7 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
         row.byRankUp = nRankBefore > row.nRank ? 1 : 0;
         row.uPlayerId = bAttacker ? uDefender : uAttacker;
         CMsgParam rowParam(static_cast<void*>(&row));
-        Post("PVPRank_PushInfoUI", rowParam);
+        PostMsg("PVPRank_PushInfoUI", rowParam);
     }
     pPlayer->GetPVPCom()->SetNewResult(false);
     if (CPVPUI* pList = CUIManager::FindScreen<CPVPUI>(EUIType_PVPUI))
@@ -375,7 +363,7 @@ bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigne
         ShowText(TEXT_BUY_REFUSED);
     else if (nCode == CODE_COUNT_STORED)
         pPlayer->GetPVPCom()->SetChallengeCount(nUsed);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     RefreshMainBar();
     return true;
 }
@@ -397,7 +385,7 @@ bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned in
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
         ShowText(TEXT_CLEAR_REFUSED);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     RefreshMainBar();
     return true;
 }
@@ -531,7 +519,7 @@ bool CPvpHandle::ReceivePvpAddVipBuyTimes(unsigned short uId, unsigned int, unsi
         ShowText(TEXT_BUY_REFUSED);
     pPlayer->GetPVPCom()->SetVipChallengeCount(nBought);
     pPlayer->GetPVPCom()->SetChallengeCount(nUsed);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     RefreshMainBar();
     return true;
 }

@@ -59,18 +59,6 @@ const int RUNE_SHOW_RIGHT = 10;
 
 const CHandleBase::SReplyLog REPLY_LOG = {"CBattleHandle", "jni/../../Classes/BattleHandle"};
 
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
-}
-
-void Post(const std::string& strKey)
-{
-    CMsgParam param;
-    Post(strKey, param);
-}
-
 bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
 {
     return CFightStartParam::PopCount(pack, nEntryBytes, nCount, bLying);
@@ -476,7 +464,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
                     ShowPanelDirect(EUIType_CardShowUI);
                     CMsgParam param(reward.nFirst);
                     param.SetBool(pCard == nullptr);
-                    Post("Card_Show", param);
+                    PostMsg("Card_Show", param);
                 }
                 break;
             case STAR_REWARD_ITEM:
@@ -615,9 +603,9 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
         pMopUp->SetLastParam(nThewBefore, nLevelBefore);
         pMopUp->ShowSucceedUI();
     }
-    Post("Main_UpdateMop");
+    PostMsg("Main_UpdateMop");
     if (pData->GetCurLevel() > nLevelBefore)
-        Post("Player_Levelup");
+        PostMsg("Player_Levelup");
     return true;
 }
 

@@ -54,13 +54,6 @@ CCardHelper* Rules()
     return CPlayer::m_pInstance->GetCardHelper();
 }
 
-void PostInt(const char* szKey, int nValue)
-{
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, nValue);
-}
-
 void PutOnAnalytics(int nCardId, int nSlot)
 {
     const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
@@ -108,9 +101,7 @@ bool CCardHandle::Card_AddExp(unsigned short uId, unsigned int, unsigned int, un
     CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(nItemId, nItemCount);
     CMsgParam param(bLevelUp ? 1 : 0);
     param.SetBool(bLevelUp);
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg("CardAddExp_AddExp", param);
+    PostMsg("CardAddExp_AddExp", param);
     CPlayer::m_pInstance->GetCardContainer()->ChangeCardState();
     return true;
 }
@@ -142,9 +133,9 @@ bool CCardHandle::Card_StarAdd(unsigned short uId, unsigned int, unsigned int, u
         return false;
     }
     ShowPanelDirect(EUIType_StrengthSucUI);
-    PostInt("StrengthSuc_SetLeftCard", nCardId);
+    PostMsg("StrengthSuc_SetLeftCard", nCardId);
     Rules()->RealCardStarAdd(nCardId, nStars);
-    PostInt("StrengthSuc_SetRightCard", nCardId);
+    PostMsg("StrengthSuc_SetRightCard", nCardId);
     HidePanelDirect(EUIType_StrengthSucUI);
     CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr)
@@ -165,7 +156,7 @@ bool CCardHandle::Card_Advance(unsigned short uId, unsigned int, unsigned int, u
         return false;
     pResult->ChangeBackground(nCardId);
     HidePanelDirect(EUIType_AdvanceSucUI);
-    PostInt("AdvanceSuc_SetLeftCard", nCardId);
+    PostMsg("AdvanceSuc_SetLeftCard", nCardId);
     Rules()->RealCardAdvance(nCardId);
     return true;
 }

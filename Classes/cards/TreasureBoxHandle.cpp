@@ -95,17 +95,6 @@ bool PopEntries(unsigned short uId, _SDynamicNetPackage& pack, std::vector<SDraw
     return pack.IsOk();
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
-void Post(const char* szKey, CMsgParam& param)
-{
-    if (CMsgCenterMgr* pMsg = MsgCenter())
-        pMsg->DispatchMsg(szKey, param);
-}
-
 unsigned int Now()
 {
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;
@@ -155,7 +144,7 @@ void OpenResult(const std::vector<SDrawEntry>& vecEntries, int nEntryCount)
 {
     ShowPanelDirect(EUIType_TreasureBoxShowUI);
     CMsgParam clear;
-    Post("TreasureBoxShow_ClearUI", clear);
+    PostMsg("TreasureBoxShow_ClearUI", clear);
     for (size_t i = 0; i < vecEntries.size(); ++i)
     {
         const SDrawEntry& entry = vecEntries[i];
@@ -179,7 +168,7 @@ bool OpenTenResult(unsigned short uId, void* pBody, unsigned short uLength)
 void StartResultEffect(int nDrawKind)
 {
     CMsgParam param(nDrawKind);
-    Post("TreasureBoxShow_StartEffect", param);
+    PostMsg("TreasureBoxShow_StartEffect", param);
 }
 } // namespace
 
@@ -209,7 +198,7 @@ void CTreasureBoxHandle::GiveItemCard(unsigned int uPosition, unsigned char byKi
     if (byKind == 0)
     {
         pPlayer->GetPropsContainer()->AddProps(nId, nCount, EItemSource_Other);
-        Post("TreasureBoxShow_PushItem", param);
+        PostMsg("TreasureBoxShow_PushItem", param);
     }
     else if (byKind == 1)
     {
@@ -221,7 +210,7 @@ void CTreasureBoxHandle::GiveItemCard(unsigned int uPosition, unsigned char byKi
                 pCard->RefreshProperty();
         }
         param.SetBool(byOwned != 0);
-        Post("TreasureBoxShow_PushCard", param);
+        PostMsg("TreasureBoxShow_PushCard", param);
     }
 }
 

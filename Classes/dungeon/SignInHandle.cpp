@@ -111,8 +111,7 @@ void ApplyReward(CPlayer& player, const SReward& reward, uint64_t uOldGold, int 
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(reward.nValue);
             param.SetBool(bOwned);
-            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            PostMsg("Card_Show", param);
             vTriples.insert(vTriples.end(), {REWARD_CARD, reward.nValue, reward.nCount});
             return;
         }

@@ -44,13 +44,6 @@ CDynamicData* Numbers()
     return CPlayer::m_pInstance->GetDynamicData();
 }
 
-void Post(const char* szKey)
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey);
-}
-
 void HideGmUI()
 {
     if (CUIManager::m_pInstance != nullptr)
@@ -183,7 +176,7 @@ bool CGmCommandHandle::GmSetThew(unsigned short uId, unsigned int, unsigned int,
     if (nOld < nMax && nThew >= nMax)
     {
         pThew->ClearThewParam();
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
     }
     else if (nOld >= nMax && nThew < nMax)
     {
@@ -329,7 +322,7 @@ bool CGmCommandHandle::GmNewbieStep(unsigned short uId, unsigned int, unsigned i
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->SetSlot(CDynamicData::SLOT_NEWBIE_STEP, nStep);
-    Post("Player_Levelup");
+    PostMsg("Player_Levelup");
     HideGmUI();
     return true;
 }
@@ -397,7 +390,7 @@ bool CGmCommandHandle::GmRecharge(unsigned short uId, unsigned int, unsigned int
     Numbers()->SetSlot(CDynamicData::SLOT_VIP_LEVEL, nVipLevel);
     Numbers()->SetSlot(CDynamicData::SLOT_VIP_EXP, nVipExp);
     CPlayer::m_pInstance->m_RechargeCom.AddRechargeTime(nPack);
-    Post("Ref_VipInfo");
+    PostMsg("Ref_VipInfo");
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetRechargeLogic() != nullptr)
         pLogic->GetRechargeLogic()->RefRechargeUI();
@@ -447,7 +440,7 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
         if (pStep != nullptr && pStep->GetId() >= nFirst && pStep->GetId() < nEnd)
             pLogic->GetNewbieLogic()->AddSpacialStep(pStep->GetId());
     }
-    Post("Player_Levelup");
+    PostMsg("Player_Levelup");
     HideGmUI();
     return true;
 }

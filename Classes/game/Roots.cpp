@@ -1,6 +1,7 @@
 #include "game/Roots.h"
 
 #include "UI/framework/UIManager.h"
+#include "core/MsgCenterMgr.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
@@ -30,6 +31,35 @@ CPlayer* ThePlayer()
 CGameNetMgr* GameNet()
 {
     return CGameNetMgr::m_pInstance;
+}
+
+CMsgCenterMgr* MsgCenter()
+{
+    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
+}
+
+void PostMsg(const std::string& strKey)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey);
+}
+
+void PostMsg(const std::string& strKey, CMsgParam& param)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey, param);
+}
+
+void PostMsg(const std::string& strKey, int nValue)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey, nValue);
+}
+
+void PostMsg(const std::string& strKey, const char* szText)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey, szText);
 }
 
 std::string UIText(int nTextId)

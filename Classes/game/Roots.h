@@ -12,6 +12,8 @@
 
 class CGameLogicMgr;
 class CGameNetMgr;
+class CMsgCenterMgr;
+class CMsgParam;
 class CPlayer;
 class CUIManager;
 
@@ -20,6 +22,13 @@ CUIManager* Screens();
 CTableDataMgr* Tables();
 CPlayer* ThePlayer();
 CGameNetMgr* GameNet();
+// The game logic's message centre.
+CMsgCenterMgr* MsgCenter();
+// Dispatches a message on it; nothing while it is missing.
+void PostMsg(const std::string& strKey);
+void PostMsg(const std::string& strKey, CMsgParam& param);
+void PostMsg(const std::string& strKey, int nValue);
+void PostMsg(const std::string& strKey, const char* szText);
 
 // A record of a table by id; null when the table or the record is missing.
 template <class T>

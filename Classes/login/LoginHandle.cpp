@@ -106,12 +106,6 @@ bool ReadOneValue(const char* szFunction, unsigned short uId, unsigned short uOw
     return true;
 }
 
-void Post(const std::string& strKey)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey);
-}
-
 std::string ChannelString()
 {
     CGameLogicMgr* pLogic = Logic();
@@ -713,7 +707,7 @@ bool CLoginHandle::Login_ReplyPlayer(unsigned short uId, unsigned int uWord0, un
     CThewHelper* pThew = pPlayer->GetThewHelper();
     pThew->ClearThewParam();
     if (pThew->CheckCurThew())
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
     else
         pThew->BeginThewRestore(static_cast<float>(nThewSeconds));
 

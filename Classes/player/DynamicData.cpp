@@ -87,8 +87,7 @@ void CDynamicData::SetCurLevel(int nLevel)
     if (nLevel == EXAM_CLOSE_LEVEL && CPlayer::m_pInstance != nullptr)
         CPlayer::m_pInstance->GetNewExamLogic()->CloseExam();
 
-    if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetMsgCenterMgr() != nullptr)
-        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("update_open");
+    PostMsg("update_open");
 }
 
 void CDynamicData::SetCurThew(int nThew)

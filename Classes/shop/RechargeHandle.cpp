@@ -86,8 +86,7 @@ bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int
     pData->SetSlot(CDynamicData::SLOT_VIP_EXP, static_cast<int>(uVipExp));
     pData->SetSlot(CDynamicData::SLOT_VIP_LEVEL, static_cast<int>(uVipLevel));
     pData->SetSlot(CDynamicData::SLOT_RUNE, static_cast<int>(uRune));
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Ref_VipInfo");
+    PostMsg("Ref_VipInfo");
     if (CRechargeLogic* pRecharge = Recharge())
         pRecharge->RefRechargeUI();
     if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))

@@ -50,12 +50,6 @@ CShopInfo* ShopOf(long long nType)
     return CPlayer::m_pInstance->GetShopCom()->GetShopInfo(static_cast<EShopType>(nType));
 }
 
-void Post(const char* szKey)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(szKey);
-}
-
 void PostBool(const char* szKey, bool bValue)
 {
     if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
@@ -164,11 +158,11 @@ bool ApplyGoodsReply(unsigned short uId, unsigned short uLength, const SGoodsRep
         pShop->AddShopItem(static_cast<unsigned int>(field.nFieldId), field.nGoodsId, field.nBuyNum);
     if (Logic() != nullptr && Logic()->GetShopHelper() != nullptr)
         Logic()->GetShopHelper()->RefShop(eShop, false, 1);
-    Post("Shop_RefMoney");
+    PostMsg("Shop_RefMoney");
     if (bPaidReply)
         PostBool("Shop_SetCalcFlushTime", true);
     else
-        Post("Shop_UpdateTime");
+        PostMsg("Shop_UpdateTime");
     HidePanelDirect(EUIType_ShopBuyUI);
     HidePanelDirect(EUIType_MsgBoxYesNo);
     RedrawMoney();
@@ -284,8 +278,8 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
     pShop->AddShopItemBuy(uFieldId, static_cast<int>(uGoodsId), nUnits);
     if (Logic() != nullptr && Logic()->GetPromptHelper() != nullptr)
         Logic()->GetPromptHelper()->PromptInfo(EPrompt_ShopBuySuccess);
-    Post("Shop_RefMoney");
-    Post("Shop_UpdateTime");
+    PostMsg("Shop_RefMoney");
+    PostMsg("Shop_UpdateTime");
     RedrawMoney();
     // Analytics order: shop type, the last item or card value, currency, total price.
     CTDLogic::GetInstance()->ShopBuy(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
@@ -343,7 +337,7 @@ bool CShopHandle::SellItem(unsigned short uId, unsigned int, unsigned int, unsig
     if (nSell > 0)
         TakeGold(pPlayer->GetDynamicData(), -(nSell * static_cast<long long>(uCount)));
     RedrawMoney();
-    Post("Shop_RefMoney");
-    Post("Ref_ItemUI");
+    PostMsg("Shop_RefMoney");
+    PostMsg("Ref_ItemUI");
     return true;
 }

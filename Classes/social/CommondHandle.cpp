@@ -223,8 +223,7 @@ bool ApplyTaskRewardEntry(CPlayer& player, const SBefore& before, int nKind, _SD
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(nCard);
             param.SetBool(pCard == nullptr);
-            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            PostMsg("Card_Show", param);
             break;
         }
         case ETaskReward_Item:
@@ -614,8 +613,7 @@ bool CCommondHandle::HandleNotice(unsigned short uId, unsigned int, unsigned int
         return REPLY_LOG.Refuse("HandleNotice", "short body");
     for (const auto& notice : vNotices)
         pPrompts->AddNotice(static_cast<EPrompt>(notice.first), notice.second);
-    if (Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Notice_Msg");
+    PostMsg("Notice_Msg");
     return true;
 }
 
@@ -770,8 +768,7 @@ bool CCommondHandle::SendNotice(unsigned short uId, unsigned int, unsigned int, 
     prompt.pPrompt = pRecord;
     prompt.strText = strText;
     pPrompts->PushNotice(prompt);
-    if (Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Notice_Msg");
+    PostMsg("Notice_Msg");
     return true;
 }
 

@@ -62,12 +62,6 @@ CMailHelper* Mails()
     return Logic() != nullptr ? Logic()->GetMailHelper() : nullptr;
 }
 
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
-}
-
 int AddClamped(int nValue, int nCount)
 {
     return ClampToInt(static_cast<long long>(nValue) + nCount);
@@ -119,7 +113,7 @@ void ApplyCard(CPlayer* pPlayer, int nCardId)
     CMsgParam param(nCardId);
     param.SetString("");
     param.SetBool(pCard == nullptr);
-    Post("Card_Show", param);
+    PostMsg("Card_Show", param);
 }
 
 void ApplyLevel(CPlayer* pPlayer, int nLevel, int nExp)

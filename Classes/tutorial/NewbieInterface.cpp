@@ -37,12 +37,6 @@ namespace
 {
 const char* const CLASS_NAME = "CNewbieInterface";
 
-CMsgCenterMgr* MsgCenter()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr ? pLogic->GetMsgCenterMgr() : nullptr;
-}
-
 ::Log* DebugLog()
 {
     CGameLogicMgr* pLogic = Logic();

@@ -86,11 +86,6 @@ void SetText(engine::Widget* pWidget, const std::string& strText)
     CUIToolHelper::SetCtrlText(pWidget, strText);
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 const CFubenBase* CurStage()
 {
     CPlayer* pPlayer = ThePlayer();

@@ -134,11 +134,6 @@ void SetBonus(engine::Text* pBonus, int nBonus)
     pBonus->setVisible(true);
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 const CCardData* OwnedCard(int nCardId)
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;

@@ -48,11 +48,6 @@ unsigned int Now()
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 const CCardData* OwnedCard(int nCardId)
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;

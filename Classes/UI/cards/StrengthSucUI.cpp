@@ -35,11 +35,6 @@ const size_t LINE_MAX = 255;
 const int HP = 0;
 const int ATTACK = 1;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 // A property without the equipment's part, as a whole number.

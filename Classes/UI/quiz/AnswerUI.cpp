@@ -130,8 +130,7 @@ bool IsClientState(EClientState eState)
 
 void TellScripts(const char* szFunction)
 {
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", szFunction);
+    PostMsg("Exe_LuaFunction", szFunction);
 }
 
 void PlaySound(int nId)
