@@ -33,6 +33,11 @@ CGameNetMgr* GameNet()
     return CGameNetMgr::m_pInstance;
 }
 
+Log* GameLog()
+{
+    return Logic() != nullptr ? Logic()->GetLog() : nullptr;
+}
+
 CMsgCenterMgr* MsgCenter()
 {
     return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;

@@ -14,6 +14,7 @@ class CGameLogicMgr;
 class CGameNetMgr;
 class CMsgCenterMgr;
 class CMsgParam;
+class Log;
 class CPlayer;
 class CUIManager;
 
@@ -22,6 +23,8 @@ CUIManager* Screens();
 CTableDataMgr* Tables();
 CPlayer* ThePlayer();
 CGameNetMgr* GameNet();
+// The game logic's log.
+Log* GameLog();
 // The game logic's message centre.
 CMsgCenterMgr* MsgCenter();
 // Dispatches a message on it; nothing while it is missing.

@@ -21,11 +21,6 @@ const CCardParam* FindCardParam(int nCardId)
     return pTables != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, nCardId) : nullptr;
 }
 
-Log* GameLog()
-{
-    return CGameLogicMgr::m_pInstance != nullptr ? CGameLogicMgr::m_pInstance->GetLog() : nullptr;
-}
-
 } // namespace
 
 CCardContainer::~CCardContainer()
