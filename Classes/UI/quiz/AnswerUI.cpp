@@ -1126,6 +1126,11 @@ void CAnswerUI::HeroMoveCallBack()
         HideAnswerView(i);
     }
     HideAllAnswerHero();
+    // The beads take touches only once the choice opens: a bead chosen while they move in, or
+    // while the first exchange's fight-begin effect plays, would start an exchange that the
+    // effect's end then opens the choice over again, and a second answer would be fought over
+    // the first one's strikes.
+    SetPropBeadWidgetTouchEnable(false);
     m_setBeadMoveIn.clear();
     m_mapBeadMove.clear();
     for (int i = 0; i < BEAD_COUNT; ++i)
