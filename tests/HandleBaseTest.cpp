@@ -39,6 +39,8 @@ TEST(HandleBase, EachRefusalWritesItsOneLineAndReturnsFalse)
          "CPvpHandle::ReceivePvpChallenge: body refused, tab 9", "[ DEBUG ]"},
         {DEBUG_NAMES.RefuseShort("ReceiveGetPvpRank", pack),
          "CPvpHandle::ReceiveGetPvpRank: body refused, the 3-byte body ends early", "[ DEBUG ]"},
+        {DEBUG_NAMES.Refuse("ReceiveGetPvpRank", CHandleBase::LongCountText(pack)),
+         "CPvpHandle::ReceiveGetPvpRank: body refused, a count exceeds the 3-byte body", "[ DEBUG ]"},
         {ERROR_NAMES.RefuseReply(30098, "its body of 2 bytes is too short"),
          "Shop reply 30098 refused: its body of 2 bytes is too short", "[ ERROR ]"},
         {ERROR_NAMES.RefuseReply(30073, "slot outside 0 to 5", -7LL),

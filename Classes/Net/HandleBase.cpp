@@ -19,6 +19,11 @@ std::string CHandleBase::ShortBodyText(const _SDynamicNetPackage& pack)
     return "the " + std::to_string(pack.GetLength()) + "-byte body ends early";
 }
 
+std::string CHandleBase::LongCountText(const _SDynamicNetPackage& pack)
+{
+    return "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body";
+}
+
 void CHandleBase::DebugLog(const std::string& strText)
 {
     if (Log* pLog = Log::Current())

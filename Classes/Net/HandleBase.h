@@ -96,6 +96,9 @@ public:
 
     // Why a body was refused when it ended inside a value: "the <length>-byte body ends early".
     static std::string ShortBodyText(const _SDynamicNetPackage& pack);
+    // Why a body was refused when a count in it promised more than it holds: "a count exceeds
+    // the <length>-byte body".
+    static std::string LongCountText(const _SDynamicNetPackage& pack);
     // One line in the running debug log; nothing while no log runs.
     static void DebugLog(const std::string& strText);
     // The timing of handled replies; the time log installs its own, until then replies are

@@ -62,8 +62,7 @@ const CHandleBase::SReplyLog REPLY_LOG = {"CCrusadeHandle", __FILE__};
 
 std::string BadText(const _SDynamicNetPackage& pack)
 {
-    return pack.IsOk() ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
-                       : CHandleBase::ShortBodyText(pack);
+    return pack.IsOk() ? CHandleBase::LongCountText(pack) : CHandleBase::ShortBodyText(pack);
 }
 
 // The crusade state of the player record; null without either.

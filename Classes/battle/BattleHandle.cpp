@@ -67,8 +67,7 @@ bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool
 // The reason a body could not be read whole.
 std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 {
-    return bLying ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
-                  : CHandleBase::ShortBodyText(pack);
+    return bLying ? CHandleBase::LongCountText(pack) : CHandleBase::ShortBodyText(pack);
 }
 
 std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying)

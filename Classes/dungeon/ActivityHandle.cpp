@@ -36,7 +36,7 @@ const CHandleBase::SReplyLog REPLY_LOG = {"CActivityHandle", __FILE__};
 
 std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 {
-    return bLying ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
+    return bLying ? CHandleBase::LongCountText(pack)
                   : "the " + std::to_string(pack.GetLength()) + "-byte body is short or malformed";
 }
 
