@@ -18,18 +18,22 @@
 // The handler registry hands each handler the reply-function table and then calls it, once at
 // start-up, before any reply is dispatched. A handler declares there, too, the ids of its
 // replies after which the wait panels stay (DeclarePushReply). A reply
-// function checks its input first and reads the body with the codec in place:
+// function checks its input first and reads the body with the codec in place; its lines and
+// timings go through the file's one SReplyLog:
+//
+//   const CHandleBase::SReplyLog REPLY_LOG = {"CShopHandle", __FILE__};
 //
 //   bool CShopHandle::Shop_ReplyGoods(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
 //                                     unsigned int uWordB, void* pBody, unsigned short uLength)
 //   {
-//       if (pBody == nullptr || uLength == 0 || uId != 30098)
+//       if (!IsReplyBody(uId, 30098, pBody, uLength))
 //           return false;
+//       REPLY_LOG.EndTime(ETimeLogType_ShopBuyGood, __func__, __LINE__);
 //       _SDynamicNetPackage pack(pBody, uLength);
 //       const int nShopId = pack.Pop<int>();
 //       ...
 //       if (!pack.IsOk())
-//           return false;   // after one log line; nothing was changed
+//           return REPLY_LOG.RefuseShort(__func__, pack); // one line; nothing was changed
 //       ... apply ...
 //       return true;
 //   }
