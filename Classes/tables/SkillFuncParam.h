@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "tables/SharedValue.h"
+
 // One property change of a skill element: the property and its odds in percent.
 struct SChangePropData
 {
@@ -25,8 +27,9 @@ public:
     int GetCamp() const { return m_nCamp; }
     void SetNum(int nNum) { m_nNum = nNum; }
     int GetNum() const { return m_nNum; }
-    void SetRange(const std::vector<int>& vRange) { m_vRange = vRange; }
-    const std::vector<int>& GetRange() const { return m_vRange; }
+    // Target ranges repeat from skill to skill: they are shared values.
+    void SetRange(const std::vector<int>& vRange) { m_range.Set(vRange); }
+    const std::vector<int>& GetRange() const { return m_range.Get(); }
 
     // Set once; later calls leave the first function.
     void SetFuncData(int nFuncType, const std::vector<float>& vValues);
@@ -39,7 +42,7 @@ public:
 private:
     int m_nCamp = -1;
     int m_nNum = 0;
-    std::vector<int> m_vRange;
+    CSharedIntList m_range;
     std::unique_ptr<SSkillFuncData> m_pFuncData;
     std::unique_ptr<std::vector<SChangePropData>> m_pChangeProp;
 };
