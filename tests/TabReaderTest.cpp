@@ -207,7 +207,7 @@ TEST(TabReader, RowsHoldOnlyTheirCellsAndOversizedFilesReadAsMissing)
     engine::Limits::reset();
 }
 
-// A file large enough for its buffers to be page blocks reads as the same text does from
+// A file large enough for its rows to be kept in a page block reads as the same text does from
 // memory, and a loader's views are the cells its strings copy.
 TEST(TabReader, LargeFilesAndCellViewsReadAsTheText)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <utility>
 
 // Blocks of at least PAGE_BLOCK_BYTES are taken straight from the system and handed back
 // to it when freed; smaller ones come from the heap. For buffers that live a short while
@@ -26,6 +28,17 @@ public:
 
     T* allocate(size_t n) { return static_cast<T*>(AllocatePageBlock(n * sizeof(T))); }
     void deallocate(T* p, size_t n) { FreePageBlock(p, n * sizeof(T)); }
+    // Growing by resize leaves plain values unset, for buffers filled right after.
+    template <typename U>
+    void construct(U* p)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... TArgs>
+    void construct(U* p, TArgs&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<TArgs>(args)...);
+    }
 
     template <typename U>
     bool operator==(const CPageAllocator<U>&) const

@@ -145,28 +145,34 @@ CSV::~CSV() {}
 int CSV::Init(const std::string& strFileName, char cSeparator)
 {
     m_cSeparator = cSeparator;
-    SCutCount count;
-    const size_t nFrom = m_vText.size();
+    engine::Data data = ReadDataFile(strFileName);
+    const char* pText = reinterpret_cast<const char*>(data.getBytes());
+    // The size is checked before anything is counted.
+    const SCutCount count = data.getSize() <= engine::Limits::get().m_nDataFileBytes
+                                ? CountCuts(pText, data.getSize(), cSeparator)
+                                : SCutCount();
+    if (!WithinLimits(strFileName, pText, data.getSize(), count))
+        return 0;
+    if (!m_vText.empty() || data.getSize() > kMaxText)
     {
-        engine::Data data = ReadDataFile(strFileName);
-        const char* pText = reinterpret_cast<const char*>(data.getBytes());
-        // The size is checked before anything is counted.
-        if (data.getSize() <= engine::Limits::get().m_nDataFileBytes)
-            count = CountCuts(pText, data.getSize(), cSeparator);
-        if (!WithinLimits(strFileName, pText, data.getSize(), count))
-            return 0;
-        // Into the reader's own pages; the file's buffer goes before the rows are cut.
-        if (!Append(pText, data.getSize()))
-            return 0;
+        Parse(pText, data.getSize());
+        return 0;
     }
-    CutRows(nFrom, &count);
+    // The file's own buffer becomes the text the cells point into.
+    m_vText = data.takeVector();
+    CutRows(0, &count);
     return 0;
 }
 
 void CSV::Parse(std::vector<unsigned char>&& vText)
 {
-    std::vector<unsigned char> vTaken(std::move(vText));
-    Parse(reinterpret_cast<const char*>(vTaken.data()), vTaken.size());
+    if (!m_vText.empty() || vText.size() > kMaxText)
+    {
+        Parse(reinterpret_cast<const char*>(vText.data()), vText.size());
+        return;
+    }
+    m_vText = std::move(vText);
+    CutRows(0, nullptr);
 }
 
 void CSV::Parse(const char* pText, size_t nLen)
@@ -379,7 +385,7 @@ bool CSV::GetCellBool(int nRow, int nCol) const
 void CSV::Clear()
 {
     TPageVector<Row>().swap(m_vRows);
-    TPageVector<unsigned char>().swap(m_vText);
+    std::vector<unsigned char>().swap(m_vText);
     std::vector<uint32_t>().swap(m_vCutEnds);
     m_nCutRowStart = NO_ROW;
 }

@@ -16,7 +16,7 @@
 // cells when one of its cells is first read, and the cuts of the row read last are kept
 // (readers go through a table row by row), so no cell positions are held for the whole
 // file. A CSV is not copied, since its rows refer to it; it is read from one thread. Its
-// buffers only live while a table is read, so large ones are page blocks (see
+// rows only live while a table is read, so a large vector of them is a page block (see
 // CPageAllocator), given back to the system as soon as the table is done.
 class CSV
 {
@@ -71,7 +71,7 @@ public:
     int Init(const std::string& strFileName, char cSeparator);
     // Appends the rows of a text already in memory (same line and cell rules).
     void Parse(const char* pText, size_t nLen);
-    // The same for a buffer read elsewhere, which is freed as soon as its bytes are taken.
+    // The same, keeping the given bytes instead of a copy when no rows are held yet.
     void Parse(std::vector<unsigned char>&& vText);
     void SetSeparator(char cSeparator) { m_cSeparator = cSeparator; }
     // Appends the cells of one line to vCells.
@@ -159,7 +159,7 @@ private:
     using TPageVector = std::vector<T, CPageAllocator<T>>;
 
     char m_cSeparator;
-    TPageVector<unsigned char> m_vText;
+    std::vector<unsigned char> m_vText;
     TPageVector<Row> m_vRows;
     // The row cut into cells last (by its start) and where its cells end.
     mutable uint32_t m_nCutRowStart = NO_ROW;
