@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "devserver/BodyBuilder.h"
-#include "support/LoopbackConnect.h"
 #include "devserver/LoopbackGameServer.h"
+#include "support/LoopbackConnect.h"
 #include "support/PlayerFixture.h"
 
 #include "arena/AnswerParam.h"
@@ -74,13 +74,7 @@ protected:
     }
     CArenaHelper& Arena() { return *Player().GetArenaHelper(); }
     CDynamicData& Numbers() { return *Player().GetDynamicData(); }
-    int Refused()
-    {
-        int nLines = 0;
-        for (const std::string& strLine : LogLines())
-            nLines += strLine.find("body refused") != std::string::npos ? 1 : 0;
-        return nLines;
-    }
+    int Refused() { return static_cast<int>(LogLinesWith("body refused").size()); }
 
     // One participant of 30177 with R records.
     static void Participant(Body& body, const std::string& strName, int nLevel, int nCard,

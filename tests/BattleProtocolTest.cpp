@@ -14,9 +14,9 @@
 
 #include "engine/EngineLog.h"
 
-#include "support/BattleFixture.h"
 #include "devserver/BodyBuilder.h"
 #include "devserver/LoopbackGameServer.h"
+#include "support/BattleFixture.h"
 
 #include "Net/NetLogic.h"
 #include "Net/NetMessageCache.h"
@@ -290,18 +290,6 @@ protected:
         ASSERT_TRUE(m_server.Send(Server::MakeFrame(uId, body)));
         ASSERT_TRUE(PumpUntil([&] { return PostCount("Msg_CallBack") > nHandled; }));
         EXPECT_EQ(uId, Posts("Msg_CallBack").back().GetInt());
-    }
-
-    // The debug log's lines that contain the text; the log stops here.
-    std::vector<std::string> LogLinesWith(const std::string& strText)
-    {
-        std::vector<std::string> vLines;
-        for (const std::string& strLine : LogLines())
-        {
-            if (strLine.find(strText) != std::string::npos)
-                vLines.push_back(strLine);
-        }
-        return vLines;
     }
 
     std::vector<std::string> EngineLines()

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "devserver/BodyBuilder.h"
-#include "support/ConsoleCapture.h"
 #include "devserver/LoopbackGameServer.h"
+#include "support/ConsoleCapture.h"
+#include "support/ScreenStart.h"
 #include "support/TableRecords.h"
 #include "support/WidgetFixture.h"
 
@@ -120,19 +121,9 @@ protected:
         FillCards();
         m_pUI = new CUIManager();
         CUIManager::m_pInstance = m_pUI;
-        m_pMain = engine::Layout::create();
-        m_pMain->setContentSize(engine::Size(640, 960));
-        m_pScene->addChild(m_pMain);
-        m_pUI->SetMainLayer(m_pMain);
-        m_pUI->Init();
+        m_pMain = testsupport::StartScreenManager(m_pUI, m_pScene);
         m_pUI->CreateYesNoMsgBox();
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-            this, 0, false,
-            [](float dt)
-            {
-                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-                CUIManager::m_pInstance->FrameOnMove(dt);
-            });
+        testsupport::TickScreensEachFrame(this);
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         ASSERT_TRUE(m_server.Start());
         CNetLogic* pNet = CGameNetMgr::m_pInstance->GetNetLogic();

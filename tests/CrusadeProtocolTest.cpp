@@ -68,13 +68,7 @@ protected:
     CTrialCom& Trial() { return *Player().GetTrialCom(); }
     CDynamicData& Numbers() { return *Player().GetDynamicData(); }
     CBattleQueueHelper& Queues() { return *CGameLogicMgr::m_pInstance->GetBattleQueueHelper(); }
-    int Refused()
-    {
-        int nLines = 0;
-        for (const std::string& strLine : LogLines())
-            nLines += strLine.find("body refused") != std::string::npos ? 1 : 0;
-        return nLines;
-    }
+    int Refused() { return static_cast<int>(LogLinesWith("body refused").size()); }
     // A ladder body: check point, next reward, restarts, then n captains with card ids from
     // CAPTAIN up.
     static Body Ladder(int nCheckPoint, int nNextReward, int nRestarts, int nCaptains)

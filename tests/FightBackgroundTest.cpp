@@ -70,7 +70,7 @@ protected:
         EffectFixture::SetUp();
         CSceneMgr::m_pInstance = new CSceneMgr();
         g_nTier = CSceneMgr::TIER_START;
-        Config(EConfig_SceneMoveTime, "0.5");
+        Config(EConfig_HeroMoveTime, "0.5");
         Config(EConfig_SceneDarkFactor, "0.4");
         Config(EConfig_DesignWidth, "640");
         Config(EConfig_DesignHeight, "960");
@@ -551,7 +551,7 @@ TEST_F(FightBackgroundTest, TheQuakeHidesThePictureUntilItsSkinHasShaken)
 TEST_F(FightBackgroundTest, ALaterViewStopsTheMoveStillOnItsWay)
 {
     // The move to the quake's view takes 2 s; the quake is over after 0.5 s.
-    Config(EConfig_SceneMoveTime, "2");
+    Config(EConfig_HeroMoveTime, "2");
     AddQuakeAction();
     Scene(0.0f, {Picture()}, true);
     ASSERT_TRUE(Build());

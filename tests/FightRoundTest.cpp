@@ -11,6 +11,7 @@
 #include "devserver/BodyBuilder.h"
 #include "support/FightExchangeFixture.h"
 #include "support/FightRoundFixture.h"
+#include "support/WidgetTouch.h"
 
 #include "engine/Layout.h"
 #include "engine/Text.h"
@@ -275,6 +276,54 @@ TEST_F(FightRoundTest, TheFightStartRollsTheBeadClassesAndAnExchangeReRollsTheUs
 // question shows at once and its options after the configured pause, a right touch within
 // the perfect window is perfect and fought once; a wrong answer and a time-out follow.
 using testsupport::FightExchangeTest;
+
+// A player quicker than the fight-begin effect: taps on the beads while they move in and
+// while the effect plays choose nothing, and once a bead is chosen no tap reaches the beads
+// again until the exchange has been fought.
+TEST_F(FightExchangeTest, BeadsTakeTouchesOnlyWhileTheChoiceIsOpen)
+{
+    SetUpQuiz();
+    DeliverBattleParam();
+    CAnswerUI* pAnswer = CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI);
+    ASSERT_NE(nullptr, pAnswer);
+    CUIManager::m_pInstance->ShowPanelDirect(EUIType_AnswerUI);
+    // The overlay's hand-over shows the main panel, so that touches reach the beads.
+    pAnswer->SetAnswerMainPanelVisible(true);
+    pAnswer->AppearBossEffectCallBack(0);
+    engine::Widget* pBead = Main(pAnswer)->getWidgetChildByTag(CAnswerUI::TAG_BEAD_FIRST);
+    int nEarlyTaps = 0;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            // The beads show from the start of their move-in.
+            if (!pBead->isVisible())
+                return false;
+            if (pAnswer->IsPropBeadWidgetTouchEnabled())
+                return true;
+            testsupport::TapWidget(pBead);
+            ++nEarlyTaps;
+            return false;
+        },
+        5.0f));
+    EXPECT_GT(nEarlyTaps, 0);
+    EXPECT_EQ(-1, pAnswer->GetChosenBeadIndex());
+    EXPECT_EQ(0, Fight().GetExchangeCount());
+    ASSERT_TRUE(pAnswer->IsBeadChoiceOpen());
+
+    testsupport::TapWidget(pBead);
+    EXPECT_EQ(0, pAnswer->GetChosenBeadIndex());
+    EXPECT_EQ(1, Fight().GetExchangeCount());
+    bool bReopened = false;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            bReopened = bReopened || pAnswer->IsPropBeadWidgetTouchEnabled();
+            return Flow().GetFinishedExchangeCount() == 1;
+        },
+        40.0f));
+    EXPECT_FALSE(bReopened);
+    EXPECT_TRUE(WaitForChoice(pAnswer));
+}
 
 TEST_F(FightExchangeTest, ExchangesDrivenByTouchesAnswerRightWrongAndTimeOut)
 {

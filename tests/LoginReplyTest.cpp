@@ -246,8 +246,7 @@ protected:
         for (int nClass = 1; nClass <= 8; ++nClass)
             out << ' ' << Player().GetNewExamLogic()->GetExamIndexByType(nClass);
         out << "\nsign-in " << Player().GetSignInMgr()->GetSignInDays() << ' '
-            << Player().GetSignInMgr()->GetLastSignInDay() << ' '
-            << SectionsTaken();
+            << Player().GetSignInMgr()->GetLastSignInDay() << ' ' << SectionsTaken();
         out << "\ntasks " << Player().GetTaskMgr()->GetTaskCountData(3) << ' '
             << (Player().GetTaskMgr()->GetTaskCompleteData(501) != nullptr);
         out << "\nrecharge " << Player().m_RechargeCom.GetRechargeTime(1) << ' '
@@ -557,10 +556,7 @@ TEST_F(LoginReplyTest, RefusedBodiesLeaveTheWholeRecordAsItWas)
         EXPECT_EQ(HeldState(), strHeld);
         EXPECT_TRUE(m_sdk.getCalls().empty());
     }
-    size_t nRefusals = 0;
-    for (const std::string& strLine : LogLines())
-        nRefusals += strLine.find("body refused") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(nRefusals, sizeof(cases) / sizeof(cases[0]));
+    EXPECT_EQ(LogLinesWith("body refused").size(), sizeof(cases) / sizeof(cases[0]));
 }
 
 } // namespace

@@ -57,13 +57,7 @@ protected:
             vIds.push_back(Mails().GetMailByIndex(i)->GetMailId());
         return vIds;
     }
-    int RefusedLines()
-    {
-        int nLines = 0;
-        for (const std::string& strLine : LogLines())
-            nLines += strLine.find("body refused") != std::string::npos ? 1 : 0;
-        return nLines;
-    }
+    int RefusedLines() { return static_cast<int>(LogLinesWith("body refused").size()); }
 };
 
 TEST_F(MailReplyTest, APageIsShownOnceAfterItsLastMailAndAnEmptyPageEmptiesTheStore)

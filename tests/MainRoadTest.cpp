@@ -196,10 +196,8 @@ TEST_P(MainRoadTest, ThePlayerReachesEveryScreenInOrderAndTheServerSeesTheReques
     EXPECT_EQ(road.bAnswerWrong ? 0 : 3, m_client.nStars);
 }
 
-// Neither road runs yet: a hero strike round that starts while the last exchange's strikes still
-// play converts the same use record into a second strike, and the first strike's end frees the
-// record the second still reads (ASan stops the lost road too, the won road in about one run in
-// ten without it). The roads are
-//   {"Won", false, {"6 CAnswerUI", "3 CFightOverUI", "45 CFubenBaseListUI"}, {"59"}} and
-//   {"Lost", true, {"6 CAnswerUI", "3 CFightOverUI", "45 CFubenBaseListUI"}, {"60"}}.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MainRoadTest);
+INSTANTIATE_TEST_SUITE_P(
+    Roads, MainRoadTest,
+    ::testing::Values(SRoad{"Won", false, {"6 CAnswerUI", "3 CFightOverUI", "45 CFubenBaseListUI"}, {"59"}},
+                      SRoad{"Lost", true, {"6 CAnswerUI", "3 CFightOverUI", "45 CFubenBaseListUI"}, {"60"}}),
+    [](const ::testing::TestParamInfo<SRoad>& info) { return std::string(info.param.szName); });

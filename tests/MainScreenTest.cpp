@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/LoopbackGameServer.h"
+#include "support/ScreenStart.h"
 #include "support/TabFixture.h"
 #include "support/WidgetFixture.h"
 
@@ -116,18 +117,8 @@ protected:
         FillTables();
         m_pUI = new CUIManager();
         CUIManager::m_pInstance = m_pUI;
-        m_pMain = engine::Layout::create();
-        m_pMain->setContentSize(engine::Size(640, 960));
-        m_pScene->addChild(m_pMain);
-        m_pUI->SetMainLayer(m_pMain);
-        m_pUI->Init();
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-            this, 0, false,
-            [](float dt)
-            {
-                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-                CUIManager::m_pInstance->FrameOnMove(dt);
-            });
+        m_pMain = testsupport::StartScreenManager(m_pUI, m_pScene);
+        testsupport::TickScreensEachFrame(this);
         CGameNetMgr::m_pInstance = new CGameNetMgr();
         ASSERT_TRUE(m_server.Start());
         Net()->SetServerAddress(Server::GetAddress(), m_server.GetPort());

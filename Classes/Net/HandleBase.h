@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -17,18 +18,22 @@
 // The handler registry hands each handler the reply-function table and then calls it, once at
 // start-up, before any reply is dispatched. A handler declares there, too, the ids of its
 // replies after which the wait panels stay (DeclarePushReply). A reply
-// function checks its input first and reads the body with the codec in place:
+// function checks its input first and reads the body with the codec in place; its lines and
+// timings go through the file's one SReplyLog:
+//
+//   const CHandleBase::SReplyLog REPLY_LOG = {"CShopHandle", __FILE__};
 //
 //   bool CShopHandle::Shop_ReplyGoods(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
 //                                     unsigned int uWordB, void* pBody, unsigned short uLength)
 //   {
-//       if (pBody == nullptr || uLength == 0 || uId != 30098)
+//       if (!IsReplyBody(uId, 30098, pBody, uLength))
 //           return false;
+//       REPLY_LOG.EndTime(ETimeLogType_ShopBuyGood, __func__, __LINE__);
 //       _SDynamicNetPackage pack(pBody, uLength);
 //       const int nShopId = pack.Pop<int>();
 //       ...
 //       if (!pack.IsOk())
-//           return false;   // after one log line; nothing was changed
+//           return REPLY_LOG.RefuseShort(__func__, pack); // one line; nothing was changed
 //       ... apply ...
 //       return true;
 //   }
@@ -37,6 +42,30 @@
 class CHandleBase
 {
 public:
+    // Ends the timing slot of the request a reply answers: slot, source name, function, line.
+    using ReplyTimer = void (*)(int nSlot, const char* szSource, const char* szFunction, int nLine);
+
+    // The names one handler's lines and timings carry; each handler's file keeps one.
+    struct SReplyLog
+    {
+        const char* szName;   // opens its lines: "CPvpHandle" or, for error lines, "Shop"
+        const char* szSource; // the source name of its timings
+
+        // "<name>::<function>: body refused, <why>" in the debug log, never the body itself;
+        // false.
+        bool Refuse(const char* szFunction, const std::string& strWhy) const;
+        // The same for a body that ended inside a value (ShortBodyText).
+        bool RefuseShort(const char* szFunction, const _SDynamicNetPackage& pack) const;
+        // "<name> reply <id> refused: <why>" in the error log; false.
+        bool RefuseReply(unsigned short uId, const std::string& strWhy) const;
+        // The same with "<why> (<value>)".
+        bool RefuseReply(unsigned short uId, const char* szWhy, long long nValue) const;
+        // The same with "<why> (body of <length> bytes)".
+        bool RefuseBody(unsigned short uId, const char* szWhy, unsigned short uLength) const;
+        // The reply is applied: its request's round trip ends here.
+        void EndTime(int nSlot, const char* szFunction, int nLine) const;
+    };
+
     CHandleBase() = default;
     virtual ~CHandleBase() = default;
 
@@ -69,6 +98,17 @@ public:
         return vText.data();
     }
 
+    // Why a body was refused when it ended inside a value: "the <length>-byte body ends early".
+    static std::string ShortBodyText(const _SDynamicNetPackage& pack);
+    // Why a body was refused when a count in it promised more than it holds: "a count exceeds
+    // the <length>-byte body".
+    static std::string LongCountText(const _SDynamicNetPackage& pack);
+    // One line in the running debug log; nothing while no log runs.
+    static void DebugLog(const std::string& strText);
+    // The timing of handled replies; the time log installs its own, until then replies are
+    // not timed.
+    static void SetReplyTimer(ReplyTimer pTimer) { s_pReplyTimer.store(pTimer); }
+
 protected:
     // Registers a reply function in the table handed over. False when there is none, or the
     // table refuses (an id outside its range or one already taken: the first registration
@@ -80,4 +120,6 @@ protected:
 
 private:
     CMsgHandleDataMgr* m_pTable = nullptr;
+
+    static std::atomic<ReplyTimer> s_pReplyTimer;
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/arena/ArenaBattleCardUI.h"
 #include "UI/arena/ArenaLeagueRankBattleQueueUI.h"
@@ -19,11 +18,9 @@
 #include "battle/ClientBattleCache.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/BattleQueue.h"
 #include "player/CardData.h"
 #include "quiz/AnswerStatistical.h"
@@ -64,30 +61,7 @@ const unsigned short FINAL_END_BYTES = 12;
 const unsigned short NAME_BYTES = 1024;
 const unsigned short PROMOTE_NAME_BYTES = 128;
 
-const char* const SOURCE_FILE = "jni/../../Classes/ArenaHandle";
-
-void DebugLog(const std::string& strText)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(strText);
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    DebugLog(std::string("CArenaHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
-
-std::string ShortText(const _SDynamicNetPackage& pack)
-{
-    return "the " + std::to_string(pack.GetLength()) + "-byte body ends early";
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CArenaHandle", "jni/../../Classes/ArenaHandle"};
 
 std::string CountText(const _SDynamicNetPackage& pack, int nCount)
 {
@@ -110,22 +84,6 @@ bool PopCount(_SDynamicNetPackage& pack, unsigned nBytes, int& nCount, unsigned 
 CBattleMgr* BattleMgr()
 {
     return Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
-}
-
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
 struct SCard
@@ -180,7 +138,7 @@ bool PopRaceResult(_SDynamicNetPackage& pack, bool bWon, SRaceResult& r, std::st
     int nCount = 0;
     if (!PopCount(pack, PAIR_BYTES, nCount))
     {
-        strWhy = pack.IsOk() ? CountText(pack, nCount) : ShortText(pack);
+        strWhy = pack.IsOk() ? CountText(pack, nCount) : CHandleBase::ShortBodyText(pack);
         return false;
     }
     r.vDrops.resize(nCount);
@@ -191,7 +149,7 @@ bool PopRaceResult(_SDynamicNetPackage& pack, bool bWon, SRaceResult& r, std::st
     {
         if (!PopCount(pack, TRIPLE_BYTES, nCount))
         {
-            strWhy = pack.IsOk() ? CountText(pack, nCount) : ShortText(pack);
+            strWhy = pack.IsOk() ? CountText(pack, nCount) : CHandleBase::ShortBodyText(pack);
             return false;
         }
         pList->resize(static_cast<size_t>(nCount) * 3);
@@ -200,7 +158,7 @@ bool PopRaceResult(_SDynamicNetPackage& pack, bool bWon, SRaceResult& r, std::st
     }
     if (!pack.IsOk())
     {
-        strWhy = ShortText(pack);
+        strWhy = CHandleBase::ShortBodyText(pack);
         return false;
     }
     if (pack.GetRemain() == 0)
@@ -211,7 +169,7 @@ bool PopRaceResult(_SDynamicNetPackage& pack, bool bWon, SRaceResult& r, std::st
     const int nRows = pack.Pop<int>();
     if (!pack.IsOk())
     {
-        strWhy = ShortText(pack);
+        strWhy = CHandleBase::ShortBodyText(pack);
         return false;
     }
     for (int i = 0; i < nRows && pack.GetRemain() >= PROMOTE_ROW_BYTES; ++i)
@@ -235,7 +193,7 @@ bool ReceiveRaceResult(const char* szFunction, bool bWon, void* pBody, unsigned 
     SRaceResult r;
     std::string strWhy;
     if (!PopRaceResult(pack, bWon, r, strWhy))
-        return Refuse(szFunction, strWhy);
+        return REPLY_LOG.Refuse(szFunction, strWhy);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CArenaHelper* pArena = pPlayer->GetArenaHelper();
@@ -316,8 +274,8 @@ bool ReceiveRaceResult(const char* szFunction, bool bWon, void* pBody, unsigned 
         pCard->SetLevel(r.vCards[i + 2]);
         pCard->RefreshProperty();
         if (pCard->GetLevel() > nOldLevel)
-            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(), r.vCards[i],
-                                                 pCard->GetLevel());
+            CTDLogic::GetInstance()->HeroLevelUp(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), r.vCards[i], pCard->GetLevel());
         vCardResults.insert(vCardResults.end(), {r.vCards[i], nOldExp, nOldLevel});
     }
     pArena->ResetPromoteRankData();
@@ -338,7 +296,7 @@ bool ReceiveRaceResult(const char* szFunction, bool bWon, void* pBody, unsigned 
         for (const SPromoteRow& row : r.vPromote)
             pArena->SetPromoteRankData(row.uPlayerId, row.nRank, row.strName, row.nPoints);
     }
-    DebugLog(szFunction);
+    CHandleBase::DebugLog(szFunction);
     return true;
 }
 
@@ -346,10 +304,10 @@ bool ReceiveRaceResult(const char* szFunction, bool bWon, void* pBody, unsigned 
 bool PopFinalEnd(const char* szFunction, void* pBody, unsigned short uLength, int& nEntries, uint64_t& uGold)
 {
     if (uLength < FINAL_END_BYTES)
-        return Refuse(szFunction, "the " + std::to_string(uLength) + "-byte body ends early");
+        return REPLY_LOG.Refuse(szFunction, "the " + std::to_string(uLength) + "-byte body ends early");
     _SDynamicNetPackage pack(pBody, uLength);
     pack >> nEntries >> uGold;
-    return pack.IsOk() || Refuse(szFunction, ShortText(pack));
+    return pack.IsOk() || REPLY_LOG.RefuseShort(szFunction, pack);
 }
 } // namespace
 
@@ -373,7 +331,7 @@ void CArenaHandle::RegistAllSysTemHandle()
 bool CArenaHandle::ReceiveEnterArenaScene(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                           void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_EnterArenaScene, "ReceiveEnterArenaScene", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_EnterArenaScene, "ReceiveEnterArenaScene", __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ENTER_ARENA_SCENE, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -382,7 +340,8 @@ bool CArenaHandle::ReceiveEnterArenaScene(unsigned short uId, unsigned int, unsi
     int nRecords = 0;
     // Every participant carries R records: the nine of them must fit besides their cards.
     if (!PopCount(pack, RECORD_BYTES, nRecords, OTHER_COUNT))
-        return Refuse("ReceiveEnterArenaScene", pack.IsOk() ? CountText(pack, nRecords) : ShortText(pack));
+        return REPLY_LOG.Refuse("ReceiveEnterArenaScene",
+                                pack.IsOk() ? CountText(pack, nRecords) : CHandleBase::ShortBodyText(pack));
     std::vector<SParticipant> vOthers(OTHER_COUNT);
     for (SParticipant& other : vOthers)
     {
@@ -394,7 +353,7 @@ bool CArenaHandle::ReceiveEnterArenaScene(unsigned short uId, unsigned int, unsi
         for (SCard& record : other.vRecords)
             pack >> record.nCardId >> record.nLevel >> record.nStar;
         if (!pack.IsOk())
-            return Refuse("ReceiveEnterArenaScene", ShortText(pack));
+            return REPLY_LOG.RefuseShort("ReceiveEnterArenaScene", pack);
     }
 
     CArenaHelper* pArena = pPlayer->GetArenaHelper();
@@ -434,7 +393,7 @@ bool CArenaHandle::ReceiveEnterArenaScene(unsigned short uId, unsigned int, unsi
 bool CArenaHandle::ReceiveGetArenaBattleCard(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                              void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_ArenaBattleCard, "ReceiveGetArenaBattleCard", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ArenaBattleCard, "ReceiveGetArenaBattleCard", __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ARENA_BATTLE_CARD, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -444,14 +403,14 @@ bool CArenaHandle::ReceiveGetArenaBattleCard(unsigned short uId, unsigned int, u
     for (SCard& card : cards)
         pack >> card.nCardId >> card.nLevel >> card.nStar;
     if (!pack.IsOk())
-        return Refuse("ReceiveGetArenaBattleCard", ShortText(pack));
+        return REPLY_LOG.RefuseShort("ReceiveGetArenaBattleCard", pack);
     if (CArenaPlayer* pOther = pPlayer->GetArenaHelper()->GetArenaPlayer(nIndex))
     {
         for (int i = 0; i < CARD_COUNT; ++i)
             pOther->SetArenaCard(i, cards[i].nCardId, cards[i].nLevel, cards[i].nStar);
         pOther->m_bCardKnown = true;
     }
-    if (CArenaBattleCardUI* pCards = FindScreen<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI))
+    if (CArenaBattleCardUI* pCards = CUIManager::FindScreen<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI))
     {
         pCards->SetIndex(nIndex);
         ShowPanelDirect(EUIType_ArenaBattleCardUI);
@@ -462,7 +421,7 @@ bool CArenaHandle::ReceiveGetArenaBattleCard(unsigned short uId, unsigned int, u
 bool CArenaHandle::ReceiveArenaBattleStart(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                            void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_ArenaBattleStart, "ReceiveArenaBattleStart", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ArenaBattleStart, "ReceiveArenaBattleStart", __LINE__);
     // Only the timing: the fight starts with the battle parameters that follow.
     return IsReplyBody(uId, REPLY_ARENA_BATTLE_START, pBody, uLength);
 }
@@ -470,7 +429,7 @@ bool CArenaHandle::ReceiveArenaBattleStart(unsigned short uId, unsigned int, uns
 bool CArenaHandle::ReceiveArenaVictory(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_ArenaVictory, "ReceiveArenaVictory", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ArenaVictory, "ReceiveArenaVictory", __LINE__);
     if (!IsReplyBody(uId, REPLY_ARENA_VICTORY, pBody, uLength))
         return false;
     return ReceiveRaceResult("ReceiveArenaVictory", true, pBody, uLength);
@@ -479,7 +438,7 @@ bool CArenaHandle::ReceiveArenaVictory(unsigned short uId, unsigned int, unsigne
 bool CArenaHandle::ReceiveArenaFail(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    EndTime(ETimeLogType_ArenaFail, "ReceiveArenaFail", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ArenaFail, "ReceiveArenaFail", __LINE__);
     if (!IsReplyBody(uId, REPLY_ARENA_FAIL, pBody, uLength))
         return false;
     return ReceiveRaceResult("ReceiveArenaFail", false, pBody, uLength);
@@ -488,15 +447,15 @@ bool CArenaHandle::ReceiveArenaFail(unsigned short uId, unsigned int, unsigned i
 bool CArenaHandle::ReceiveFinalInit(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    EndTime(ETimeLogType_FinalInit, "ReceiveFinalInit", __LINE__);
-    DebugLog("ReceiveFinalInit");
+    REPLY_LOG.EndTime(ETimeLogType_FinalInit, "ReceiveFinalInit", __LINE__);
+    CHandleBase::DebugLog("ReceiveFinalInit");
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_FINAL_INIT, pBody, uLength) || pPlayer == nullptr ||
         pPlayer->GetFinalMgr() == nullptr)
         return false;
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_FinalUI);
-    if (CFinalUI* pFinal = FindScreen<CFinalUI>(EUIType_FinalUI))
+    if (CFinalUI* pFinal = CUIManager::FindScreen<CFinalUI>(EUIType_FinalUI))
     {
         _SDynamicNetPackage pack(pBody, uLength);
         pFinal->SetRankData(pack);
@@ -507,14 +466,14 @@ bool CArenaHandle::ReceiveFinalInit(unsigned short uId, unsigned int, unsigned i
 bool CArenaHandle::ReceiveFinalTopDetailInit(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                              void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_FinalTopDetailInit, "ReceiveFinalTopDetailInit", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FinalTopDetailInit, "ReceiveFinalTopDetailInit", __LINE__);
     if (!IsReplyBody(uId, REPLY_FINAL_TOP_DETAIL, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveFinalTopDetailInit", ShortText(pack));
-    if (CFinalUI* pFinal = FindScreen<CFinalUI>(EUIType_FinalUI))
+        return REPLY_LOG.RefuseShort("ReceiveFinalTopDetailInit", pack);
+    if (CFinalUI* pFinal = CUIManager::FindScreen<CFinalUI>(EUIType_FinalUI))
         pFinal->RefreshFinalRankList(pack);
     return true;
 }
@@ -522,7 +481,7 @@ bool CArenaHandle::ReceiveFinalTopDetailInit(unsigned short uId, unsigned int, u
 bool CArenaHandle::ReceiveFinalStart(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                      void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_FinalStart, "ReceiveFinalStart", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FinalStart, "ReceiveFinalStart", __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_FINAL_START, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -533,21 +492,23 @@ bool CArenaHandle::ReceiveFinalStart(unsigned short uId, unsigned int, unsigned 
     const int nRoundCount = pack.Pop<int>();
     int nRounds = 0;
     if (!PopCount(pack, PAIR_BYTES, nRounds))
-        return Refuse("ReceiveFinalStart", pack.IsOk() ? CountText(pack, nRounds) : ShortText(pack));
+        return REPLY_LOG.Refuse("ReceiveFinalStart",
+                                pack.IsOk() ? CountText(pack, nRounds) : CHandleBase::ShortBodyText(pack));
     std::vector<std::pair<int, std::vector<MobParam>>> vRounds;
     for (int i = 0; i < nRounds; ++i)
     {
         const int nRound = pack.Pop<int>();
         int nMobs = 0;
         if (!PopCount(pack, PAIR_BYTES, nMobs))
-            return Refuse("ReceiveFinalStart", pack.IsOk() ? CountText(pack, nMobs) : ShortText(pack));
+            return REPLY_LOG.Refuse("ReceiveFinalStart",
+                                    pack.IsOk() ? CountText(pack, nMobs) : CHandleBase::ShortBodyText(pack));
         std::vector<MobParam> vMobs(nMobs);
         for (MobParam& mob : vMobs)
             pack >> mob.m_nCardId >> mob.m_nPos;
         vRounds.emplace_back(nRound, std::move(vMobs));
     }
     if (!pack.IsOk())
-        return Refuse("ReceiveFinalStart", ShortText(pack));
+        return REPLY_LOG.RefuseShort("ReceiveFinalStart", pack);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CFinalMgr* pFinal = pPlayer->GetFinalMgr();
@@ -555,7 +516,7 @@ bool CArenaHandle::ReceiveFinalStart(unsigned short uId, unsigned int, unsigned 
         pData->SetSlot(nSlot, 0);
     pData->SetSlot(CDynamicData::SLOT_FINAL_ENTRIES, nEntries);
     pFinal->m_nContinueNum = nContinues;
-    DebugLog("CArenaHandle::ReceiveFinalStart nContinueNum:" + std::to_string(nContinues));
+    CHandleBase::DebugLog("CArenaHandle::ReceiveFinalStart nContinueNum:" + std::to_string(nContinues));
     pFinal->m_nCurHurt = 0;
     pPlayer->GetClientBattleCache()->ResetFubenParam();
     const CFinalData* pRow = FindRecord<CFinalData>(TABLE_FINAL, nFinalId);
@@ -579,7 +540,7 @@ bool CArenaHandle::ReceiveFinalStart(unsigned short uId, unsigned int, unsigned 
 bool CArenaHandle::ReceiveFinalVictory(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_FinalVictory, "ReceiveFinalVictory", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FinalVictory, "ReceiveFinalVictory", __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_FINAL_VICTORY, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -598,7 +559,7 @@ bool CArenaHandle::ReceiveFinalVictory(unsigned short uId, unsigned int, unsigne
 bool CArenaHandle::ReceiveFinalContinue(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                         void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_FinalContinue, "ReceiveFinalContinue", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FinalContinue, "ReceiveFinalContinue", __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_FINAL_CONTINUE, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -607,9 +568,9 @@ bool CArenaHandle::ReceiveFinalContinue(unsigned short uId, unsigned int, unsign
     const uint64_t uGold = pack.Pop<unsigned long long>();
     const int nRune = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveFinalContinue", ShortText(pack));
+        return REPLY_LOG.RefuseShort("ReceiveFinalContinue", pack);
     pPlayer->GetFinalMgr()->m_nContinueNum = nContinues;
-    DebugLog("CArenaHandle::ReceiveFinalContinue nContinueNum:" + std::to_string(nContinues));
+    CHandleBase::DebugLog("CArenaHandle::ReceiveFinalContinue nContinueNum:" + std::to_string(nContinues));
     pPlayer->GetDynamicData()->SetGold(uGold);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     HidePanelDirect(EUIType_FinalContinueUI);
@@ -621,8 +582,8 @@ bool CArenaHandle::ReceiveFinalContinue(unsigned short uId, unsigned int, unsign
 bool CArenaHandle::ReceiveFinalFail(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    EndTime(ETimeLogType_FinalFail, "ReceiveFinalFail", __LINE__);
-    DebugLog("ReceiveFinalFail");
+    REPLY_LOG.EndTime(ETimeLogType_FinalFail, "ReceiveFinalFail", __LINE__);
+    CHandleBase::DebugLog("ReceiveFinalFail");
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_FINAL_FAIL, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -640,7 +601,7 @@ bool CArenaHandle::ReceiveFinalFail(unsigned short uId, unsigned int, unsigned i
 bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                            void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_ArenaRankData, "ReceiveGetArenaRankData", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ArenaRankData, "ReceiveGetArenaRankData", __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ARENA_RANK_DATA, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -650,7 +611,7 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
     const int nPage = pack.Pop<int>();
     const int nPageCount = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveGetArenaRankData", ShortText(pack));
+        return REPLY_LOG.RefuseShort("ReceiveGetArenaRankData", pack);
     // Rows are read while whole ones can remain, however many the count claims.
     std::vector<ArenaRankBaseData> vRows;
     for (int i = 0; i < nRows && pack.GetRemain() >= RANK_ROW_BYTES; ++i)
@@ -659,7 +620,7 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
         pack >> row.m_nRank >> row.m_nPlayerId >> row.m_nArenaPoint;
         row.m_strName = CHandleBase::PopText(pack, NAME_BYTES - 1);
         if (!pack.IsOk())
-            return Refuse("ReceiveGetArenaRankData", ShortText(pack));
+            return REPLY_LOG.RefuseShort("ReceiveGetArenaRankData", pack);
         vRows.push_back(row);
     }
     CArenaHelper* pArena = pPlayer->GetArenaHelper();
@@ -668,7 +629,7 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
         pArena->AddArenaRankData(row.m_nPlayerId, row.m_nArenaPoint, row.m_strName, row.m_nRank);
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_ArenaLeagueRankUI);
-    if (CArenaLeagueRankUI* pRank = FindScreen<CArenaLeagueRankUI>(EUIType_ArenaLeagueRankUI))
+    if (CArenaLeagueRankUI* pRank = CUIManager::FindScreen<CArenaLeagueRankUI>(EUIType_ArenaLeagueRankUI))
     {
         pRank->SetLeaguePage(nArenaId, nPage < nPageCount ? nPage : nPageCount, nPageCount);
         pRank->ShowLeagueInfo();
@@ -679,7 +640,7 @@ bool CArenaHandle::ReceiveGetArenaRankData(unsigned short uId, unsigned int, uns
 bool CArenaHandle::ReceiveGetArenaRankBattleQueue(unsigned short uId, unsigned int, unsigned int,
                                                   unsigned int, void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_ArenaRankBattleQueue, "ReceiveGetArenaRankBattleQueue", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ArenaRankBattleQueue, "ReceiveGetArenaRankBattleQueue", __LINE__);
     if (!IsReplyBody(uId, REPLY_ARENA_RANK_QUEUE, pBody, uLength) || Screens() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);

@@ -86,7 +86,7 @@ void CArenaHelper::ResetDayData()
         return;
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_ARENA_ENTRIES, 0);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_FINAL_ENTRIES, 0);
-    if (CFinalUI* pFinal = Screens() != nullptr ? Screens()->FindUI<CFinalUI>(EUIType_FinalUI) : nullptr)
+    if (CFinalUI* pFinal = CUIManager::FindScreen<CFinalUI>(EUIType_FinalUI))
         pFinal->ShowEnterNum();
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/arena/CrusadeUI.h"
 #include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/framework/UIManager.h"
@@ -59,22 +58,11 @@ struct STriple
     int nC = 0;
 };
 
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CCrusadeHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
-
-std::string ShortText(const _SDynamicNetPackage& pack)
-{
-    return "the " + std::to_string(pack.GetLength()) + "-byte body ends early";
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CCrusadeHandle", __FILE__};
 
 std::string BadText(const _SDynamicNetPackage& pack)
 {
-    return pack.IsOk() ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
-                       : ShortText(pack);
+    return pack.IsOk() ? CHandleBase::LongCountText(pack) : CHandleBase::ShortBodyText(pack);
 }
 
 // The crusade state of the player record; null without either.
@@ -151,14 +139,14 @@ void ShowScreen(EUIType eType)
 
 CMainUI* MainBar()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    return CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
 }
 
 // The reply's leading result; false after one log line for a body without one.
 bool PopResult(_SDynamicNetPackage& pack, const char* szFunction, int& nResult)
 {
     nResult = pack.Pop<int>();
-    return pack.IsOk() || Refuse(szFunction, ShortText(pack));
+    return pack.IsOk() || REPLY_LOG.RefuseShort(szFunction, pack);
 }
 
 // 30238 (a view) and 30239 (a challenge): result, check point and own states, then, when
@@ -175,7 +163,7 @@ bool ReceiveOpponent(const char* szFunction, void* pBody, unsigned short uLength
         return true;
     SOpponentHead head;
     if (!head.Read(pack))
-        return Refuse(szFunction, BadText(pack));
+        return REPLY_LOG.Refuse(szFunction, BadText(pack));
     const bool bOpponent = pack.GetRemain() > 0;
     int nRates[CTrialCom::QUESTION_CLASS_COUNT] = {};
     STrialCardParam cards[CTrialCom::OPPONENT_CARD_COUNT];
@@ -198,7 +186,7 @@ bool ReceiveOpponent(const char* szFunction, void* pBody, unsigned short uLength
         pack >> nLevel;
         strName = CHandleBase::PopText(pack);
         if (!pack.IsOk())
-            return Refuse(szFunction, ShortText(pack));
+            return REPLY_LOG.RefuseShort(szFunction, pack);
     }
 
     head.Apply(*pTrial);
@@ -316,7 +304,7 @@ bool CCrusadeHandle::ReceiveCrusadeInit(unsigned short uId, unsigned int, unsign
     _SDynamicNetPackage pack(pBody, uLength);
     SLadder ladder;
     if (!ladder.Read(pack))
-        return Refuse(__func__, BadText(pack));
+        return REPLY_LOG.Refuse(__func__, BadText(pack));
     ladder.Apply(*pTrial);
     pTrial->SetLoaded(true);
     ShowScreen(EUIType_CrusadeUI);
@@ -356,10 +344,10 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeConfirm(unsigned short uId, unsigned
     for (int i = 0; i < CONFIRM_TEXT_PAIRS * 2; ++i)
         PopText(pack, CONFIRM_TEXT_BYTES);
     if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack) + " or a text exceeds its field");
+        return REPLY_LOG.Refuse(__func__, CHandleBase::ShortBodyText(pack) + " or a text exceeds its field");
     if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, CTrialCom::GetFubenId()) == nullptr)
-        return Refuse(__func__,
-                      "stage " + std::to_string(CTrialCom::GetFubenId()) + " is not in the stage table");
+        return REPLY_LOG.Refuse(__func__, "stage " + std::to_string(CTrialCom::GetFubenId()) +
+                                              " is not in the stage table");
     StartCrusadeFight(*pPlayer, *pQueues);
     return true;
 }
@@ -376,7 +364,7 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeWin(unsigned short uId, unsigned int
     STriple captain;
     pack >> nRune >> nCheckPoint >> captain.nA >> captain.nB >> captain.nC;
     if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pTrial->SetCheckPointCaptain(nCheckPoint, captain.nA, captain.nB, captain.nC);
     ApplyFightEnd(*pTrial, nRune, nCheckPoint);
     return true;
@@ -393,7 +381,7 @@ bool CCrusadeHandle::ReceiveCrusadeChallengeFail(unsigned short uId, unsigned in
     int nCheckPoint = 0;
     pack >> nRune >> nCheckPoint;
     if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
+        return REPLY_LOG.RefuseShort(__func__, pack);
     ApplyFightEnd(*pTrial, nRune, nCheckPoint);
     return true;
 }
@@ -420,7 +408,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
         pack >> nCardId >> uGold >> nCoin;
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortText(pack));
+        return REPLY_LOG.RefuseShort(__func__, pack);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     const uint64_t uOldGold = pData->GetGold();
@@ -445,8 +433,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(nCardId);
             param.SetBool(pAdded == nullptr);
-            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            PostMsg("Card_Show", param);
             AddReward(vRewards, REWARD_CARD, nCardId, 1);
         }
         pData->SetGold(uGold);
@@ -462,7 +449,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
             AddReward(vRewards, REWARD_COIN, 0, ClampToInt(static_cast<long long>(nCoin) - nOldCoin));
     }
 
-    if (CCrusadeUI* pMap = Screens() != nullptr ? Screens()->FindUI<CCrusadeUI>(EUIType_CrusadeUI) : nullptr)
+    if (CCrusadeUI* pMap = CUIManager::FindScreen<CCrusadeUI>(EUIType_CrusadeUI))
         pMap->RefreshUI();
     if (CMainUI* pMain = MainBar())
     {
@@ -473,8 +460,7 @@ bool CCrusadeHandle::ReceiveCrusadeGetCheckPointReward(unsigned short uId, unsig
         pMain->SetLevel();
     }
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pDialog =
-            Screens() != nullptr ? Screens()->FindUI<CRewardConfirmUI>(EUIType_RewardConfirmUI) : nullptr)
+    if (CRewardConfirmUI* pDialog = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pDialog->SetCrusadeRewardParam(vRewards);
     return true;
 }
@@ -493,13 +479,13 @@ bool CCrusadeHandle::ReceiveCrusadeRestart(unsigned short uId, unsigned int, uns
         return true;
     SLadder ladder;
     if (!ladder.Read(pack))
-        return Refuse(__func__, BadText(pack));
+        return REPLY_LOG.Refuse(__func__, BadText(pack));
     pTrial->ResetCheckPointCard();
     pTrial->ResetCheckPointCardInfo();
     pTrial->ResetMyCardInfo();
     pTrial->ResetCheckPointCorrectRate();
     ladder.Apply(*pTrial);
-    if (CCrusadeUI* pMap = Screens() != nullptr ? Screens()->FindUI<CCrusadeUI>(EUIType_CrusadeUI) : nullptr)
+    if (CCrusadeUI* pMap = CUIManager::FindScreen<CCrusadeUI>(EUIType_CrusadeUI))
         pMap->RefreshUI();
     return true;
 }

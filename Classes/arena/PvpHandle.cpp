@@ -7,7 +7,6 @@
 #include "engine/Console.h"
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/arena/PVPOverUI.h"
 #include "UI/arena/PVPRoleBattleQueueInfoUI.h"
@@ -63,38 +62,7 @@ const unsigned short RESULT_BYTES = 20;
 const unsigned short SKIPPED_BLOCK_BYTES = 24;
 const long long SECONDS_PER_MINUTE = 60;
 
-const char* const SOURCE_FILE = "jni/../../Classes/PvpHandle";
-
-void DebugLog(const std::string& strText)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(strText);
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
-bool Refuse(const char* szFunction, const _SDynamicNetPackage& pack)
-{
-    DebugLog(std::string("CPvpHandle::") + szFunction + ": body refused, the " +
-             std::to_string(pack.GetLength()) + "-byte body ends early");
-    return false;
-}
-
-void Post(const std::string& strKey)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey);
-}
-
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
 
 void ShowText(int nTextId)
 {
@@ -104,17 +72,11 @@ void ShowText(int nTextId)
 
 void RefreshMainBar()
 {
-    if (CMainUI* pBars = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pBars = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pBars->SetRune();
         pBars->SetGold();
     }
-}
-
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
 }
 
 CPVPCom* Pvp()
@@ -140,13 +102,13 @@ bool ReceiveResult(const char* szFunction, bool bWon, void* pBody, unsigned shor
     CPlayer* pPlayer = ThePlayer();
     _SDynamicNetPackage pack(pBody, uLength);
     if (uLength < RESULT_BYTES)
-        return Refuse(szFunction, pack);
+        return REPLY_LOG.RefuseShort(szFunction, pack);
     const int nRank = pack.Pop<int>();
     const int nRune = pack.Pop<int>();
     const uint64_t uGold = pack.Pop<unsigned long long>();
     const int nCoin = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(szFunction, pack);
+        return REPLY_LOG.RefuseShort(szFunction, pack);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CPVPCom* pPvp = pPlayer->GetPVPCom();
@@ -159,7 +121,7 @@ bool ReceiveResult(const char* szFunction, bool bWon, void* pBody, unsigned shor
     pPvp->SetPvpCoin(nCoin);
     RefreshMainBar();
     ShowPanelDirect(EUIType_PVPOverUI);
-    if (CPVPOverUI* pOver = FindScreen<CPVPOverUI>(EUIType_PVPOverUI))
+    if (CPVPOverUI* pOver = CUIManager::FindScreen<CPVPOverUI>(EUIType_PVPOverUI))
     {
         // Differences of the whole values: the gold is 64 bits, and either may fall.
         pOver->SetWin(bWon);
@@ -198,7 +160,7 @@ void CPvpHandle::RegistAllSysTemHandle()
 bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpChallengeList, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpChallengeList, __func__, __LINE__);
     CPVPCom* pPvp = Pvp();
     if (!IsReplyBody(uId, REPLY_CHALLENGE_LIST, pBody, uLength) || pPvp == nullptr)
         return false;
@@ -217,7 +179,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, un
         other.strName = PopText(pack);
     }
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
 
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_PVPUI);
@@ -233,7 +195,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, un
     pPvp->SetMyRank(nMyRank);
     pPvp->SetTopRank(nTopRank);
     pPvp->SetNewResult(byNewResult != 0);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     HidePanelDirect(EUIType_PVPOverUI);
     return true;
 }
@@ -241,14 +203,14 @@ bool CPvpHandle::ReceiveGetPvpChallengeList(unsigned short uId, unsigned int, un
 bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                      void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallenge, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallenge, __func__, __LINE__);
     CPVPCom* pPvp = Pvp();
     if (!IsReplyBody(uId, REPLY_CHALLENGE, pBody, uLength) || pPvp == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     if (nCode >= 0 && nCode < CODE_GO_ON)
     {
         ShowText(TEXT_CHALLENGE_CODE + nCode);
@@ -271,7 +233,7 @@ bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned 
             pack >> nRate;
         strName = PopText(pack);
         if (!pack.IsOk())
-            return Refuse(__func__, pack);
+            return REPLY_LOG.RefuseShort(__func__, pack);
     }
     pPvp->ClearChallengeObj();
     if (bLineUp)
@@ -292,7 +254,7 @@ bool CPvpHandle::ReceivePvpChallenge(unsigned short uId, unsigned int, unsigned 
 bool CPvpHandle::ReceivePvpChallengeWin(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                         void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallengeWin, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallengeWin, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_CHALLENGE_WIN, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     return ReceiveResult(__func__, true, pBody, uLength);
@@ -301,7 +263,7 @@ bool CPvpHandle::ReceivePvpChallengeWin(unsigned short uId, unsigned int, unsign
 bool CPvpHandle::ReceivePvpChallengeFail(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallengeFail, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallengeFail, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_CHALLENGE_FAIL, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     return ReceiveResult(__func__, false, pBody, uLength);
@@ -310,16 +272,16 @@ bool CPvpHandle::ReceivePvpChallengeFail(unsigned short uId, unsigned int, unsig
 bool CPvpHandle::ReceiveGetPvpChallengeInfo(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpChallengeInfo, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpChallengeInfo, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_CHALLENGE_INFO, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage check(pBody, uLength);
     CPVPRoleBattleQueueInfoUI::SQueueInfo info;
     if (!CPVPRoleBattleQueueInfoUI::ReadData(check, info))
-        return Refuse(__func__, check);
+        return REPLY_LOG.RefuseShort(__func__, check);
     ShowPanelDirect(EUIType_PVPRoleBattleQueueInfoUI);
     if (CPVPRoleBattleQueueInfoUI* pView =
-            FindScreen<CPVPRoleBattleQueueInfoUI>(EUIType_PVPRoleBattleQueueInfoUI))
+            CUIManager::FindScreen<CPVPRoleBattleQueueInfoUI>(EUIType_PVPRoleBattleQueueInfoUI))
     {
         _SDynamicNetPackage pack(pBody, uLength);
         pView->RefreshData(pack);
@@ -330,7 +292,7 @@ bool CPvpHandle::ReceiveGetPvpChallengeInfo(unsigned short uId, unsigned int, un
 bool CPvpHandle::ReceiveGetPvpRank(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpRank, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpRank, __func__, __LINE__);
     if (!IsReplyBody(uId, REPLY_RANK, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
@@ -340,18 +302,18 @@ bool CPvpHandle::ReceiveGetPvpRank(unsigned short uId, unsigned int, unsigned in
     row.uPlayerId = pack.Pop<unsigned long long>();
     row.strName = PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     CMsgParam rowParam(static_cast<void*>(&row));
-    Post("PVPRank_PushInfoUI", rowParam);
+    PostMsg("PVPRank_PushInfoUI", rowParam);
     CMsgParam rankParam(nMyRank);
-    Post("PVPRank_SetMyRank", rankParam);
+    PostMsg("PVPRank_SetMyRank", rankParam);
     return true;
 }
 
 bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetPvpResultList, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetPvpResultList, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_RESULT_LIST, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -365,7 +327,7 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
     row.uTime = pack.Pop<unsigned long long>();
     row.strName = PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     if (uAttacker != 0 && uDefender != 0)
     {
         const bool bAttacker = uAttacker == pPlayer->GetPlayerId();
@@ -375,10 +337,10 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
         row.byRankUp = nRankBefore > row.nRank ? 1 : 0;
         row.uPlayerId = bAttacker ? uDefender : uAttacker;
         CMsgParam rowParam(static_cast<void*>(&row));
-        Post("PVPRank_PushInfoUI", rowParam);
+        PostMsg("PVPRank_PushInfoUI", rowParam);
     }
     pPlayer->GetPVPCom()->SetNewResult(false);
-    if (CPVPUI* pList = FindScreen<CPVPUI>(EUIType_PVPUI))
+    if (CPVPUI* pList = CUIManager::FindScreen<CPVPUI>(EUIType_PVPUI))
         pList->ShowNewResult();
     return true;
 }
@@ -386,7 +348,7 @@ bool CPvpHandle::ReceiveGetPvpResultList(unsigned short uId, unsigned int, unsig
 bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_AddPVPEnterNum, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_AddPVPEnterNum, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ADD_ENTER_NUM, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -395,13 +357,13 @@ bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigne
     const int nRune = pack.Pop<int>();
     const int nUsed = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
         ShowText(TEXT_BUY_REFUSED);
     else if (nCode == CODE_COUNT_STORED)
         pPlayer->GetPVPCom()->SetChallengeCount(nUsed);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     RefreshMainBar();
     return true;
 }
@@ -409,7 +371,7 @@ bool CPvpHandle::ReceiveAddPVPEnterNum(unsigned short uId, unsigned int, unsigne
 bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    EndTime(ETimeLogType_ClearPVPCD, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ClearPVPCD, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_CLEAR_CD, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -418,12 +380,12 @@ bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned in
     const int nRune = pack.Pop<int>();
     const uint64_t uLastChallenge = pack.Pop<unsigned long long>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pPlayer->GetPVPCom()->SetChallengeTime(NextChallengeTime(uLastChallenge));
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
         ShowText(TEXT_CLEAR_REFUSED);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     RefreshMainBar();
     return true;
 }
@@ -431,7 +393,7 @@ bool CPvpHandle::ReceiveClearPVPCD(unsigned short uId, unsigned int, unsigned in
 bool CPvpHandle::ReceiveGetDefenceBattleQueue(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                               void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_GetDefenceBattleQueue, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_GetDefenceBattleQueue, __func__, __LINE__);
     CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
     if (!IsReplyBody(uId, REPLY_DEFENCE_QUEUE, pBody, uLength) || ThePlayer() == nullptr ||
         pQueues == nullptr)
@@ -444,7 +406,7 @@ bool CPvpHandle::ReceiveGetDefenceBattleQueue(unsigned short uId, unsigned int, 
         pack.Pop<int>();
         pack.Pop<int>();
         if (!pack.IsOk())
-            return Refuse(__func__, pack);
+            return REPLY_LOG.RefuseShort(__func__, pack);
     }
     pQueues->SetBattleQueue(CBattleQueueHelper::PVP_DEFENCE_INDEX, vCardIds);
     ShowPanelDirect(EUIType_PVPDefendUI);
@@ -454,7 +416,7 @@ bool CPvpHandle::ReceiveGetDefenceBattleQueue(unsigned short uId, unsigned int, 
 bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                             void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_PvpChallengeConfirm, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_PvpChallengeConfirm, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     CBattleQueueHelper* pQueues = Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
     if (!IsReplyBody(uId, REPLY_CHALLENGE_CONFIRM, pBody, uLength) || pPlayer == nullptr ||
@@ -463,7 +425,7 @@ bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, un
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     if (nCode >= 0 && nCode < CODE_GO_ON)
     {
         ShowText(TEXT_CHALLENGE_CODE + nCode);
@@ -477,7 +439,7 @@ bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, un
     for (int i = 0; i < 2 * CARD_COUNT && pack.IsOk() && pack.GetRemain() > 0; ++i)
         PopText(pack, SKIPPED_BLOCK_BYTES);
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
 
     // The attack line-up's cards, in order; one the player no longer owns starts no fight.
     CCardContainer* pCards = pPlayer->GetCardContainer();
@@ -541,7 +503,7 @@ bool CPvpHandle::ReceivePvpChallengeConfirm(unsigned short uId, unsigned int, un
 bool CPvpHandle::ReceivePvpAddVipBuyTimes(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                           void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_AddVipPVPBuyNum, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_AddVipPVPBuyNum, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_ADD_VIP_BUY, pBody, uLength) || pPlayer == nullptr)
         return false;
@@ -551,13 +513,13 @@ bool CPvpHandle::ReceivePvpAddVipBuyTimes(unsigned short uId, unsigned int, unsi
     const int nUsed = pack.Pop<int>();
     const int nBought = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, pack);
+        return REPLY_LOG.RefuseShort(__func__, pack);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     if (nCode == CODE_REFUSED)
         ShowText(TEXT_BUY_REFUSED);
     pPlayer->GetPVPCom()->SetVipChallengeCount(nBought);
     pPlayer->GetPVPCom()->SetChallengeCount(nUsed);
-    Post("PVPUI_RefRole");
+    PostMsg("PVPUI_RefRole");
     RefreshMainBar();
     return true;
 }

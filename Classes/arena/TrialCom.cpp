@@ -28,7 +28,7 @@ void CTrialCom::Reset()
 void CTrialCom::SetResetCount(int nCount)
 {
     m_nResetCount = nCount;
-    if (CCrusadeUI* pMap = Screens() != nullptr ? Screens()->FindUI<CCrusadeUI>(EUIType_CrusadeUI) : nullptr)
+    if (CCrusadeUI* pMap = CUIManager::FindScreen<CCrusadeUI>(EUIType_CrusadeUI))
         pMap->ShowRestart();
 }
 

@@ -9,7 +9,6 @@
 #include "engine/EngineLog.h"
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/battle/StandUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
@@ -25,12 +24,10 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "dungeon/ActivityHelper.h"
 #include "dungeon/MopUpUIHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
-#include "login/Account.h"
 #include "player/CardData.h"
 #include "quiz/AnswerStatistical.h"
 #include "social/FriendHelper.h"
@@ -60,55 +57,7 @@ const unsigned short REPLY_DIAMOND_AT = 30068;
 const int RUNE_REMOVE_TWO_WRONG = 5;
 const int RUNE_SHOW_RIGHT = 10;
 
-const char* const SOURCE_FILE = "jni/../../Classes/BattleHandle";
-
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    CUIManager* pUI = CUIManager::m_pInstance;
-    return pUI != nullptr ? pUI->FindUI<T>(eType) : nullptr;
-}
-
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
-}
-
-void Post(const std::string& strKey)
-{
-    CMsgParam param;
-    Post(strKey, param);
-}
-
-void DebugLog(const std::string& strText)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(strText);
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
-// The one line a refused body leaves in the debug log.
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    DebugLog(std::string("CBattleHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CBattleHandle", "jni/../../Classes/BattleHandle"};
 
 bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
 {
@@ -118,8 +67,7 @@ bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool
 // The reason a body could not be read whole.
 std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 {
-    return bLying ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
-                  : "the " + std::to_string(pack.GetLength()) + "-byte body ends early";
+    return bLying ? CHandleBase::LongCountText(pack) : CHandleBase::ShortBodyText(pack);
 }
 
 std::vector<DropParam> PopDrops(_SDynamicNetPackage& pack, bool& bLying)
@@ -143,7 +91,7 @@ CCardData* AddDropCard(CPlayer* pPlayer, int nCardId, bool& bKnown)
 // when it worked.
 bool ApplyAnswerTool(int nKind)
 {
-    CAnswerUI* pAnswer = FindScreen<CAnswerUI>(EUIType_AnswerUI);
+    CAnswerUI* pAnswer = CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI);
     if (pAnswer == nullptr || !pAnswer->isVisible())
         return false;
     const int nTalent = nKind == EATConsItemType_RemoveTwoWrong ? CAnswerUI::TALENT_REMOVE_TWO_WRONG
@@ -229,7 +177,7 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_BATTLE_PARAM, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_EnterFuben, "ReceiveBattleParam", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_EnterFuben, "ReceiveBattleParam", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CFriendHelper* pFriends = Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
     if (pPlayer == nullptr || pFriends == nullptr)
@@ -244,13 +192,13 @@ bool CBattleHandle::ReceiveBattleParam(unsigned short uId, unsigned int, unsigne
     if (body.fight.ReadRounds(pack, bLying))
         body.fight.ReadCards(pack, bLying);
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveBattleParam", BadBodyText(pack, bLying));
     if (FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage) == nullptr)
-        return Refuse("ReceiveBattleParam",
-                      "stage " + std::to_string(body.nStage) + " is not in the stage table");
+        return REPLY_LOG.Refuse("ReceiveBattleParam",
+                                "stage " + std::to_string(body.nStage) + " is not in the stage table");
     const std::string strBadCards = body.fight.CheckCards();
     if (!strBadCards.empty())
-        return Refuse("ReceiveBattleParam", strBadCards);
+        return REPLY_LOG.Refuse("ReceiveBattleParam", strBadCards);
     if (const int nUnowned = body.fight.UnownedCard(*pPlayer))
     {
         engine::engineLog("CBattleHandle::ReceiveBattleParam 函数找卡牌ID : " + std::to_string(nUnowned) +
@@ -283,8 +231,8 @@ bool CBattleHandle::ReceiveBattleVictory(unsigned short uId, unsigned int, unsig
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_VICTORY, pBody, uLength))
         return false;
-    DebugLog("ReceiveBattleVictory");
-    EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
+    CHandleBase::DebugLog("ReceiveBattleVictory");
+    REPLY_LOG.EndTime(ETimeLogType_FightVictory, "ReceiveBattleVictory", __LINE__);
     return ApplyFightResult("ReceiveBattleVictory", pBody, uLength, false);
 }
 
@@ -319,15 +267,15 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
             pack >> nValue;
     }
     if (!pack.IsOk() || bLying)
-        return Refuse(szFunction, BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse(szFunction, BadBodyText(pack, bLying));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CClientBattleCache* pCache = pPlayer->GetClientBattleCache();
     CCardContainer* pCards = pPlayer->GetCardContainer();
     CPropsContainer* pProps = pPlayer->GetPropsContainer();
     if (!bActivity)
-        CTDLogic::GetInstance()->FubenCompeleted(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                 pData->GetCurFubenId());
+        CTDLogic::GetInstance()->FubenCompeleted(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), pData->GetCurFubenId());
 
     pData->SetCurLevel(body.nLevel);
     pData->SetSlot(CDynamicData::SLOT_EXP, body.nExp);
@@ -391,8 +339,8 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
         pCard->SetLevel(body.vCards[i + 2]);
         pCard->RefreshProperty();
         if (pCard->GetLevel() > nOldLevel)
-            CTDLogic::GetInstance()->HeroLevelUp(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                 body.vCards[i], pCard->GetLevel());
+            CTDLogic::GetInstance()->HeroLevelUp(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), body.vCards[i], pCard->GetLevel());
         vCardResults.push_back(body.vCards[i]);
         vCardResults.push_back(nOldExp);
         vCardResults.push_back(nOldLevel);
@@ -415,7 +363,7 @@ bool CBattleHandle::ApplyFightResult(const char* szFunction, void* pBody, unsign
         const int nActivity = pStage->GetOwnerId();
         pActivity->SetGoActivityNum(nActivity, pActivity->GetGoActivityNum(nActivity) + 1);
     }
-    DebugLog("FubenVictory");
+    CHandleBase::DebugLog("FubenVictory");
     return true;
 }
 
@@ -424,8 +372,8 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_FAILURE, pBody, uLength))
         return false;
-    DebugLog("ReceiveBattleFailure");
-    EndTime(ETimeLogType_FightFailure, "ReceiveBattleFailure", __LINE__);
+    CHandleBase::DebugLog("ReceiveBattleFailure");
+    REPLY_LOG.EndTime(ETimeLogType_FightFailure, "ReceiveBattleFailure", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return false;
@@ -433,16 +381,16 @@ bool CBattleHandle::ReceiveBattleFailure(unsigned short uId, unsigned int, unsig
     const int nThew = pack.Pop<int>();
     const int nSeconds = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("ReceiveBattleFailure", BadBodyText(pack, false));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
-    CTDLogic::GetInstance()->FubenFailed(AccountId(), NowDate(), pPlayer->GetPlayerId(),
+    CTDLogic::GetInstance()->FubenFailed(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
                                          pData->GetCurFubenId());
     pPlayer->GetThewHelper()->ApplyServerThew(nThew, nSeconds);
     pPlayer->FubenFailure();
     if (Logic() != nullptr && Logic()->GetAnswerStatistical() != nullptr)
         Logic()->GetAnswerStatistical()->ResetParam();
-    DebugLog("FubenFailure");
+    CHandleBase::DebugLog("FubenFailure");
     return true;
 }
 
@@ -451,7 +399,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_REWARD, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_FubenStarReward, "ReceiveGetFubenStarReward", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FubenStarReward, "ReceiveGetFubenStarReward", __LINE__);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pPlayer == nullptr)
         return false;
@@ -483,7 +431,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         vRewards.push_back(reward);
     }
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveGetFubenStarReward", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveGetFubenStarReward", BadBodyText(pack, bLying));
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     const uint64_t uGoldBefore = pData->GetGold();
@@ -515,7 +463,7 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
                     ShowPanelDirect(EUIType_CardShowUI);
                     CMsgParam param(reward.nFirst);
                     param.SetBool(pCard == nullptr);
-                    Post("Card_Show", param);
+                    PostMsg("Card_Show", param);
                 }
                 break;
             case STAR_REWARD_ITEM:
@@ -531,15 +479,15 @@ bool CBattleHandle::ReceiveGetFubenStarReward(unsigned short uId, unsigned int, 
         vShown.push_back(nAmount);
     }
 
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
     }
-    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->RefreshStarRewardPanel(nChapter);
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pReward = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
+    if (CRewardConfirmUI* pReward = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pReward->SetFubenStarRewardParam(vShown);
     return true;
 }
@@ -552,7 +500,7 @@ bool CBattleHandle::ReceiveUpdateGold(unsigned short uId, unsigned int, unsigned
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uGold = pack.Pop<uint64_t>();
     if (!pack.IsOk())
-        return Refuse("ReceiveUpdateGold", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("ReceiveUpdateGold", BadBodyText(pack, false));
     CPlayer::m_pInstance->GetDynamicData()->SetGold(uGold);
     return true;
 }
@@ -565,7 +513,7 @@ bool CBattleHandle::ReceiveUpdateRune(unsigned short uId, unsigned int, unsigned
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveUpdateRune", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("ReceiveUpdateRune", BadBodyText(pack, false));
     CPlayer::m_pInstance->GetDynamicData()->SetSlot(CDynamicData::SLOT_RUNE, nRune);
     return true;
 }
@@ -588,11 +536,11 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
     for (int j = 0; j < body.nMopNum && j < CMopUpUIHelper::MAX_MOP_NUM && pack.IsOk() && !bLying; ++j)
         body.vSweeps.push_back(PopDrops(pack, bLying));
     if (!pack.IsOk() || bLying)
-        return Refuse("MopUpVictory", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("MopUpVictory", BadBodyText(pack, bLying));
     FubenBaseData* pProgress = pPlayer->GetFubenMgr()->GetFubenBaseDataById(body.nStage);
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, body.nStage);
     if (pProgress == nullptr || pStage == nullptr)
-        return Refuse("MopUpVictory", "stage " + std::to_string(body.nStage) + " has no progress");
+        return REPLY_LOG.Refuse("MopUpVictory", "stage " + std::to_string(body.nStage) + " has no progress");
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CMopUpUIHelper* pMopUp = Logic() != nullptr ? Logic()->GetMopUpUIHelper() : nullptr;
@@ -643,7 +591,7 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
             pPlayer->GetPropsContainer()->AddProps(vSweepDrops[i], nCount, EItemSource_Default);
     }
 
-    CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
+    CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
     if (pList == nullptr)
         return false;
     pList->ResetFubenBaseEnterNum();
@@ -654,9 +602,9 @@ bool CBattleHandle::MopUpVictory(unsigned short uId, unsigned int, unsigned int,
         pMopUp->SetLastParam(nThewBefore, nLevelBefore);
         pMopUp->ShowSucceedUI();
     }
-    Post("Main_UpdateMop");
+    PostMsg("Main_UpdateMop");
     if (pData->GetCurLevel() > nLevelBefore)
-        Post("Player_Levelup");
+        PostMsg("Player_Levelup");
     return true;
 }
 
@@ -668,7 +616,7 @@ bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsig
     _SDynamicNetPackage pack(pBody, uLength);
     const int nPaid = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("Relive", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("Relive", BadBodyText(pack, false));
 
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CDynamicData* pData = pPlayer->GetDynamicData();
@@ -676,7 +624,7 @@ bool CBattleHandle::Relive(unsigned short uId, unsigned int, unsigned int, unsig
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune < 0 ? 0 : ClampToInt(nRune));
     pData->AddSlot(CDynamicData::SLOT_RELIVE_COUNT, 1);
 
-    CStandUI* pStand = FindScreen<CStandUI>(EUIType_StandUI);
+    CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
     if (pStand == nullptr)
         return true;
     pStand->OpenStandUI();
@@ -705,7 +653,7 @@ bool CBattleHandle::UseATItem(unsigned short uId, unsigned int, unsigned int, un
     _SDynamicNetPackage pack(pBody, uLength);
     const int nItemId = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("UseATItem", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("UseATItem", BadBodyText(pack, false));
     // Only a tool that worked is charged.
     const CItemParam* pItem = FindRecord<CItemParam>(TABLE_ITEM, nItemId);
     if (pItem != nullptr && ApplyAnswerTool(pItem->GetAnswerToolKind()))
@@ -721,7 +669,7 @@ bool CBattleHandle::DiamondAT(unsigned short uId, unsigned int, unsigned int, un
     _SDynamicNetPackage pack(pBody, uLength);
     const int nKind = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("DiamondAT", BadBodyText(pack, false));
+        return REPLY_LOG.Refuse("DiamondAT", BadBodyText(pack, false));
     // Only a tool that worked is charged; its price is taken even when it leaves the rune below 0.
     if (!ApplyAnswerTool(nKind))
         return true;

@@ -75,11 +75,6 @@ CBattleMgr* Flow()
     return Logic() != nullptr ? Logic()->GetBattleMgr() : nullptr;
 }
 
-Log* DebugLog()
-{
-    return Logic() != nullptr ? Logic()->GetLog() : nullptr;
-}
-
 // PvP and crusade fights by player number slot 8.
 bool IsPvpFight()
 {
@@ -894,7 +889,7 @@ bool CBattleHelper::GetHeroCardReduceHpTargetList(CCardData* pCaster, int nSkill
         return false;
     const int nCount = pSkill->GetSelectNum(nElement);
     const int nPrior = GetMobPriorAttackPos();
-    Log* pLog = DebugLog();
+    Log* pLog = GameLog();
     if (nPrior == 0)
     {
         if (pLog != nullptr)
@@ -1306,7 +1301,7 @@ void CBattleHelper::ApplyToTargets(CCardData* pCaster, const CSkillParam* pSkill
         if (pFunc != nullptr && pFunc->nFuncType == FUNC_RELIVE && pTarget != nullptr &&
             ReliveHp(pTarget, *pFunc) <= 0)
         {
-            if (Log* pLog = DebugLog())
+            if (Log* pLog = GameLog())
                 pLog->WriteDebugLog("relive of slot %d by skill %d refused: no health", nSlot,
                                     pSkill->GetId());
             continue;
@@ -1595,7 +1590,7 @@ bool CBattleHelper::CastSkill(int nSlot, int nSkill, int nHitMultiple, bool bHer
 
 bool CBattleHelper::UseSkill(int nSlot, int nSkill, int nHitMultiple)
 {
-    Log* pLog = DebugLog();
+    Log* pLog = GameLog();
     if (nSlot < MIN_SLOT || nSlot > MAX_SLOT)
     {
         if (pLog != nullptr)
@@ -1615,8 +1610,8 @@ bool CBattleHelper::OtherUseSkill(int nPlace, int nSkill, int nHitMultiple)
 {
     if (nPlace < 1 || nPlace > MAX_ENEMY_PLACE)
     {
-        if (DebugLog() != nullptr)
-            DebugLog()->WriteDebugLog("OtherUseSkill: place %d is not an enemy place", nPlace);
+        if (GameLog() != nullptr)
+            GameLog()->WriteDebugLog("OtherUseSkill: place %d is not an enemy place", nPlace);
         return false;
     }
     if (CPlayer::m_pInstance == nullptr)
@@ -1704,8 +1699,8 @@ bool CBattleHelper::UseAISkill(int nPlace)
     const CSkillParam* pSkill = FindSkill(nSkill);
     if (pSkill == nullptr)
     {
-        if (DebugLog() != nullptr)
-            DebugLog()->WriteDebugLog("UseAISkill GetData<CSkillParam> Failed [%d]", nSkill);
+        if (GameLog() != nullptr)
+            GameLog()->WriteDebugLog("UseAISkill GetData<CSkillParam> Failed [%d]", nSkill);
         return false;
     }
     if (!bActive && battle.m_nSkillRound != 1)
@@ -1728,7 +1723,7 @@ bool CBattleHelper::UseAISkill(int nPlace)
 
 bool CBattleHelper::MobReduceHpSkill(int nSlot, int nSkill, int nElement)
 {
-    Log* pLog = DebugLog();
+    Log* pLog = GameLog();
     if (nSlot < MIN_SLOT || nSlot > MAX_SLOT)
     {
         if (pLog != nullptr)

@@ -9,7 +9,7 @@ namespace
 {
 CStandUI* FindStandUI()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 } // namespace
 

@@ -25,7 +25,7 @@ void CMobPriorSelEffMgr::Play(int nPos)
         return;
     }
     Stop();
-    CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
     if (pStand == nullptr)
         return;
     m_nEventId = pStand->PlayCardFollowEffect(nPos, MARK_COMBIN, MARK_BIND, pStand->GetSpecialEffects());

@@ -55,7 +55,7 @@ const CConfigMgr* Config()
 // Seconds of a move or zoom between two views.
 float MoveSeconds()
 {
-    return Config() != nullptr ? Config()->GetFloat(EConfig_SceneMoveTime) : 0.0f;
+    return Config() != nullptr ? Config()->GetFloat(EConfig_HeroMoveTime) : 0.0f;
 }
 
 CEventMgr* EventMgr()
@@ -65,7 +65,7 @@ CEventMgr* EventMgr()
 
 CStandUI* StandUI()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 
 engine::GLProgram* Program(const char* szName)

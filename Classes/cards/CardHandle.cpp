@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/cards/AdvanceSucUI.h"
 #include "UI/cards/CardInfoUI.h"
 #include "UI/framework/UIManager.h"
@@ -31,32 +30,22 @@ const unsigned short REPLY_PIECE_COMPOSE = 30079;
 const unsigned short REPLY_EQUIP_COMPOSE = 30080;
 const unsigned short REPLY_QUICK_EQUIP = 30081;
 
-void Refuse(unsigned short uId, const char* szWhy, long long nValue)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Card reply %u refused: %s (%lld)", static_cast<unsigned>(uId), szWhy, nValue);
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Card", __FILE__};
 
 // The reply is this function's, with a body of at least its minimum length, and the player
 // record exists. A short body is refused with one log line.
 bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength,
                 unsigned short uMinLength)
 {
-    if (uId != uOwnId || pBody == nullptr || uLength == 0 || CPlayer::m_pInstance == nullptr)
-        return false;
-    if (uLength < uMinLength)
-    {
-        Refuse(uId, "body too short", uLength);
-        return false;
-    }
-    return true;
+    return CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) && ThePlayer() != nullptr &&
+           (uLength >= uMinLength || REPLY_LOG.RefuseReply(uId, "body too short", uLength));
 }
 
 bool IsSlot(unsigned short uId, int nSlot)
 {
     if (CCardHelper::IsEquipSlot(nSlot))
         return true;
-    Refuse(uId, "slot outside 0 to 5", nSlot);
+    REPLY_LOG.RefuseReply(uId, "slot outside 0 to 5", nSlot);
     return false;
 }
 
@@ -65,18 +54,11 @@ CCardHelper* Rules()
     return CPlayer::m_pInstance->GetCardHelper();
 }
 
-void PostInt(const char* szKey, int nValue)
-{
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, nValue);
-}
-
 void PutOnAnalytics(int nCardId, int nSlot)
 {
     const CCardParam* pParam = FindRecord<CCardParam>(TABLE_CARD, nCardId);
     if (pParam != nullptr)
-        CTDLogic::GetInstance()->PutonEquip(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+        CTDLogic::GetInstance()->PutonEquip(AnalyticsAccountId(), AnalyticsDate(),
                                             CPlayer::m_pInstance->GetPlayerId(), nCardId,
                                             pParam->GetCardAdvanceNeedEquip(nSlot));
 }
@@ -111,7 +93,7 @@ bool CCardHandle::Card_AddExp(unsigned short uId, unsigned int, unsigned int, un
         return false;
     const bool bLevelUp = nLevel > pCard->GetLevel();
     if (bLevelUp)
-        CTDLogic::GetInstance()->HeroLevelUp(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+        CTDLogic::GetInstance()->HeroLevelUp(AnalyticsAccountId(), AnalyticsDate(),
                                              CPlayer::m_pInstance->GetPlayerId(), nCardId, nLevel);
     pCard->SetLevel(nLevel);
     pCard->SetExp(nExp);
@@ -119,9 +101,7 @@ bool CCardHandle::Card_AddExp(unsigned short uId, unsigned int, unsigned int, un
     CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(nItemId, nItemCount);
     CMsgParam param(bLevelUp ? 1 : 0);
     param.SetBool(bLevelUp);
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg("CardAddExp_AddExp", param);
+    PostMsg("CardAddExp_AddExp", param);
     CPlayer::m_pInstance->GetCardContainer()->ChangeCardState();
     return true;
 }
@@ -133,7 +113,7 @@ bool CCardHandle::Card_Call(unsigned short uId, unsigned int, unsigned int, unsi
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
-    CTDLogic::GetInstance()->CallHero(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
+    CTDLogic::GetInstance()->CallHero(AnalyticsAccountId(), AnalyticsDate(),
                                       CPlayer::m_pInstance->GetPlayerId(), nCardId);
     Rules()->RealCallCard(nCardId);
     return true;
@@ -149,15 +129,15 @@ bool CCardHandle::Card_StarAdd(unsigned short uId, unsigned int, unsigned int, u
     const int nStars = pack.Pop<int>();
     if (nStars < 1 || nStars > CCardHelper::MAX_STARS)
     {
-        Refuse(uId, "star count outside 1 to 5", nStars);
+        REPLY_LOG.RefuseReply(uId, "star count outside 1 to 5", nStars);
         return false;
     }
     ShowPanelDirect(EUIType_StrengthSucUI);
-    PostInt("StrengthSuc_SetLeftCard", nCardId);
+    PostMsg("StrengthSuc_SetLeftCard", nCardId);
     Rules()->RealCardStarAdd(nCardId, nStars);
-    PostInt("StrengthSuc_SetRightCard", nCardId);
+    PostMsg("StrengthSuc_SetRightCard", nCardId);
     HidePanelDirect(EUIType_StrengthSucUI);
-    CCardInfoUI* pInfo = Screens() != nullptr ? Screens()->FindUI<CCardInfoUI>(EUIType_CardInfoUI) : nullptr;
+    CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr)
         pInfo->PlayAdvanceEffect();
     return true;
@@ -171,13 +151,12 @@ bool CCardHandle::Card_Advance(unsigned short uId, unsigned int, unsigned int, u
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
     ShowPanelDirect(EUIType_AdvanceSucUI);
-    CAdvanceSucUI* pResult =
-        Screens() != nullptr ? Screens()->FindUI<CAdvanceSucUI>(EUIType_AdvanceSucUI) : nullptr;
+    CAdvanceSucUI* pResult = CUIManager::FindScreen<CAdvanceSucUI>(EUIType_AdvanceSucUI);
     if (pResult == nullptr)
         return false;
     pResult->ChangeBackground(nCardId);
     HidePanelDirect(EUIType_AdvanceSucUI);
-    PostInt("AdvanceSuc_SetLeftCard", nCardId);
+    PostMsg("AdvanceSuc_SetLeftCard", nCardId);
     Rules()->RealCardAdvance(nCardId);
     return true;
 }
@@ -244,7 +223,7 @@ bool CCardHandle::Equip_Quick(unsigned short uId, unsigned int, unsigned int, un
     // The body must hold every slot counted: a lying count would apply slots never sent.
     if (nCount < 0 || nCount > pack.GetRemain() / 4)
     {
-        Refuse(uId, "slot count does not match the body", nCount);
+        REPLY_LOG.RefuseReply(uId, "slot count does not match the body", nCount);
         return false;
     }
     std::vector<int> vSlots;

@@ -12,11 +12,9 @@
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
-#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
-#include "login/Account.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/CardData.h"
@@ -57,31 +55,10 @@ void Prompt(EPrompt eId)
         pLogic->GetPromptHelper()->PromptInfo(eId);
 }
 
-void PostText(const char* szKey, const char* szText)
-{
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, szText);
-}
-
-void Post(const char* szKey)
-{
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey);
-}
-
-void Post(const char* szKey, CMsgParam& param)
-{
-    CGameLogicMgr* pLogic = Logic();
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, param);
-}
-
 void PostInt(const char* szKey, int nValue)
 {
     CMsgParam param(nValue);
-    Post(szKey, param);
+    PostMsg(szKey, param);
 }
 
 // Gold is one unsigned value: a cost above what is held (a stale local copy) leaves 0
@@ -94,31 +71,14 @@ void LowerGold(long long nCost)
     pNumbers->SetGold(uGold > uCost ? uGold - uCost : 0);
 }
 
-std::string AccountId()
-{
-    return CCardHelper::AnalyticsAccountId();
-}
-
-std::string NowDate()
-{
-    return CCardHelper::AnalyticsDate();
-}
-
 uint64_t PlayerId()
 {
     return CPlayer::m_pInstance->GetPlayerId();
 }
 
-// The screen of the type when it exists and is of the class; never created here.
-template <class T>
-T* ExistingUI(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 void RefreshCardInfo(int nCardId, int nMode)
 {
-    if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
+    if (CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI))
         pInfo->RefreshUIByItemID(nCardId, nMode);
 }
 
@@ -143,7 +103,7 @@ bool FillSlot(CCardData* pCard, const CCardParam* pParam, int nSlot)
 void PostEquipAll(const CCardData* pCard)
 {
     if (pCard != nullptr && pCard->IsEquipAll())
-        PostText("Exe_LuaFunction", "cardEquipAll");
+        PostMsg("Exe_LuaFunction", "cardEquipAll");
 }
 
 } // namespace
@@ -427,11 +387,11 @@ void CCardHelper::RealCallCard(int nCardId)
     if (pLogic != nullptr && pLogic->GetCardUIHelper() != nullptr)
         pLogic->GetCardUIHelper()->RefreshCardList(1, 7);
     HidePanelDirect(EUIType_MsgBoxYesNo);
-    Post("Main_UpdateMoney");
+    PostMsg("Main_UpdateMoney");
     ShowPanelDirect(EUIType_CardShowUI);
     CMsgParam param(nCardId);
     param.SetBool(false);
-    Post("Card_Show", param);
+    PostMsg("Card_Show", param);
 }
 
 void CCardHelper::RealCardStarAdd(int nCardId, int nStars)
@@ -440,16 +400,17 @@ void CCardHelper::RealCardStarAdd(int nCardId, int nStars)
     const CCardParam* pParam = nullptr;
     if (!FindOwnedCard(nCardId, pCard, pParam))
         return;
-    CTDLogic::GetInstance()->HeroEvolution(AccountId(), NowDate(), PlayerId(), nCardId, nStars);
+    CTDLogic::GetInstance()->HeroEvolution(AnalyticsAccountId(), AnalyticsDate(), PlayerId(), nCardId,
+                                           nStars);
     CPlayer::m_pInstance->GetPropsContainer()->DeleteProps(pParam->GetCardEvolutionNeedItemID(nStars),
                                                            pParam->GetCardEvolutionNeedItemNum(nStars));
     LowerGold(pParam->GetCardEvolutionNeedMoney(nStars));
     pCard->SetStars(nStars);
     pCard->RefreshProperty();
-    if (CCardInfoUI* pInfo = ExistingUI<CCardInfoUI>(EUIType_CardInfoUI))
+    if (CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI))
         pInfo->RefreshUIByItemID(nCardId, pInfo->GetMode());
     ChangeCardState();
-    Post("Main_UpdateMoney");
+    PostMsg("Main_UpdateMoney");
 }
 
 void CCardHelper::RealCardAdvance(int nCardId)
@@ -471,10 +432,11 @@ void CCardHelper::RealCardAdvance(int nCardId)
     pCard->DeleteAllEquip();
     pCard->RefreshProperty();
     if (const CCardParam* pNew = FindRecord<CCardParam>(TABLE_CARD, nTarget))
-        CTDLogic::GetInstance()->HeroAdvance(AccountId(), NowDate(), PlayerId(), nTarget, pNew->GetSource());
+        CTDLogic::GetInstance()->HeroAdvance(AnalyticsAccountId(), AnalyticsDate(), PlayerId(), nTarget,
+                                             pNew->GetSource());
     PostInt("AdvanceSuc_SetRightCard", nTarget);
     ChangeCardState();
-    Post("Main_UpdateMoney");
+    PostMsg("Main_UpdateMoney");
 }
 
 void CCardHelper::RealEquipPutOn(int nCardId, int nSlot)
@@ -490,7 +452,7 @@ void CCardHelper::RealEquipPutOn(int nCardId, int nSlot)
     // The screens follow the confirmation even when the slot could not be filled.
     HidePanelDirect(EUIType_ItemDetailUI);
     RefreshCardInfo(nCardId, 1);
-    Post("CardInfo_EquipSuc");
+    PostMsg("CardInfo_EquipSuc");
     ChangeCardState();
     PostEquipAll(pCard);
 }
@@ -514,7 +476,7 @@ void CCardHelper::RealQuickEquip(int nCardId, const std::vector<int>& vSlots)
     RefreshCardInfo(nCardId, 1);
     std::vector<int> vPosted = vSlots;
     CMsgParam param(static_cast<void*>(&vPosted));
-    Post("CardInfo_QuickEquipSuc", param);
+    PostMsg("CardInfo_QuickEquipSuc", param);
     ChangeCardState();
     PostEquipAll(CPlayer::m_pInstance->GetCardContainer()->GetCardDataByItemID(nCardId));
 }
@@ -536,9 +498,9 @@ void CCardHelper::RealEquipLevelUp(int nCardId, int nSlot, int nLevel, uint64_t 
     CMsgParam param(nCardId);
     param.SetFloat(static_cast<float>(nNeedId));
     param.SetString(std::to_string(nSlot));
-    Post("EquipStrength_RefUI", param);
-    Post("EquipStrength_MsgBack");
-    Post("Main_UpdateMoney");
+    PostMsg("EquipStrength_RefUI", param);
+    PostMsg("EquipStrength_MsgBack");
+    PostMsg("Main_UpdateMoney");
 }
 
 void CCardHelper::RealPieceCompose(int nItemId)
@@ -551,8 +513,8 @@ void CCardHelper::RealPieceCompose(int nItemId)
     CPropsContainer* pBag = CPlayer::m_pInstance->GetPropsContainer();
     pBag->DeleteProps(pItem->GetStuff(), pItem->GetStuffCount());
     pBag->AddProps(nItemId, 1, EItemSource_Default);
-    Post("EquipAdvance_PieceCompose");
-    Post("Main_UpdateMoney");
+    PostMsg("EquipAdvance_PieceCompose");
+    PostMsg("Main_UpdateMoney");
 }
 
 void CCardHelper::RealEquipCompose(int nEquipId)
@@ -571,11 +533,11 @@ void CCardHelper::RealEquipCompose(int nEquipId)
             : nullptr;
     if (pDetail == nullptr)
         return;
-    Post("EquipAdvance_PieceCompose");
+    PostMsg("EquipAdvance_PieceCompose");
     CMsgParam param(0);
     param.SetFloat(static_cast<float>(nEquipId));
-    Post("CardInfo_Ref", param);
-    Post("Main_UpdateMoney");
+    PostMsg("CardInfo_Ref", param);
+    PostMsg("Main_UpdateMoney");
     if (m_nComposeFrom == 1)
     {
         m_nComposeFrom = 0;
@@ -589,16 +551,4 @@ void CCardHelper::RealEquipCompose(int nEquipId)
         if (pLogic != nullptr && pLogic->GetItemHelper() != nullptr)
             pLogic->GetItemHelper()->ReflushItem(EItemType_Equip);
     }
-}
-
-std::string CCardHelper::AnalyticsAccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
-}
-
-std::string CCardHelper::AnalyticsDate()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
-                                                                : std::string();
 }

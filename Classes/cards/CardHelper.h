@@ -17,10 +17,6 @@ public:
 
     CCardHelper() = default;
 
-    // The account id and the date text that every card analytics event starts with.
-    static std::string AnalyticsAccountId();
-    static std::string AnalyticsDate();
-
     // A slot number a request or reply may name.
     static bool IsEquipSlot(int nSlot) { return nSlot >= 0 && nSlot < EQUIP_SLOTS; }
 

@@ -491,8 +491,7 @@ int CCardUIHelper::LayOutRows(const std::vector<int>& vCards, int nRow, std::vec
 
 void CCardUIHelper::FillPackage()
 {
-    CCardPackageUI* pBag =
-        Screens() != nullptr ? Screens()->FindUI<CCardPackageUI>(EUIType_CardPackageUI) : nullptr;
+    CCardPackageUI* pBag = CUIManager::FindScreen<CCardPackageUI>(EUIType_CardPackageUI);
     engine::ListView* pList = pBag != nullptr ? pBag->GetListView() : nullptr;
     if (pList == nullptr)
         return;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/cards/TreasureBoxUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -49,31 +48,15 @@ struct SDrawEntry
     unsigned int uCount = 0;
 };
 
-void Refuse(unsigned short uId, const char* szWhy, long long nValue)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Draw reply %u refused: %s (%lld)", static_cast<unsigned>(uId), szWhy, nValue);
-}
-
-void EndTime(ETimeLogType eSlot, const char* szFunction)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eSlot, __FILE__, szFunction, __LINE__);
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Draw", __FILE__};
 
 // The reply is the function's own, has a body and the player record exists; a body shorter
 // than its fixed part is refused with one log line.
 bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength,
                 unsigned short uMinLength)
 {
-    if (!CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) || ThePlayer() == nullptr)
-        return false;
-    if (uLength < uMinLength)
-    {
-        Refuse(uId, "body too short", uLength);
-        return false;
-    }
-    return true;
+    return CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) && ThePlayer() != nullptr &&
+           (uLength >= uMinLength || REPLY_LOG.RefuseReply(uId, "body too short", uLength));
 }
 
 // The reply is the function's own: its round trip is timed, then the body must hold the fixed
@@ -83,7 +66,7 @@ bool BeginReply(unsigned short uId, unsigned short uOwnId, ETimeLogType eSlot, c
 {
     if (!CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength))
         return false;
-    EndTime(eSlot, szFunction);
+    REPLY_LOG.EndTime(eSlot, szFunction, __LINE__);
     return IsOwnReply(uId, uOwnId, pBody, uLength, uMinLength);
 }
 
@@ -103,24 +86,13 @@ bool PopEntries(unsigned short uId, _SDynamicNetPackage& pack, std::vector<SDraw
     int nCount = 0;
     if (!CHandleBase::PopListCount(pack, ENTRY_BYTES, nCount))
     {
-        Refuse(uId, "entry count the body does not hold", nCount);
+        REPLY_LOG.RefuseReply(uId, "entry count the body does not hold", nCount);
         return false;
     }
     vecEntries.reserve(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         vecEntries.push_back(PopEntry(pack));
     return pack.IsOk();
-}
-
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
-void Post(const char* szKey, CMsgParam& param)
-{
-    if (CMsgCenterMgr* pMsg = MsgCenter())
-        pMsg->DispatchMsg(szKey, param);
 }
 
 unsigned int Now()
@@ -152,7 +124,7 @@ void TakeRune(int nPrice)
 
 void RedrawMainBar()
 {
-    CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
     if (pMain != nullptr)
     {
         pMain->SetGold();
@@ -162,8 +134,7 @@ void RedrawMainBar()
 
 void RefreshFriendPanel()
 {
-    CTreasureBoxUI* pDraw =
-        Screens() != nullptr ? Screens()->FindUI<CTreasureBoxUI>(EUIType_TreasureBoxUI) : nullptr;
+    CTreasureBoxUI* pDraw = CUIManager::FindScreen<CTreasureBoxUI>(EUIType_TreasureBoxUI);
     if (pDraw != nullptr)
         pDraw->RefFriendUI();
 }
@@ -173,7 +144,7 @@ void OpenResult(const std::vector<SDrawEntry>& vecEntries, int nEntryCount)
 {
     ShowPanelDirect(EUIType_TreasureBoxShowUI);
     CMsgParam clear;
-    Post("TreasureBoxShow_ClearUI", clear);
+    PostMsg("TreasureBoxShow_ClearUI", clear);
     for (size_t i = 0; i < vecEntries.size(); ++i)
     {
         const SDrawEntry& entry = vecEntries[i];
@@ -197,7 +168,7 @@ bool OpenTenResult(unsigned short uId, void* pBody, unsigned short uLength)
 void StartResultEffect(int nDrawKind)
 {
     CMsgParam param(nDrawKind);
-    Post("TreasureBoxShow_StartEffect", param);
+    PostMsg("TreasureBoxShow_StartEffect", param);
 }
 } // namespace
 
@@ -227,7 +198,7 @@ void CTreasureBoxHandle::GiveItemCard(unsigned int uPosition, unsigned char byKi
     if (byKind == 0)
     {
         pPlayer->GetPropsContainer()->AddProps(nId, nCount, EItemSource_Other);
-        Post("TreasureBoxShow_PushItem", param);
+        PostMsg("TreasureBoxShow_PushItem", param);
     }
     else if (byKind == 1)
     {
@@ -239,7 +210,7 @@ void CTreasureBoxHandle::GiveItemCard(unsigned int uPosition, unsigned char byKi
                 pCard->RefreshProperty();
         }
         param.SetBool(byOwned != 0);
-        Post("TreasureBoxShow_PushCard", param);
+        PostMsg("TreasureBoxShow_PushCard", param);
     }
 }
 
@@ -255,8 +226,8 @@ bool CTreasureBoxHandle::OnRequestCardByFriend(unsigned short uId, unsigned int,
     RedrawMainBar();
     RefreshFriendPanel();
     StartResultEffect(KIND_DRAW_FRIEND);
-    CTDLogic::GetInstance()->LotteryFriendship(CCardHelper::AnalyticsAccountId(),
-                                               CCardHelper::AnalyticsDate(), ThePlayer()->GetPlayerId());
+    CTDLogic::GetInstance()->LotteryFriendship(AnalyticsAccountId(), AnalyticsDate(),
+                                               ThePlayer()->GetPlayerId());
     return true;
 }
 
@@ -290,15 +261,14 @@ bool CTreasureBoxHandle::OnRequestCardByRuneSingle(unsigned short uId, unsigned 
             FreeDrawTimeAfter(static_cast<long long>(ConfigInt(EConfig_DrawFreeHours)) * 3600));
         if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
             Logic()->GetMainSecondaryHelper()->UpdataMainPageRedPoint();
-        if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+        if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
             pMain->ShowFreeChoseCard(false);
     }
     // A free draw costs nothing, whatever the server wrote below 0.
     TakeRune(nPaid);
     RedrawMainBar();
     StartResultEffect(KIND_DRAW_RUNE);
-    CTDLogic::GetInstance()->LotteryOnce(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
-                                         ThePlayer()->GetPlayerId());
+    CTDLogic::GetInstance()->LotteryOnce(AnalyticsAccountId(), AnalyticsDate(), ThePlayer()->GetPlayerId());
     return true;
 }
 
@@ -312,8 +282,7 @@ bool CTreasureBoxHandle::OnRequestCardByRuneTen(unsigned short uId, unsigned int
     StartResultEffect(KIND_DRAW_RUNE);
     TakeRune(ConfigInt(EConfig_DrawRuneTenPrice));
     RedrawMainBar();
-    CTDLogic::GetInstance()->LotteryTen(CCardHelper::AnalyticsAccountId(), CCardHelper::AnalyticsDate(),
-                                        ThePlayer()->GetPlayerId());
+    CTDLogic::GetInstance()->LotteryTen(AnalyticsAccountId(), AnalyticsDate(), ThePlayer()->GetPlayerId());
     return true;
 }
 

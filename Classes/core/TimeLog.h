@@ -77,7 +77,8 @@ class CTimeLog : public CBaseSingleTon<CTimeLog>, public CTimeBase
 public:
     static const int SLOT_COUNT = ETimeLogType_Max + 1;
 
-    // Every slot exists, with times 0 and no labels.
+    // Every slot exists, with times 0 and no labels. From the first time log on, the reply
+    // handlers' timings reach the root's one.
     CTimeLog();
     ~CTimeLog() override;
     CTimeLog(const CTimeLog&) = delete;

@@ -6,7 +6,6 @@
 
 #include "engine/EngineLog.h"
 
-#include "Support/Log.h"
 #include "UI/framework/UIManager.h"
 #include "battle/BattleHandle.h"
 #include "battle/BattleHelper.h"
@@ -33,16 +32,11 @@ const unsigned short NAME_BYTES = 1024;
 // int and a u64.
 const unsigned ROW_BYTES = 15 * 4 + 2 + 4 * 4 + 8 + 4 + 8;
 
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CActivityHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CActivityHandle", __FILE__};
 
 std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 {
-    return bLying ? "a count exceeds the " + std::to_string(pack.GetLength()) + "-byte body"
+    return bLying ? CHandleBase::LongCountText(pack)
                   : "the " + std::to_string(pack.GetLength()) + "-byte body is short or malformed";
 }
 
@@ -78,14 +72,14 @@ bool CActivityHandle::ReceiveEnterActivity(unsigned short uId, unsigned int, uns
     if (pack.IsOk() && fight.ReadRounds(pack, bLying))
         fight.ReadCards(pack, bLying);
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveEnterActivity", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveEnterActivity", BadBodyText(pack, bLying));
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, nStage);
     if (pStage == nullptr)
-        return Refuse("ReceiveEnterActivity",
-                      "stage " + std::to_string(nStage) + " is not in the stage table");
+        return REPLY_LOG.Refuse("ReceiveEnterActivity",
+                                "stage " + std::to_string(nStage) + " is not in the stage table");
     const std::string strBadCards = fight.CheckCards();
     if (!strBadCards.empty())
-        return Refuse("ReceiveEnterActivity", strBadCards);
+        return REPLY_LOG.Refuse("ReceiveEnterActivity", strBadCards);
     if (const int nUnowned = fight.UnownedCard(*pPlayer))
     {
         engine::engineLog("CActivityHandle::ReceiveEnterActivity: card " + std::to_string(nUnowned) +
@@ -156,7 +150,7 @@ bool CActivityHandle::ReceiveRankData(unsigned short uId, unsigned int, unsigned
         }
     }
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveRankData", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveRankData", BadBodyText(pack, bLying));
 
     pHelper->m_nSelfRank = nSelfRank;
     pHelper->m_nSelfFirstValue = nSelfFirst;
@@ -210,7 +204,7 @@ bool CActivityHandle::ReceiveActivityScore(unsigned short uId, unsigned int, uns
         }
     }
     if (!pack.IsOk() || bLying)
-        return Refuse("ReceiveActivityScore", BadBodyText(pack, bLying));
+        return REPLY_LOG.Refuse("ReceiveActivityScore", BadBodyText(pack, bLying));
 
     for (const auto& entry : vEntries)
         pHelper->SetGoActivityInfo(entry.first, entry.second);

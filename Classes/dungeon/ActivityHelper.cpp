@@ -115,8 +115,7 @@ CActivityListItemUI* CActivityHelper::GetActivityListItem(int nIndex)
 
 bool CActivityHelper::RefreshActivityRankListData()
 {
-    CActivityRankUI* pRank =
-        Screens() != nullptr ? Screens()->FindUI<CActivityRankUI>(EUIType_ActivityRankUI) : nullptr;
+    CActivityRankUI* pRank = CUIManager::FindScreen<CActivityRankUI>(EUIType_ActivityRankUI);
     engine::ListView* pList = pRank != nullptr ? pRank->GetListView() : nullptr;
     if (pList == nullptr)
         return false;

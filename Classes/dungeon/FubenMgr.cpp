@@ -48,8 +48,7 @@ void CFubenMgr::Reset()
 void CFubenMgr::ResetDayData()
 {
     ResetFubenBaseEnterNum();
-    if (CFubenBaseListUI* pList =
-            Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr)
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->ResetFubenBaseEnterNum();
 }
 

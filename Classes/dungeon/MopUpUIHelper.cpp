@@ -111,7 +111,7 @@ CMopUpUIHelper::~CMopUpUIHelper()
 
 CMopUpSucceedUI* CMopUpUIHelper::GetSucceedUI() const
 {
-    return Screens() != nullptr ? Screens()->FindUI<CMopUpSucceedUI>(EUIType_MopUpSucceedUI) : nullptr;
+    return CUIManager::FindScreen<CMopUpSucceedUI>(EUIType_MopUpSucceedUI);
 }
 
 bool CMopUpUIHelper::IsPlaying() const
@@ -131,8 +131,7 @@ CBaseEvent* CMopUpUIHelper::CreateDropAction(engine::Widget* pWidget)
 
 bool CMopUpUIHelper::PlayOnSucceedUI(CBaseEvent* pEvent)
 {
-    CMopUpSucceedUI* pScreen =
-        Screens() != nullptr ? Screens()->FindUI<CMopUpSucceedUI>(EUIType_MopUpSucceedUI) : nullptr;
+    CMopUpSucceedUI* pScreen = CUIManager::FindScreen<CMopUpSucceedUI>(EUIType_MopUpSucceedUI);
     CEffectBaseEvent* pEffect = dynamic_cast<CEffectBaseEvent*>(pEvent);
     if (pScreen == nullptr || pEffect == nullptr)
     {

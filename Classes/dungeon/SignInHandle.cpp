@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/RewardConfirmUI.h"
 #include "UI/dungeon/SignInUI.h"
@@ -15,12 +14,10 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "dungeon/SignInMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/CardContainer.h"
 #include "player/PropsContainer.h"
 #include "tables/CardParam.h"
@@ -33,7 +30,7 @@ const unsigned short REPLY_SIGN_IN_REWARD = 30139;
 const unsigned short REPLY_PATCH = 30140;
 const int CODE_OK = 6;
 const int SECTION_ENTRIES = 4;
-const char* const SOURCE_FILE = "jni/../../Classes/SignInHandle";
+const CHandleBase::SReplyLog REPLY_LOG = {"CSignInHandle", "jni/../../Classes/SignInHandle"};
 
 enum ERewardKind
 {
@@ -51,19 +48,6 @@ struct SReward
     int nValue = 0; // rune, card id or item id
     int nCount = 0;
 };
-
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CSignInHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
 
 std::string ShortBody(const _SDynamicNetPackage& pack)
 {
@@ -127,8 +111,7 @@ void ApplyReward(CPlayer& player, const SReward& reward, uint64_t uOldGold, int 
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(reward.nValue);
             param.SetBool(bOwned);
-            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            PostMsg("Card_Show", param);
             vTriples.insert(vTriples.end(), {REWARD_CARD, reward.nValue, reward.nCount});
             return;
         }
@@ -156,29 +139,18 @@ bool PopOptionalReward(_SDynamicNetPackage& pack, std::vector<SReward>& vRewards
     return pack.IsOk();
 }
 
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
 // What every reward reply does after its body: the bars, the screen, then the dialog.
 void ShowRewards(const std::vector<int>& vTriples)
 {
-    if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
     }
-    if (CSignInUI* pScreen = Screens() != nullptr ? Screens()->FindUI<CSignInUI>(EUIType_SignInUI) : nullptr)
+    if (CSignInUI* pScreen = CUIManager::FindScreen<CSignInUI>(EUIType_SignInUI))
         pScreen->RefreshUIData();
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pDialog =
-            Screens() != nullptr ? Screens()->FindUI<CRewardConfirmUI>(EUIType_RewardConfirmUI) : nullptr)
+    if (CRewardConfirmUI* pDialog = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pDialog->SetSignParam(vTriples);
 }
 } // namespace
@@ -197,12 +169,12 @@ bool CSignInHandle::InitSignIn(unsigned short uId, unsigned int, unsigned int, u
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_INIT_SIGN_IN, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_InitSignIn, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_InitSignIn, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nDays = pack.Pop<int>();
     const int nLastDay = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
     CSignInMgr* pSignIn = pPlayer->GetSignInMgr();
     pSignIn->SetLoaded(true);
     pSignIn->SetSignInDays(nDays);
@@ -218,7 +190,7 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_SIGN_IN, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_SignIn, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_SignIn, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     int nDays = 0;
@@ -231,13 +203,13 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
             PopOptionalReward(pack, vRewards);
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
 
     std::vector<int> vTriples;
     CSignInMgr* pSignIn = pPlayer->GetSignInMgr();
     if (nCode == CODE_OK)
     {
-        CTDLogic::GetInstance()->SignIn(AccountId(), NowDate(), pPlayer->GetPlayerId());
+        CTDLogic::GetInstance()->SignIn(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId());
         pSignIn->SetSignInDays(nDays);
         pSignIn->SetLastSignInDay(nLastDay);
         const CDynamicData* pData = pPlayer->GetDynamicData();
@@ -246,8 +218,7 @@ bool CSignInHandle::SignIn(unsigned short uId, unsigned int, unsigned int, unsig
         for (const SReward& reward : vRewards)
             ApplyReward(*pPlayer, reward, uOldGold, nOldRune, vTriples);
     }
-    if (CMainSecondaryUI* pHome =
-            Screens() != nullptr ? Screens()->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI) : nullptr)
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetSignInRedPointShow(pSignIn->GetCanSignIn());
     ShowRewards(vTriples);
     return true;
@@ -259,7 +230,7 @@ bool CSignInHandle::SignInReward(unsigned short uId, unsigned int, unsigned int,
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_SIGN_IN_REWARD, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_SignInReward, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_SignInReward, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     int nSection = 0;
@@ -279,7 +250,7 @@ bool CSignInHandle::SignInReward(unsigned short uId, unsigned int, unsigned int,
         }
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
 
     std::vector<int> vTriples;
     if (nCode == CODE_OK)
@@ -301,7 +272,7 @@ bool CSignInHandle::Patch(unsigned short uId, unsigned int, unsigned int, unsign
     CPlayer* pPlayer = ThePlayer();
     if (!IsReplyBody(uId, REPLY_PATCH, pBody, uLength) || pPlayer == nullptr)
         return false;
-    EndTime(ETimeLogType_SignInPatch, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_SignInPatch, __func__, __LINE__);
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCode = pack.Pop<int>();
     int nDays = 0;
@@ -314,12 +285,12 @@ bool CSignInHandle::Patch(unsigned short uId, unsigned int, unsigned int, unsign
             PopOptionalReward(pack, vRewards);
     }
     if (!pack.IsOk())
-        return Refuse(__func__, ShortBody(pack));
+        return REPLY_LOG.Refuse(__func__, ShortBody(pack));
 
     std::vector<int> vTriples;
     if (nCode == CODE_OK)
     {
-        CTDLogic::GetInstance()->SignInPatch(AccountId(), NowDate(), pPlayer->GetPlayerId());
+        CTDLogic::GetInstance()->SignInPatch(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId());
         pPlayer->GetSignInMgr()->SetSignInDays(nDays);
         CDynamicData* pData = pPlayer->GetDynamicData();
         pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);

@@ -41,7 +41,7 @@ void PromptTip(EPrompt ePrompt)
 
 void RefreshScreen()
 {
-    if (CSignInUI* pScreen = Screens() != nullptr ? Screens()->FindUI<CSignInUI>(EUIType_SignInUI) : nullptr)
+    if (CSignInUI* pScreen = CUIManager::FindScreen<CSignInUI>(EUIType_SignInUI))
         pScreen->RefreshUIData();
 }
 } // namespace
@@ -64,8 +64,7 @@ void CSignInMgr::Reset()
 void CSignInMgr::ResetDayData()
 {
     RefreshScreen();
-    if (CMainSecondaryUI* pHome =
-            Screens() != nullptr ? Screens()->FindUI<CMainSecondaryUI>(EUIType_MainSecondaryUI) : nullptr)
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetSignInRedPointShow(GetCanSignIn());
 }
 

@@ -12,7 +12,7 @@
 #include "game/GameLogicMgr.h"
 #include "game/HelloWorld.h"
 #include "game/Player.h"
-#include "login/Account.h"
+#include "game/Roots.h"
 #include "shop/ThewBackground.h"
 #include "tables/GameConfigMgr.h"
 
@@ -67,10 +67,9 @@ void AppDelegate::applicationWillEnterForeground()
     // The stamina recalculation runs on the next frame, on the main thread.
     CSynchronizateLogic::GetInstance()->PushSynchronizate(new CThewBackground());
 
-    std::string strAccountId = CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
     std::string strText;
     if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetGameConfigMgr() != nullptr)
         strText = CGameLogicMgr::m_pInstance->GetGameConfigMgr()->GetString(EGameConfig_AnalyticsServer);
-    CTDLogic::GetInstance()->SetAccount(strAccountId, pPlayer->GetPlayerId(), strText,
+    CTDLogic::GetInstance()->SetAccount(AnalyticsAccountId(), pPlayer->GetPlayerId(), strText,
                                         pPlayer->GetDynamicData()->GetCurLevel());
 }

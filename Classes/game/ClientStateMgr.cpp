@@ -8,16 +8,8 @@
 #include "game/LoginState.h"
 #include "game/MainUIState.h"
 #include "game/PlotFightState.h"
+#include "game/Roots.h"
 #include "tables/ConfigMgr.h"
-
-namespace
-{
-Log* DebugLog()
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    return pLogic != nullptr ? pLogic->GetLog() : nullptr;
-}
-} // namespace
 
 CClientStateMgr::CClientStateMgr()
     : m_pLoginState(new CLoginState())
@@ -58,7 +50,7 @@ void CClientStateMgr::EnterState(EClientState eState)
     CStateBase* pNew = GetState(eState);
     if (pNew != nullptr && pNew == m_pCurState)
     {
-        if (Log* pLog = DebugLog())
+        if (Log* pLog = GameLog())
             pLog->WriteDebugLog("EnterState cur == new %d", static_cast<int>(eState));
         return;
     }
@@ -103,7 +95,7 @@ float CClientStateMgr::GetTimeScale(bool bFight)
     if (!bWarned)
     {
         bWarned = true;
-        if (Log* pLog = DebugLog())
+        if (Log* pLog = GameLog())
             pLog->WriteWarningLog("time scale of configuration float %d is %g (or missing); 1 is used", nId,
                                   static_cast<double>(fScale));
     }

@@ -1,7 +1,8 @@
 #include "game/GmCommandHandle.h"
 
+#include <string>
+
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/cards/TreasureBoxUI.h"
 #include "UI/dungeon/FubenBaseListUI.h"
 #include "UI/dungeon/FubenUI.h"
@@ -27,33 +28,20 @@
 namespace
 {
 
-// A reply this function may read: a body, and the function's own id.
-bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return pBody != nullptr && uLength != 0 && uId == uOwnId;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"GM", __FILE__};
 
 // After the values were read: a body too short for them is refused with one log line.
 bool IsBodyWhole(const _SDynamicNetPackage& pack, unsigned short uId)
 {
     if (pack.IsOk())
         return true;
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("GM reply %u refused: its body of %u bytes is too short",
-                            static_cast<unsigned>(uId), static_cast<unsigned>(pack.GetLength()));
-    return false;
+    return REPLY_LOG.RefuseReply(uId,
+                                 "its body of " + std::to_string(pack.GetLength()) + " bytes is too short");
 }
 
 CDynamicData* Numbers()
 {
     return CPlayer::m_pInstance->GetDynamicData();
-}
-
-void Post(const char* szKey)
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey);
 }
 
 void HideGmUI()
@@ -65,15 +53,14 @@ void HideGmUI()
 // The main screen's bars when they exist.
 CMainUI* MainUI()
 {
-    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CMainUI>(EUIType_MainUI)
-                                              : nullptr;
+    return CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
 }
 
 // A dungeon screen that exists and is visible rebuilds its content.
 template <class T>
 void ReshowIfVisible(EUIType eType)
 {
-    T* pUI = CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<T>(eType) : nullptr;
+    T* pUI = CUIManager::FindScreen<T>(eType);
     if (pUI != nullptr && pUI->GetVisible())
         pUI->OnShowPanel();
 }
@@ -115,7 +102,8 @@ void CGmCommandHandle::RegistAllSysTemHandle()
 bool CGmCommandHandle::GmAddCard(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30032, pBody, uLength) || CPlayer::m_pInstance == nullptr || Tables() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30032, pBody, uLength) || CPlayer::m_pInstance == nullptr ||
+        Tables() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
@@ -138,7 +126,7 @@ namespace
 {
 bool SetLevelAndExp(unsigned short uId, unsigned short uOwnId, void* pBody, unsigned short uLength)
 {
-    if (!IsOwnReply(uId, uOwnId, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, uOwnId, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nLevel = pack.Pop<int>();
@@ -171,7 +159,7 @@ bool CGmCommandHandle::GmSetExp(unsigned short uId, unsigned int, unsigned int, 
 bool CGmCommandHandle::GmSetThew(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30035, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30035, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nThew = pack.Pop<int>();
@@ -188,7 +176,7 @@ bool CGmCommandHandle::GmSetThew(unsigned short uId, unsigned int, unsigned int,
     if (nOld < nMax && nThew >= nMax)
     {
         pThew->ClearThewParam();
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
     }
     else if (nOld >= nMax && nThew < nMax)
     {
@@ -200,7 +188,7 @@ bool CGmCommandHandle::GmSetThew(unsigned short uId, unsigned int, unsigned int,
 bool CGmCommandHandle::GmSetMoney(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                   unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30036, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30036, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const unsigned long long uGold = pack.Pop<unsigned long long>();
@@ -215,7 +203,7 @@ bool CGmCommandHandle::GmSetMoney(unsigned short uId, unsigned int, unsigned int
 bool CGmCommandHandle::GmSetRune(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30037, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30037, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();
@@ -230,7 +218,8 @@ bool CGmCommandHandle::GmSetRune(unsigned short uId, unsigned int, unsigned int,
 bool CGmCommandHandle::GmSceneOpen(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30038, pBody, uLength) || CPlayer::m_pInstance == nullptr || Tables() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30038, pBody, uLength) || CPlayer::m_pInstance == nullptr ||
+        Tables() == nullptr)
         return false;
     CFubenMgr* pFuben = CPlayer::m_pInstance->GetFubenMgr();
     const int nMapCount = Tables()->GetDataCount(TABLE_FUBEN);
@@ -249,7 +238,7 @@ bool CGmCommandHandle::GmSceneOpen(unsigned short uId, unsigned int, unsigned in
 bool CGmCommandHandle::GmSceneNumReset(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30039, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30039, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     CPlayer::m_pInstance->GetFubenMgr()->ResetFubenBaseEnterNum();
     ReshowIfVisible<CFubenBaseListUI>(EUIType_FubenBaseListUI);
@@ -259,7 +248,8 @@ bool CGmCommandHandle::GmSceneNumReset(unsigned short uId, unsigned int, unsigne
 bool CGmCommandHandle::GmSceneStar(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30040, pBody, uLength) || CPlayer::m_pInstance == nullptr || Tables() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30040, pBody, uLength) || CPlayer::m_pInstance == nullptr ||
+        Tables() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nStage = pack.Pop<int>();
@@ -277,7 +267,7 @@ bool CGmCommandHandle::GmSceneStar(unsigned short uId, unsigned int, unsigned in
 bool CGmCommandHandle::GmAddItem(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                  unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30041, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30041, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nItemId = pack.Pop<int>();
@@ -291,15 +281,14 @@ bool CGmCommandHandle::GmAddItem(unsigned short uId, unsigned int, unsigned int,
 bool CGmCommandHandle::GmAddFriendPoint(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                         void* pBody, unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30042, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30042, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nPoints = pack.Pop<int>();
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->AddSlot(CDynamicData::SLOT_FRIEND_POINT, nPoints);
-    if (CTreasureBoxUI* pDraw =
-            Screens() != nullptr ? Screens()->FindUI<CTreasureBoxUI>(EUIType_TreasureBoxUI) : nullptr)
+    if (CTreasureBoxUI* pDraw = CUIManager::FindScreen<CTreasureBoxUI>(EUIType_TreasureBoxUI))
         pDraw->RefFriendUI();
     return true;
 }
@@ -307,7 +296,8 @@ bool CGmCommandHandle::GmAddFriendPoint(unsigned short uId, unsigned int, unsign
 bool CGmCommandHandle::GmWearEquip(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30043, pBody, uLength) || CPlayer::m_pInstance == nullptr || Tables() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30043, pBody, uLength) || CPlayer::m_pInstance == nullptr ||
+        Tables() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCardId = pack.Pop<int>();
@@ -325,14 +315,14 @@ bool CGmCommandHandle::GmWearEquip(unsigned short uId, unsigned int, unsigned in
 bool CGmCommandHandle::GmNewbieStep(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30044, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30044, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nStep = pack.Pop<int>();
     if (!IsBodyWhole(pack, uId))
         return false;
     Numbers()->SetSlot(CDynamicData::SLOT_NEWBIE_STEP, nStep);
-    Post("Player_Levelup");
+    PostMsg("Player_Levelup");
     HideGmUI();
     return true;
 }
@@ -340,7 +330,7 @@ bool CGmCommandHandle::GmNewbieStep(unsigned short uId, unsigned int, unsigned i
 bool CGmCommandHandle::GmResetArena(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30045, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30045, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     Numbers()->SetSlot(CDynamicData::SLOT_ARENA_ENTRIES, 0);
     return true;
@@ -349,7 +339,7 @@ bool CGmCommandHandle::GmResetArena(unsigned short uId, unsigned int, unsigned i
 bool CGmCommandHandle::GmSetArenaPoint(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                        void* pBody, unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30046, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30046, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nValue = pack.Pop<int>();
@@ -364,7 +354,7 @@ bool CGmCommandHandle::GmResetActivityGoNum(unsigned short uId, unsigned int, un
                                             void* pBody, unsigned short uLength)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (!IsOwnReply(uId, 30047, pBody, uLength) || pLogic == nullptr ||
+    if (!CHandleBase::IsReplyBody(uId, 30047, pBody, uLength) || pLogic == nullptr ||
         pLogic->GetActivityHelper() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
@@ -378,7 +368,7 @@ bool CGmCommandHandle::GmResetActivityGoNum(unsigned short uId, unsigned int, un
 bool CGmCommandHandle::GmResetFinal(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30048, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30048, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     Numbers()->SetSlot(CDynamicData::SLOT_FINAL_ENTRIES, 0);
     return true;
@@ -387,7 +377,7 @@ bool CGmCommandHandle::GmResetFinal(unsigned short uId, unsigned int, unsigned i
 bool CGmCommandHandle::GmRecharge(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                   unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30049, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30049, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRune = pack.Pop<int>();
@@ -400,7 +390,7 @@ bool CGmCommandHandle::GmRecharge(unsigned short uId, unsigned int, unsigned int
     Numbers()->SetSlot(CDynamicData::SLOT_VIP_LEVEL, nVipLevel);
     Numbers()->SetSlot(CDynamicData::SLOT_VIP_EXP, nVipExp);
     CPlayer::m_pInstance->m_RechargeCom.AddRechargeTime(nPack);
-    Post("Ref_VipInfo");
+    PostMsg("Ref_VipInfo");
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (pLogic != nullptr && pLogic->GetRechargeLogic() != nullptr)
         pLogic->GetRechargeLogic()->RefRechargeUI();
@@ -415,7 +405,7 @@ bool CGmCommandHandle::GmRecharge(unsigned short uId, unsigned int, unsigned int
 bool CGmCommandHandle::GmPvp(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                              unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30050, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30050, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nRank = pack.Pop<int>();
@@ -432,8 +422,8 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
                                        void* pBody, unsigned short uLength)
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (!IsOwnReply(uId, 30051, pBody, uLength) || CPlayer::m_pInstance == nullptr || pLogic == nullptr ||
-        pLogic->GetNewbieLogic() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30051, pBody, uLength) || CPlayer::m_pInstance == nullptr ||
+        pLogic == nullptr || pLogic->GetNewbieLogic() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nFirst = pack.Pop<int>();
@@ -450,7 +440,7 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
         if (pStep != nullptr && pStep->GetId() >= nFirst && pStep->GetId() < nEnd)
             pLogic->GetNewbieLogic()->AddSpacialStep(pStep->GetId());
     }
-    Post("Player_Levelup");
+    PostMsg("Player_Levelup");
     HideGmUI();
     return true;
 }
@@ -458,7 +448,7 @@ bool CGmCommandHandle::GmNewbieComStep(unsigned short uId, unsigned int, unsigne
 bool CGmCommandHandle::GmResetCrusade(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                       void* pBody, unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30052, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30052, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     CPlayer::m_pInstance->GetTrialCom()->SetResetCount(0);
     return true;
@@ -467,7 +457,7 @@ bool CGmCommandHandle::GmResetCrusade(unsigned short uId, unsigned int, unsigned
 bool CGmCommandHandle::GmAddPvpCoin(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30053, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30053, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nValue = pack.Pop<int>();
@@ -480,7 +470,7 @@ bool CGmCommandHandle::GmAddPvpCoin(unsigned short uId, unsigned int, unsigned i
 bool CGmCommandHandle::GmAddCrusadeMedal(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                          void* pBody, unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30054, pBody, uLength) || CPlayer::m_pInstance == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30054, pBody, uLength) || CPlayer::m_pInstance == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const int nCoin = pack.Pop<int>();

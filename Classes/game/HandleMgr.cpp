@@ -11,8 +11,8 @@
 #include "core/MsgCenterMgr.h"
 #include "dungeon/ActivityHandle.h"
 #include "dungeon/SignInHandle.h"
-#include "game/GameLogicMgr.h"
 #include "game/GmCommandHandle.h"
+#include "game/Roots.h"
 #include "login/LoginHandle.h"
 #include "quiz/QuestionHandle.h"
 #include "shop/RechargeHandle.h"
@@ -64,9 +64,7 @@ bool CHandleMgr::KeepsPanels(unsigned short uId) const
 void CHandleMgr::OnProcessMessageDone(unsigned short uId, unsigned int uWord0)
 {
     (void)uWord0;
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg("Msg_CallBack", static_cast<int>(uId));
+    PostMsg("Msg_CallBack", static_cast<int>(uId));
     if (KeepsPanels(uId))
         return;
     CUIManager* pUI = CUIManager::m_pInstance;

@@ -36,6 +36,7 @@
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "game/UpdateResources.h"
 #include "login/Account.h"
 #include "login/GameSdk.h"
@@ -73,12 +74,6 @@ CConfigMgr* Config()
 {
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     return pLogic != nullptr ? pLogic->GetConfigMgr() : nullptr;
-}
-
-Log* DebugLog()
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    return pLogic != nullptr ? pLogic->GetLog() : nullptr;
 }
 
 int CurrentClientState()
@@ -202,7 +197,7 @@ void HelloWorld::SetBeginVersion()
         if (!strBuiltIn.empty())
         {
             std::string strStored = pUpdate->GetUserDefaultVersion();
-            if (Log* pLog = DebugLog())
+            if (Log* pLog = GameLog())
                 pLog->WriteDebugLog("%s=============11111111", strStored.c_str());
             bool bNewer = pUpdate->WhoBig(strBuiltIn, strStored);
             // An absent stored version and an older one each reset the update folder.
@@ -240,7 +235,7 @@ void HelloWorld::DeleteUpdateFolder(const std::string& strFolder)
     bool bDataFolder = engine::FileUtils::normalizePath(strAbsolute) == pFiles->getDataRoot();
     if (strFolder.empty() || strFolder == "/" || bDataFolder || !pFiles->isOwnedPath(strFolder))
     {
-        if (Log* pLog = DebugLog())
+        if (Log* pLog = GameLog())
             pLog->WriteDebugLog("update folder not deleted: \"%s\"", strFolder.c_str());
         return;
     }
@@ -271,7 +266,7 @@ void HelloWorld::addLuaScript()
     pLua->setErrorSink(
         [](const std::string& strMessage)
         {
-            if (Log* pLog = DebugLog())
+            if (Log* pLog = GameLog())
                 pLog->WriteErrorLog(strMessage);
             else
                 engine::engineLog(strMessage);
@@ -397,7 +392,7 @@ void HelloWorld::ExitGame(int nStatus)
         CGameNetMgr::m_pInstance->Stop();
     CUpdateResources::StopDownload();
     engine::HttpClient::destroyInstance();
-    if (Log* pLog = DebugLog())
+    if (Log* pLog = GameLog())
     {
         pLog->WriteInfoLog("HelloWorld::ExitGame %d", nStatus);
         pLog->StopLog();

@@ -277,7 +277,7 @@ void CPlayer::RealEnterFuBen()
             continue;
         if (pBattleMgr != nullptr)
             pBattleMgr->AddPlayerLiveState(nSlot);
-        if (CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr)
+        if (CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI))
         {
             pStand->SetCardPictureGray(nSlot, false);
             pStand->SetCardHead(nSlot);
@@ -288,7 +288,7 @@ void CPlayer::RealEnterFuBen()
             m_AnswerInfo.PushCardTalent(pCard->GetAnswerTalent(), pFighter->m_nCardId);
     }
 
-    if (CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr)
+    if (CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI))
     {
         pStand->RefreshHeroCardsBlood();
         const int nKind = m_DynamicData.GetSlot(CBattleMgr::FIGHT_KIND_SLOT);
@@ -317,14 +317,14 @@ void CPlayer::StartRound(int nRound)
     if (pBattleMgr != nullptr)
         pBattleMgr->ClearMobLiveState();
 
-    if (CAnswerUI* pAnswer = Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(UI_ANSWER) : nullptr)
+    if (CAnswerUI* pAnswer = CUIManager::FindScreen<CAnswerUI>(UI_ANSWER))
     {
         pAnswer->StartBattleRound();
         pAnswer->HideAllAnswerHero();
     }
     const int nKind = m_DynamicData.GetSlot(CBattleMgr::FIGHT_KIND_SLOT);
     const bool bPvp = nKind == 7 || nKind == 8;
-    CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
     if (pStand != nullptr)
     {
         // A stage without its stand record loads no enemy at all.
@@ -354,8 +354,7 @@ void CPlayer::StartRound(int nRound)
         LoadRoundEnemies(vMobs, pStand, pBattleMgr);
     if (!bPvp && pStand != nullptr)
         pStand->ShowMobActiveSkillRound();
-    if (CDialogueUI* pOverlay =
-            Screens() != nullptr ? Screens()->FindUI<CDialogueUI>(EUIType_DialogueUI) : nullptr)
+    if (CDialogueUI* pOverlay = CUIManager::FindScreen<CDialogueUI>(EUIType_DialogueUI))
     {
         pOverlay->ShowRoundTip(CDialogueUI::ROUND_TIP_SAY, nRound);
         pOverlay->PlayBossAppearEffect();

@@ -1,9 +1,12 @@
 #include "game/Roots.h"
 
 #include "UI/framework/UIManager.h"
+#include "core/MsgCenterMgr.h"
+#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
 #include "game/Player.h"
+#include "login/Account.h"
 
 CGameLogicMgr* Logic()
 {
@@ -28,6 +31,40 @@ CPlayer* ThePlayer()
 CGameNetMgr* GameNet()
 {
     return CGameNetMgr::m_pInstance;
+}
+
+Log* GameLog()
+{
+    return Logic() != nullptr ? Logic()->GetLog() : nullptr;
+}
+
+CMsgCenterMgr* MsgCenter()
+{
+    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
+}
+
+void PostMsg(const std::string& strKey)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey);
+}
+
+void PostMsg(const std::string& strKey, CMsgParam& param)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey, param);
+}
+
+void PostMsg(const std::string& strKey, int nValue)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey, nValue);
+}
+
+void PostMsg(const std::string& strKey, const char* szText)
+{
+    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
+        pMsgCenter->DispatchMsg(strKey, szText);
 }
 
 std::string UIText(int nTextId)
@@ -58,4 +95,16 @@ void HidePanelDirect(EUIType eType)
 {
     if (CUIManager* pUI = Screens())
         pUI->HidePanelDirect(eType);
+}
+
+std::string AnalyticsAccountId()
+{
+    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
+}
+
+std::string AnalyticsDate()
+{
+    CGameLogicMgr* pLogic = Logic();
+    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
+                                                                : std::string();
 }

@@ -12,6 +12,9 @@
 
 class CGameLogicMgr;
 class CGameNetMgr;
+class CMsgCenterMgr;
+class CMsgParam;
+class Log;
 class CPlayer;
 class CUIManager;
 
@@ -20,6 +23,15 @@ CUIManager* Screens();
 CTableDataMgr* Tables();
 CPlayer* ThePlayer();
 CGameNetMgr* GameNet();
+// The game logic's log.
+Log* GameLog();
+// The game logic's message centre.
+CMsgCenterMgr* MsgCenter();
+// Dispatches a message on it; nothing while it is missing.
+void PostMsg(const std::string& strKey);
+void PostMsg(const std::string& strKey, CMsgParam& param);
+void PostMsg(const std::string& strKey, int nValue);
+void PostMsg(const std::string& strKey, const char* szText);
 
 // A record of a table by id; null when the table or the record is missing.
 template <class T>
@@ -35,6 +47,11 @@ std::string UIText(int nTextId);
 // A configuration row's value; 0 while the game logic or its configuration is missing.
 float ConfigFloat(EConfigType eId);
 int ConfigInt(EConfigType eId);
+
+// The account id and the game clock's date text that analytics events start with; empty while
+// the account or the clock is missing.
+std::string AnalyticsAccountId();
+std::string AnalyticsDate();
 
 void ShowPanelDirect(EUIType eType);
 void HidePanelDirect(EUIType eType);

@@ -80,20 +80,7 @@ const int TEXT_GIFT_ERROR_BASE = 399;
 const int TEXT_GIFT_ERROR_OTHER = 400;
 const int SHOP_MAIN = 1;
 
-const char* const SOURCE_FILE = "jni/../../Classes/LoginHandle";
-
-void DebugLog(const std::string& strText)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(strText);
-}
-
-// The one line a refused body leaves in the debug log; never the body itself.
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    DebugLog(std::string("CLoginHandle::") + szFunction + ": body refused, " + strWhy);
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CLoginHandle", "jni/../../Classes/LoginHandle"};
 
 std::string ShortText(const _SDynamicNetPackage& pack)
 {
@@ -115,20 +102,8 @@ bool ReadOneValue(const char* szFunction, unsigned short uId, unsigned short uOw
     _SDynamicNetPackage pack(pBody, uLength);
     nValue = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(szFunction, ShortText(pack));
+        return REPLY_LOG.Refuse(szFunction, ShortText(pack));
     return true;
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, SOURCE_FILE, szFunction, nLine);
-}
-
-void Post(const std::string& strKey)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey);
 }
 
 std::string ChannelString()
@@ -145,16 +120,6 @@ std::string AnalyticsServer()
     return pLogic != nullptr && pLogic->GetGameConfigMgr() != nullptr
                ? pLogic->GetGameConfigMgr()->GetString(EGameConfig_AnalyticsServer)
                : std::string();
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
 }
 
 void SetAccountId(const std::string& strId)
@@ -374,8 +339,9 @@ void ReportLogin(CPlayer* pPlayer)
 {
     CTDLogic* pAnalytics = CTDLogic::GetInstance();
     const int nLevel = pPlayer->GetDynamicData()->GetCurLevel();
-    pAnalytics->Login(AccountId(), NowDate(), pPlayer->GetPlayerId(), AnalyticsServer(), nLevel);
-    pAnalytics->SetAccount(AccountId(), pPlayer->GetPlayerId(), AnalyticsServer(), nLevel);
+    pAnalytics->Login(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(), AnalyticsServer(),
+                      nLevel);
+    pAnalytics->SetAccount(AnalyticsAccountId(), pPlayer->GetPlayerId(), AnalyticsServer(), nLevel);
 }
 
 } // namespace
@@ -436,8 +402,8 @@ bool CLoginHandle::CreateName(unsigned short uId, unsigned int uWord0, unsigned 
     char szAccountId[ID_TEXT_BYTES] = {0};
     pack.PopDynamic<char>(szAccountId, ID_TEXT_BYTES);
     if (!pack.IsOk())
-        return Refuse("CreateName", ShortText(pack));
-    EndTime(ETimeLogType_CreateName, "CreateName", __LINE__);
+        return REPLY_LOG.Refuse("CreateName", ShortText(pack));
+    REPLY_LOG.EndTime(ETimeLogType_CreateName, "CreateName", __LINE__);
     pPlayer->SetRoleId(uWord0);
     pPlayer->SetPlayerId(uPlayerId);
     SetAccountId(szAccountId);
@@ -510,7 +476,7 @@ bool CLoginHandle::Login_QueueInfo(unsigned short uId, unsigned int, unsigned in
     const int nSecond = pack.Pop<int>();
     const int nThird = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("Login_QueueInfo", ShortText(pack));
+        return REPLY_LOG.Refuse("Login_QueueInfo", ShortText(pack));
     ShowLoginMessage(TEXT_QUEUE, CFormatArgs{nFirst, nSecond, nThird});
     return true;
 }
@@ -563,7 +529,7 @@ bool CLoginHandle::Login_AccountID(unsigned short uId, unsigned int, unsigned in
     char szRoleId[ID_TEXT_BYTES] = {0};
     pack.PopDynamic<char>(szRoleId, ID_TEXT_BYTES);
     if (!pack.IsOk())
-        return Refuse("Login_AccountID", ShortText(pack));
+        return REPLY_LOG.Refuse("Login_AccountID", ShortText(pack));
     engine::UserDefault::getInstance()->setStringForKey("RoleId", szRoleId);
     return true;
 }
@@ -696,7 +662,7 @@ bool CLoginHandle::Login_ReplyPlayer(unsigned short uId, unsigned int uWord0, un
     SPlayerReply reply;
     std::string strWhy;
     if (!ReadPlayerReply(pack, reply, strWhy))
-        return Refuse("Login_ReplyPlayer", strWhy);
+        return REPLY_LOG.Refuse("Login_ReplyPlayer", strWhy);
 
     pPlayer->SetRoleId(uWord0);
     EndGuestMode(pPlayer);
@@ -741,7 +707,7 @@ bool CLoginHandle::Login_ReplyPlayer(unsigned short uId, unsigned int uWord0, un
     CThewHelper* pThew = pPlayer->GetThewHelper();
     pThew->ClearThewParam();
     if (pThew->CheckCurThew())
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
     else
         pThew->BeginThewRestore(static_cast<float>(nThewSeconds));
 
@@ -765,10 +731,10 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     SFirstReply reply;
     std::string strWhy;
     if (!ReadFirstReply(pack, reply, strWhy))
-        return Refuse("LoginFirst_Reply", strWhy);
+        return REPLY_LOG.Refuse("LoginFirst_Reply", strWhy);
 
     pPlayer->ResetMem();
-    EndTime(ETimeLogType_Login, "LoginFirst_Reply", __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_Login, "LoginFirst_Reply", __LINE__);
     EndGuestMode(pPlayer);
     pPlayer->SetRoleId(uWord0);
 
@@ -833,8 +799,10 @@ bool CLoginHandle::LoginFirst_Reply(unsigned short uId, unsigned int uWord0, uns
     FinishLogin();
 
     CTDLogic* pAnalytics = CTDLogic::GetInstance();
-    pAnalytics->CreatePlayerSuccess(AccountId(), NowDate(), pPlayer->GetPlayerId(), pPlayer->GetRoleName());
-    pAnalytics->Regist(AccountId(), pPlayer->GetPlayerId(), AnalyticsServer(), pNumbers->GetCurLevel());
+    pAnalytics->CreatePlayerSuccess(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
+                                    pPlayer->GetRoleName());
+    pAnalytics->Regist(AnalyticsAccountId(), pPlayer->GetPlayerId(), AnalyticsServer(),
+                       pNumbers->GetCurLevel());
     ReportLogin(pPlayer);
     SendDeviceType();
     return true;
@@ -855,7 +823,7 @@ bool CLoginHandle::Login_ReplyCard(unsigned short uId, unsigned int, unsigned in
         cards.pArrays[cards.nArrays++] = nValues[i];
     std::string strWhy;
     if (!ReadCountedArrays(pack, MAX_VALUES, cards, strWhy))
-        return Refuse("Login_ReplyCard", strWhy);
+        return REPLY_LOG.Refuse("Login_ReplyCard", strWhy);
     CCardContainer* pCards = pPlayer->GetCardContainer();
     for (int i = 0; i < cards.nCount; ++i)
     {
@@ -884,7 +852,7 @@ bool CLoginHandle::Login_ReplyItem(unsigned short uId, unsigned int, unsigned in
     std::vector<SPair> vLineUp;
     std::string strWhy;
     if (!ReadCountedArrays(pack, MAX_VALUES, items, strWhy) || !ReadLineUp(pack, vLineUp, strWhy))
-        return Refuse("Login_ReplyItem", strWhy);
+        return REPLY_LOG.Refuse("Login_ReplyItem", strWhy);
     CPropsContainer* pBag = pPlayer->GetPropsContainer();
     for (int i = 0; i < items.nCount; ++i)
         pBag->AddProps(nItemIds[i], nItemCounts[i], EItemSource_Default);
@@ -906,7 +874,7 @@ bool CLoginHandle::Login_ReplyFuben(unsigned short uId, unsigned int, unsigned i
     SCountedArrays stages{nValues[0], nValues[1], nValues[2]};
     std::string strWhy;
     if (!ReadCountedArrays(pack, MAX_STAGES, stages, strWhy))
-        return Refuse("Login_ReplyFuben", strWhy);
+        return REPLY_LOG.Refuse("Login_ReplyFuben", strWhy);
 
     struct SChapter
     {
@@ -918,8 +886,8 @@ bool CLoginHandle::Login_ReplyFuben(unsigned short uId, unsigned int, unsigned i
     int nChapters = 0;
     // A chapter holds its id and its tier count at least.
     if (!ReadEntryCount(pack, 8, nChapters))
-        return Refuse("Login_ReplyFuben",
-                      pack.IsOk() ? CountText("chapter count", nChapters) : ShortText(pack));
+        return REPLY_LOG.Refuse("Login_ReplyFuben",
+                                pack.IsOk() ? CountText("chapter count", nChapters) : ShortText(pack));
     std::vector<SChapter> vChapters(static_cast<size_t>(nChapters));
     for (SChapter& chapter : vChapters)
     {
@@ -927,17 +895,17 @@ bool CLoginHandle::Login_ReplyFuben(unsigned short uId, unsigned int, unsigned i
         std::fill(chapter.nTier, chapter.nTier + MAX_TIERS, 0);
         std::fill(chapter.nTaken, chapter.nTaken + MAX_TIERS, 0);
         if (!pack.IsOk())
-            return Refuse("Login_ReplyFuben", ShortText(pack));
+            return REPLY_LOG.Refuse("Login_ReplyFuben", ShortText(pack));
         if (chapter.nTiers <= 0)
             continue;
         if (chapter.nTiers > MAX_TIERS)
-            return Refuse("Login_ReplyFuben", CountText("tier count", chapter.nTiers));
+            return REPLY_LOG.Refuse("Login_ReplyFuben", CountText("tier count", chapter.nTiers));
         const int nTiers = ReadIntArray(pack, chapter.nTier, MAX_TIERS);
         const int nTaken = ReadIntArray(pack, chapter.nTaken, MAX_TIERS);
         if (nTiers < 0 || nTaken < 0)
-            return Refuse("Login_ReplyFuben", ShortText(pack));
+            return REPLY_LOG.Refuse("Login_ReplyFuben", ShortText(pack));
         if (chapter.nTiers > nTiers || chapter.nTiers > nTaken)
-            return Refuse("Login_ReplyFuben", CountText("tier count", chapter.nTiers));
+            return REPLY_LOG.Refuse("Login_ReplyFuben", CountText("tier count", chapter.nTiers));
     }
 
     CFubenMgr* pFuben = pPlayer->GetFubenMgr();
@@ -980,8 +948,8 @@ bool CLoginHandle::Login_ReplyTask(unsigned short uId, unsigned int, unsigned in
     {
         int nCards = 0;
         if (!ReadEntryCount(pack, 4, nCards))
-            return Refuse("Login_ReplyTask",
-                          pack.IsOk() ? CountText("saved line-up count", nCards) : ShortText(pack));
+            return REPLY_LOG.Refuse("Login_ReplyTask",
+                                    pack.IsOk() ? CountText("saved line-up count", nCards) : ShortText(pack));
         vLineUp.resize(static_cast<size_t>(nCards));
         for (int& nCard : vLineUp)
             pack >> nCard;
@@ -989,11 +957,11 @@ bool CLoginHandle::Login_ReplyTask(unsigned short uId, unsigned int, unsigned in
     const int nLineUpInUse = pack.Pop<int>();
     STasks tasks;
     if (!ReadTasks(pack, tasks, strWhy))
-        return Refuse("Login_ReplyTask", strWhy);
+        return REPLY_LOG.Refuse("Login_ReplyTask", strWhy);
     char szSignature[NAME_TEXT_BYTES] = {0};
     pack.PopDynamic<char>(szSignature, NAME_TEXT_BYTES);
     if (!pack.IsOk())
-        return Refuse("Login_ReplyTask", ShortText(pack));
+        return REPLY_LOG.Refuse("Login_ReplyTask", ShortText(pack));
 
     CDynamicData* pNumbers = pPlayer->GetDynamicData();
     pNumbers->SetSlot(CDynamicData::SLOT_FRIEND_POINT, nFriendPoints);
@@ -1029,12 +997,13 @@ bool CLoginHandle::Login_ReplyPay(unsigned short uId, unsigned int, unsigned int
     const uint64_t uFreeDrawTime = pack.Pop<unsigned long long>();
     int nPacks = 0;
     if (!ReadEntryCount(pack, 8, nPacks))
-        return Refuse("Login_ReplyPay", pack.IsOk() ? CountText("recharge count", nPacks) : ShortText(pack));
+        return REPLY_LOG.Refuse("Login_ReplyPay",
+                                pack.IsOk() ? CountText("recharge count", nPacks) : ShortText(pack));
     std::vector<SPair> vPacks(static_cast<size_t>(nPacks));
     for (SPair& pair : vPacks)
         pack >> pair.nFirst >> pair.nSecond;
     if (!pack.IsOk())
-        return Refuse("Login_ReplyPay", ShortText(pack));
+        return REPLY_LOG.Refuse("Login_ReplyPay", ShortText(pack));
 
     CGameLogicMgr* pLogic = Logic();
     if (pLogic != nullptr && pLogic->GetMailHelper() != nullptr)

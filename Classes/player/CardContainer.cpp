@@ -5,6 +5,7 @@
 #include "core/MsgCenterMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "player/CardData.h"
 #include "player/PropsContainer.h"
 #include "tables/CardParam.h"
@@ -18,11 +19,6 @@ const CCardParam* FindCardParam(int nCardId)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     return pTables != nullptr ? pTables->GetData<CCardParam>(TABLE_CARD, nCardId) : nullptr;
-}
-
-Log* GameLog()
-{
-    return CGameLogicMgr::m_pInstance != nullptr ? CGameLogicMgr::m_pInstance->GetLog() : nullptr;
 }
 
 } // namespace
@@ -149,8 +145,7 @@ void CCardContainer::ChangeCardState()
     }
     m_nCardState = bState ? 1 : 0;
 
-    if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetMsgCenterMgr() != nullptr)
-        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("Main_CheckCardState");
+    PostMsg("Main_CheckCardState");
 }
 
 void CCardContainer::ClearCardContainer()

@@ -6,11 +6,9 @@
 #include "UI/framework/UIManager.h"
 #include "core/MsgCenterMgr.h"
 #include "core/TDLogic.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "quiz/NewExamLogic.h"
 
 namespace
@@ -80,13 +78,8 @@ void CDynamicData::SetCurLevel(int nLevel)
     const int nOldLevel = m_nSlot[SLOT_LEVEL];
     if (nOldLevel > 0 && nOldLevel < nLevel)
     {
-        CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-        const std::string strAccountId =
-            CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-        const std::string strDate =
-            pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate() : "";
         const uint64_t uPlayerId = CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetPlayerId() : 0;
-        CTDLogic::GetInstance()->LevelUp(strAccountId, strDate, uPlayerId, nLevel);
+        CTDLogic::GetInstance()->LevelUp(AnalyticsAccountId(), AnalyticsDate(), uPlayerId, nLevel);
     }
 
     m_nSlot[SLOT_LEVEL] = nLevel;
@@ -94,15 +87,13 @@ void CDynamicData::SetCurLevel(int nLevel)
     if (nLevel == EXAM_CLOSE_LEVEL && CPlayer::m_pInstance != nullptr)
         CPlayer::m_pInstance->GetNewExamLogic()->CloseExam();
 
-    if (CGameLogicMgr::m_pInstance != nullptr && CGameLogicMgr::m_pInstance->GetMsgCenterMgr() != nullptr)
-        CGameLogicMgr::m_pInstance->GetMsgCenterMgr()->DispatchMsg("update_open");
+    PostMsg("update_open");
 }
 
 void CDynamicData::SetCurThew(int nThew)
 {
     m_nSlot[SLOT_THEW] = nThew;
-    if (CFubenBaseListUI* pList =
-            Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr)
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->RefreshFubenBaseThew();
 }
 

@@ -8,6 +8,7 @@
 #include "core/MsgParam.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "player/CardContainer.h"
 #include "tables/ETable.h"
 #include "tables/ItemParam.h"
@@ -15,11 +16,6 @@
 
 namespace
 {
-
-Log* GameLog()
-{
-    return CGameLogicMgr::m_pInstance != nullptr ? CGameLogicMgr::m_pInstance->GetLog() : nullptr;
-}
 
 int SaturatedSum(long long nA, long long nB)
 {

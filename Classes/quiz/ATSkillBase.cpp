@@ -13,7 +13,7 @@ const CAnswerTalent* CATSkillBase::GetTalent(int nTalentId) const
 
 CAnswerUI* CATSkillBase::AnswerScreen()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    return CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI);
 }
 
 bool CATSkillBase::IsChoseQuestionTypeState() const

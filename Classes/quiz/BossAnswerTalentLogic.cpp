@@ -48,7 +48,7 @@ CEffectMgr* Effects()
 
 CAnswerUI* AnswerScreen()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    return CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI);
 }
 
 void RemoveNode(engine::Node* pNode)
@@ -100,7 +100,7 @@ bool CBossAnswerTalentLogic::PlayTalent(int nCardId)
     Reset();
     if (m_pEffectPanel == nullptr)
     {
-        CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+        CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
         if (pStand == nullptr || pStand->GetRootWidget() == nullptr)
             return false;
         m_pEffectPanel = engine::Widget::create();

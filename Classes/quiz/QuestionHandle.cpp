@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/framework/ConfirPrompt.h"
 #include "UI/framework/MsgYesNoHelper.h"
 #include "UI/framework/UIManager.h"
@@ -37,12 +36,7 @@ const int TEXT_DELETE_FAILED = 121;
 const int TEXT_GOOD_FAILED = 132;
 const int SHOP_TAB_PLAZA = 4;
 
-bool Refuse(const char* szFunction, const std::string& strWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CQuestionHandle::") + szFunction + ": " + strWhy);
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CQuestionHandle", __FILE__};
 
 void Prompt(CYesNoPrompt* pPrompt)
 {
@@ -129,7 +123,7 @@ bool CQuestionHandle::SendInputQuestionBack(unsigned short uId, unsigned int, un
     if (!IsReplyBody(uId, REPLY_INPUT_QUESTION, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     if (!ReadInts(pBody, uLength, &nResult, 1))
-        return Refuse(__func__, "body refused, short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nResult != 0)
     {
         CInputQuestionSendOKPrompt* pPrompt = CInputQuestionSendOKPrompt::Create("");
@@ -155,21 +149,22 @@ bool CQuestionHandle::AskQuestionPiazzaBack(unsigned short uId, unsigned int, un
     const int nMaxPage = pack.Pop<int>();
     int nCount = 0;
     if (!PopListCount(pack, PAGE_RECORD_MIN_BYTES, nCount))
-        return Refuse(__func__, "body refused, short body or a count its bytes cannot hold");
+        return REPLY_LOG.Refuse(__func__, "short body or a count its bytes cannot hold");
     CQuestionDataMgr* pPool = pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(nTab);
     if (pPool == nullptr)
-        return Refuse(__func__, "body refused, tab " + std::to_string(nTab));
+        return REPLY_LOG.Refuse(__func__, "tab " + std::to_string(nTab));
     std::vector<SPageRecord> vecRecord(static_cast<size_t>(nCount));
     for (SPageRecord& record : vecRecord)
         if (!PopPageRecord(pack, record))
-            return Refuse(__func__, "body refused, short body");
+            return REPLY_LOG.Refuse(__func__, "short body");
 
     pPool->ClearQuestionData();
     for (const SPageRecord& record : vecRecord)
     {
         if (record.bTooLong)
         {
-            Refuse(__func__, "question " + std::to_string(record.nId) + " dropped, a text above 255 bytes");
+            DebugLog(std::string(REPLY_LOG.szName) + "::" + __func__ + ": question " +
+                     std::to_string(record.nId) + " dropped, a text above 255 bytes");
             continue;
         }
         const std::string* s = record.strText;
@@ -204,9 +199,8 @@ bool CQuestionHandle::SendGoodQuestionBack(unsigned short uId, unsigned int, uns
     if (!IsReplyBody(uId, REPLY_GOOD_QUESTION, pBody, uLength) || pPlayer == nullptr)
         return false;
     if (!ReadInts(pBody, uLength, v, 3))
-        return Refuse(__func__, "body refused, short body");
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(ETimeLogType_GoodQuestion, __FILE__, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_GoodQuestion, __func__, __LINE__);
     CQuestionplazaUI* pPlaza = ShownPlaza();
     if (v[0] <= 0)
     {
@@ -237,10 +231,10 @@ bool CQuestionHandle::UpdateQuestionMeBack(unsigned short uId, unsigned int, uns
     if (!IsReplyBody(uId, REPLY_UPDATE_ME, pBody, uLength) || pPlayer == nullptr)
         return false;
     if (!ReadInts(pBody, uLength, v, 3))
-        return Refuse(__func__, "body refused, short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     CQuestionDataMgr* pPool = pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(v[0]);
     if (pPool == nullptr)
-        return Refuse(__func__, "body refused, tab " + std::to_string(v[0]));
+        return REPLY_LOG.Refuse(__func__, "tab " + std::to_string(v[0]));
     pPool->SetQuestionCount(v[1]);
     pPool->SetGoodCount(v[2]);
     if (CQuestionplazaUI* pPlaza = ShownPlaza())
@@ -259,7 +253,7 @@ bool CQuestionHandle::SendDeleteQuestionBack(unsigned short uId, unsigned int, u
     if (!IsReplyBody(uId, REPLY_DELETE_QUESTION, pBody, uLength) || pPlayer == nullptr)
         return false;
     if (!ReadInts(pBody, uLength, v, 3))
-        return Refuse(__func__, "body refused, short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (v[0] == 0)
     {
         Prompt(CConfirPrompt::Create("", TEXT_DELETE_FAILED));
@@ -288,7 +282,7 @@ bool CQuestionHandle::UpdateGoodCountBack(unsigned short uId, unsigned int, unsi
     if (!IsReplyBody(uId, REPLY_GOOD_COUNT, pBody, uLength) || pPlayer == nullptr)
         return false;
     if (!ReadInts(pBody, uLength, &nGood, 1))
-        return Refuse(__func__, "body refused, short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     pPlayer->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(EQuestionplazaUI_Me)->SetGoodCount(nGood);
     return true;
 }

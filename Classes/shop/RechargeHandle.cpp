@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainUI.h"
@@ -23,18 +22,7 @@ namespace
 
 const unsigned short ORDER_TEXT_BYTES = 1024;
 
-bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return pBody != nullptr && uLength != 0 && uId == uOwnId;
-}
-
-bool Refuse(unsigned short uId, const char* szWhy, unsigned short uLength)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Recharge reply %u refused: %s (body of %u bytes)", static_cast<unsigned>(uId),
-                            szWhy, static_cast<unsigned>(uLength));
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Recharge", __FILE__};
 
 CRechargeLogic* Recharge()
 {
@@ -68,7 +56,7 @@ void CRechargeHandle::RegistAllSysTemHandle()
 bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                   unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30167, pBody, uLength) || ThePlayer() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30167, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uRune = pack.Pop<uint32_t>();
@@ -76,10 +64,10 @@ bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int
     const uint32_t uVipExp = pack.Pop<uint32_t>();
     const uint32_t n = pack.Pop<uint32_t>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
     // Each pack takes at least its id and a text count.
     if (n > pack.GetRemain() / 6u)
-        return Refuse(uId, "pack count beyond the body", uLength);
+        return REPLY_LOG.RefuseBody(uId, "pack count beyond the body", uLength);
     std::vector<int> vecPack;
     for (uint32_t i = 0; i < n; ++i)
     {
@@ -89,7 +77,7 @@ bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int
             break;
     }
     if (!pack.IsOk())
-        return Refuse(uId, "a pack's text is bad", uLength);
+        return REPLY_LOG.RefuseBody(uId, "a pack's text is bad", uLength);
     CPlayer* pPlayer = ThePlayer();
     for (int nPack : vecPack)
         if (FindRecord<CRechargeInfo>(TABLE_RECHARGE, nPack) != nullptr)
@@ -98,11 +86,10 @@ bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int
     pData->SetSlot(CDynamicData::SLOT_VIP_EXP, static_cast<int>(uVipExp));
     pData->SetSlot(CDynamicData::SLOT_VIP_LEVEL, static_cast<int>(uVipLevel));
     pData->SetSlot(CDynamicData::SLOT_RUNE, static_cast<int>(uRune));
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Ref_VipInfo");
+    PostMsg("Ref_VipInfo");
     if (CRechargeLogic* pRecharge = Recharge())
         pRecharge->RefRechargeUI();
-    if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
@@ -115,12 +102,12 @@ bool CRechargeHandle::RechargeSuc(unsigned short uId, unsigned int, unsigned int
 bool CRechargeHandle::RechargeOrder(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30168, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30168, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     std::string arrText[3];
     if (!ReadOrderTexts(pack, arrText))
-        return Refuse(uId, "bad order texts", uLength);
+        return REPLY_LOG.RefuseBody(uId, "bad order texts", uLength);
     CRechargeLogic* pRecharge = Recharge();
     if (pRecharge == nullptr)
         return false;
@@ -132,15 +119,15 @@ bool CRechargeHandle::RechargeOrder(unsigned short uId, unsigned int, unsigned i
 bool CRechargeHandle::ChannelOrder(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                    unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30169, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30169, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     std::string arrText[3];
     if (!ReadOrderTexts(pack, arrText))
-        return Refuse(uId, "bad order texts", uLength);
+        return REPLY_LOG.RefuseBody(uId, "bad order texts", uLength);
     const CRechargeInfo* pPack = FindRecord<CRechargeInfo>(TABLE_RECHARGE, StringToInt(arrText[2]));
     if (pPack == nullptr)
-        return Refuse(uId, "no such pack", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such pack", uLength);
     if (CRechargeLogic* pRecharge = Recharge())
         pRecharge->StartUpdateRecharge();
     CPlatform::GetInstance()->Pay(std::to_string(pPack->GetPrice()), arrText[1], arrText[2]);
@@ -150,9 +137,9 @@ bool CRechargeHandle::ChannelOrder(unsigned short uId, unsigned int, unsigned in
 bool CRechargeHandle::RechargeState(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                     unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30170, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30170, pBody, uLength))
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     pack.Pop<uint32_t>();
-    return pack.IsOk() || Refuse(uId, "too short", uLength);
+    return pack.IsOk() || REPLY_LOG.RefuseBody(uId, "too short", uLength);
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainUI.h"
@@ -14,11 +13,9 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "shop/ShopHelper.h"
 #include "tables/CardParam.h"
 #include "tables/ETable.h"
@@ -32,18 +29,7 @@ namespace
 
 const int PLAZA_OWN_POOL = 3;
 
-bool IsOwnReply(unsigned short uId, unsigned short uOwnId, const void* pBody, unsigned short uLength)
-{
-    return pBody != nullptr && uLength != 0 && uId == uOwnId;
-}
-
-bool Refuse(unsigned short uId, const char* szWhy, unsigned short uLength)
-{
-    if (Log* pLog = Log::Current())
-        pLog->WriteErrorLog("Shop reply %u refused: %s (body of %u bytes)", static_cast<unsigned>(uId), szWhy,
-                            static_cast<unsigned>(uLength));
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"Shop", __FILE__};
 
 int ClampInt(long long n)
 {
@@ -64,18 +50,6 @@ CShopInfo* ShopOf(long long nType)
     return CPlayer::m_pInstance->GetShopCom()->GetShopInfo(static_cast<EShopType>(nType));
 }
 
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, __FILE__, szFunction, nLine);
-}
-
-void Post(const char* szKey)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(szKey);
-}
-
 void PostBool(const char* szKey, bool bValue)
 {
     if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
@@ -88,7 +62,7 @@ void PostBool(const char* szKey, bool bValue)
 
 void RedrawMoney()
 {
-    CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr;
+    CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
     if (pMain != nullptr)
     {
         pMain->SetGold();
@@ -112,17 +86,6 @@ void TakeGold(CDynamicData* pData, long long nAmount)
         const uint64_t uAdd = static_cast<uint64_t>(-(nAmount + 1)) + 1;
         pData->SetGold(UINT64_MAX - uGold < uAdd ? UINT64_MAX : uGold + uAdd);
     }
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate()
-                                                                  : std::string();
 }
 
 struct SGoodsField
@@ -155,9 +118,9 @@ bool ReadGoodsReply(unsigned short uId, void* pBody, unsigned short uLength, boo
         reply.nAllCount = pack.Pop<int>();
     const int n = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
     if (n < 0 || n > pack.GetRemain() / 12)
-        return Refuse(uId, "goods count beyond the body", uLength);
+        return REPLY_LOG.RefuseBody(uId, "goods count beyond the body", uLength);
     for (int i = 0; i < n; ++i)
     {
         SGoodsField field;
@@ -166,14 +129,14 @@ bool ReadGoodsReply(unsigned short uId, void* pBody, unsigned short uLength, boo
         field.nBuyNum = pack.Pop<int>();
         reply.vecField.push_back(field);
     }
-    return pack.IsOk() || Refuse(uId, "too short", uLength);
+    return pack.IsOk() || REPLY_LOG.RefuseBody(uId, "too short", uLength);
 }
 
 bool ApplyGoodsReply(unsigned short uId, unsigned short uLength, const SGoodsReply& reply, bool bPaidReply)
 {
     CShopInfo* pShop = ShopOf(reply.nShop);
     if (pShop == nullptr)
-        return Refuse(uId, "no such shop", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such shop", uLength);
     const EShopType eShop = static_cast<EShopType>(reply.nShop);
     if (const CShop* pRow = FindRecord<CShop>(TABLE_SHOP, eShop))
     {
@@ -183,7 +146,7 @@ bool ApplyGoodsReply(unsigned short uId, unsigned short uLength, const SGoodsRep
             CQuestionDataMgr* pMine =
                 ThePlayer()->m_QuestionPiazzaMgr.GetQuestionplazaDataMgr(PLAZA_OWN_POOL);
             if (pMine == nullptr)
-                return Refuse(uId, "no plaza pool", uLength);
+                return REPLY_LOG.RefuseBody(uId, "no plaza pool", uLength);
             pMine->SetGoodAllCount(ClampInt(static_cast<long long>(reply.nAllCount) + reply.nPrice));
         }
         CShopHandle::DecMoney(eCurrency, reply.nPrice);
@@ -195,11 +158,11 @@ bool ApplyGoodsReply(unsigned short uId, unsigned short uLength, const SGoodsRep
         pShop->AddShopItem(static_cast<unsigned int>(field.nFieldId), field.nGoodsId, field.nBuyNum);
     if (Logic() != nullptr && Logic()->GetShopHelper() != nullptr)
         Logic()->GetShopHelper()->RefShop(eShop, false, 1);
-    Post("Shop_RefMoney");
+    PostMsg("Shop_RefMoney");
     if (bPaidReply)
         PostBool("Shop_SetCalcFlushTime", true);
     else
-        Post("Shop_UpdateTime");
+        PostMsg("Shop_UpdateTime");
     HidePanelDirect(EUIType_ShopBuyUI);
     HidePanelDirect(EUIType_MsgBoxYesNo);
     RedrawMoney();
@@ -254,7 +217,7 @@ bool CShopHandle::DecMoney(ECurrencyType eCurrency, long long nAmount)
 bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                             unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30098, pBody, uLength) || uLength <= 16)
+    if (!CHandleBase::IsReplyBody(uId, 30098, pBody, uLength) || uLength <= 16)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uShop = pack.Pop<uint32_t>();
@@ -264,22 +227,22 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
     const uint32_t uCount = pack.Pop<uint32_t>();
     const int n = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
     if (n < 0 || n > pack.GetRemain() / 4)
-        return Refuse(uId, "value count beyond the body", uLength);
+        return REPLY_LOG.RefuseBody(uId, "value count beyond the body", uLength);
     std::vector<int> vecValue;
     for (int i = 0; i < n; ++i)
         vecValue.push_back(pack.Pop<int>());
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
-    EndTime(ETimeLogType_ShopBuyGood, __func__, __LINE__);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
+    REPLY_LOG.EndTime(ETimeLogType_ShopBuyGood, __func__, __LINE__);
 
     CShopInfo* pShop = ShopOf(uShop);
     if (pShop == nullptr)
-        return Refuse(uId, "no such shop", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such shop", uLength);
     const CShopParam* pGoods = FindRecord<CShopParam>(TABLE_SHOP_PARAM, static_cast<int>(uGoodsId));
     if (pGoods == nullptr)
-        return Refuse(uId, "no such goods", uLength);
+        return REPLY_LOG.RefuseBody(uId, "no such goods", uLength);
 
     CPlayer* pPlayer = ThePlayer();
     // Two u32 factors fit in 64 unsigned bits; the products are kept within the signed range.
@@ -315,53 +278,54 @@ bool CShopHandle::BuyTaoBao(unsigned short uId, unsigned int, unsigned int, unsi
     pShop->AddShopItemBuy(uFieldId, static_cast<int>(uGoodsId), nUnits);
     if (Logic() != nullptr && Logic()->GetPromptHelper() != nullptr)
         Logic()->GetPromptHelper()->PromptInfo(EPrompt_ShopBuySuccess);
-    Post("Shop_RefMoney");
-    Post("Shop_UpdateTime");
+    PostMsg("Shop_RefMoney");
+    PostMsg("Shop_UpdateTime");
     RedrawMoney();
     // Analytics order: shop type, the last item or card value, currency, total price.
-    CTDLogic::GetInstance()->ShopBuy(AccountId(), NowDate(), pPlayer->GetPlayerId(), static_cast<int>(uShop),
-                                     nLastValue, static_cast<int>(pGoods->GetCurrencyType()),
-                                     ClampInt(nPrice));
+    CTDLogic::GetInstance()->ShopBuy(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(),
+                                     static_cast<int>(uShop), nLastValue,
+                                     static_cast<int>(pGoods->GetCurrencyType()), ClampInt(nPrice));
     return true;
 }
 
 bool CShopHandle::ReflushTaoBao(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                                 unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30099, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30099, pBody, uLength))
         return false;
     SGoodsReply reply;
     if (!ReadGoodsReply(uId, pBody, uLength, false, reply))
         return false;
-    EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
     return ApplyGoodsReply(uId, uLength, reply, false);
 }
 
 bool CShopHandle::ReflushGood(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                               unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30101, pBody, uLength))
+    if (!CHandleBase::IsReplyBody(uId, 30101, pBody, uLength))
         return false;
     SGoodsReply reply;
     if (!ReadGoodsReply(uId, pBody, uLength, true, reply))
         return false;
-    EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_ShopFlushGood, __func__, __LINE__);
     if (ThePlayer() != nullptr)
-        CTDLogic::GetInstance()->ShopRefresh(AccountId(), NowDate(), ThePlayer()->GetPlayerId(), reply.nShop);
+        CTDLogic::GetInstance()->ShopRefresh(AnalyticsAccountId(), AnalyticsDate(),
+                                             ThePlayer()->GetPlayerId(), reply.nShop);
     return ApplyGoodsReply(uId, uLength, reply, true);
 }
 
 bool CShopHandle::SellItem(unsigned short uId, unsigned int, unsigned int, unsigned int, void* pBody,
                            unsigned short uLength)
 {
-    if (!IsOwnReply(uId, 30100, pBody, uLength) || ThePlayer() == nullptr)
+    if (!CHandleBase::IsReplyBody(uId, 30100, pBody, uLength) || ThePlayer() == nullptr)
         return false;
     _SDynamicNetPackage pack(pBody, uLength);
     const uint32_t uItem = pack.Pop<uint32_t>();
     const uint32_t uCount = pack.Pop<uint32_t>();
     if (!pack.IsOk())
-        return Refuse(uId, "too short", uLength);
-    EndTime(ETimeLogType_SellItem, __func__, __LINE__);
+        return REPLY_LOG.RefuseBody(uId, "too short", uLength);
+    REPLY_LOG.EndTime(ETimeLogType_SellItem, __func__, __LINE__);
     CPlayer* pPlayer = ThePlayer();
     const int nItem = static_cast<int>(uItem);
     pPlayer->GetPropsContainer()->DeleteProps(nItem, ClampInt(uCount));
@@ -373,7 +337,7 @@ bool CShopHandle::SellItem(unsigned short uId, unsigned int, unsigned int, unsig
     if (nSell > 0)
         TakeGold(pPlayer->GetDynamicData(), -(nSell * static_cast<long long>(uCount)));
     RedrawMoney();
-    Post("Shop_RefMoney");
-    Post("Ref_ItemUI");
+    PostMsg("Shop_RefMoney");
+    PostMsg("Ref_ItemUI");
     return true;
 }

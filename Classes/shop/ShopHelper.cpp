@@ -273,7 +273,7 @@ namespace
 {
 CShopUI* ShopScreen()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CShopUI>(EUIType_ShopUI) : nullptr;
+    return CUIManager::FindScreen<CShopUI>(EUIType_ShopUI);
 }
 
 engine::ListView* GoodsList()

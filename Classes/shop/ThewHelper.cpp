@@ -15,19 +15,6 @@
 namespace
 {
 
-void Post(const char* szKey)
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey);
-}
-
-void Post(const char* szKey, int nValue)
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-        pLogic->GetMsgCenterMgr()->DispatchMsg(szKey, nValue);
-}
 } // namespace
 
 void CThewHelper::EnterBackground()
@@ -68,7 +55,7 @@ void CThewHelper::EnterForegroundAt(int64_t nNowSeconds)
     if (iSCheckCurThew())
     {
         ClearThewParam();
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
         return;
     }
     CDynamicData* pData = ThePlayer()->GetDynamicData();
@@ -97,7 +84,7 @@ void CThewHelper::EnterForegroundAt(int64_t nNowSeconds)
     else
     {
         pData->SetCurThew(pLevel->GetMaxThew());
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
     }
 }
 
@@ -126,7 +113,7 @@ void CThewHelper::ApplyServerThew(int nThew, int nSeconds)
     pPlayer->GetDynamicData()->SetCurThew(nThew);
     ClearThewParam();
     if (CheckCurThew())
-        Post("Main_ThewEnough");
+        PostMsg("Main_ThewEnough");
     else
         BeginThewRestore(static_cast<float>(nSeconds));
 }
@@ -140,7 +127,7 @@ void CThewHelper::BeginThewRestore(float fSeconds)
     m_fSecondTimer = 0.0f;
     m_nShowSeconds = TruncToInt(fSeconds);
     m_fElapsed = 0.0f;
-    Post("Main_ThewAllRefresh", m_nShowSeconds);
+    PostMsg("Main_ThewAllRefresh", m_nShowSeconds);
 }
 
 void CThewHelper::OnFrameMove(float dt)
@@ -159,7 +146,7 @@ void CThewHelper::OnFrameMove(float dt)
         pData->SetCurThew(pData->GetCurThew() + 1);
         if (iSCheckCurThew())
         {
-            Post("Main_ThewEnough");
+            PostMsg("Main_ThewEnough");
             ClearThewParam();
         }
         else
@@ -173,7 +160,7 @@ void CThewHelper::OnFrameMove(float dt)
     {
         m_fSecondTimer = 0.0f;
         if (m_nShowSeconds > 0)
-            Post("Main_ThewAllRefresh", --m_nShowSeconds);
+            PostMsg("Main_ThewAllRefresh", --m_nShowSeconds);
     }
 }
 

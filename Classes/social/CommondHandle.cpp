@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/TextFormat.h"
 #include "Support/Utility.h"
 #include "UI/dungeon/FubenBaseListUI.h"
@@ -31,13 +30,11 @@
 #include "core/MsgParam.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "dungeon/TaskMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/BattleQueueHelper.h"
 #include "player/CardContainer.h"
 #include "player/DynamicData.h"
@@ -94,24 +91,7 @@ const unsigned short REPLY_NOVICE_QUESTION_NUM = 30133;
 const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
-bool Refuse(const char* szFunction, const char* szWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CCommondHandle::") + szFunction + ": body refused, " + szWhy);
-    return false;
-}
-
-void EndTime(ETimeLogType eType, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(eType, __FILE__, szFunction, nLine);
-}
-
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CCommondHandle", __FILE__};
 
 void UpdateRedPoint()
 {
@@ -124,7 +104,7 @@ bool PopOneInt(const char* szFunction, void* pBody, unsigned short uLength, int&
 {
     _SDynamicNetPackage pack(pBody, uLength);
     nValue = pack.Pop<int>();
-    return pack.IsOk() || Refuse(szFunction, "short body");
+    return pack.IsOk() || REPLY_LOG.Refuse(szFunction, "short body");
 }
 // The two task lists of 30122 and 30124: counters {type, value}, then completion records
 // {task, state, progress}.
@@ -190,16 +170,6 @@ enum ETaskRewardKind
     ETaskReward_Thew2 = 7,
 };
 
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-}
-
 // The player's numbers before a task reward was applied.
 struct SBefore
 {
@@ -253,8 +223,7 @@ bool ApplyTaskRewardEntry(CPlayer& player, const SBefore& before, int nKind, _SD
             ShowPanelDirect(EUIType_CardShowUI);
             CMsgParam param(nCard);
             param.SetBool(pCard == nullptr);
-            if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-                Logic()->GetMsgCenterMgr()->DispatchMsg("Card_Show", param);
+            PostMsg("Card_Show", param);
             break;
         }
         case ETaskReward_Item:
@@ -292,7 +261,7 @@ bool ApplyTaskRewardEntry(CPlayer& player, const SBefore& before, int nKind, _SD
             if (nLevel > before.nLevel)
             {
                 ShowPanelDirect(EUIType_MsgLevelUpUI);
-                if (CMsgLevelUpUI* pLevelUp = FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
+                if (CMsgLevelUpUI* pLevelUp = CUIManager::FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
                     pLevelUp->SetMsgParam(before.nThew, before.nLevel);
             }
             break;
@@ -386,15 +355,11 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
     const int nThew = pack.Pop<int>();
     const int nBought = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
-    const std::string strAccount =
-        CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-    const std::string strDate =
-        Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
-    CTDLogic::GetInstance()->BuyThew(strAccount, strDate, pPlayer->GetPlayerId(), nBought,
+    CTDLogic::GetInstance()->BuyThew(AnalyticsAccountId(), AnalyticsDate(), pPlayer->GetPlayerId(), nBought,
                                      pData->GetRune() - nRune);
     pData->SetCurThew(nThew);
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
@@ -405,7 +370,7 @@ bool CCommondHandle::BuyThewSucceed(unsigned short uId, unsigned int, unsigned i
     const bool bFull = pLevel != nullptr && nThew >= nMaxThew;
     if (bFull)
         pPlayer->GetThewHelper()->ClearThewParam();
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetRune();
         pMain->SetThewBar();
@@ -426,8 +391,8 @@ bool CCommondHandle::GetTaskData(unsigned short uId, unsigned int, unsigned int,
     _SDynamicNetPackage pack(pBody, uLength);
     STaskLists lists;
     if (!PopTaskLists(pack, true, lists))
-        return Refuse(__func__, "task lists longer than the body");
-    EndTime(ETimeLogType_GetTaskData, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "task lists longer than the body");
+    REPLY_LOG.EndTime(ETimeLogType_GetTaskData, __func__, __LINE__);
     CTaskMgr* pTasks = pPlayer->GetTaskMgr();
     ApplyTaskLists(*pTasks, lists);
     pTasks->SetLoaded(true);
@@ -448,7 +413,7 @@ bool CCommondHandle::UpdateTaskCountVal(unsigned short uId, unsigned int, unsign
     PopTaskLists(pack, false, lists);
     CTaskMgr* pTasks = pPlayer->GetTaskMgr();
     ApplyTaskLists(*pTasks, lists);
-    CTaskUI* pScreen = FindScreen<CTaskUI>(EUIType_TaskUI);
+    CTaskUI* pScreen = CUIManager::FindScreen<CTaskUI>(EUIType_TaskUI);
     if (pScreen != nullptr && pScreen->GetVisible())
         pScreen->RefreshTaskList(pTasks->GetTaskType());
     pTasks->RefreshIsHaveCompleteTask();
@@ -500,10 +465,11 @@ std::vector<int> CCommondHandle::ApplyTaskRewards(int nTask, _SDynamicNetPackage
     if (const CTaskData* pTaskRow = FindRecord<CTaskData>(TABLE_TASK, nTask))
     {
         if (pTaskRow->GetType() == 0)
-            CTDLogic::GetInstance()->GetNormalTaskReward(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                         nTask);
+            CTDLogic::GetInstance()->GetNormalTaskReward(AnalyticsAccountId(), AnalyticsDate(),
+                                                         pPlayer->GetPlayerId(), nTask);
         else
-            CTDLogic::GetInstance()->GetTaskReward(AccountId(), NowDate(), pPlayer->GetPlayerId(), nTask);
+            CTDLogic::GetInstance()->GetTaskReward(AnalyticsAccountId(), AnalyticsDate(),
+                                                   pPlayer->GetPlayerId(), nTask);
     }
     for (int i = 0; i < nCount && pack.GetRemain() >= 4; ++i)
     {
@@ -524,14 +490,14 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
     const int nTask = pack.Pop<int>();
     const int nResult = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_GetTaskReward, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_GetTaskReward, __func__, __LINE__);
 
     std::vector<int> vRewards;
     if (nResult == 0 && pack.GetRemain() > 0)
         vRewards = ApplyTaskRewards(nTask, pack);
 
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetGold();
         pMain->SetRune();
@@ -539,11 +505,11 @@ bool CCommondHandle::GetTaskReward(unsigned short uId, unsigned int, unsigned in
         pMain->SetExpBar();
         pMain->SetLevel();
     }
-    if (CTaskUI* pScreen = FindScreen<CTaskUI>(EUIType_TaskUI))
+    if (CTaskUI* pScreen = CUIManager::FindScreen<CTaskUI>(EUIType_TaskUI))
         pScreen->RefreshTaskList(pPlayer->GetTaskMgr()->GetTaskType());
     pPlayer->GetTaskMgr()->RefreshIsHaveCompleteTask();
     ShowPanelDirect(EUIType_RewardConfirmUI);
-    if (CRewardConfirmUI* pDialog = FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
+    if (CRewardConfirmUI* pDialog = CUIManager::FindScreen<CRewardConfirmUI>(EUIType_RewardConfirmUI))
         pDialog->SetTaskParam(nTask, vRewards);
     return true;
 }
@@ -553,7 +519,7 @@ bool CCommondHandle::BuyThewFailure(unsigned short uId, unsigned int, unsigned i
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_THEW_FAILURE, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
     return true;
 }
 
@@ -571,14 +537,14 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
     const int nRuneSpent = pack.Pop<int>();
     const int nMultiple = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     // The server sends the gold as an i32; a negative one stays negative in the 64-bit gold.
     pData->SetGold(static_cast<uint64_t>(static_cast<int64_t>(nGold)));
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
     {
         pMain->SetRune();
         pMain->SetGold();
@@ -586,7 +552,7 @@ bool CCommondHandle::BuyGoldSucceed(unsigned short uId, unsigned int, unsigned i
             pGold->AddTouchGoldData(nBought, nRuneSpent, nGained, nMultiple);
         pData->SetSlot(CDynamicData::SLOT_GOLD_BUY, nBought);
     }
-    if (CTouchGoldUI* pGoldUI = FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI))
+    if (CTouchGoldUI* pGoldUI = CUIManager::FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI))
     {
         pGoldUI->RefreshConversionInfo();
         if (Tables() != nullptr)
@@ -603,7 +569,7 @@ bool CCommondHandle::BuyGoldFailure(unsigned short uId, unsigned int, unsigned i
 {
     if (!CHandleBase::IsReplyBody(uId, REPLY_BUY_GOLD_FAILURE, pBody, uLength))
         return false;
-    EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_BuyThew, __func__, __LINE__);
     return true;
 }
 
@@ -644,11 +610,10 @@ bool CCommondHandle::HandleNotice(unsigned short uId, unsigned int, unsigned int
     _SDynamicNetPackage pack(pBody, uLength);
     Notices vNotices;
     if (!PopNotices(pack, vNotices))
-        return Refuse("HandleNotice", "short body");
+        return REPLY_LOG.Refuse("HandleNotice", "short body");
     for (const auto& notice : vNotices)
         pPrompts->AddNotice(static_cast<EPrompt>(notice.first), notice.second);
-    if (Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Notice_Msg");
+    PostMsg("Notice_Msg");
     return true;
 }
 
@@ -662,7 +627,7 @@ bool CCommondHandle::UpdatMail(unsigned short uId, unsigned int, unsigned int, u
         return false;
     pMail->SetNoReadMailNum(nCount);
     UpdateRedPoint();
-    if (CMainSecondaryUI* pHome = FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetMailRedPointShow(nCount > 0);
     return true;
 }
@@ -677,7 +642,7 @@ bool CCommondHandle::UpdateFriend(unsigned short uId, unsigned int, unsigned int
         return false;
     pFriends->SetFriendApplyNum(nCount);
     UpdateRedPoint();
-    if (CMainSecondaryUI* pHome = FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetFriendRedPointShow(nCount > 0);
     return true;
 }
@@ -691,12 +656,12 @@ bool CCommondHandle::UpdateParam(unsigned short uId, unsigned int, unsigned int,
 bool CCommondHandle::SendGetFubenStarRankData(unsigned short uId, unsigned int, unsigned int, unsigned int,
                                               void* pBody, unsigned short uLength)
 {
-    EndTime(ETimeLogType_FubenStarRank, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_FubenStarRank, __func__, __LINE__);
     if (!CHandleBase::IsReplyBody(uId, REPLY_STAR_RANK, pBody, uLength) || Screens() == nullptr)
         return false;
     // The own rank and stars come first; rows after them are read as far as they go.
     if (uLength < STAR_RANK_OWN_BYTES)
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     CFubenStarRankUI* pRank =
         dynamic_cast<CFubenStarRankUI*>(Screens()->CreateGetUI(EUIType_FubenStarRankUI, true));
     if (pRank == nullptr)
@@ -718,7 +683,7 @@ bool CCommondHandle::UpdatOpenClose(unsigned short uId, unsigned int, unsigned i
     const int nSecond = pack.Pop<int>();
     const int nThird = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     pConfig->SetServerSwitch(nFirst, nSecond, nThird);
     return true;
 }
@@ -731,7 +696,7 @@ bool CCommondHandle::UpdateNoviceQuestionSucceed(unsigned short uId, unsigned in
     if (!CHandleBase::IsReplyBody(uId, REPLY_NOVICE_QUESTION_NUM, pBody, uLength) || pPlayer == nullptr ||
         !PopOneInt(__func__, pBody, uLength, nCount))
         return false;
-    EndTime(ETimeLogType_UpdateNoviceQuestionNum, __func__, __LINE__);
+    REPLY_LOG.EndTime(ETimeLogType_UpdateNoviceQuestionNum, __func__, __LINE__);
     pPlayer->GetDynamicData()->SetSlot(CDynamicData::SLOT_NOVICE_QUESTIONS, nCount);
     return true;
 }
@@ -746,8 +711,8 @@ bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, un
     const int nRune = pack.Pop<int>();
     const int nResets = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
-    EndTime(ETimeLogType_ResetFubenTimes, __func__, __LINE__);
+        return REPLY_LOG.Refuse(__func__, "short body");
+    REPLY_LOG.EndTime(ETimeLogType_ResetFubenTimes, __func__, __LINE__);
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     const int nStage = pData->GetCurFubenId();
@@ -757,9 +722,9 @@ bool CCommondHandle::FubenResetTimesSucceed(unsigned short uId, unsigned int, un
     pProgress->nEnterNum = 0;
     pData->SetSlot(CDynamicData::SLOT_FUBEN_RESET_BUY, nResets);
     pData->SetSlot(CDynamicData::SLOT_RUNE, nRune);
-    if (CFubenBaseListUI* pList = FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
+    if (CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI))
         pList->ResetFubenBaseEnterNum();
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
         pMain->SetRune();
     return true;
 }
@@ -781,7 +746,7 @@ CTalkHelper* Talks()
 
 void RefreshTalkList()
 {
-    if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+    if (CTalkUI* pTalk = CUIManager::FindScreen<CTalkUI>(EUIType_TalkUI))
         pTalk->RefreshArenaRoundRankList();
 }
 } // namespace
@@ -795,7 +760,7 @@ bool CCommondHandle::SendNotice(unsigned short uId, unsigned int, unsigned int, 
     _SDynamicNetPackage pack(pBody, uLength);
     const std::string strText = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     CPrompt* pRecord = FindRecord<CPrompt>(TABLE_PROMPT, EPrompt_NoticeText);
     if (pRecord == nullptr)
         return true;
@@ -803,8 +768,7 @@ bool CCommondHandle::SendNotice(unsigned short uId, unsigned int, unsigned int, 
     prompt.pPrompt = pRecord;
     prompt.strText = strText;
     pPrompts->PushNotice(prompt);
-    if (Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Notice_Msg");
+    PostMsg("Notice_Msg");
     return true;
 }
 
@@ -821,7 +785,7 @@ bool CCommondHandle::ReceiveChat(unsigned short uId, unsigned int, unsigned int,
     const std::string strSender = CHandleBase::PopText(pack);
     const std::string strPartner = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nType == ETalkType_World)
         pTalks->AddTalkData(ETalkType_World, strSender, strText, uTime, strPartner);
     else if (nType == ETalkType_Private)
@@ -843,10 +807,10 @@ bool CCommondHandle::ReceiveChatMessageOnePage(unsigned short uId, unsigned int,
     const int nType = pack.Pop<int>();
     const int nPage = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     pTalks->SetCurTalkType(nType);
     pTalks->ClearTalkData();
-    if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+    if (CTalkUI* pTalk = CUIManager::FindScreen<CTalkUI>(EUIType_TalkUI))
     {
         pTalk->SetCurPage(nType, nPage);
         pTalk->RefreshArenaRoundRankList();
@@ -864,7 +828,7 @@ bool CCommondHandle::ReceiveWorldSwitch(unsigned short uId, unsigned int, unsign
     const int nType = pack.Pop<int>();
     const int nKind = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nKind >= SWITCH_NONE_FIRST && nKind <= SWITCH_NONE_LAST)
         return true;
     if (nKind == SWITCH_RESUME_WORLD || nKind == SWITCH_RESUME)
@@ -877,7 +841,7 @@ bool CCommondHandle::ReceiveWorldSwitch(unsigned short uId, unsigned int, unsign
     {
         pTalks->SetTalkChannelType(nType,
                                    nKind == SWITCH_OPEN ? ETalkChannelType_Open : ETalkChannelType_Closed);
-        if (CTalkUI* pTalk = FindScreen<CTalkUI>(EUIType_TalkUI))
+        if (CTalkUI* pTalk = CUIManager::FindScreen<CTalkUI>(EUIType_TalkUI))
             pTalk->UpdateSwitch();
     }
     RefreshTalkList();
@@ -893,7 +857,7 @@ bool CCommondHandle::ReceiveChatSelectName(unsigned short uId, unsigned int, uns
     const int nLevel = pack.Pop<int>();
     const std::string strName = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     auto* pMenu = dynamic_cast<CTalkPrivateUI*>(Screens()->CreateGetUI(EUIType_TalkPrivateUI, true));
     if (pMenu == nullptr)
         return true;
@@ -911,7 +875,7 @@ bool CCommondHandle::ReceiveChatFeedback(unsigned short uId, unsigned int, unsig
     pack.Pop<int>();
     const int nCode = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse(__func__, "short body");
+        return REPLY_LOG.Refuse(__func__, "short body");
     if (nCode != FEEDBACK_SHOW)
         return true;
     auto* pPanel = dynamic_cast<CPromptUI*>(Screens()->CreateGetUI(EUIType_PromptUI, true));

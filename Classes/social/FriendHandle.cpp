@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "UI/framework/PromptHelper.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainSecondaryHelper.h"
@@ -16,11 +15,9 @@
 #include "UI/social/HintAddFriendUI.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
-#include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "social/FriendHelper.h"
 #include "social/FriendInfo.h"
 #include "tables/ConfigMgr.h"
@@ -44,12 +41,7 @@ const unsigned short CARD_ARRAY_BYTES = 24;
 const unsigned short MIN_LIST_ROW = 4;
 const unsigned short MIN_HELPER_ROW = 8 + 5 * 4 + 2 + 2 * 4;
 
-bool Refuse(const char* szFunction, const char* szWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CFriendHandle::") + szFunction + ": body refused, " + szWhy);
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CFriendHandle", __FILE__};
 
 void Prompt(EPrompt eId, const CFormatArgs& vecArgs = CFormatArgs())
 {
@@ -62,26 +54,10 @@ CFriendHelper* Friends()
     return Logic() != nullptr ? Logic()->GetFriendHelper() : nullptr;
 }
 
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
 void UpdateRedPoint()
 {
     if (Logic() != nullptr && Logic()->GetMainSecondaryHelper() != nullptr)
         Logic()->GetMainSecondaryHelper()->UpdataMainPageRedPoint();
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : "";
-}
-
-std::string NowDate()
-{
-    return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetNowDate() : "";
 }
 
 // One counted card array: at most 24 bytes. The number of values it held goes to nValues.
@@ -146,7 +122,7 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
     const int nGiven = pack.Pop<int>();
     int nRows = 0;
     if (!PopRowCount(pack, MIN_LIST_ROW, nRows))
-        return Refuse("GetFriendListData", "row count");
+        return REPLY_LOG.Refuse("GetFriendListData", "row count");
     Records vRecords;
     for (int i = 0; i < nRows && pack.IsOk(); ++i)
     {
@@ -171,7 +147,7 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
     }
     const int nPending = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("GetFriendListData", "short body");
+        return REPLY_LOG.Refuse("GetFriendListData", "short body");
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     pData->SetSlot(CDynamicData::SLOT_THEW_GIFT_GOT, nTaken);
@@ -183,7 +159,7 @@ bool CFriendHandle::GetFriendListData(unsigned short uId, unsigned int, unsigned
     pFriends->SortFriendList();
     if (Screens() != nullptr)
         Screens()->ShowPanel(EUIType_FriendListUI);
-    if (CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI))
+    if (CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI))
     {
         pScreen->FriendListControl(true);
         const PlayerLevelParam* pLevel =
@@ -205,7 +181,7 @@ bool CFriendHandle::GetFriendApplyListData(unsigned short uId, unsigned int, uns
     _SDynamicNetPackage pack(pBody, uLength);
     int nRows = 0;
     if (!PopRowCount(pack, MIN_LIST_ROW, nRows))
-        return Refuse("GetFriendApplyListData", "row count");
+        return REPLY_LOG.Refuse("GetFriendApplyListData", "row count");
     Records vRecords;
     for (int i = 0; i < nRows && pack.IsOk(); ++i)
     {
@@ -224,7 +200,7 @@ bool CFriendHandle::GetFriendApplyListData(unsigned short uId, unsigned int, uns
         vRecords.push_back(std::move(pInfo));
     }
     if (!pack.IsOk())
-        return Refuse("GetFriendApplyListData", "short body");
+        return REPLY_LOG.Refuse("GetFriendApplyListData", "short body");
 
     pFriends->FriendApplyClear();
     for (auto& pInfo : vRecords)
@@ -245,11 +221,11 @@ bool CFriendHandle::GetFriendHelpFightData(unsigned short uId, unsigned int, uns
     _SDynamicNetPackage pack(pBody, uLength);
     int nRows = pack.Pop<int>();
     if (!pack.IsOk() || nRows < 0)
-        return Refuse("GetFriendHelpFightData", "row count");
+        return REPLY_LOG.Refuse("GetFriendHelpFightData", "row count");
     // Rows past the last record are not read; the rest must fit in the body.
     nRows = std::min(nRows, static_cast<int>(CFriendHelper::HELPER_CANDIDATE_COUNT));
     if (nRows > pack.GetRemain() / MIN_HELPER_ROW)
-        return Refuse("GetFriendHelpFightData", "row count");
+        return REPLY_LOG.Refuse("GetFriendHelpFightData", "row count");
     Records vRecords;
     for (int i = 0; i < nRows && pack.IsOk(); ++i)
     {
@@ -268,7 +244,7 @@ bool CFriendHandle::GetFriendHelpFightData(unsigned short uId, unsigned int, uns
         vRecords.push_back(std::move(pInfo));
     }
     if (!pack.IsOk())
-        return Refuse("GetFriendHelpFightData", "short body");
+        return REPLY_LOG.Refuse("GetFriendHelpFightData", "short body");
 
     pFriends->PlayerHelpFightDataClear();
     for (int i = 0; i < nRows; ++i)
@@ -293,7 +269,7 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
     const uint64_t uFriendId = pack.Pop<unsigned long long>();
     const int nThew = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("GetRefreshThew", "short body");
+        return REPLY_LOG.Refuse("GetRefreshThew", "short body");
 
     CDynamicData* pData = pPlayer->GetDynamicData();
     CFriendInfo* pInfo = pFriends->GetFriendInfo(uFriendId);
@@ -302,7 +278,7 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
     if (nCode == THEW_TAKEN)
     {
         pData->SetCurThew(nThew);
-        if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+        if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
             pMain->SetThewBar();
         if (pInfo != nullptr)
         {
@@ -319,7 +295,7 @@ bool CFriendHandle::GetRefreshThew(unsigned short uId, unsigned int, unsigned in
                        pData->GetSlot(CDynamicData::SLOT_THEW_GIFT_GIVEN) + 1);
         Prompt(EPrompt_ThewGiftReceived1, {pInfo->GetName(), nGift});
     }
-    if (CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI))
+    if (CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI))
         pScreen->RefreshGiveGetPowerShow();
     pFriends->RefreshFriendListItem(uFriendId);
     return true;
@@ -337,9 +313,9 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
     const int nCode = pack.Pop<int>();
     const uint64_t uOtherId = nCode == 2 || nCode == 5 ? pack.Pop<unsigned long long>() : 0;
     if (!pack.IsOk())
-        return Refuse("FriendHint", "short body");
+        return REPLY_LOG.Refuse("FriendHint", "short body");
 
-    CFriendListUI* pScreen = FindScreen<CFriendListUI>(EUIType_FriendListUI);
+    CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI);
     auto leaveHint = [pFriends]()
     {
         HidePanelDirect(EUIType_HintAddFriendUI);
@@ -358,7 +334,8 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
         case 2:
             leaveHint();
             Prompt(EPrompt_FriendApplySent);
-            CTDLogic::GetInstance()->FriendApply(AccountId(), NowDate(), pPlayer->GetPlayerId(), uOtherId);
+            CTDLogic::GetInstance()->FriendApply(AnalyticsAccountId(), AnalyticsDate(),
+                                                 pPlayer->GetPlayerId(), uOtherId);
             break;
         case 3:
             leaveHint();
@@ -372,7 +349,7 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
             pFriends->SetDeleteFriendApplyDBId(0);
             pFriends->RemoveFriend(uWaiting);
             pFriends->RefreshFriendListData(pFriends->GetFriendListPage(), Friend_List_Type_Friend);
-            if (CFriendListUI* pList = FindScreen<CFriendListUI>(EUIType_FriendListUI))
+            if (CFriendListUI* pList = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI))
                 pList->RefreshFriendNum(-1, 0);
             break;
         }
@@ -389,8 +366,8 @@ bool CFriendHandle::FriendHint(unsigned short uId, unsigned int, unsigned int, u
             {
                 if (pScreen != nullptr)
                     pScreen->RefreshFriendNum(1, 0);
-                CTDLogic::GetInstance()->FriendAccept(AccountId(), NowDate(), pPlayer->GetPlayerId(),
-                                                      uOtherId);
+                CTDLogic::GetInstance()->FriendAccept(AnalyticsAccountId(), AnalyticsDate(),
+                                                      pPlayer->GetPlayerId(), uOtherId);
             }
             break;
         }
@@ -428,7 +405,7 @@ bool CFriendHandle::FriendAnswerCorrectRate(unsigned short uId, unsigned int, un
     for (int& nRate : nRates)
         nRate = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("FriendAnswerCorrectRate", "short body");
+        return REPLY_LOG.Refuse("FriendAnswerCorrectRate", "short body");
     CFriendInfo* pInfo = pFriends->GetFriendInfo(uFriendId);
     if (pInfo == nullptr)
         return true;

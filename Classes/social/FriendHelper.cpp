@@ -211,8 +211,7 @@ void CFriendHelper::RefreshFriendListData(int nPage, Friend_List_Type eType)
         m_nFriendListPage = nPage;
     const int nCount = static_cast<int>(vRecords.size());
     const int nShown = WrapPage(nPage, nCount);
-    CFriendListUI* pScreen =
-        Screens() != nullptr ? Screens()->FindUI<CFriendListUI>(EUIType_FriendListUI) : nullptr;
+    CFriendListUI* pScreen = CUIManager::FindScreen<CFriendListUI>(EUIType_FriendListUI);
     if (pScreen == nullptr)
         return;
     pScreen->SetThisUIType(eType);
@@ -240,8 +239,7 @@ void CFriendHelper::RefreshFriendHelpFightData(int nPage, int nCount, Friend_Lis
 {
     nCount = std::min(std::max(nCount, 0), HELPER_CANDIDATE_COUNT);
     const int nShown = WrapPage(nPage, nCount);
-    CFriendHelpFightUI* pScreen =
-        Screens() != nullptr ? Screens()->FindUI<CFriendHelpFightUI>(EUIType_FriendHelpFightUI) : nullptr;
+    CFriendHelpFightUI* pScreen = CUIManager::FindScreen<CFriendHelpFightUI>(EUIType_FriendHelpFightUI);
     if (pScreen == nullptr)
         return;
     pScreen->SetPage(nShown, PageCount(nCount));

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Support/DynamicNetPackage.h"
-#include "Support/Log.h"
 #include "Support/Utility.h"
 #include "UI/framework/UIManager.h"
 #include "UI/main/MainUI.h"
@@ -56,28 +55,11 @@ enum EArticleKind
     ARTICLE_CRUSADE_COIN = 10,
 };
 
-bool Refuse(const char* szFunction, const char* szWhy)
-{
-    if (Log* pLog = Logic() != nullptr ? Logic()->GetLog() : nullptr)
-        pLog->WriteDebugLog(std::string("CMailHandle::") + szFunction + ": body refused, " + szWhy);
-    return false;
-}
+const CHandleBase::SReplyLog REPLY_LOG = {"CMailHandle", __FILE__};
 
 CMailHelper* Mails()
 {
     return Logic() != nullptr ? Logic()->GetMailHelper() : nullptr;
-}
-
-template <class T>
-T* FindScreen(EUIType eType)
-{
-    return Screens() != nullptr ? Screens()->FindUI<T>(eType) : nullptr;
-}
-
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(strKey, param);
 }
 
 int AddClamped(int nValue, int nCount)
@@ -87,7 +69,7 @@ int AddClamped(int nValue, int nCount)
 
 void RefreshMainUI(void (CMainUI::*pRefresh)())
 {
-    if (CMainUI* pMain = FindScreen<CMainUI>(EUIType_MainUI))
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
         (pMain->*pRefresh)();
 }
 
@@ -131,7 +113,7 @@ void ApplyCard(CPlayer* pPlayer, int nCardId)
     CMsgParam param(nCardId);
     param.SetString("");
     param.SetBool(pCard == nullptr);
-    Post("Card_Show", param);
+    PostMsg("Card_Show", param);
 }
 
 void ApplyLevel(CPlayer* pPlayer, int nLevel, int nExp)
@@ -146,7 +128,7 @@ void ApplyLevel(CPlayer* pPlayer, int nLevel, int nExp)
         return;
     RefreshMainUI(&CMainUI::SetLevel);
     ShowPanelDirect(EUIType_MsgLevelUpUI);
-    if (CMsgLevelUpUI* pLevelUp = FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
+    if (CMsgLevelUpUI* pLevelUp = CUIManager::FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI))
         pLevelUp->SetMsgParam(nThewBefore, nLevelBefore);
 }
 
@@ -284,7 +266,7 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
     const int nPages = pack.Pop<int>();
     const int nPageMails = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveMailData", "short header");
+        return REPLY_LOG.Refuse("ReceiveMailData", "short header");
     if (nPageMails <= 0)
     {
         pMails->ReceiveMailLogic(nTotal, nPage, nPages, nPageMails, 0, nullptr);
@@ -299,7 +281,7 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
     const int nIndex = pack.Pop<int>();
     int nArticles = 0;
     if (!CHandleBase::PopListCount(pack, ARTICLE_BYTES, nArticles))
-        return Refuse("ReceiveMailData", "attachment count");
+        return REPLY_LOG.Refuse("ReceiveMailData", "attachment count");
     auto pMail = std::make_unique<CBaseMail>();
     for (int i = 0; i < nArticles; ++i)
     {
@@ -315,7 +297,7 @@ bool CMailHandle::ReceiveMailData(unsigned short uId, unsigned int, unsigned int
     const std::string strName = CHandleBase::PopText(pack);
     const std::string strContent = CHandleBase::PopText(pack);
     if (!pack.IsOk())
-        return Refuse("ReceiveMailData", "short body");
+        return REPLY_LOG.Refuse("ReceiveMailData", "short body");
     pMail->AddMailInfo(nKind, uSent, bRead, uMailId, uSender, 0, strContent, bTaken, nSpare1, strName,
                        nSpare2, uAge);
     pMails->ReceiveMailLogic(nTotal, nPage, nPages, nPageMails, nIndex, std::move(pMail));
@@ -337,13 +319,13 @@ bool CMailHandle::ReceiveGetMailArticle(unsigned short uId, unsigned int, unsign
     _SDynamicNetPackage pack(pBody, uLength);
     STakeResult result;
     if (!PopTakeResult(pack, result))
-        return Refuse("ReceiveGetMailArticle", "short body");
+        return REPLY_LOG.Refuse("ReceiveGetMailArticle", "short body");
     const bool bLevelKind = TakeArticles(pMails, result);
     if (Screens() == nullptr)
         return true;
     const EUIType eLast = Screens()->GetLastPanel();
     Screens()->ShowPanel(eLast);
-    if (CMailSendUI* pReader = FindScreen<CMailSendUI>(EUIType_MailSendUI))
+    if (CMailSendUI* pReader = CUIManager::FindScreen<CMailSendUI>(EUIType_MailSendUI))
     {
         pReader->SetGetButtonCanUse(false);
         pReader->SetArticleControlShow(false);
@@ -362,7 +344,7 @@ bool CMailHandle::ReceiveSeeMail(unsigned short uId, unsigned int, unsigned int,
     _SDynamicNetPackage pack(pBody, uLength);
     const uint64_t uMailId = pack.Pop<unsigned long long>();
     if (!pack.IsOk())
-        return Refuse("ReceiveSeeMail", "short body");
+        return REPLY_LOG.Refuse("ReceiveSeeMail", "short body");
     CBaseMail* pMail = pMails->GetMailByDBId(uMailId);
     if (pMail == nullptr)
     {
@@ -387,14 +369,14 @@ bool CMailHandle::ReceiveMailAll(unsigned short uId, unsigned int, unsigned int,
     CReceiveAllMailUI::Entries vItems;
     CReceiveAllMailUI::Entries vCards;
     if (!PopEntries(pack, vItems) || !PopEntries(pack, vCards))
-        return Refuse("ReceiveMailAll", "entry count");
+        return REPLY_LOG.Refuse("ReceiveMailAll", "entry count");
     CReceiveAllMailUI::Totals totals = {};
     for (int& nTotal : totals)
         nTotal = pack.Pop<int>();
     if (!pack.IsOk())
-        return Refuse("ReceiveMailAll", "short body");
+        return REPLY_LOG.Refuse("ReceiveMailAll", "short body");
     Screens()->CreateGetUI(EUIType_ReceiveAllMailUI, true);
-    if (CReceiveAllMailUI* pSummary = FindScreen<CReceiveAllMailUI>(EUIType_ReceiveAllMailUI))
+    if (CReceiveAllMailUI* pSummary = CUIManager::FindScreen<CReceiveAllMailUI>(EUIType_ReceiveAllMailUI))
         pSummary->AddAllMail(vItems, vCards, totals);
     ShowPanelDirect(EUIType_ReceiveAllMailUI);
     return true;
@@ -409,7 +391,7 @@ bool CMailHandle::ReceiveGetAllMailArticle(unsigned short uId, unsigned int, uns
     _SDynamicNetPackage pack(pBody, uLength);
     STakeResult result;
     if (!PopTakeResult(pack, result))
-        return Refuse("ReceiveGetAllMailArticle", "short body");
+        return REPLY_LOG.Refuse("ReceiveGetAllMailArticle", "short body");
     if (!TakeArticles(pMails, result))
         RefillList(pMails);
     return true;

@@ -109,7 +109,7 @@ void CMailHelper::ShowMailUI(int nTotal, int nPage, int nPages)
 
 void CMailHelper::RefreshMailListData(int nPage, int nPages)
 {
-    CMailListUI* pList = Screens() != nullptr ? Screens()->FindUI<CMailListUI>(EUIType_MailListUI) : nullptr;
+    CMailListUI* pList = CUIManager::FindScreen<CMailListUI>(EUIType_MailListUI);
     engine::ListView* pView = pList != nullptr ? pList->GetListView() : nullptr;
     if (pView == nullptr)
         return;

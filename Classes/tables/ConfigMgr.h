@@ -33,8 +33,8 @@ enum EConfigType : int
     EConfig_ComboWordParamB = 219,
     EConfig_LeaveFightTimeScale = 17,
     EConfig_EnterFightTimeScale = 18,
-    EConfig_HeroMoveTime = 23,
-    EConfig_SceneMoveTime = 23,   // float: seconds the fight background moves and zooms between views
+    EConfig_HeroMoveTime = 23,    // float: seconds of the exchange moves (cards, quiz panels, monster
+                                  // layouts) and of the fight background's moves and zooms
     EConfig_LogoSeconds = 26,     // wall-clock seconds the logo stays
     EConfig_ShopFlushPoints = 32, // "|"-separated ids of rows, each an "hour|minute" shop refresh
     EConfig_IconGold = 37,        // currency icons

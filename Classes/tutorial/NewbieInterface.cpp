@@ -17,7 +17,6 @@
 #include "core/MsgCenterMgr.h"
 #include "core/SoundHelper.h"
 #include "core/TDLogic.h"
-#include "core/TimeMgr.h"
 #include "dungeon/FubenMgr.h"
 #include "game/ClientStateMgr.h"
 #include "game/GameLogicMgr.h"
@@ -25,7 +24,6 @@
 #include "game/GmCommandSend.h"
 #include "game/Player.h"
 #include "game/Roots.h"
-#include "login/Account.h"
 #include "player/CardContainer.h"
 #include "player/PropsContainer.h"
 #include "tables/NewbieInfo.h"
@@ -38,12 +36,6 @@ CNewbieInterface* CNewbieInterface::s_pInstance = nullptr;
 namespace
 {
 const char* const CLASS_NAME = "CNewbieInterface";
-
-CMsgCenterMgr* MsgCenter()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr ? pLogic->GetMsgCenterMgr() : nullptr;
-}
 
 ::Log* DebugLog()
 {
@@ -67,18 +59,6 @@ void CallScript(const char* szFunction)
 {
     if (CMsgCenterMgr* pMsgCenter = MsgCenter())
         pMsgCenter->DispatchMsg("Exe_LuaFunction", szFunction);
-}
-
-std::string AccountId()
-{
-    return CAccount::m_pInstance != nullptr ? CAccount::m_pInstance->GetAccountId() : std::string();
-}
-
-std::string NowDate()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr && pLogic->GetTimeMgr() != nullptr ? pLogic->GetTimeMgr()->GetNowDate()
-                                                                : std::string();
 }
 
 CUIBase* FindScreen(int nType)
@@ -180,12 +160,12 @@ void CNewbieInterface::StartFight()
     CTDLogic* pAnalytics = CTDLogic::GetInstance();
     if (pData->GetFightCount() == 0)
     {
-        pAnalytics->OnCustEvent1(AccountId());
-        pAnalytics->StoryFightFirst(AccountId(), NowDate());
+        pAnalytics->OnCustEvent1(AnalyticsAccountId());
+        pAnalytics->StoryFightFirst(AnalyticsAccountId(), AnalyticsDate());
     }
     else if (pData->GetFightCount() == 1)
     {
-        pAnalytics->StoryFightSecond(AccountId(), NowDate());
+        pAnalytics->StoryFightSecond(AnalyticsAccountId(), AnalyticsDate());
     }
     pData->BeginFight();
 }
@@ -458,13 +438,13 @@ void CNewbieInterface::FirstPlotEnd()
 
 void CNewbieInterface::AllPlotEnd()
 {
-    CTDLogic::GetInstance()->StoryFightEnd(AccountId(), NowDate());
+    CTDLogic::GetInstance()->StoryFightEnd(AnalyticsAccountId(), AnalyticsDate());
     CallScript("Fight_End");
 }
 
 void CNewbieInterface::EnterCreatePlayer()
 {
-    CTDLogic::GetInstance()->CreatePlayerEnter(AccountId(), NowDate());
+    CTDLogic::GetInstance()->CreatePlayerEnter(AnalyticsAccountId(), AnalyticsDate());
     StopPlayEffect();
     if (CPlayer* pPlayer = ThePlayer())
         pPlayer->GetBattleQueue()->ClearBattleQueue();

@@ -39,18 +39,6 @@ namespace
 const int REPLY_NEWBIE_STEP = 30147;
 const char16_t REPLACEMENT = 0xFFFD;
 
-CMsgCenterMgr* MsgCenter()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr ? pLogic->GetMsgCenterMgr() : nullptr;
-}
-
-void Post(const std::string& strKey, CMsgParam& param)
-{
-    if (CMsgCenterMgr* pMsgCenter = MsgCenter())
-        pMsgCenter->DispatchMsg(strKey, param);
-}
-
 void HideTutorialScreens()
 {
     HidePanelDirect(EUIType_PlotUI);
@@ -164,7 +152,7 @@ void CNewbieLogic::NewbieEvent_KeZhiMove(const CNewbieInfo*)
                                                                  pChart->getPosition(), 1.0f, 0.0f, false));
     }
     CMsgParam param;
-    Post("Plot_HideKeZhi", param);
+    PostMsg("Plot_HideKeZhi", param);
 }
 
 void CNewbieLogic::RegisterFindCtrl(EFindType eType, CFindCtrlBase* pFinder)
@@ -285,7 +273,7 @@ void CNewbieLogic::OnEnterStep(int nStep)
             break;
     }
     CMsgParam param("newbieEnter");
-    Post("Exe_LuaFunction", param);
+    PostMsg("Exe_LuaFunction", param);
 }
 
 void CNewbieLogic::OnEnterStepPanel(const CNewbieInfo* pInfo)
@@ -300,7 +288,7 @@ void CNewbieLogic::OnEnterStepPanel(const CNewbieInfo* pInfo)
     ShowPanelDirect(EUIType_NewbieUI);
     CMsgParam param(static_cast<void*>(pCtrl));
     param.m_nInt = pInfo->GetId();
-    Post("Newbie_HightCtrl", param);
+    PostMsg("Newbie_HightCtrl", param);
 }
 
 void CNewbieLogic::OnEnterStepPlot(const CNewbieInfo* pInfo)
@@ -314,7 +302,7 @@ void CNewbieLogic::OnEnterStepPlot(const CNewbieInfo* pInfo)
     m_fUnitTime = m_strPlot.empty() ? 0.0f : pPlot->GetTime() / static_cast<float>(m_strPlot.size());
     CMsgParam param(static_cast<void*>(pPlot));
     param.m_nInt = pInfo->GetId();
-    Post("Plot_Start", param);
+    PostMsg("Plot_Start", param);
     StartTypeWait(pInfo->GetDelayTime() + m_fUnitTime);
     CGameLogicMgr* pLogic = Logic();
     if (pLogic != nullptr && pLogic->GetSoundHelper() != nullptr)
@@ -340,7 +328,7 @@ void CNewbieLogic::OnTimeReach(int)
     if (m_nPlotShown > GetPlotUnitCount())
         return;
     CMsgParam param(Utf16ToUtf8(m_strPlot.substr(0, static_cast<size_t>(m_nPlotShown))));
-    Post("Plot_SetContent", param);
+    PostMsg("Plot_SetContent", param);
     StartTypeWait(m_fUnitTime);
 }
 
@@ -350,14 +338,14 @@ void CNewbieLogic::OnPlayerClickPlot(CMsgParam& param)
     {
         m_nPlotShown = GetPlotUnitCount();
         CMsgParam content(Utf16ToUtf8(m_strPlot));
-        Post("Plot_SetContent", content);
+        PostMsg("Plot_SetContent", content);
         return;
     }
     const CNewbieInfo* pInfo = FindStep(param.m_nInt);
     if (pInfo == nullptr || pInfo->GetNewbieType() == 2)
         return;
     CMsgParam step(param.m_nInt);
-    Post("Newbie_UserComplete", step);
+    PostMsg("Newbie_UserComplete", step);
 }
 
 void CNewbieLogic::OnUserComplete(CMsgParam& param)
@@ -367,7 +355,7 @@ void CNewbieLogic::OnUserComplete(CMsgParam& param)
     if (pInfo == nullptr || pInfo->GetCompleteContion() != 0)
         return;
     CMsgParam step(param.m_nInt);
-    Post("Newbie_Complete", step);
+    PostMsg("Newbie_Complete", step);
 }
 
 void CNewbieLogic::OnMsgBack(CMsgParam& param)
@@ -379,7 +367,7 @@ void CNewbieLogic::OnMsgBack(CMsgParam& param)
     if (pInfo == nullptr || pInfo->GetCompleteContion() != param.m_nInt)
         return;
     CMsgParam step(m_nShowNewbie);
-    Post("Newbie_Complete", step);
+    PostMsg("Newbie_Complete", step);
 }
 
 void CNewbieLogic::OnCompleteStep(CMsgParam& param)
@@ -400,7 +388,7 @@ void CNewbieLogic::OnCompleteStep(CMsgParam& param)
         SaveSpacialStep(nStep);
     CMsgParam script("Newbie_Complete");
     script.m_nInt = nStep;
-    Post("Exe_LuaFunctionParam1", script);
+    PostMsg("Exe_LuaFunctionParam1", script);
     NewbieComplete(pInfo);
 }
 

@@ -36,7 +36,10 @@ GameRootsEnvironment::GameRootsEnvironment()
 
 GameRootsEnvironment::~GameRootsEnvironment()
 {
-    // The scene goes first: its exit reaches the network root.
+    // The fight background keeps its own nodes, which stop their actions on the director's
+    // action manager when they go; the scene then goes before the other roots, since its exit
+    // reaches the network root.
+    CSceneMgr::DestroyInstance();
     engine::Director::destroyInstance();
     DestroyRoots();
     CSynchronizateLogic::GetInstance()->Clear();

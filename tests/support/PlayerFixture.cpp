@@ -99,4 +99,15 @@ std::vector<std::string> PlayerTest::LogLines()
     return vLines;
 }
 
+std::vector<std::string> PlayerTest::LogLinesWith(const std::string& strText)
+{
+    std::vector<std::string> vLines;
+    for (const std::string& strLine : LogLines())
+    {
+        if (strLine.find(strText) != std::string::npos)
+            vLines.push_back(strLine);
+    }
+    return vLines;
+}
+
 } // namespace testsupport

@@ -109,6 +109,8 @@ protected:
 
     // Every line logged so far; the log stops here.
     std::vector<std::string> LogLines();
+    // Those of them that hold the text.
+    std::vector<std::string> LogLinesWith(const std::string& strText);
 
 private:
     std::map<std::string, CKeyRecorder*> m_mapRecorders;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/ScreenStart.h"
 #include "support/TabFixture.h"
 #include "support/WidgetFixture.h"
 
@@ -88,18 +89,8 @@ protected:
         pTables->ReadTable(TABLE_SERVER_ERROR, new CTableServerErrorConfig(), "Data/ServerErrorTxt.tab");
         m_pUI = NewUIManager();
         CUIManager::m_pInstance = m_pUI;
-        m_pMain = engine::Layout::create();
-        m_pMain->setContentSize(engine::Size(640, 960));
-        m_pScene->addChild(m_pMain);
-        m_pUI->SetMainLayer(m_pMain);
-        m_pUI->Init();
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-            this, 0, false,
-            [](float dt)
-            {
-                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-                CUIManager::m_pInstance->FrameOnMove(dt);
-            });
+        m_pMain = testsupport::StartScreenManager(m_pUI, m_pScene);
+        testsupport::TickScreensEachFrame(this);
     }
 
     void TearDown() override

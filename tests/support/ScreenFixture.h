@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include "support/ScreenStart.h"
 #include "support/ScriptHooks.h"
 #include "support/TabFixture.h"
 #include "support/WidgetFixture.h"
@@ -53,23 +54,13 @@ protected:
         ReadTables();
         CUIManager::m_pInstance = new CUIManager();
         m_pUI = CUIManager::m_pInstance;
-        m_pMain = engine::Layout::create();
-        m_pMain->setContentSize(engine::Size(640, 960));
-        m_pScene->addChild(m_pMain);
-        m_pUI->SetMainLayer(m_pMain);
-        m_pUI->Init();
+        m_pMain = testsupport::StartScreenManager(m_pUI, m_pScene);
         engine::LuaEngine::getInstance()->executeString(
             "hooks = ''\n"
             "function Show_Panel(t) hooks = hooks .. 'show ' .. t .. ';' end\n"
             "function Show_Panel_Direct(t) hooks = hooks .. 'direct ' .. t .. ';' end\n"
             "function Hide_Panel_Direct(t) hooks = hooks .. 'hide ' .. t .. ';' end\n");
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-            this, 0, false,
-            [](float dt)
-            {
-                CGameLogicMgr::m_pInstance->GetEventMgr()->FrameOnMove(dt);
-                CUIManager::m_pInstance->FrameOnMove(dt);
-            });
+        testsupport::TickScreensEachFrame(this);
     }
 
     void TearDown() override

@@ -98,8 +98,7 @@ void CArenaBattleCardUI::ShowParticipant(int nIndex)
         CArenaSend::SendGetArenaBattleCard(nIndex);
         return;
     }
-    CArenaBattleCardUI* pCards =
-        Screens() != nullptr ? Screens()->FindUI<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI) : nullptr;
+    CArenaBattleCardUI* pCards = CUIManager::FindScreen<CArenaBattleCardUI>(EUIType_ArenaBattleCardUI);
     if (pCards == nullptr)
         return;
     pCards->SetIndex(nIndex);

@@ -116,8 +116,7 @@ void CArenaLeagueRankBaseUI::SetArenaItem(const std::string& strName)
 void CArenaLeagueRankBaseUI::OnLocalTarget()
 {
     if (CArenaLeaguePromoteUI* pPromote =
-            Screens() != nullptr ? Screens()->FindUI<CArenaLeaguePromoteUI>(EUIType_ArenaLeaguePromoteUI)
-                                 : nullptr)
+            CUIManager::FindScreen<CArenaLeaguePromoteUI>(EUIType_ArenaLeaguePromoteUI))
         pPromote->LocalTarget();
 }
 

@@ -59,7 +59,7 @@ int PointChapter(int nPoint)
 
 void SetMainDown(bool bShow)
 {
-    if (CMainUI* pMain = Screens() != nullptr ? Screens()->FindUI<CMainUI>(EUIType_MainUI) : nullptr)
+    if (CMainUI* pMain = CUIManager::FindScreen<CMainUI>(EUIType_MainUI))
         pMain->ShowMainDown(bShow);
 }
 } // namespace

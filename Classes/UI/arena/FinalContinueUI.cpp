@@ -115,7 +115,7 @@ void CFinalContinueUI::_Exit(engine::Ref*, engine::TouchEventType eType)
     if (!IsTouchEnded(eType) || pPlayer == nullptr)
         return;
     HidePanelDirect(EUIType_FinalContinueUI);
-    if (CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr)
+    if (CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI))
         pStand->CloseStandUI();
     CArenaSend::SendFinalFail(pPlayer->GetFinalMgr()->m_nCurHurt);
 }

@@ -22,10 +22,6 @@ const int TAG_REPORT_PANEL = 121;
 const int TAG_MY_RANK = 102;
 const int TAG_LIST = 105;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
 } // namespace
 
 CPVPRankUI::~CPVPRankUI()

@@ -72,11 +72,6 @@ uint64_t Now()
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 void Prompt(EPrompt eId)
 {
     if (Logic() != nullptr && Logic()->GetPromptHelper() != nullptr)

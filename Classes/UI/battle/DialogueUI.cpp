@@ -119,12 +119,12 @@ bool CDialogueUI::SetPeoplePicture(const std::string& strPicture)
 
 CStandUI* CDialogueUI::Stand()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 
 CAnswerUI* CDialogueUI::Answer()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    return CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI);
 }
 
 void CDialogueUI::HideAnswerContent(CAnswerUI* pAnswer)

@@ -86,11 +86,6 @@ void SetText(engine::Widget* pWidget, const std::string& strText)
     CUIToolHelper::SetCtrlText(pWidget, strText);
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 const CFubenBase* CurStage()
 {
     CPlayer* pPlayer = ThePlayer();
@@ -531,8 +526,7 @@ void CFightOverUI::ShowLevelUpMsg()
     if (pPlayer == nullptr || m_nLastLevel == 0 || m_nLastLevel == pPlayer->GetDynamicData()->GetCurLevel())
         return;
     ShowPanelDirect(EUIType_MsgLevelUpUI);
-    CMsgLevelUpUI* pPopup =
-        Screens() != nullptr ? Screens()->FindUI<CMsgLevelUpUI>(EUIType_MsgLevelUpUI) : nullptr;
+    CMsgLevelUpUI* pPopup = CUIManager::FindScreen<CMsgLevelUpUI>(EUIType_MsgLevelUpUI);
     if (pPopup != nullptr)
         pPopup->SetMsgParam(m_nLastThew, m_nLastLevel);
     m_nLastThew = 0;
@@ -841,7 +835,7 @@ void CFightOverUI::FinishActivity()
     CActivityHelper* pActivity = Logic() != nullptr ? Logic()->GetActivityHelper() : nullptr;
     CPlayer* pPlayer = ThePlayer();
     const int nRound = pPlayer != nullptr ? pPlayer->GetBattleHelper()->GetRoundIndex() : 0;
-    CStandUI* pStand = Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    CStandUI* pStand = CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
     const float fUsed = pStand != nullptr ? pStand->GetActivityUseTime() : 0.0f;
     std::string strText;
     if (pActivity != nullptr && pActivity->m_bLastFightWon && fUsed > 0.0f)

@@ -36,11 +36,6 @@ enum EPanelCtrl
     CTRL_TIPS,
 };
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 void SetText(engine::Widget* pWidget, const std::string& strText)

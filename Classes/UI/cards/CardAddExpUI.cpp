@@ -43,11 +43,6 @@ const int ALL_ELEMENTS = 7;
 const int FEEDING_LIST = 9;
 const int ITEM_BAG_EXP_TAB = 2;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 const CCardData* OwnedCard(int nCardId)

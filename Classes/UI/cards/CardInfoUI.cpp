@@ -134,11 +134,6 @@ void SetBonus(engine::Text* pBonus, int nBonus)
     pBonus->setVisible(true);
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 const CCardData* OwnedCard(int nCardId)
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;
@@ -1070,8 +1065,7 @@ void CCardInfoUI::PlayPropertyWords(const float (&fGain)[PROPS])
 
 void CCardInfoUI::PlayFlyWorld(float fDelay, const std::string& strText, const engine::Color3B& colour)
 {
-    CTouchGoldUI* pGold =
-        Screens() != nullptr ? Screens()->FindUI<CTouchGoldUI>(EUIType_TouchGoldUI) : nullptr;
+    CTouchGoldUI* pGold = CUIManager::FindScreen<CTouchGoldUI>(EUIType_TouchGoldUI);
     if (pGold == nullptr || m_pWholeBody == nullptr)
         return;
     pGold->SetWordFlag(2);

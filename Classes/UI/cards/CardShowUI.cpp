@@ -23,11 +23,6 @@ namespace
 // The chips text is one short line.
 const size_t CHIPS_TEXT_MAX = 255;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 constexpr auto Show = &CUIToolHelper::ShowCtrl;
 } // namespace
 

@@ -51,11 +51,6 @@ constexpr auto Show = &CUIToolHelper::ShowCtrl;
 
 constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 CItemHelper* Items()
 {
     return Logic() != nullptr ? Logic()->GetItemHelper() : nullptr;

@@ -48,11 +48,6 @@ unsigned int Now()
     return Logic() != nullptr && Logic()->GetTimeMgr() != nullptr ? Logic()->GetTimeMgr()->GetTimestamp() : 0;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 const CCardData* OwnedCard(int nCardId)
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetCardContainer()->GetCardDataByItemID(nCardId) : nullptr;
@@ -138,7 +133,7 @@ void CEquipStrength::OnShowPanel()
 void CEquipStrength::OnHidePanel()
 {
     ChangeBtnState(true);
-    CCardInfoUI* pInfo = Screens() != nullptr ? Screens()->FindUI<CCardInfoUI>(EUIType_CardInfoUI) : nullptr;
+    CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr)
         pInfo->RefreshUIByItemID(m_nCardId, 1);
 }

@@ -55,12 +55,6 @@ void Prompt(EPrompt eId, int nValue)
         Logic()->GetPromptHelper()->PromptInfo(eId, CFormatArgs{nValue});
 }
 
-void Post(const char* szKey, CMsgParam& param)
-{
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg(szKey, param);
-}
-
 const CTableAttributeName* AttributeNames()
 {
     return Tables() != nullptr ? Tables()->FindTable<CTableAttributeName>(TABLE_ATTRIBUTE_NAME) : nullptr;
@@ -482,7 +476,7 @@ void CItemDetailUI::OnUse(engine::Ref*, engine::TouchEventType eType)
     m_nUseExpItem = 1;
     Screens()->ShowPanel(EUIType_CardAddExpUI);
     CMsgParam param(m_nItemId);
-    Post("CardAddExp_SetItem", param);
+    PostMsg("CardAddExp_SetItem", param);
 }
 
 void CItemDetailUI::OnCompound(engine::Ref*, engine::TouchEventType eType)
@@ -494,7 +488,7 @@ void CItemDetailUI::OnCompound(engine::Ref*, engine::TouchEventType eType)
     m_nStartMark = 1;
     ShowPanelDirect(EUIType_EquipAdvanceUI);
     CMsgParam param(m_nItemId);
-    Post("EquipAdvance_DebrisCompose", param);
+    PostMsg("EquipAdvance_DebrisCompose", param);
 }
 
 void CItemDetailUI::OnSource(engine::Ref*, engine::TouchEventType eType)
@@ -546,7 +540,7 @@ void CItemDetailUI::OnStrengthen(engine::Ref*, engine::TouchEventType eType)
     CMsgParam param(m_nCardId);
     param.SetFloat(static_cast<float>(m_nItemId));
     param.SetString(std::to_string(m_nSlot));
-    Post("EquipStrength_RefUI", param);
+    PostMsg("EquipStrength_RefUI", param);
 }
 
 void CItemDetailUI::OnRecipe(engine::Ref*, engine::TouchEventType eType)
@@ -569,7 +563,7 @@ void CItemDetailUI::OnRecipe(engine::Ref*, engine::TouchEventType eType)
     ShowPanelDirect(EUIType_EquipAdvanceUI);
     CMsgParam param(m_nCardId);
     param.SetFloat(static_cast<float>(m_nItemId));
-    Post("EquipAdvance_Ref", param);
+    PostMsg("EquipAdvance_Ref", param);
 }
 
 void CItemDetailUI::CrossEquipment()

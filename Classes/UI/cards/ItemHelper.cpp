@@ -46,7 +46,7 @@ const CPropertyPicture* FindPictureRow(unsigned int uRow)
 
 CItemPackageUI* Bag()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CItemPackageUI>(EUIType_ItemPackageUI) : nullptr;
+    return CUIManager::FindScreen<CItemPackageUI>(EUIType_ItemPackageUI);
 }
 
 void Detach(engine::Widget* pRoot)

@@ -29,11 +29,6 @@ namespace
 const EItemType TAB_FILTERS[CItemPackageUI::TAB_COUNT] = {
     EItemType_Piece, EItemType_Normal, EItemType_CardExp, EItemType_Equip, EItemType_EquipPiece};
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 int BagCount(int nId)
 {
     return ThePlayer() != nullptr ? ThePlayer()->GetPropsContainer()->GetPropsNum(nId) : 0;

@@ -35,11 +35,6 @@ const size_t LINE_MAX = 255;
 const int HP = 0;
 const int ATTACK = 1;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 // A property without the equipment's part, as a whole number.
@@ -159,7 +154,7 @@ void CStrengthSucUI::OnClose(engine::Ref*, engine::TouchEventType eType)
     if (!IsTouchEnded(eType))
         return;
     HidePanelDirect(EUIType_StrengthSucUI);
-    CCardInfoUI* pInfo = Screens() != nullptr ? Screens()->FindUI<CCardInfoUI>(EUIType_CardInfoUI) : nullptr;
+    CCardInfoUI* pInfo = CUIManager::FindScreen<CCardInfoUI>(EUIType_CardInfoUI);
     if (pInfo != nullptr && m_nCardId != 0)
         pInfo->RefreshUIByItemID(m_nCardId, 1);
 }

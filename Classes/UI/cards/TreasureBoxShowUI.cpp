@@ -43,11 +43,6 @@ const float EXTRA_ICON_SIZE = 120.0f;
 const char* const LOG_DRAWN_CARD = "\xb3\xe9\xbf\xa8\xbb\xf1\xb5\xc3\xbf\xa8\xc5\xc6: %d";
 const char* const LOG_DRAWN_ITEM = "\xb3\xe9\xbf\xa8\xbb\xf1\xb5\xc3\xb5\xc0\xbe\xdf: %d";
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 CConfigMgr* Config()
 {
     return Logic() != nullptr ? Logic()->GetConfigMgr() : nullptr;

@@ -260,8 +260,7 @@ void CActivityFuBenListItemUI::ShowMonsters(const CFubenBase& stage)
 
 void CActivityFuBenListItemUI::OnBackground(engine::Ref*, engine::TouchEventType eType)
 {
-    CActivityFubenListUI* pList =
-        Screens() != nullptr ? Screens()->FindUI<CActivityFubenListUI>(EUIType_ActivityFubenListUI) : nullptr;
+    CActivityFubenListUI* pList = CUIManager::FindScreen<CActivityFubenListUI>(EUIType_ActivityFubenListUI);
     const CFubenBase* pStage = FindRecord<CFubenBase>(TABLE_FUBEN_BASE, m_nStage);
     if (!IsTouchEnded(eType) || pList == nullptr || m_pRoot == nullptr || !m_pRoot->isVisible() ||
         pStage == nullptr || pStage->GetSceneType() != CPlayer::FUBEN_TYPE_ACTIVITY)

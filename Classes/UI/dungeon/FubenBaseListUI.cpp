@@ -206,8 +206,7 @@ void CFubenBaseListUI::ToggleStage(CFubenBaseUI& row, int nStage)
     {
         // An activity stage is expanded on the activity's own list, which remembers it.
         CActivityFubenListUI* pActivity =
-            Screens() != nullptr ? Screens()->FindUI<CActivityFubenListUI>(EUIType_ActivityFubenListUI)
-                                 : nullptr;
+            CUIManager::FindScreen<CActivityFubenListUI>(EUIType_ActivityFubenListUI);
         if (pActivity == nullptr)
             return;
         const int nOpen = pActivity->GetActiveFubenBaseID();

@@ -80,7 +80,7 @@ void ShowDialog(EDialogPromptType eMode)
 
 CFubenBaseListUI* List()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr;
+    return CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
 }
 
 const CFubenBase* Stage(int nStage)

@@ -191,8 +191,7 @@ void CFubenRewardUI::PlayPointEffect(engine::Widget* pWidget)
     CEffectCombinEvent* pEffect = new CEffectCombinEvent(
         EFFECT_POINTER, pWidget, engine::Vec2(size.width / 2, size.height / 2), 0.0f, 0.0f, false);
     // Played by the stage list, which stops it on hide and on each claim reply.
-    CFubenBaseListUI* pList =
-        Screens() != nullptr ? Screens()->FindUI<CFubenBaseListUI>(EUIType_FubenBaseListUI) : nullptr;
+    CFubenBaseListUI* pList = CUIManager::FindScreen<CFubenBaseListUI>(EUIType_FubenBaseListUI);
     if (pList != nullptr)
         pList->SetStarRewardEffectId(pList->PlayEffectEvent(pEffect));
     else

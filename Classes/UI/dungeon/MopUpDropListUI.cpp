@@ -31,10 +31,6 @@ CMopUpUIHelper* Helper()
     return Logic() != nullptr ? Logic()->GetMopUpUIHelper() : nullptr;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
 } // namespace
 
 CMopUpDropListUI::~CMopUpDropListUI()

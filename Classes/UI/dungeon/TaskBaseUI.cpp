@@ -280,7 +280,7 @@ void CTaskBaseUI::OnClaim(engine::Ref* pSender, engine::TouchEventType eType)
 {
     auto* pButton = dynamic_cast<engine::Widget*>(pSender);
     CPlayer* pPlayer = ThePlayer();
-    CTaskUI* pScreen = Screens() != nullptr ? Screens()->FindUI<CTaskUI>(EUIType_TaskUI) : nullptr;
+    CTaskUI* pScreen = CUIManager::FindScreen<CTaskUI>(EUIType_TaskUI);
     if (!IsTouchEnded(eType) || pButton == nullptr || pPlayer == nullptr || pScreen == nullptr ||
         !pScreen->GetVisible())
         return;

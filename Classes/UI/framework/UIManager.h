@@ -200,6 +200,12 @@ public:
     {
         return dynamic_cast<T*>(GetUI(eType));
     }
+    // FindUI on the running screen manager; null while there is none. Never creates a screen.
+    template <class T>
+    static T* FindScreen(EUIType eType)
+    {
+        return m_pInstance != nullptr ? m_pInstance->FindUI<T>(eType) : nullptr;
+    }
     bool _RegistUI(EUIType eType, CUIBase* pUI);
     bool _UnRegistUI(EUIType eType);
     // The layer widget that the type's screens go into: the one of the UI configuration's

@@ -13,6 +13,7 @@
 #include "game/GameNetMgr.h"
 #include "game/GmCommandSend.h"
 #include "game/Player.h"
+#include "game/Roots.h"
 #include "social/ArticleStruct.h"
 #include "social/MailSend.h"
 #include "tutorial/NewbieInterface.h"
@@ -76,8 +77,7 @@ void CGmUI::DoCommand(const std::string& strCommand)
     CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
     if (strCommand == "stopnewbie")
     {
-        if (pLogic != nullptr && pLogic->GetMsgCenterMgr() != nullptr)
-            pLogic->GetMsgCenterMgr()->DispatchMsg("Newbie_Close");
+        PostMsg("Newbie_Close");
         if (pLogic != nullptr && pLogic->GetBattleMgr() != nullptr)
             pLogic->GetBattleMgr()->OnPlotFightEnd();
         CNewbieInterface::GetInstance()->EnterCreatePlayer();

@@ -21,11 +21,6 @@ const int TAG_FORM = 5;
 const int TEXT_EMPTY = 62;
 const int TEXT_BAD_USER = 75;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 } // namespace
 
 CLoginRegisterUI::~CLoginRegisterUI()

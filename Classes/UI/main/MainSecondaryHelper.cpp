@@ -38,12 +38,6 @@ CBattleQueueHelper* Queues()
     return Logic() != nullptr ? Logic()->GetBattleQueueHelper() : nullptr;
 }
 
-template <class T>
-T* Screen(EUIType eType)
-{
-    return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<T>(eType) : nullptr;
-}
-
 const CPropertyPicture* PropertyRow(int nId)
 {
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
@@ -58,7 +52,7 @@ void CMainSecondaryHelper::ChangeBattleQueue(EUIType eScreen, bool bNext)
         return;
     pQueues->SetNowBattleQueueIndex(pQueues->GetNextBattleQueueIndex(eScreen, bNext));
     const int nIndex = pQueues->GetNowBattleQueueIndex();
-    if (CMainSecondaryUI* pHome = Screen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
+    if (CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI))
         pHome->SetBattleQueueText(nIndex);
     if (!FillBattleQueue(nIndex))
         return;
@@ -68,15 +62,16 @@ void CMainSecondaryHelper::ChangeBattleQueue(EUIType eScreen, bool bNext)
             RefreshBattleMemberLevel();
             break;
         case EUIType_FriendFightAffirmUI:
-            if (CFriendFightAffirmUI* pUI = Screen<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI))
+            if (CFriendFightAffirmUI* pUI =
+                    CUIManager::FindScreen<CFriendFightAffirmUI>(EUIType_FriendFightAffirmUI))
                 pUI->ChangeBattleQueue(nIndex);
             break;
         case EUIType_ArenaConfirmUI:
-            if (CArenaConfirmUI* pUI = Screen<CArenaConfirmUI>(EUIType_ArenaConfirmUI))
+            if (CArenaConfirmUI* pUI = CUIManager::FindScreen<CArenaConfirmUI>(EUIType_ArenaConfirmUI))
                 pUI->RefreshBattleQueue();
             break;
         case EUIType_FinalConfirmUI:
-            if (CFinalConfirmUI* pUI = Screen<CFinalConfirmUI>(EUIType_FinalConfirmUI))
+            if (CFinalConfirmUI* pUI = CUIManager::FindScreen<CFinalConfirmUI>(EUIType_FinalConfirmUI))
                 pUI->RefreshBattleQueue();
             break;
         default:
@@ -104,7 +99,7 @@ bool CMainSecondaryHelper::FillBattleQueue(int nIndex)
 
 void CMainSecondaryHelper::RefreshBattleMemberLevel()
 {
-    CMainSecondaryUI* pHome = Screen<CMainSecondaryUI>(EUIType_MainSecondaryUI);
+    CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     CTableDataMgr* pTables = CTableDataMgr::m_pInstance;
     if (pHome == nullptr || pPlayer == nullptr || pTables == nullptr ||
@@ -148,7 +143,7 @@ void CMainSecondaryHelper::RefreshBattleMemberLevel()
 
 void CMainSecondaryHelper::PlayBattleSpecialEffect()
 {
-    CMainSecondaryUI* pHome = Screen<CMainSecondaryUI>(EUIType_MainSecondaryUI);
+    CMainSecondaryUI* pHome = CUIManager::FindScreen<CMainSecondaryUI>(EUIType_MainSecondaryUI);
     if (pHome == nullptr)
         return;
     for (int i = 0; i < CMainSecondaryUI::SLOT_COUNT; ++i)
@@ -171,7 +166,7 @@ void CMainSecondaryHelper::PlayBattleSpecialEffect()
 
 void CMainSecondaryHelper::UpdataMainPageRedPoint()
 {
-    CMainUI* pBars = Screen<CMainUI>(EUIType_MainUI);
+    CMainUI* pBars = CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
     CPlayer* pPlayer = CPlayer::m_pInstance;
     if (pBars == nullptr || pPlayer == nullptr || Logic() == nullptr)
         return;
@@ -198,7 +193,7 @@ void CMainSecondaryHelper::FreeChoseCardRedPoint()
     CTimeMgr* pClock = Logic() != nullptr ? Logic()->GetTimeMgr() : nullptr;
     if (pPlayer == nullptr || pClock == nullptr)
         return;
-    CMainUI* pBars = Screen<CMainUI>(EUIType_MainUI);
+    CMainUI* pBars = CUIManager::FindScreen<CMainUI>(EUIType_MainUI);
     const unsigned int uNextFree =
         static_cast<unsigned int>(pPlayer->GetDynamicData()->GetSlot(CDynamicData::SLOT_FREE_DRAW_TIME));
     if (uNextFree > pClock->GetTimestamp())

@@ -125,11 +125,6 @@ int PlayerLevel()
     return CPlayer::m_pInstance != nullptr ? CPlayer::m_pInstance->GetDynamicData()->GetCurLevel() : 0;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 CMainSecondaryHelper* Helper()
 {
     return Logic() != nullptr ? Logic()->GetMainSecondaryHelper() : nullptr;

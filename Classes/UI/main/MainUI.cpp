@@ -94,12 +94,6 @@ int MaxThew()
     return pRow != nullptr ? pRow->GetMaxThew() : 0;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    CGameLogicMgr* pLogic = CGameLogicMgr::m_pInstance;
-    return pLogic != nullptr ? pLogic->GetMsgCenterMgr() : nullptr;
-}
-
 // part * 100 / whole computed wide, 0 for a whole of 0 or less, kept within 0..100.
 int Percent(long long nPart, long long nWhole)
 {

@@ -47,6 +47,6 @@ void CAnswerLoadBar::AfterLoad()
     if (m_pBar == nullptr || !m_pBar->isVisible())
         return;
     m_pBar->setVisible(false);
-    if (CAnswerUI* pAnswer = Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr)
+    if (CAnswerUI* pAnswer = CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI))
         pAnswer->AnswerTimeOver();
 }

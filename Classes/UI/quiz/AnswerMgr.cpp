@@ -29,12 +29,12 @@ namespace
 {
 CAnswerUI* FindAnswer()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CAnswerUI>(EUIType_AnswerUI) : nullptr;
+    return CUIManager::FindScreen<CAnswerUI>(EUIType_AnswerUI);
 }
 
 CStandUI* FindStand()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 
 CBattleHelper* Fight()

@@ -104,7 +104,7 @@ bool IsBead(int nBead)
 
 CStandUI* Stand()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CStandUI>(EUIType_StandUI) : nullptr;
+    return CUIManager::FindScreen<CStandUI>(EUIType_StandUI);
 }
 
 CBattleMgr* Flow()
@@ -130,8 +130,7 @@ bool IsClientState(EClientState eState)
 
 void TellScripts(const char* szFunction)
 {
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Exe_LuaFunction", szFunction);
+    PostMsg("Exe_LuaFunction", szFunction);
 }
 
 void PlaySound(int nId)
@@ -198,7 +197,7 @@ CMsgYesNoHelper* MsgBox()
 
 COtherAnswerUI* OtherPanel()
 {
-    return Screens() != nullptr ? Screens()->FindUI<COtherAnswerUI>(EUIType_OtherAnswerUI) : nullptr;
+    return CUIManager::FindScreen<COtherAnswerUI>(EUIType_OtherAnswerUI);
 }
 
 bool OtherPlayerChoosesTalent()
@@ -945,8 +944,7 @@ void CAnswerUI::FinishRandTreaBoxContinue()
     CBattleHelper* pFight = Fight();
     if (pFight != nullptr)
         ThePlayer()->StartRound(pFight->GetRoundIndex() + 1);
-    if (CDialogueUI* pOverlay =
-            Screens() != nullptr ? Screens()->FindUI<CDialogueUI>(EUIType_DialogueUI) : nullptr)
+    if (CDialogueUI* pOverlay = CUIManager::FindScreen<CDialogueUI>(EUIType_DialogueUI))
         pOverlay->AswerFlow();
     RestoreMainPanel();
     RestoreOtherPanel();
@@ -1128,6 +1126,11 @@ void CAnswerUI::HeroMoveCallBack()
         HideAnswerView(i);
     }
     HideAllAnswerHero();
+    // The beads take touches only once the choice opens: a bead chosen while they move in, or
+    // while the first exchange's fight-begin effect plays, would start an exchange that the
+    // effect's end then opens the choice over again, and a second answer would be fought over
+    // the first one's strikes.
+    SetPropBeadWidgetTouchEnable(false);
     m_setBeadMoveIn.clear();
     m_mapBeadMove.clear();
     for (int i = 0; i < BEAD_COUNT; ++i)

@@ -476,8 +476,7 @@ void CQuestionplazaUI::OnPlazaShop(engine::Ref*, engine::TouchEventType eType)
     if (!IsTouchEnded(eType) || Screens() == nullptr)
         return;
     Screens()->ShowPanel(EUIType_ShopUI);
-    if (Logic() != nullptr && Logic()->GetMsgCenterMgr() != nullptr)
-        Logic()->GetMsgCenterMgr()->DispatchMsg("Shop_RefTable", SHOP_TAB_PLAZA);
+    PostMsg("Shop_RefTable", SHOP_TAB_PLAZA);
 }
 
 void CQuestionplazaUI::OnTurnPage(enumTurnPage eTurn)

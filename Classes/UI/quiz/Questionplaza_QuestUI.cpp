@@ -53,7 +53,7 @@ constexpr auto SetText = &CUIToolHelper::SetCtrlText;
 
 CQuestionplazaUI* Plaza()
 {
-    return Screens() != nullptr ? Screens()->FindUI<CQuestionplazaUI>(EUIType_QuestionplazaUI) : nullptr;
+    return CUIManager::FindScreen<CQuestionplazaUI>(EUIType_QuestionplazaUI);
 }
 } // namespace
 

@@ -33,11 +33,6 @@ const int TAG_LIST = 12;
 const int TEXT_LEVEL_UP = 68;
 const int TEXT_TOP_LEVEL = 70;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 } // namespace
 
 CRechargeUI::~CRechargeUI()

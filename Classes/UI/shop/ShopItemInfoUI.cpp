@@ -126,7 +126,7 @@ bool CShopItemInfoUI::DoEventAdd()
 
 void CShopItemInfoUI::SetItem(const CShopParam* pRow, EShopType eShop, unsigned int uFieldId, int nHalf)
 {
-    if (CShopUI* pShopUI = Screens() != nullptr ? Screens()->FindUI<CShopUI>(EUIType_ShopUI) : nullptr)
+    if (CShopUI* pShopUI = CUIManager::FindScreen<CShopUI>(EUIType_ShopUI))
         pShopUI->ListToTop();
     for (SHalf& each : m_arrHalf)
     {

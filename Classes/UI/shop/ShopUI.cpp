@@ -44,11 +44,6 @@ const int VIP_RUNE_TAB = 3;
 const int TEXT_REFLUSH_HOUR = 193;
 const int AUTO_SELL_ID_LIMIT = 1000;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 CShopHelper* Helper()
 {
     return Logic() != nullptr ? Logic()->GetShopHelper() : nullptr;

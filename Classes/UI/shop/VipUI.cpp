@@ -37,11 +37,6 @@ const int TAG_RIGHT_TEXT = 65;
 const int TAG_LIST = 63;
 const int TEXT_PAGE_TITLE = 69;
 
-CMsgCenterMgr* MsgCenter()
-{
-    return Logic() != nullptr ? Logic()->GetMsgCenterMgr() : nullptr;
-}
-
 CRechargeLogic* Recharge()
 {
     return Logic() != nullptr ? Logic()->GetRechargeLogic() : nullptr;

@@ -165,8 +165,7 @@ void CFriendListItemUI::AddFrindInfoToList(EUIType eOwner, const CFriendInfo& in
     else if (pFriends != nullptr)
         strPoints = pFriends->GetCanGetFriendPoint(info.IsFriend());
     CUIToolHelper::SetCtrlText(Ctrl(TAG_FRIEND_POINT), strPoints);
-    if (CFriendHelpFightUI* pList =
-            Screens() != nullptr ? Screens()->FindUI<CFriendHelpFightUI>(EUIType_FriendHelpFightUI) : nullptr)
+    if (CFriendHelpFightUI* pList = CUIManager::FindScreen<CFriendHelpFightUI>(EUIType_FriendHelpFightUI))
         pList->OfferRecommend(*this, info);
 }
 

@@ -29,11 +29,6 @@ CEventMgr* Events()
     return pLogic != nullptr ? pLogic->GetEventMgr() : nullptr;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr ? pLogic->GetMsgCenterMgr() : nullptr;
-}
 } // namespace
 
 CNewbieUI::~CNewbieUI()

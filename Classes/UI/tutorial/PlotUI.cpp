@@ -34,12 +34,6 @@ bool IsFullScreenKind(int nKind)
     return nKind == 2 || nKind == 3;
 }
 
-CMsgCenterMgr* MsgCenter()
-{
-    CGameLogicMgr* pLogic = Logic();
-    return pLogic != nullptr ? pLogic->GetMsgCenterMgr() : nullptr;
-}
-
 const CNewbieInfo* FindStep(int nStep)
 {
     return FindRecord<CNewbieInfo>(TABLE_NEWBIE, nStep);
