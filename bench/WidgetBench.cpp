@@ -1,8 +1,9 @@
-// Widget trees as screens use them: filling a list view with cloned rows and emptying
-// it (at n and 10n rows, so growth above linear shows), cloning a whole screen,
+// Widget trees as screens use them: filling a list view with cloned or plain rows,
+// changing it and emptying it (at n and 10n rows, so growth above linear shows),
 // dispatching a tap through many widgets and rendering a scene.
 
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +103,86 @@ void BM_ListViewRemoveRows(benchmark::State& state)
     Director::destroyInstance();
 }
 BENCHMARK(BM_ListViewRemoveRows)->Arg(300)->Arg(3000);
+
+// A 600 x 800 list with n rows made ahead, so only the list's own work is timed.
+ListView* makeListOfRows(std::vector<Widget*>& vRows, int nRows, bool bHorizontal)
+{
+    ListView* pList = ListView::create();
+    pList->setListDirection(bHorizontal ? ScrollView::Direction::HORIZONTAL
+                                        : ScrollView::Direction::VERTICAL);
+    pList->setContentSize(Size(600, 800));
+    pList->setItemsMargin(2.0f);
+    vRows.clear();
+    for (int i = 0; i < nRows; ++i)
+    {
+        Layout* pRow = Layout::create();
+        pRow->setContentSize(bHorizontal ? Size(100, 600) : Size(600, 100));
+        vRows.push_back(pRow);
+    }
+    return pList;
+}
+
+// Filling a list (vertical, taller than its view, or horizontal) with plain rows, then
+// reading the first row's position once.
+void BM_ListViewFillRows(benchmark::State& state)
+{
+    resetDirector();
+    const int nRows = static_cast<int>(state.range(0));
+    const bool bHorizontal = state.range(1) != 0;
+    std::vector<Widget*> vRows;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ListView* pList = makeListOfRows(vRows, nRows, bHorizontal);
+        state.ResumeTiming();
+        for (Widget* pRow : vRows)
+        {
+            pList->pushBackCustomItem(pRow);
+        }
+        benchmark::DoNotOptimize(vRows.front()->getPosition());
+        state.PauseTiming();
+        Director::getInstance()->step(1.0f / 60.0f); // drains the pool
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * nRows);
+    Director::destroyInstance();
+}
+BENCHMARK(BM_ListViewFillRows)->Args({300, 0})->Args({3000, 0})->Args({300, 1})->Args({3000, 1});
+
+// On a full list of n rows: 100 rows inserted at the front, each followed by a read of
+// the new row's world position, as a screen that shows the newest entry on top does.
+void BM_ListViewInsertFrontAndRead(benchmark::State& state)
+{
+    resetDirector();
+    const int nRows = static_cast<int>(state.range(0));
+    const bool bHorizontal = state.range(1) != 0;
+    constexpr int kInserts = 100;
+    std::vector<Widget*> vRows;
+    std::vector<Widget*> vNew;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ListView* pList = makeListOfRows(vRows, nRows, bHorizontal);
+        for (Widget* pRow : vRows)
+        {
+            pList->pushBackCustomItem(pRow);
+        }
+        benchmark::DoNotOptimize(vRows.back()->getPosition());
+        makeListOfRows(vNew, kInserts, bHorizontal);
+        state.ResumeTiming();
+        for (Widget* pRow : vNew)
+        {
+            pList->insertCustomItem(pRow, 0);
+            benchmark::DoNotOptimize(pRow->convertToWorldSpace(Vec2::ZERO));
+        }
+        state.PauseTiming();
+        Director::getInstance()->step(1.0f / 60.0f); // drains the pool
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+    Director::destroyInstance();
+}
+BENCHMARK(BM_ListViewInsertFrontAndRead)->Args({300, 0})->Args({3000, 0})->Args({300, 1})->Args({3000, 1});
 
 void BM_TapThroughManyButtons(benchmark::State& state)
 {

@@ -21,6 +21,10 @@ ListView* ListView::create()
 
 ListView::~ListView()
 {
+    if (m_pInner != nullptr)
+    {
+        m_pInner->setChildLayoutOwner(nullptr);
+    }
     if (m_pModel != nullptr)
     {
         m_pModel->release();
@@ -34,6 +38,7 @@ bool ListView::init()
         return false;
     }
     setDirection(Direction::VERTICAL);
+    m_pInner->setChildLayoutOwner(this);
     return true;
 }
 
@@ -91,10 +96,13 @@ void ListView::adoptItem(Node* pChild, int nIndex)
     {
         return;
     }
-    int nAt = std::min(std::max(0, nIndex), getItemCount());
+    const int nAt = std::min(std::max(0, nIndex), getItemCount());
     m_vecItems.insert(m_vecItems.begin() + nAt, pItem);
+    m_vecPlaces.insert(m_vecPlaces.begin() + nAt, ItemPlace());
+    markMoved(nAt, true, false);
+    // The margin comes with the item unless it is the only one.
+    resizeInner(extentOf(pItem) + (getItemCount() > 1 ? m_fMargin : 0.0f));
     ScrollView::addChild(pItem, pItem->getLocalZOrder());
-    layoutAfterChange(nAt, extentOf(pItem), true, pItem);
 }
 
 float ListView::extentOf(const Widget* pItem) const
@@ -146,86 +154,198 @@ Vec2 ListView::placeAcross(const Widget* pItem, float fAlong) const
     return Vec2(corner.x + anchor.x * fW, corner.y + anchor.y * fH);
 }
 
-void ListView::layoutAfterChange(int nIndex, float fExtent, bool bAdded, Widget* pAdded)
+void ListView::resizeInner(float fDelta)
 {
-    if (m_pInner == nullptr || m_bRefreshing)
-    {
-        return;
-    }
-    m_bRefreshing = true;
-    const bool bHorizontal = getDirection() == Direction::HORIZONTAL;
-    const int nCount = getItemCount();
-    // The margin that comes or goes with the item: none when it is or was the only one.
-    const float fStep = fExtent + ((bAdded ? nCount : nCount + 1) > 1 ? m_fMargin : 0.0f);
-    m_fTotal += bAdded ? fStep : -fStep;
-    if (nCount == 0)
+    m_fTotal += fDelta;
+    if (m_vecItems.empty())
     {
         m_fTotal = 0.0f;
     }
-    const float fOldInner =
-        bHorizontal ? m_pInner->getContentSize().width : m_pInner->getContentSize().height;
-    if (bHorizontal)
+    if (isHorizontal())
     {
         setInnerContainerSize(Size(m_fTotal, m_contentSize.height));
     }
     else
     {
         setInnerContainerSize(Size(m_contentSize.width, m_fTotal));
+        // Rows hang from the top: a list shorter than its view leaves room below them.
+        m_fSlack = m_pInner->getContentSize().height - m_fTotal;
     }
-    const Size& inner = m_pInner->getContentSize();
-    // Vertical lists run down from the top: a taller container lifts every item.
-    const float fLift = bHorizontal ? 0.0f : inner.height - fOldInner;
-    // Items after the change move along the list by the step.
-    const float fAfter = (bAdded ? fStep : -fStep) * (bHorizontal ? 1.0f : -1.0f);
-    const int nFirstAfter = bAdded ? nIndex + 1 : nIndex;
-    for (int i = fLift != 0.0f ? 0 : nFirstAfter; i < nCount; ++i)
-    {
-        const float fMove = fLift + (i >= nFirstAfter ? fAfter : 0.0f);
-        if ((bAdded && i == nIndex) || fMove == 0.0f)
-        {
-            continue;
-        }
-        Widget* pItem = m_vecItems[static_cast<size_t>(i)];
-        Vec2 position = pItem->getPosition();
-        if (bHorizontal)
-        {
-            position.x += fMove;
-        }
-        else
-        {
-            position.y += fMove;
-        }
-        pItem->setPosition(position);
-    }
-    if (pAdded != nullptr)
-    {
-        // Its corner along the list: after the items before it.
-        float fBefore = 0.0f;
-        if (nIndex > 0)
-        {
-            const Widget* pPrev = m_vecItems[static_cast<size_t>(nIndex - 1)];
-            const float fPrevW = pPrev->getContentSize().width * pPrev->getScaleX();
-            const float fPrevH = pPrev->getContentSize().height * pPrev->getScaleY();
-            const Vec2& prevAnchor = pPrev->getAnchorPoint();
-            fBefore = bHorizontal ? pPrev->getPosition().x - prevAnchor.x * fPrevW + fPrevW + m_fMargin
-                                  : pPrev->getPosition().y - prevAnchor.y * fPrevH - m_fMargin;
-        }
-        else
-        {
-            fBefore = bHorizontal ? 0.0f : inner.height;
-        }
-        pAdded->setPosition(placeAcross(pAdded, bHorizontal ? fBefore : fBefore - fExtent));
-    }
-    m_bRefreshing = false;
 }
 
-void ListView::forgetItem(Node* pChild)
+void ListView::markMoved(int nIndex, bool bAdded, bool bRemoved)
 {
-    auto it = std::find(m_vecItems.begin(), m_vecItems.end(), pChild);
-    if (it != m_vecItems.end())
+    if (m_nMovedFrom < m_nMovedTo)
     {
-        m_vecItems.erase(it);
+        if (bAdded)
+        {
+            m_nMovedFrom += m_nMovedFrom >= nIndex ? 1 : 0;
+            m_nMovedTo += m_nMovedTo > nIndex ? 1 : 0;
+        }
+        else if (bRemoved)
+        {
+            m_nMovedFrom -= m_nMovedFrom > nIndex ? 1 : 0;
+            m_nMovedTo -= m_nMovedTo > nIndex ? 1 : 0;
+        }
     }
+    // An item's distance is measured from the bottom (vertical) or the left (horizontal),
+    // so only the items above or to the right of the change move.
+    int nFrom = nIndex;
+    int nTo = getItemCount();
+    if (!isHorizontal())
+    {
+        nFrom = 0;
+        nTo = bRemoved ? nIndex : nIndex + 1;
+    }
+    if (nFrom < nTo)
+    {
+        const bool bNone = m_nMovedFrom >= m_nMovedTo;
+        m_nMovedFrom = bNone ? nFrom : std::min(m_nMovedFrom, nFrom);
+        m_nMovedTo = bNone ? nTo : std::max(m_nMovedTo, nTo);
+    }
+    // Even with no distance changed, a vertical list's slack may have.
+    m_pInner->setChildLayoutPending();
+}
+
+void ListView::layOutChildren(Node* pContainer)
+{
+    if (pContainer != m_pInner)
+    {
+        return;
+    }
+    const bool bHorizontal = isHorizontal();
+    const int nCount = getItemCount();
+    if (bHorizontal != m_bLaidHorizontal)
+    {
+        // The distances were measured the other way.
+        m_bPlaceAll = true;
+        m_bLaidHorizontal = bHorizontal;
+    }
+    const int nFrom = m_bPlaceAll ? 0 : std::max(0, m_nMovedFrom);
+    const int nTo = m_bPlaceAll ? nCount : std::min(m_nMovedTo, nCount);
+    // A vertical list whose slack changed moves every item; each is placed in a pass of
+    // its own then, else while its distance is set (one visit per item).
+    const bool bPlaceEvery = !bHorizontal && m_fSlack != m_fLaidSlack;
+    const float fBase = bHorizontal ? 0.0f : m_fSlack;
+    // The distance past item n: its own, its extent and the margin, summed alike on
+    // every path so that a partial layout lands where a full one does.
+    auto past = [this](size_t n, float fExtent) { return m_vecPlaces[n].fDistance + (fExtent + m_fMargin); };
+    if (bHorizontal)
+    {
+        // Each distance is the one before plus that item's extent and the margin.
+        float fNext = 0.0f;
+        if (nFrom > 0)
+        {
+            const size_t nPrev = static_cast<size_t>(nFrom - 1);
+            fNext = past(nPrev, extentOf(m_vecItems[nPrev]));
+        }
+        for (int i = nFrom; i < nTo; ++i)
+        {
+            const size_t n = static_cast<size_t>(i);
+            m_vecPlaces[n].fDistance = fNext;
+            fNext = past(n, placeItem(n, fBase));
+        }
+    }
+    else
+    {
+        // From the bottom up: the last item stands on the bottom.
+        float fNext = 0.0f;
+        if (nTo < nCount)
+        {
+            const size_t nNext = static_cast<size_t>(nTo);
+            fNext = past(nNext, extentOf(m_vecItems[nNext]));
+        }
+        for (int i = nTo - 1; i >= nFrom; --i)
+        {
+            const size_t n = static_cast<size_t>(i);
+            m_vecPlaces[n].fDistance = fNext;
+            fNext = past(n, bPlaceEvery ? extentOf(m_vecItems[n]) : placeItem(n, fBase));
+        }
+        if (bPlaceEvery)
+        {
+            for (size_t n = 0; n < m_vecItems.size(); ++n)
+            {
+                placeItem(n, fBase);
+            }
+        }
+    }
+    m_fLaidSlack = m_fSlack;
+    m_nMovedFrom = 0;
+    m_nMovedTo = 0;
+    m_bPlaceAll = false;
+}
+
+float ListView::placeItem(size_t nIndex, float fBase)
+{
+    Widget* pItem = m_vecItems[nIndex];
+    ItemPlace& place = m_vecPlaces[nIndex];
+    const bool bHorizontal = isHorizontal();
+    const float fCorner = fBase + place.fDistance;
+    if (m_bPlaceAll || !place.bPlaced)
+    {
+        const Vec2 position = placeAcross(pItem, fCorner);
+        pItem->setPosition(position);
+        place.fAlong = bHorizontal ? position.x : position.y;
+        place.bPlaced = true;
+        return extentOf(pItem);
+    }
+    // Only along the list, keeping what a hand moved it by since.
+    const float fExtent = extentOf(pItem);
+    const Vec2& anchor = pItem->getAnchorPoint();
+    const float fAlong = fCorner + (bHorizontal ? anchor.x : anchor.y) * fExtent;
+    const Vec2& position = pItem->getPosition();
+    const float fNow = bHorizontal ? position.x : position.y;
+    const float fTo = fNow == place.fAlong ? fAlong : fNow + (fAlong - place.fAlong);
+    place.fAlong = fAlong;
+    if (fTo != fNow)
+    {
+        pItem->setPosition(bHorizontal ? Vec2(fTo, position.y) : Vec2(position.x, fTo));
+    }
+    return fExtent;
+}
+
+void ListView::onChildLeft(Node* pContainer, Node* pChild)
+{
+    if (pContainer != m_pInner)
+    {
+        return;
+    }
+    int nIndex = m_nLeavingHint;
+    if (nIndex < 0 || nIndex >= getItemCount() || m_vecItems[static_cast<size_t>(nIndex)] != pChild)
+    {
+        auto it = std::find(m_vecItems.begin(), m_vecItems.end(), pChild);
+        if (it == m_vecItems.end())
+        {
+            return;
+        }
+        nIndex = static_cast<int>(it - m_vecItems.begin());
+    }
+    const float fExtent = extentOf(m_vecItems[static_cast<size_t>(nIndex)]);
+    m_vecItems.erase(m_vecItems.begin() + nIndex);
+    m_vecPlaces.erase(m_vecPlaces.begin() + nIndex);
+    markMoved(nIndex, false, true);
+    // The margin goes with the item unless it was the only one.
+    resizeInner(-(fExtent + (getItemCount() > 0 ? m_fMargin : 0.0f)));
+}
+
+void ListView::onChildResized(Node* pContainer, Node* pChild, const Size& oldSize)
+{
+    if (pContainer != m_pInner)
+    {
+        return;
+    }
+    auto it = std::find(m_vecItems.begin(), m_vecItems.end(), pChild);
+    if (it == m_vecItems.end())
+    {
+        return;
+    }
+    const int nIndex = static_cast<int>(it - m_vecItems.begin());
+    const Widget* pItem = *it;
+    const float fOld =
+        isHorizontal() ? oldSize.width * pItem->getScaleX() : oldSize.height * pItem->getScaleY();
+    m_vecPlaces[static_cast<size_t>(nIndex)].bPlaced = false;
+    markMoved(nIndex, false, false);
+    resizeInner(extentOf(pItem) - fOld);
 }
 
 void ListView::removeItem(int nIndex)
@@ -233,7 +353,9 @@ void ListView::removeItem(int nIndex)
     Widget* pItem = getItem(nIndex);
     if (pItem != nullptr)
     {
+        m_nLeavingHint = nIndex;
         removeChild(pItem, true);
+        m_nLeavingHint = -1;
     }
 }
 
@@ -245,6 +367,9 @@ void ListView::removeLastItem()
 void ListView::removeAllItems()
 {
     m_vecItems.clear();
+    m_vecPlaces.clear();
+    m_nMovedFrom = 0;
+    m_nMovedTo = 0;
     ScrollView::removeAllChildrenWithCleanup(true);
     m_nSelected = -1;
     refreshView();
@@ -287,12 +412,10 @@ void ListView::onSizeChanged()
 
 void ListView::refreshView()
 {
-    if (m_pInner == nullptr || m_bRefreshing)
+    if (m_pInner == nullptr)
     {
         return;
     }
-    m_bRefreshing = true;
-    bool bHorizontal = getDirection() == Direction::HORIZONTAL;
     float fTotal = 0.0f;
     for (std::size_t i = 0; i < m_vecItems.size(); ++i)
     {
@@ -302,24 +425,10 @@ void ListView::refreshView()
             fTotal += m_fMargin;
         }
     }
-    if (bHorizontal)
-    {
-        setInnerContainerSize(Size(fTotal, m_contentSize.height));
-    }
-    else
-    {
-        setInnerContainerSize(Size(m_contentSize.width, fTotal));
-    }
-    m_fTotal = fTotal;
-    const Size& inner = m_pInner->getContentSize();
-    float fCursor = bHorizontal ? 0.0f : inner.height;
-    for (Widget* pItem : m_vecItems)
-    {
-        const float fExtent = extentOf(pItem);
-        pItem->setPosition(placeAcross(pItem, bHorizontal ? fCursor : fCursor - fExtent));
-        fCursor += bHorizontal ? fExtent + m_fMargin : -(fExtent + m_fMargin);
-    }
-    m_bRefreshing = false;
+    m_fTotal = 0.0f;
+    resizeInner(fTotal);
+    m_bPlaceAll = true;
+    m_pInner->setChildLayoutPending();
 }
 
 void ListView::addChild(Node* pChild)
@@ -364,15 +473,8 @@ void ListView::removeChild(Node* pChild, bool bCleanup)
     {
         return;
     }
-    Widget* pItem = dynamic_cast<Widget*>(pChild);
-    int nIndex = getIndex(pItem);
-    float fExtent = nIndex >= 0 ? extentOf(pItem) : 0.0f;
-    forgetItem(pChild);
+    // The inner container tells onChildLeft of an item that leaves.
     ScrollView::removeChild(pChild, bCleanup);
-    if (nIndex >= 0)
-    {
-        layoutAfterChange(nIndex, fExtent, false, nullptr);
-    }
 }
 
 void ListView::removeAllChildren()

@@ -27,10 +27,16 @@ using SEL_ListViewEvent = void (Ref::*)(Ref* pSender, ListViewEventType eType);
 #define listvieweventselector(_SELECTOR) (engine::SEL_ListViewEvent)(&_SELECTOR)
 
 // A scroll view whose items are laid out in a column (vertical) or a row
-// (horizontal), from the top or the left, with a margin between them. The layout is
-// kept current after every change of the items, moving only the items that move, so
-// their positions are always right; refreshView() redoes it after items changed their
-// own sizes.
+// (horizontal), from the top or the left, with a margin between them.
+//
+// The inner container's size follows every change of the items (an insertion, a
+// removal however it comes, an item's new content size) at once; the items are placed
+// lazily, once, before anything reads or moves one of them (its position, transform,
+// hit test, drawing), and only those that move. A vertical list keeps each item's
+// distance from the bottom of the rows and a horizontal one its distance from the
+// left, so a change moves the items above it or to its right alone. An item moved by
+// hand along the list keeps its offset when the layout moves it; refreshView() places
+// every item anew (after an item's scale changed, say).
 class ListView : public ScrollView
 {
 public:
@@ -91,22 +97,47 @@ protected:
     void copyClonedWidgetChildren(Widget* pModel) override;
     void onSizeChanged() override;
     void adoptItem(Node* pChild, int nIndex);
-    void forgetItem(Node* pChild);
     // The extent of an item along the list (its scaled height, or width when horizontal).
     float extentOf(const Widget* pItem) const;
     // Where an item goes across the list by the gravity, given its lower-left corner along it.
     Vec2 placeAcross(const Widget* pItem, float fAlong) const;
-    // Keeps the layout current after one item came in at nIndex (bAdded) or left it, by
-    // moving only what moves: appending to a list that fits, or to any horizontal list,
-    // touches no other item.
-    void layoutAfterChange(int nIndex, float fExtent, bool bAdded, Widget* pAdded);
+
+    // The lazy layout (see the class comment).
+    void layOutChildren(Node* pContainer) override;
+    void onChildLeft(Node* pContainer, Node* pChild) override;
+    void onChildResized(Node* pContainer, Node* pChild, const Size& oldSize) override;
+    bool isHorizontal() const { return getDirection() == Direction::HORIZONTAL; }
+    // Grows or shrinks the rows' extent by fDelta and the inner container with it.
+    void resizeInner(float fDelta);
+    // The items whose distances change when the item at nIndex came (bAdded), left, or
+    // changed its size; the pending range's indices shift past an insertion or removal.
+    void markMoved(int nIndex, bool bAdded, bool bRemoved);
+    // Places one item given the base of the distances; returns its extent.
+    float placeItem(size_t nIndex, float fBase);
+
+    // Where the layout last put an item: its distance from the left of the rows
+    // (horizontal) or from their bottom (vertical), and its anchor's coordinate along the
+    // list; an item not placed yet, or whose size changed, is placed whole.
+    struct ItemPlace
+    {
+        float fDistance = 0.0f;
+        float fAlong = 0.0f;
+        bool bPlaced = false;
+    };
 
     Widget* m_pModel = nullptr;
     std::vector<Widget*> m_vecItems;
+    std::vector<ItemPlace> m_vecPlaces; // beside m_vecItems
+    int m_nMovedFrom = 0;               // the items whose distances are pending: [from, to)
+    int m_nMovedTo = 0;
+    bool m_bPlaceAll = false;       // refreshView: every item anew
+    bool m_bLaidHorizontal = false; // the direction the distances were measured in
+    float m_fSlack = 0.0f;          // a vertical list's container beyond its rows
+    float m_fLaidSlack = 0.0f;      // the slack the items were placed with
+    int m_nLeavingHint = -1;        // the index of the item removeItem takes out
     float m_fMargin = 0.0f;
     ListViewGravity m_eGravity = ListViewGravity::CENTER_HORIZONTAL;
     int m_nSelected = -1;
-    bool m_bRefreshing = false;
     float m_fTotal = 0.0f; // the items' extents and the margins between them
     std::function<void(Ref*, ListViewEventType)> m_listCallback;
 };

@@ -197,6 +197,7 @@ void Node::removeChild(Node* pChild, bool bCleanup)
         m_vecChildren[static_cast<size_t>(nSlot)] = nullptr;
         ++m_nRemovedChildren;
         pChild->m_pParent = nullptr;
+        tellChildLeft(pChild);
         pChild->release();
     }
 }
@@ -239,6 +240,7 @@ void Node::removeAllChildrenWithCleanup(bool bCleanup)
             pChild->cleanup();
         }
         pChild->m_pParent = nullptr;
+        tellChildLeft(pChild);
         pChild->release();
     }
 }
@@ -310,6 +312,20 @@ void Node::setLocalZOrder(int nLocalZOrder)
 
 // --- geometry
 
+void Node::setContentSize(const Size& size)
+{
+    if (size == m_contentSize)
+    {
+        return;
+    }
+    const Size old = m_contentSize;
+    m_contentSize = size;
+    if (m_pParent != nullptr && m_pParent->m_pChildLayoutOwner != nullptr)
+    {
+        m_pParent->m_pChildLayoutOwner->onChildResized(m_pParent, this, old);
+    }
+}
+
 Vec2 Node::getAnchorPointInPoints() const
 {
     return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
@@ -317,6 +333,7 @@ Vec2 Node::getAnchorPointInPoints() const
 
 AffineTransform Node::getNodeToParentTransform() const
 {
+    settleParentLayout();
     // Scale, then skew, then rotate, all about the anchor; then place the anchor.
     float fRadians = m_fRotation * kDegreesToRadians;
     float fCos = std::cos(fRadians);
@@ -384,6 +401,39 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* pTouch) const
 Rect Node::getBoundingBox() const
 {
     return getNodeToParentTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
+}
+
+// --- children placed by another node
+
+void Node::setChildLayoutOwner(Node* pOwner)
+{
+    m_pChildLayoutOwner = pOwner;
+    m_bChildLayoutPending = m_bChildLayoutPending && pOwner != nullptr;
+}
+
+void Node::settleChildLayout()
+{
+    if (!m_bChildLayoutPending)
+    {
+        return;
+    }
+    // Cleared first: the layout itself moves the children.
+    m_bChildLayoutPending = false;
+    m_pChildLayoutOwner->layOutChildren(this);
+}
+
+void Node::layOutChildren(Node*) {}
+
+void Node::onChildLeft(Node*, Node*) {}
+
+void Node::onChildResized(Node*, Node*, const Size&) {}
+
+void Node::tellChildLeft(Node* pChild)
+{
+    if (m_pChildLayoutOwner != nullptr)
+    {
+        m_pChildLayoutOwner->onChildLeft(this, pChild);
+    }
 }
 
 // --- appearance

@@ -68,30 +68,56 @@ public:
     int getLocalZOrder() const { return m_nLocalZOrder; }
 
     // --- geometry
-    virtual void setPosition(const Vec2& position) { m_position = position; }
+    // A child of a container whose owner places its children lazily (see
+    // setChildLayoutOwner) is placed before its position is read or written.
+    virtual void setPosition(const Vec2& position)
+    {
+        settleParentLayout();
+        m_position = position;
+    }
     void setPosition(float fX, float fY) { setPosition(Vec2(fX, fY)); }
-    const Vec2& getPosition() const { return m_position; }
-    void setPositionX(float fX) { setPosition(Vec2(fX, m_position.y)); }
-    void setPositionY(float fY) { setPosition(Vec2(m_position.x, fY)); }
-    float getPositionX() const { return m_position.x; }
-    float getPositionY() const { return m_position.y; }
-    virtual void setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
+    const Vec2& getPosition() const
+    {
+        settleParentLayout();
+        return m_position;
+    }
+    void setPositionX(float fX) { setPosition(Vec2(fX, getPosition().y)); }
+    void setPositionY(float fY) { setPosition(Vec2(getPosition().x, fY)); }
+    float getPositionX() const { return getPosition().x; }
+    float getPositionY() const { return getPosition().y; }
+    virtual void setAnchorPoint(const Vec2& anchor)
+    {
+        settleParentLayout();
+        m_anchorPoint = anchor;
+    }
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
-    virtual void setContentSize(const Size& size) { m_contentSize = size; }
+    virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return m_contentSize; }
     // When set, the position places the lower-left corner rather than the anchor
     // (layers and scenes); rotation and scale still turn about the anchor.
     void setIgnoreAnchorPointForPosition(bool bIgnore) { m_bIgnoreAnchorPointForPosition = bIgnore; }
     bool isIgnoreAnchorPointForPosition() const { return m_bIgnoreAnchorPointForPosition; }
-    virtual void setScale(float fScale) { m_fScaleX = m_fScaleY = fScale; }
+    virtual void setScale(float fScale)
+    {
+        settleParentLayout();
+        m_fScaleX = m_fScaleY = fScale;
+    }
     void setScale(float fScaleX, float fScaleY)
     {
         setScaleX(fScaleX);
         setScaleY(fScaleY);
     }
-    virtual void setScaleX(float fScaleX) { m_fScaleX = fScaleX; }
-    virtual void setScaleY(float fScaleY) { m_fScaleY = fScaleY; }
+    virtual void setScaleX(float fScaleX)
+    {
+        settleParentLayout();
+        m_fScaleX = fScaleX;
+    }
+    virtual void setScaleY(float fScaleY)
+    {
+        settleParentLayout();
+        m_fScaleY = fScaleY;
+    }
     // The common scale; meaningful when X and Y agree (returns X).
     float getScale() const { return m_fScaleX; }
     float getScaleX() const { return m_fScaleX; }
@@ -115,6 +141,17 @@ public:
     Vec2 convertTouchToNodeSpace(const Touch* pTouch) const;
     // The content rectangle in the parent's coordinates.
     Rect getBoundingBox() const;
+
+    // --- children placed by another node
+    // The owner (a list view, for its inner container) places this node's children
+    // itself and may defer it: after setChildLayoutPending(), the owner's
+    // layOutChildren runs once, before the next read or write of a child's position,
+    // anchor, scale or transform. The owner also hears of every child that leaves this
+    // node or changes its content size. An owner clears itself before it goes.
+    void setChildLayoutOwner(Node* pOwner);
+    void setChildLayoutPending() { m_bChildLayoutPending = m_pChildLayoutOwner != nullptr; }
+    // Runs the owner's pending layout now, if there is one.
+    void settleChildLayout();
 
     // --- appearance
     virtual void setVisible(bool bVisible) { m_bVisible = bVisible; }
@@ -184,6 +221,20 @@ protected:
     // The slot of a child in m_vecChildren, -1 when it is not a child of this node.
     long findChildSlot(const Node* pChild) const;
 
+    void settleParentLayout() const
+    {
+        if (m_pParent != nullptr && m_pParent->m_bChildLayoutPending)
+        {
+            m_pParent->settleChildLayout();
+        }
+    }
+    // Hooks of an owner of a container's child layout (see setChildLayoutOwner). A
+    // child that leaves is already detached and still alive.
+    virtual void layOutChildren(Node* pContainer);
+    virtual void onChildLeft(Node* pContainer, Node* pChild);
+    virtual void onChildResized(Node* pContainer, Node* pChild, const Size& oldSize);
+    void tellChildLeft(Node* pChild);
+
     Scheduler* m_pScheduler;
     ActionManager* m_pActionManager;
     EventDispatcher* m_pEventDispatcher;
@@ -195,18 +246,22 @@ protected:
     mutable size_t m_nRemovedChildren = 0;
     mutable bool m_bChildSlotsStale = false;
     mutable size_t m_nSlotInParent = 0;
-    Node* m_pParent = nullptr;
     int m_nTag = INVALID_TAG;
     std::string m_strName;
     int m_nLocalZOrder = 0;
     uint64_t m_nOrderOfArrival = 0;
 
+    Node* m_pChildLayoutOwner = nullptr;
+
+    // Together: every read of the geometry looks at the parent (for a pending layout).
+    Node* m_pParent = nullptr;
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
-    bool m_bIgnoreAnchorPointForPosition = false;
     float m_fScaleX = 1.0f;
     float m_fScaleY = 1.0f;
+    bool m_bIgnoreAnchorPointForPosition = false;
+    bool m_bChildLayoutPending = false;
     float m_fRotation = 0.0f;
     float m_fSkewX = 0.0f;
     float m_fSkewY = 0.0f;
