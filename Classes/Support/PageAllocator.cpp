@@ -1,5 +1,6 @@
 #include "Support/PageAllocator.h"
 
+#include <cstdlib>
 #include <new>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -12,10 +13,12 @@ void* AllocatePageBlock(size_t nBytes)
 #ifdef CLIENT_PAGE_BLOCKS
     if (nBytes >= PAGE_BLOCK_BYTES)
     {
-        void* p = mmap(nullptr, nBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        // Out of memory, as operator new reports it.
+        void* p =
+            mmap(nullptr, nBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        // Out of memory: nothing in the game catches it, so it ends the process as a failed
+        // operator new would, without a throw.
         if (p == MAP_FAILED)
-            throw std::bad_alloc();
+            std::abort();
         return p;
     }
 #endif
