@@ -9,6 +9,7 @@
 #include "devserver/LoopbackGameServer.h"
 #include "support/LoopbackConnect.h"
 #include "support/PlayerFixture.h"
+#include "support/ReplyDelivery.h"
 
 #include "arena/AnswerParam.h"
 #include "arena/ArenaHandle.h"
@@ -38,7 +39,6 @@ namespace
 using Bytes = std::vector<unsigned char>;
 using Server = CLoopbackGameServer;
 using testsupport::Body;
-using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
 
 const int CARD_A = 1001;
 const int CARD_B = 1002;
@@ -68,10 +68,7 @@ protected:
         PlayerTest::TearDown();
     }
 
-    static bool Deliver(Reply pReply, unsigned short uId, Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.data(), static_cast<unsigned short>(body.size()));
-    }
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     CArenaHelper& Arena() { return *Player().GetArenaHelper(); }
     CDynamicData& Numbers() { return *Player().GetDynamicData(); }
     int Refused() { return static_cast<int>(LogLinesWith("body refused").size()); }

@@ -5,6 +5,7 @@
 
 #include "devserver/BodyBuilder.h"
 #include "support/DungeonScreenFixture.h"
+#include "support/ReplyDelivery.h"
 #include "support/TableRecords.h"
 
 #include "engine/ListView.h"
@@ -57,11 +58,7 @@ protected:
         TakeHooks();
     }
 
-    using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
-    static bool Deliver(Reply pReply, unsigned short uId, Body::Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.data(), static_cast<unsigned short>(body.size()));
-    }
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     static bool Line(int nType, const std::string& strText, const std::string& strSender,
                      const std::string& strPartner = "")
     {

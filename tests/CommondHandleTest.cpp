@@ -5,6 +5,7 @@
 
 #include "devserver/BodyBuilder.h"
 #include "support/PlayerFixture.h"
+#include "support/ReplyDelivery.h"
 
 #include "Support/DynamicNetPackage.h"
 #include "UI/framework/YesNoPrompt.h"
@@ -30,18 +31,14 @@ namespace
 {
 
 using Bytes = std::vector<unsigned char>;
-using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
+using Reply = HandleFun;
 
 Bytes Ints(std::initializer_list<int> values)
 {
     return testsupport::Body().Ints(values);
 }
 
-bool Deliver(Reply pReply, unsigned short uId, Bytes body)
-{
-    return pReply(uId, 0, 0, 0, body.empty() ? nullptr : body.data(),
-                  static_cast<unsigned short>(body.size()));
-}
+constexpr auto Deliver = &testsupport::DeliverReply;
 
 class CommondHandleTest : public testsupport::PlayerTest
 {

@@ -9,6 +9,7 @@
 #include "devserver/LoopbackGameServer.h"
 #include "support/LoopbackConnect.h"
 #include "support/PlayerFixture.h"
+#include "support/ReplyDelivery.h"
 
 #include "arena/CrusadeHandle.h"
 #include "arena/CrusadeSend.h"
@@ -34,7 +35,7 @@ namespace
 using Bytes = std::vector<unsigned char>;
 using Server = CLoopbackGameServer;
 using testsupport::Body;
-using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
+using Reply = HandleFun;
 
 const int OWN_A = 1001;
 const int OWN_B = 1002;
@@ -61,10 +62,7 @@ protected:
         PlayerTest::TearDown();
     }
 
-    static bool Deliver(Reply pReply, unsigned short uId, Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.data(), static_cast<unsigned short>(body.size()));
-    }
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     CTrialCom& Trial() { return *Player().GetTrialCom(); }
     CDynamicData& Numbers() { return *Player().GetDynamicData(); }
     CBattleQueueHelper& Queues() { return *CGameLogicMgr::m_pInstance->GetBattleQueueHelper(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/PlayerFixture.h"
+#include "support/ReplyDelivery.h"
 
 #include "Net/NetLogic.h"
 #include "UI/social/FriendListItemUI.h"
@@ -80,11 +81,8 @@ protected:
         CGameNetMgr::m_pInstance = new CGameNetMgr();
     }
 
-    using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
-    static bool Deliver(Reply pReply, unsigned short uId, Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.data(), static_cast<unsigned short>(body.size()));
-    }
+    using Reply = HandleFun;
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     static CFriendHelper& Friends() { return *CGameLogicMgr::m_pInstance->GetFriendHelper(); }
     static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }
     std::vector<uint64_t> FriendIds() const

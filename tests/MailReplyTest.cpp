@@ -7,6 +7,7 @@
 #include "devserver/BodyBuilder.h"
 #include "support/MailBodies.h"
 #include "support/PlayerFixture.h"
+#include "support/ReplyDelivery.h"
 
 #include "Net/NetLogic.h"
 #include "arena/PVPCom.h"
@@ -42,11 +43,8 @@ protected:
         CGameNetMgr::m_pInstance = new CGameNetMgr();
     }
 
-    using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
-    static bool Deliver(Reply pReply, unsigned short uId, Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.data(), static_cast<unsigned short>(body.size()));
-    }
+    using Reply = HandleFun;
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     static CMailHelper& Mails() { return *CGameLogicMgr::m_pInstance->GetMailHelper(); }
     static CDynamicData& Data() { return *CPlayer::m_pInstance->GetDynamicData(); }
     static size_t Queued() { return CGameNetMgr::m_pInstance->GetNetLogic()->GetSendQueueSize(); }

@@ -5,6 +5,7 @@
 
 #include "support/DungeonScreenFixture.h"
 #include "support/MailBodies.h"
+#include "support/ReplyDelivery.h"
 #include "support/TableRecords.h"
 
 #include "engine/ImageView.h"
@@ -79,11 +80,7 @@ protected:
         DungeonScreenFixture::TearDown();
     }
 
-    using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
-    static bool Deliver(Reply pReply, unsigned short uId, Body::Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.data(), static_cast<unsigned short>(body.size()));
-    }
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     static CMailHelper& Mails() { return *CGameLogicMgr::m_pInstance->GetMailHelper(); }
     CMailListUI* List() { return m_pUI->FindUI<CMailListUI>(EUIType_MailListUI); }
     CMailSendUI* Reader() { return m_pUI->FindUI<CMailSendUI>(EUIType_MailSendUI); }

@@ -12,6 +12,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/LoopbackConnect.h"
 #include "support/PvpScreenFixture.h"
+#include "support/ReplyDelivery.h"
 
 #include "UI/arena/PVPOverUI.h"
 #include "arena/PvpHandle.h"
@@ -33,7 +34,7 @@ using Bytes = std::vector<unsigned char>;
 using Server = CLoopbackGameServer;
 using testsupport::AddTableRecord;
 using testsupport::Body;
-using Reply = bool (*)(unsigned short, unsigned int, unsigned int, unsigned int, void*, unsigned short);
+using Reply = HandleFun;
 
 const int CARD_A = 700;
 const int CARD_B = 701;
@@ -55,11 +56,7 @@ protected:
         m_server.Stop();
         PvpScreenFixture::TearDown();
     }
-    static bool Deliver(Reply pReply, unsigned short uId, Bytes body)
-    {
-        return pReply(uId, 0, 0, 0, body.empty() ? nullptr : body.data(),
-                      static_cast<unsigned short>(body.size()));
-    }
+    static constexpr auto Deliver = &testsupport::DeliverReply;
     static CBattleQueueHelper& Queues() { return *CGameLogicMgr::m_pInstance->GetBattleQueueHelper(); }
     // The "body refused" lines written so far.
     int Refused()
