@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/BattleFixture.h"
+#include "tables/ConfigMgr.h"
 
 namespace
 {
@@ -154,8 +155,8 @@ TEST_F(BattleSkillFuncTest, CriticalHurtTotalsAndTheLastKill)
 
 TEST_F(BattleSkillFuncTest, PvpFactorsScaleDamageAndHeals)
 {
-    SetConfigFloat(306, 0.5f);
-    SetConfigFloat(307, 0.25f);
+    SetConfigFloat(EConfig_PvpHurtRatio, 0.5f);
+    SetConfigFloat(EConfig_PvpCureRatio, 0.25f);
     Numbers().SetSlot(CDynamicData::SLOT_FIGHT_KIND, 7);
     UseFixedFormula(1, 101.0f);
     EXPECT_EQ(std::vector<int>{80}, Apply(1, {10, 1, 1.5f}).vValues); // 160 halved

@@ -9,6 +9,7 @@
 #include "arena/TrialCom.h"
 #include "game/ClientStateMgr.h"
 #include "player/BattleQueueHelper.h"
+#include "tables/ConfigMgr.h"
 #include "tables/FubenBase.h"
 #include "tables/SceneStandData.h"
 
@@ -30,7 +31,7 @@ protected:
         pStage->SetGradeMax(10);
         CGameLogicMgr::m_pInstance->GetBattleQueueHelper()->SetBattleQueue(13, {WATER_HERO, FIRE_HERO});
         // Player-against-player fights scale the damage.
-        SetConfigFloat(306, 1.0f);
+        SetConfigFloat(EConfig_PvpHurtRatio, 1.0f);
     }
     EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
 };

@@ -52,7 +52,7 @@ protected:
         SetConfigFloat(EConfig_TrialResetsVip, 3.0f);
         SetConfigFloat(EConfig_TrialResets, 2.0f);
         // Player-against-player fights scale the damage.
-        SetConfigFloat(306, 1.0f);
+        SetConfigFloat(EConfig_PvpHurtRatio, 1.0f);
         CFubenBase* pStage = AddFightStage(CTrialCom::GetFubenId(), CPlayer::FUBEN_TYPE_CRUSADE);
         pStage->SetGradeMax(10);
         CGameLogicMgr::m_pInstance->GetBattleQueueHelper()->SetBattleQueue(13, {WATER_HERO, FIRE_HERO});
