@@ -7,14 +7,15 @@
 #include "Net/HandleBase.h"
 #include "Support/DynamicNetPackage.h"
 #include "Support/Log.h"
+#include "core/ReplyLog.h"
 #include "core/TimeLog.h"
 #include "core/TimeLogData.h"
 #include "support/TempDir.h"
 
 namespace
 {
-const CHandleBase::SReplyLog DEBUG_NAMES = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
-const CHandleBase::SReplyLog ERROR_NAMES = {"Shop", "ShopHandle.cpp"};
+const SReplyLog DEBUG_NAMES = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
+const SReplyLog ERROR_NAMES = {"Shop", "ShopHandle.cpp"};
 
 // The log lines tests and fuzzers look for keep their texts whichever handler writes them.
 TEST(HandleBase, EachRefusalWritesItsOneLineAndReturnsFalse)

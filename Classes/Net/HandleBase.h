@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,9 @@
 // start-up, before any reply is dispatched. A handler declares there, too, the ids of its
 // replies after which the wait panels stay (DeclarePushReply). A reply
 // function checks its input first and reads the body with the codec in place; its lines and
-// timings go through the file's one SReplyLog:
+// timings go through the file's one SReplyLog (core/ReplyLog.h):
 //
-//   const CHandleBase::SReplyLog REPLY_LOG = {"CShopHandle", __FILE__};
+//   const SReplyLog REPLY_LOG = {"CShopHandle", __FILE__};
 //
 //   bool CShopHandle::Shop_ReplyGoods(unsigned short uId, unsigned int uWord0, unsigned int uWordA,
 //                                     unsigned int uWordB, void* pBody, unsigned short uLength)
@@ -42,30 +41,6 @@
 class CHandleBase
 {
 public:
-    // Ends the timing slot of the request a reply answers: slot, source name, function, line.
-    using ReplyTimer = void (*)(int nSlot, const char* szSource, const char* szFunction, int nLine);
-
-    // The names one handler's lines and timings carry; each handler's file keeps one.
-    struct SReplyLog
-    {
-        const char* szName;   // opens its lines: "CPvpHandle" or, for error lines, "Shop"
-        const char* szSource; // the source name of its timings
-
-        // "<name>::<function>: body refused, <why>" in the debug log, never the body itself;
-        // false.
-        bool Refuse(const char* szFunction, const std::string& strWhy) const;
-        // The same for a body that ended inside a value (ShortBodyText).
-        bool RefuseShort(const char* szFunction, const _SDynamicNetPackage& pack) const;
-        // "<name> reply <id> refused: <why>" in the error log; false.
-        bool RefuseReply(unsigned short uId, const std::string& strWhy) const;
-        // The same with "<why> (<value>)".
-        bool RefuseReply(unsigned short uId, const char* szWhy, long long nValue) const;
-        // The same with "<why> (body of <length> bytes)".
-        bool RefuseBody(unsigned short uId, const char* szWhy, unsigned short uLength) const;
-        // The reply is applied: its request's round trip ends here.
-        void EndTime(int nSlot, const char* szFunction, int nLine) const;
-    };
-
     CHandleBase() = default;
     virtual ~CHandleBase() = default;
 
@@ -105,9 +80,6 @@ public:
     static std::string LongCountText(const _SDynamicNetPackage& pack);
     // One line in the running debug log; nothing while no log runs.
     static void DebugLog(const std::string& strText);
-    // The timing of handled replies; the time log installs its own, until then replies are
-    // not timed.
-    static void SetReplyTimer(ReplyTimer pTimer) { s_pReplyTimer.store(pTimer); }
 
 protected:
     // Registers a reply function in the table handed over. False when there is none, or the
@@ -120,6 +92,4 @@ protected:
 
 private:
     CMsgHandleDataMgr* m_pTable = nullptr;
-
-    static std::atomic<ReplyTimer> s_pReplyTimer;
 };

@@ -16,6 +16,7 @@
 #include "battle/BattleHelper.h"
 #include "battle/BattleMgr.h"
 #include "battle/ClientBattleCache.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
@@ -61,7 +62,7 @@ const unsigned short FINAL_END_BYTES = 12;
 const unsigned short NAME_BYTES = 1024;
 const unsigned short PROMOTE_NAME_BYTES = 128;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CArenaHandle", "jni/../../Classes/ArenaHandle"};
+const SReplyLog REPLY_LOG = {"CArenaHandle", "jni/../../Classes/ArenaHandle"};
 
 std::string CountText(const _SDynamicNetPackage& pack, int nCount)
 {

@@ -16,6 +16,7 @@
 #include "battle/ClientBattleCache.h"
 #include "battle/FightStartParam.h"
 #include "core/MsgCenterMgr.h"
+#include "core/ReplyLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -58,7 +59,7 @@ struct STriple
     int nC = 0;
 };
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CCrusadeHandle", __FILE__};
+const SReplyLog REPLY_LOG = {"CCrusadeHandle", __FILE__};
 
 std::string BadText(const _SDynamicNetPackage& pack)
 {

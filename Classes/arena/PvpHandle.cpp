@@ -22,6 +22,7 @@
 #include "battle/ClientBattleCache.h"
 #include "battle/FightStartParam.h"
 #include "core/MsgCenterMgr.h"
+#include "core/ReplyLog.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -62,7 +63,7 @@ const unsigned short RESULT_BYTES = 20;
 const unsigned short SKIPPED_BLOCK_BYTES = 24;
 const long long SECONDS_PER_MINUTE = 60;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
+const SReplyLog REPLY_LOG = {"CPvpHandle", "jni/../../Classes/PvpHandle"};
 
 void ShowText(int nTextId)
 {

@@ -22,6 +22,7 @@
 #include "battle/FightStartParam.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "dungeon/ActivityHelper.h"
@@ -57,7 +58,7 @@ const unsigned short REPLY_DIAMOND_AT = 30068;
 const int RUNE_REMOVE_TWO_WRONG = 5;
 const int RUNE_SHOW_RIGHT = 10;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CBattleHandle", "jni/../../Classes/BattleHandle"};
+const SReplyLog REPLY_LOG = {"CBattleHandle", "jni/../../Classes/BattleHandle"};
 
 bool PopCount(_SDynamicNetPackage& pack, unsigned nEntryBytes, int& nCount, bool& bLying)
 {

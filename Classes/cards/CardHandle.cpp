@@ -10,6 +10,7 @@
 #include "cards/CardHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -30,7 +31,7 @@ const unsigned short REPLY_PIECE_COMPOSE = 30079;
 const unsigned short REPLY_EQUIP_COMPOSE = 30080;
 const unsigned short REPLY_QUICK_EQUIP = 30081;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"Card", __FILE__};
+const SReplyLog REPLY_LOG = {"Card", __FILE__};
 
 // The reply is this function's, with a body of at least its minimum length, and the player
 // record exists. A short body is refused with one log line.

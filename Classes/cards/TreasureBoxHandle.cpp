@@ -13,6 +13,7 @@
 #include "cards/CardHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "core/TimeMgr.h"
@@ -48,7 +49,7 @@ struct SDrawEntry
     unsigned int uCount = 0;
 };
 
-const CHandleBase::SReplyLog REPLY_LOG = {"Draw", __FILE__};
+const SReplyLog REPLY_LOG = {"Draw", __FILE__};
 
 // The reply is the function's own, has a body and the player record exists; a body shorter
 // than its fixed part is refused with one log line.

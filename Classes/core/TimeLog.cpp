@@ -1,25 +1,13 @@
 #include "core/TimeLog.h"
 
-#include "Net/HandleBase.h"
 #include "core/TimeLogData.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
-
-namespace
-{
-// The reply handlers sit below this layer; they end their slots on the root's time log, if any.
-void EndReplyTime(int nSlot, const char* szSource, const char* szFunction, int nLine)
-{
-    if (CTimeLog::m_pInstance != nullptr)
-        CTimeLog::m_pInstance->EndTime(static_cast<ETimeLogType>(nSlot), szSource, szFunction, nLine);
-}
-} // namespace
 
 CTimeLog::CTimeLog()
 {
     for (int nType = ETimeLogType_Min; nType <= ETimeLogType_Max; ++nType)
         RegistTimeLog(static_cast<ETimeLogType>(nType));
-    CHandleBase::SetReplyTimer(&EndReplyTime);
 }
 
 CTimeLog::~CTimeLog() = default;

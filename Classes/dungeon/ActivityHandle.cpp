@@ -12,6 +12,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/ClientBattleCache.h"
 #include "battle/FightStartParam.h"
+#include "core/ReplyLog.h"
 #include "dungeon/ActivityHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -32,7 +33,7 @@ const unsigned short NAME_BYTES = 1024;
 // int and a u64.
 const unsigned ROW_BYTES = 15 * 4 + 2 + 4 * 4 + 8 + 4 + 8;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CActivityHandle", __FILE__};
+const SReplyLog REPLY_LOG = {"CActivityHandle", __FILE__};
 
 std::string BadBodyText(const _SDynamicNetPackage& pack, bool bLying)
 {

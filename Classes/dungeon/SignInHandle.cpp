@@ -12,6 +12,7 @@
 #include "UI/main/MainUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "dungeon/SignInMgr.h"
@@ -30,7 +31,7 @@ const unsigned short REPLY_SIGN_IN_REWARD = 30139;
 const unsigned short REPLY_PATCH = 30140;
 const int CODE_OK = 6;
 const int SECTION_ENTRIES = 4;
-const CHandleBase::SReplyLog REPLY_LOG = {"CSignInHandle", "jni/../../Classes/SignInHandle"};
+const SReplyLog REPLY_LOG = {"CSignInHandle", "jni/../../Classes/SignInHandle"};
 
 enum ERewardKind
 {

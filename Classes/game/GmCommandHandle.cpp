@@ -10,6 +10,7 @@
 #include "UI/main/MainUI.h"
 #include "arena/PvpSend.h"
 #include "core/MsgCenterMgr.h"
+#include "core/ReplyLog.h"
 #include "dungeon/ActivityHelper.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
@@ -28,7 +29,7 @@
 namespace
 {
 
-const CHandleBase::SReplyLog REPLY_LOG = {"GM", __FILE__};
+const SReplyLog REPLY_LOG = {"GM", __FILE__};
 
 // After the values were read: a body too short for them is refused with one log line.
 bool IsBodyWhole(const _SDynamicNetPackage& pack, unsigned short uId)

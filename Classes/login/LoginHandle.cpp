@@ -16,6 +16,7 @@
 #include "UI/main/MainSecondaryHelper.h"
 #include "core/MsgCenterMgr.h"
 #include "core/Platform.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "core/TimeMgr.h"
@@ -80,7 +81,7 @@ const int TEXT_GIFT_ERROR_BASE = 399;
 const int TEXT_GIFT_ERROR_OTHER = 400;
 const int SHOP_MAIN = 1;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CLoginHandle", "jni/../../Classes/LoginHandle"};
+const SReplyLog REPLY_LOG = {"CLoginHandle", "jni/../../Classes/LoginHandle"};
 
 std::string ShortText(const _SDynamicNetPackage& pack)
 {

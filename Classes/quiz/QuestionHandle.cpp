@@ -9,6 +9,7 @@
 #include "UI/framework/UIManager.h"
 #include "UI/quiz/InputQuestionSendOKPrompt.h"
 #include "UI/quiz/QuestionplazaUI.h"
+#include "core/ReplyLog.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/GameNetMgr.h"
@@ -36,7 +37,7 @@ const int TEXT_DELETE_FAILED = 121;
 const int TEXT_GOOD_FAILED = 132;
 const int SHOP_TAB_PLAZA = 4;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CQuestionHandle", __FILE__};
+const SReplyLog REPLY_LOG = {"CQuestionHandle", __FILE__};
 
 void Prompt(CYesNoPrompt* pPrompt)
 {

@@ -10,6 +10,7 @@
 #include "UI/main/MainUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/Platform.h"
+#include "core/ReplyLog.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
 #include "game/Roots.h"
@@ -22,7 +23,7 @@ namespace
 
 const unsigned short ORDER_TEXT_BYTES = 1024;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"Recharge", __FILE__};
+const SReplyLog REPLY_LOG = {"Recharge", __FILE__};
 
 CRechargeLogic* Recharge()
 {

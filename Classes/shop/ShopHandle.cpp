@@ -11,6 +11,7 @@
 #include "UI/main/MainUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
@@ -29,7 +30,7 @@ namespace
 
 const int PLAZA_OWN_POOL = 3;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"Shop", __FILE__};
+const SReplyLog REPLY_LOG = {"Shop", __FILE__};
 
 int ClampInt(long long n)
 {

@@ -28,6 +28,7 @@
 #include "UI/social/TalkUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "dungeon/FubenMgr.h"
@@ -91,7 +92,7 @@ const unsigned short REPLY_NOVICE_QUESTION_NUM = 30133;
 const unsigned short REPLY_BUY_GOLD = 30134;
 const unsigned short REPLY_BUY_GOLD_FAILURE = 30135;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CCommondHandle", __FILE__};
+const SReplyLog REPLY_LOG = {"CCommondHandle", __FILE__};
 
 void UpdateRedPoint()
 {

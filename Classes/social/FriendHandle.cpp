@@ -13,6 +13,7 @@
 #include "UI/social/FriendInfoUI.h"
 #include "UI/social/FriendListUI.h"
 #include "UI/social/HintAddFriendUI.h"
+#include "core/ReplyLog.h"
 #include "core/TDLogic.h"
 #include "core/TimeLog.h"
 #include "game/GameLogicMgr.h"
@@ -41,7 +42,7 @@ const unsigned short CARD_ARRAY_BYTES = 24;
 const unsigned short MIN_LIST_ROW = 4;
 const unsigned short MIN_HELPER_ROW = 8 + 5 * 4 + 2 + 2 * 4;
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CFriendHandle", __FILE__};
+const SReplyLog REPLY_LOG = {"CFriendHandle", __FILE__};
 
 void Prompt(EPrompt eId, const CFormatArgs& vecArgs = CFormatArgs())
 {

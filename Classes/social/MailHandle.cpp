@@ -16,6 +16,7 @@
 #include "UI/social/ReceiveAllMailUI.h"
 #include "core/MsgCenterMgr.h"
 #include "core/MsgParam.h"
+#include "core/ReplyLog.h"
 #include "core/TimeMgr.h"
 #include "game/GameLogicMgr.h"
 #include "game/Player.h"
@@ -55,7 +56,7 @@ enum EArticleKind
     ARTICLE_CRUSADE_COIN = 10,
 };
 
-const CHandleBase::SReplyLog REPLY_LOG = {"CMailHandle", __FILE__};
+const SReplyLog REPLY_LOG = {"CMailHandle", __FILE__};
 
 CMailHelper* Mails()
 {
