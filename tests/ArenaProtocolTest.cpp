@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,14 +146,7 @@ TEST_F(ArenaProtocolTest, RequestsGoOutByteForByte)
 
     const Bytes exam = Body().Ints({10000, 12, 10000, 10000, 10000, 10000, 10000, 10000});
     const Bytes tail = Body().U64(0x0102030405060708ULL).Ints({1, 0}).I(0).Ints({1, 2, 3, 4, 5});
-    struct SCase
-    {
-        const char* szWhat;
-        std::function<bool()> fnSend;
-        unsigned nMsgId;
-        Bytes body;
-    };
-    const SCase cases[] = {
+    const std::vector<testsupport::SSentRequest> cases = {
         {"208", [] { return CArenaSend::SendEnterArenaScene(2); }, 208, Body().I(2)},
         {"209", [] { return CArenaSend::SendArenaVictory(); }, 209,
          Body().I(2).I(1).I(4).I(2).Ints({4, 1230, 3}).Ints({0, 0, 0}).Add(exam).Add(tail)},
@@ -170,18 +162,7 @@ TEST_F(ArenaProtocolTest, RequestsGoOutByteForByte)
         {"220", [] { return CArenaSend::SendGetArenaRankBattleQueue(0x1122334455667788ULL); }, 220,
          Body().U64(0x1122334455667788ULL)},
     };
-    size_t nFrames = 0;
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.szWhat);
-        ASSERT_TRUE(c.fnSend());
-        nFrames += 2;
-        ASSERT_TRUE(m_server.WaitForFrames(nFrames, 3000));
-        const std::vector<Server::SFrame> frames = m_server.GetFrames();
-        EXPECT_EQ(38u, frames[nFrames - 2].nMsgId);
-        EXPECT_EQ(c.nMsgId, frames[nFrames - 1].nMsgId);
-        EXPECT_EQ(c.body, frames[nFrames - 1].body);
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRequestsInOrder(m_server, cases));
 
     // Nothing goes out for an empty line-up, an arena the table lacks or no participant 9.
     pQueues->SetNowBattleQueueIndex(4);

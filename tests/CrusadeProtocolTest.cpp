@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,14 +177,7 @@ TEST_F(CrusadeProtocolTest, RequestsGoOutByteForByte)
     const Bytes exam = Body().Ints({10000, 12, 10000, 10000, 10000, 10000, 10000, 10000});
     const Bytes result =
         Body().Add(exam).I(0).Ints({1, 2, 3, 4, 5}).I(2).Ints({OWN_B, 40, 1}).Ints({OWN_A, 60, 3});
-    struct SCase
-    {
-        const char* szWhat;
-        std::function<bool()> fnSend;
-        unsigned nMsgId;
-        Bytes body;
-    };
-    const SCase cases[] = {
+    const std::vector<testsupport::SSentRequest> cases = {
         {"278", [] { return CCrusadeSend::SendCrusadeInit(); }, 278, Body().Byte(0)},
         {"279", [] { return CCrusadeSend::SendCrusadeCheckPointView(3); }, 279, Body().I(3)},
         {"280", [] { return CCrusadeSend::SendCrusadeCheckPointChallenge(4); }, 280, Body().I(4)},
@@ -202,18 +194,7 @@ TEST_F(CrusadeProtocolTest, RequestsGoOutByteForByte)
         {"284", [] { return CCrusadeSend::SendCrusadeGetCheckPointReward(2); }, 284, Body().I(2)},
         {"285", [] { return CCrusadeSend::SendCrusadeRestart(); }, 285, Body().Byte(0)},
     };
-    size_t nFrames = 0;
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.szWhat);
-        ASSERT_TRUE(c.fnSend());
-        nFrames += 2;
-        ASSERT_TRUE(m_server.WaitForFrames(nFrames, 3000));
-        const std::vector<Server::SFrame> frames = m_server.GetFrames();
-        EXPECT_EQ(38u, frames[nFrames - 2].nMsgId);
-        EXPECT_EQ(c.nMsgId, frames[nFrames - 1].nMsgId);
-        EXPECT_EQ(c.body, frames[nFrames - 1].body);
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRequestsInOrder(m_server, cases));
 
     // The confirm sends nothing for an empty crusade line-up.
     Queues().SetBattleQueue(13, {});

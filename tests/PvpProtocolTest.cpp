@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,14 +136,7 @@ TEST_F(PvpProtocolTest, RequestsGoOutByteForByte)
     Queues().SetBattleQueue(CBattleQueueHelper::PVP_CHALLENGE_INDEX, {CARD_A});
     const Bytes filler = Body().Byte(0);
     const Bytes exam = Body().Ints({10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000});
-    struct SCase
-    {
-        const char* szWhat;
-        std::function<bool()> fnSend;
-        unsigned nMsgId;
-        Bytes body;
-    };
-    const SCase cases[] = {
+    const std::vector<testsupport::SSentRequest> cases = {
         {"248", [] { return CPvpSend::SendGetPvpChallengeList(); }, 248, filler},
         {"249", [] { return CPvpSend::SendPvpChallenge(1, 4, 0x0102030405060708ULL); }, 249,
          Body().Ints({1, 4}).U64(0x0102030405060708ULL)},
@@ -162,18 +154,7 @@ TEST_F(PvpProtocolTest, RequestsGoOutByteForByte)
         {"258", [] { return CPvpSend::SendPvpChallengeConfirm(); }, 258, filler},
         {"259", [] { return CPvpSend::SendAddVipPVPBuyNum(); }, 259, filler},
     };
-    size_t nFrames = 0;
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.szWhat);
-        ASSERT_TRUE(c.fnSend());
-        nFrames += 2;
-        ASSERT_TRUE(m_server.WaitForFrames(nFrames, 3000));
-        const std::vector<Server::SFrame> frames = m_server.GetFrames();
-        EXPECT_EQ(38u, frames[nFrames - 2].nMsgId);
-        EXPECT_EQ(c.nMsgId, frames[nFrames - 1].nMsgId);
-        EXPECT_EQ(c.body, frames[nFrames - 1].body);
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectRequestsInOrder(m_server, cases));
 
     // An empty attack line-up is refused with prompt 45 before anything goes out.
     Queues().SetBattleQueue(CBattleQueueHelper::PVP_CHALLENGE_INDEX, {});
