@@ -33,7 +33,6 @@ protected:
         // Player-against-player fights scale the damage.
         SetConfigFloat(EConfig_PvpHurtRatio, 1.0f);
     }
-    EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
 };
 } // namespace
 

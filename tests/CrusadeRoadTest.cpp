@@ -80,7 +80,6 @@ protected:
     }
     static CUIManager* UI() { return CUIManager::m_pInstance; }
     static CCrusadeUI* Map() { return UI()->FindUI<CCrusadeUI>(EUIType_CrusadeUI); }
-    EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
     static CTrialCom& Trial() { return *CPlayer::m_pInstance->GetTrialCom(); }
     // A ladder body: point, next reward, restarts used, then fifteen captains.
     static Body Ladder(int nCheckPoint, int nNextReward, int nRestarts, int nCaptain)

@@ -50,8 +50,6 @@ protected:
         return RunUntil([&] { return Flow().GetFinishedExchangeCount() > nDone; }, 6.0f);
     }
 
-    EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
-
     // The body of the first frame of the request, once it came.
     Bytes RequestBody(unsigned nMsgId)
     {

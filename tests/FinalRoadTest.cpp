@@ -86,7 +86,6 @@ protected:
     }
     static CUIManager* UI() { return CUIManager::m_pInstance; }
     static std::string Text(EUIType eType, int nTag) { return testsupport::WidgetText(Ctrl(eType, nTag)); }
-    EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
     static CFinalMgr& Final() { return *CPlayer::m_pInstance->GetFinalMgr(); }
     // Every hero at one health point; the boss's strike back fells them all.
     void FallOnce()

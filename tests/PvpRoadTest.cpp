@@ -79,7 +79,6 @@ protected:
         }
         return vBodies;
     }
-    EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
     static CPVPCom& Pvp() { return *CPlayer::m_pInstance->GetPVPCom(); }
 };
 } // namespace

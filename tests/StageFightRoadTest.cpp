@@ -146,7 +146,6 @@ protected:
 
     static CAnswerUI* Answer() { return CUIManager::m_pInstance->FindUI<CAnswerUI>(EUIType_AnswerUI); }
     static CDialogueUI* Overlay() { return CUIManager::m_pInstance->FindUI<CDialogueUI>(EUIType_DialogueUI); }
-    EClientState State() const { return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState(); }
     int Sent(unsigned nMsgId) const
     {
         int nCount = 0;

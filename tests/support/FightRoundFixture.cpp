@@ -512,6 +512,11 @@ int FightRoundTest::Hp(int nSlot)
     return pCard != nullptr ? pCard->GetBattleParam().m_nHp : -1;
 }
 
+EClientState FightRoundTest::State() const
+{
+    return CGameLogicMgr::m_pInstance->GetClientStateMgr()->GetCurState();
+}
+
 CStandUI* FightRoundTest::Stand()
 {
     return CUIManager::m_pInstance != nullptr ? CUIManager::m_pInstance->FindUI<CStandUI>(EUIType_StandUI)

@@ -8,6 +8,7 @@
 
 #include "UI/framework/UIType.h"
 #include "devserver/LoopbackGameServer.h"
+#include "game/ClientStateMgr.h"
 #include "support/BattleFixture.h"
 #include "support/TempDir.h"
 
@@ -119,6 +120,8 @@ protected:
     const std::vector<CMsgParam>& Posts(const std::string& strKey);
     int Hp(int nSlot);
     CStandUI* Stand();
+    // The client state now.
+    EClientState State() const;
 
     // A screen on the repository's layout: the file goes under the resources, the type gets
     // its UI configuration row.
